@@ -1,0 +1,47 @@
+#include "program.h"
+
+#include "quorvane.h"
+#include "resources_init.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QSplashScreen>
+
+namespace strovic {
+namespace {
+bool anyWindowVisible()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible())
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+int runProgram(int argc, char **argv, const std::function<void(QApplication &)> &beforeLoop)
+{
+    QApplication app(argc, argv);
+    initResources();
+    QPixmap splashPicture(QStringLiteral(":/new/prefix1/strovicTypingPelmor.png"));
+    QSplashScreen splash(splashPicture);
+    splash.show();
+    int result = 0;
+    {
+        quorvane window;
+        // finish() waits for the main window to be exposed, and it never is
+        // (the start screen shows instead), so it spins the event loop for
+        // a while. An "Exit" pressed then closes the last window before the
+        // loop runs and its quit would be lost: entering the loop with no
+        // window left would hang the program, so only enter it while one
+        // of ours is still on screen.
+        splash.finish(&window);
+        if (beforeLoop)
+            beforeLoop(app);
+        if (anyWindowVisible())
+            result = app.exec();
+    }
+    return result;
+}
+
+} // namespace strovic

@@ -1,0 +1,253 @@
+#include "e2e.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTest>
+#include <QThread>
+
+namespace e2e {
+
+Session::Session(int width, int height)
+{
+    m_xvfb = std::make_unique<QProcess>();
+    m_xvfb->setProcessChannelMode(QProcess::SeparateChannels);
+    // -displayfd lets the server pick a free display and tell us its number.
+    m_xvfb->start(QStringLiteral("Xvfb"),
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                   QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                   QStringLiteral("%1x%2x24").arg(width).arg(height)});
+    if (!m_xvfb->waitForStarted(5000))
+        return;
+    QElapsedTimer t;
+    t.start();
+    QByteArray out;
+    while (t.elapsed() < 10000 && !out.contains('\n')) {
+        m_xvfb->waitForReadyRead(200);
+        out += m_xvfb->readAllStandardOutput();
+    }
+    const QByteArray number = out.trimmed();
+    if (!number.isEmpty())
+        m_display = QLatin1Char(':') + QString::fromLatin1(number);
+}
+
+Session::~Session()
+{
+    if (m_program && m_program->state() != QProcess::NotRunning) {
+        m_program->kill();
+        m_program->waitForFinished(3000);
+    }
+    if (m_xvfb && m_xvfb->state() != QProcess::NotRunning) {
+        m_xvfb->terminate();
+        if (!m_xvfb->waitForFinished(3000)) {
+            m_xvfb->kill();
+            m_xvfb->waitForFinished(3000);
+        }
+    }
+}
+
+bool Session::launch(const QStringList &args, const QString &program)
+{
+    if (!ok())
+        return false;
+    m_program = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
+    env.insert(QStringLiteral("HOME"), m_home.path());
+    env.insert(QStringLiteral("STROVIC_PROBE_DIR"), m_probeDir.path());
+    m_program->setProcessEnvironment(env);
+    m_program->setProcessChannelMode(QProcess::MergedChannels);
+    m_program->setWorkingDirectory(m_home.path());
+    m_program->start(program.isEmpty() ? QStringLiteral(STROVIC_PROBE_PROGRAM) : program, args);
+    return m_program->waitForStarted(5000);
+}
+
+bool Session::running() const
+{
+    return m_program && m_program->state() != QProcess::NotRunning;
+}
+
+int Session::waitForExit(int timeoutMs)
+{
+    if (!m_program)
+        return -1;
+    if (m_program->state() != QProcess::NotRunning && !m_program->waitForFinished(timeoutMs)) {
+        m_program->kill();
+        m_program->waitForFinished(3000);
+        return -1;
+    }
+    if (m_program->exitStatus() != QProcess::NormalExit)
+        return -1;
+    return m_program->exitCode();
+}
+
+QString Session::log() const
+{
+    return m_program ? QString::fromLocal8Bit(m_program->readAll()) : QString();
+}
+
+QString Session::runCommand(const QString &program, const QStringList &args, int *exitCode, int timeoutMs)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(1000);
+        if (exitCode)
+            *exitCode = -1;
+        return QString();
+    }
+    if (exitCode)
+        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+bool Session::xdotool(const QStringList &args, QString *output)
+{
+    int code = 0;
+    const QString out = runCommand(QStringLiteral("xdotool"), args, &code);
+    if (output)
+        *output = out;
+    return code == 0;
+}
+
+QStringList Session::windows(const QString &pattern)
+{
+    if (!m_program)
+        return {};
+    QString out;
+    xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+             QString::number(m_program->processId()), QStringLiteral("--name"),
+             pattern.isEmpty() ? QStringLiteral(".*") : pattern},
+            &out);
+    return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool Session::waitForWindow(const QString &pattern, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < timeoutMs) {
+        if (!windows(pattern).isEmpty())
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+QRect Session::windowGeometry(const QString &windowId)
+{
+    QString out;
+    if (!xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), windowId}, &out))
+        return {};
+    QRect r;
+    for (const QString &line : out.split(QLatin1Char('\n'))) {
+        const QString value = line.section(QLatin1Char('='), 1);
+        if (line.startsWith(QLatin1String("X=")))
+            r.moveLeft(value.toInt());
+        else if (line.startsWith(QLatin1String("Y=")))
+            r.moveTop(value.toInt());
+        else if (line.startsWith(QLatin1String("WIDTH=")))
+            r.setWidth(value.toInt());
+        else if (line.startsWith(QLatin1String("HEIGHT=")))
+            r.setHeight(value.toInt());
+    }
+    return r;
+}
+
+bool Session::key(const QString &keys)
+{
+    return xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30"), keys});
+}
+
+bool Session::click(int x, int y, int button)
+{
+    return xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y), QStringLiteral("sleep"),
+                    QStringLiteral("0.1"), QStringLiteral("click"), QString::number(button)});
+}
+
+QImage Session::screenshot()
+{
+    return windowShot(QStringLiteral("root"));
+}
+
+QImage Session::windowShot(const QString &windowId)
+{
+    QProcess p;
+    p.start(QStringLiteral("import"), {QStringLiteral("-display"), m_display, QStringLiteral("-window"), windowId,
+                                       QStringLiteral("png:-")});
+    if (!p.waitForFinished(15000))
+        return {};
+    return QImage::fromData(p.readAllStandardOutput(), "PNG");
+}
+
+QList<WidgetInfo> Session::tree(int timeoutMs)
+{
+    const QString treeFile = m_probeDir.path() + QStringLiteral("/tree.txt");
+    QFile::remove(treeFile);
+    {
+        QFile request(m_probeDir.path() + QStringLiteral("/request"));
+        if (!request.open(QIODevice::WriteOnly))
+            return {};
+    }
+    QElapsedTimer t;
+    t.start();
+    while (!QFile::exists(treeFile) && t.elapsed() < timeoutMs && running())
+        QThread::msleep(20);
+    QFile file(treeFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<WidgetInfo> result;
+    const auto unescape = [](QString s) {
+        QString r;
+        for (int i = 0; i < s.size(); ++i) {
+            if (s[i] == QLatin1Char('\\') && i + 1 < s.size()) {
+                const QChar c = s[++i];
+                r += c == QLatin1Char('n') ? QLatin1Char('\n') : c == QLatin1Char('t') ? QLatin1Char('\t') : c;
+            } else {
+                r += s[i];
+            }
+        }
+        return r;
+    };
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList f = line.split(QLatin1Char('\t'));
+        if (f.size() < 5)
+            continue;
+        const QStringList g = f[3].split(QLatin1Char(','));
+        WidgetInfo info;
+        info.path = unescape(f[0]);
+        info.className = f[1];
+        info.visible = f[2] == QLatin1String("1");
+        if (g.size() == 4)
+            info.geometry = QRect(g[0].toInt(), g[1].toInt(), g[2].toInt(), g[3].toInt());
+        info.text = unescape(f.mid(4).join(QLatin1Char('\t')));
+        result.append(info);
+    }
+    return result;
+}
+
+bool Session::waitForWidget(const QString &path, WidgetInfo *info, bool mustBeVisible, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < timeoutMs && running()) {
+        for (const WidgetInfo &w : tree()) {
+            if (w.path == path && (w.visible || !mustBeVisible)) {
+                if (info)
+                    *info = w;
+                return true;
+            }
+        }
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+} // namespace e2e

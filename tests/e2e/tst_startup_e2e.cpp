@@ -1,0 +1,94 @@
+// The real program under its own X server: the splash screen with the title
+// picture, the harness's own abilities (find a window, real pointer events,
+// screenshots, the exit status), and arguments that change nothing.
+
+#include "e2e.h"
+#include "harness.h"
+
+#include <QImage>
+
+namespace {
+// Share of sampled pixels of `shot` that match `expected` (same size) within a
+// small tolerance per channel.
+double matchRatio(const QImage &shot, const QImage &expected)
+{
+    if (shot.size() != expected.size())
+        return 0.0;
+    int same = 0;
+    int total = 0;
+    for (int y = 0; y < expected.height(); y += 7) {
+        for (int x = 0; x < expected.width(); x += 7) {
+            const QColor a = shot.pixelColor(x, y);
+            const QColor b = expected.pixelColor(x, y);
+            ++total;
+            if (qAbs(a.red() - b.red()) < 24 && qAbs(a.green() - b.green()) < 24 && qAbs(a.blue() - b.blue()) < 24)
+                ++same;
+        }
+    }
+    return total ? double(same) / total : 0.0;
+}
+
+QString splashWindow(e2e::Session &s, const QSize &size)
+{
+    for (const QString &id : s.windows()) {
+        if (s.windowGeometry(id).size() == size)
+            return id;
+    }
+    return QString();
+}
+} // namespace
+
+class TestStartupE2E : public QObject
+{
+    Q_OBJECT
+private slots:
+    void splashShowsTheTitlePicture_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("no arguments") << QStringList();
+        QTest::newRow("arbitrary arguments") << QStringList{QStringLiteral("--style"), QStringLiteral("nonsense"),
+                                                            QStringLiteral("-x"), QStringLiteral("файл.txt")};
+    }
+
+    void splashShowsTheTitlePicture()
+    {
+        QFETCH(QStringList, args);
+        const QImage title = QImage(QStringLiteral(":/new/prefix1/strovicTypingPelmor.png")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(title.size(), QSize(1185, 216));
+
+        e2e::Session session;
+        QVERIFY2(session.ok(), "Xvfb did not start");
+        QVERIFY(session.launch(args));
+        QVERIFY2(session.waitForWindow(QString(), 15000), "no window mapped");
+        QString id;
+        QTRY_VERIFY_WITH_TIMEOUT(!(id = splashWindow(session, title.size())).isEmpty(), 5000);
+        const QImage shot = session.windowShot(id).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(matchRatio(shot, title) > 0.9, "the splash does not show the title picture");
+        // Centred on the screen, as a splash screen is.
+        const QRect g = session.windowGeometry(id);
+        QVERIFY(qAbs(g.center().x() - 800) <= 2);
+    }
+
+    void aClickOnTheSplashClosesIt()
+    {
+        e2e::Session session;
+        QVERIFY(session.ok());
+        QVERIFY(session.launch());
+        QString id;
+        QTRY_VERIFY_WITH_TIMEOUT(!(id = splashWindow(session, QSize(1185, 216))).isEmpty(), 15000);
+        const QRect g = session.windowGeometry(id);
+        QVERIFY(session.click(g.center().x(), g.center().y()));
+        QTRY_VERIFY_WITH_TIMEOUT(!session.windows().contains(id), 3000);
+    }
+
+    void exitStatusIsReported()
+    {
+        e2e::Session session;
+        QVERIFY(session.ok());
+        QVERIFY(session.launch({QStringLiteral("-c"), QStringLiteral("exit 3")}, QStringLiteral("/bin/sh")));
+        QCOMPARE(session.waitForExit(), 3);
+    }
+};
+
+STROVIC_TEST_MAIN(TestStartupE2E)
+#include "tst_startup_e2e.moc"

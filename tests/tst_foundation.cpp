@@ -1,0 +1,190 @@
+// The shared helpers every subsystem relies on: slot scheduling by name,
+// timer ids, the sound seam, and the harness's own traps.
+
+#include "harness.h"
+#include "scheduler.h"
+#include "sounds.h"
+#include "timers.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QSound>
+#include <QTimerEvent>
+
+namespace {
+class Target : public QObject
+{
+    Q_OBJECT
+public:
+    int runs = 0;
+    QList<int> timerEvents;
+public slots:
+    void ping() { ++runs; }
+
+protected:
+    void timerEvent(QTimerEvent *e) override { timerEvents.append(e->timerId()); }
+};
+
+class PressWindow : public QMainWindow
+{
+public:
+    QLabel *a = new QLabel(this);
+    QLabel *b = new QLabel(this);
+    QStringList pressed;
+    PressWindow()
+    {
+        a->setObjectName(QStringLiteral("a"));
+        b->setObjectName(QStringLiteral("b"));
+        a->setGeometry(0, 0, 50, 50);
+        b->setGeometry(60, 0, 50, 50);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        if (e->button() != Qt::LeftButton)
+            return;
+        for (QLabel *l : {a, b}) {
+            if (l->underMouse())
+                pressed.append(l->objectName());
+        }
+    }
+};
+} // namespace
+
+class TestFoundation : public QObject
+{
+    Q_OBJECT
+private slots:
+    void scheduledSlotRunsOnceAfterItsDelay()
+    {
+        Target t;
+        strovic::scheduleSlot(30, &t, "ping");
+        QCOMPARE(t.runs, 0);
+        QTRY_COMPARE(t.runs, 1);
+        QTest::qWait(80);
+        QCOMPARE(t.runs, 1);
+    }
+
+    void scheduleIsRecordedForTests()
+    {
+        Target t;
+        strovic::clearRecordedSchedule();
+        strovic::setScheduleRecording(true);
+        strovic::scheduleSlot(300, &t, "ping");
+        strovic::scheduleSlot(0, &t, "ping");
+        strovic::setScheduleRecording(false);
+        const auto schedule = strovic::recordedSchedule();
+        QCOMPARE(schedule.size(), 2);
+        QCOMPARE(schedule[0].delayMs, 300);
+        QCOMPARE(schedule[0].slot, QByteArray("ping"));
+        QCOMPARE(schedule[0].receiver.data(), &t);
+        QCOMPARE(schedule[1].delayMs, 0);
+        strovic::clearRecordedSchedule();
+    }
+
+    void unknownSlotIsReportedAndNeverRun()
+    {
+        Target t;
+        QByteArray reported;
+        strovic::setUnknownSlotHandler([&](const QByteArray &slot) { reported = slot; });
+        strovic::scheduleSlot(0, &t, "pong");
+        QCOMPARE(reported, QByteArray("pong"));
+        // The harness puts its own handler back: in tests a misspelt slot fails.
+        strovic::setUnknownSlotHandler([](const QByteArray &slot) {
+            QTest::qFail(("scheduled a slot that does not exist: " + slot).constData(), __FILE__, __LINE__);
+        });
+        QEXPECT_FAIL("", "a misspelt slot fails the running test", Continue);
+        strovic::scheduleSlot(0, &t, "pong");
+    }
+
+    void scheduledSlotOfADeadReceiverNeverRuns()
+    {
+        auto *t = new Target;
+        strovic::scheduleSlot(20, t, "ping");
+        delete t;
+        QTest::qWait(60); // would crash or touch freed memory if the timer fired
+    }
+
+    void restartingATimerKillsTheRunningOne()
+    {
+        Target t;
+        int id = 0;
+        strovic::restartTimer(&t, id, 10);
+        const int first = id;
+        QVERIFY(first != 0);
+        strovic::restartTimer(&t, id, 10);
+        QVERIFY(id != 0);
+        QTest::qWait(60);
+        t.timerEvents.removeAll(id);
+        QVERIFY2(t.timerEvents.isEmpty(), "the first timer was still running");
+        strovic::stopTimer(&t, id);
+        QCOMPARE(id, 0);
+    }
+
+    void stoppingTwiceNeverStopsAnotherTimer()
+    {
+        Target t;
+        int mine = 0;
+        int other = 0;
+        strovic::restartTimer(&t, mine, 10);
+        strovic::stopTimer(&t, mine);
+        strovic::restartTimer(&t, other, 10); // may reuse the freed id
+        strovic::stopTimer(&t, mine);         // must not kill `other`
+        t.timerEvents.clear();
+        QTRY_VERIFY(t.timerEvents.contains(other));
+        strovic::stopTimer(&t, other);
+    }
+
+    void soundSeamSkipsEmptyPathsAndKeepsOnePlayerPerPath()
+    {
+        QStringList played;
+        strovic::setSoundRecorder([&](const QString &p) { played.append(p); });
+        strovic::playSound(QString());
+        strovic::playSound(QStringLiteral(":/new/prefix1/silence.wav"));
+        QCOMPARE(played, QStringList{QStringLiteral(":/new/prefix1/silence.wav")});
+        strovic::setSoundRecorder({});
+
+        const int before = qApp->findChildren<QSound *>().size();
+        strovic::playSound(QStringLiteral(":/new/prefix1/silence.wav"));
+        strovic::playSound(QStringLiteral(":/new/prefix1/silence.wav"));
+        strovic::playSound(QString());
+        QCOMPARE(qApp->findChildren<QSound *>().size(), before + 1);
+    }
+
+    void connectWarningFailsTheTest()
+    {
+        Target t;
+        th::trapConnects();
+        QEXPECT_FAIL("", "a connect to a missing slot fails the running test", Continue);
+        QObject::connect(&t, SIGNAL(destroyed()), &t, SLOT(noSuchSlot()));
+        QVERIFY(!th::connectWarnings().isEmpty());
+    }
+
+    void pressAtMarksOnlyTheLabelUnderTheMouse()
+    {
+        PressWindow w;
+        th::pressAt(&w, w.b);
+        th::pressAt(&w, w.a, Qt::RightButton);
+        QCOMPARE(w.pressed, QStringList{QStringLiteral("b")});
+        QVERIFY(!w.b->underMouse());
+    }
+
+    void findByPathTellsWindowsApart()
+    {
+        QMainWindow one;
+        QMainWindow two;
+        one.setObjectName(QStringLiteral("one"));
+        two.setObjectName(QStringLiteral("two"));
+        auto *l1 = new QLabel(&one);
+        auto *l2 = new QLabel(&two);
+        l1->setObjectName(QStringLiteral("closeButton"));
+        l2->setObjectName(QStringLiteral("closeButton"));
+        QCOMPARE(th::findByPath(QStringLiteral("two/closeButton")), l2);
+        QCOMPARE(th::findByPath(QStringLiteral("one/closeButton")), l1);
+        QCOMPARE(th::findByPath(QStringLiteral("one")), &one);
+    }
+};
+
+STROVIC_TEST_MAIN(TestFoundation)
+#include "tst_foundation.moc"

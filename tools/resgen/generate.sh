@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Regenerates the embedded bundle under resources/: PNG pictures and GIF
+# frames are drawn by resgen (Qt/QPainter), GIFs are assembled by ImageMagick,
+# WAV sounds are synthesised by resgen. Fixed data and seeds throughout, so a
+# second run reproduces the committed files byte for byte.
+#
+# Needs: cmake, a C++17 compiler, Qt 5 (qtbase5-dev), imagemagick, and the
+# fonts the pictures are drawn in (fonts-dejavu-core, fonts-urw-base35): with
+# another font the lettering would come out differently.
+# Usage: tools/resgen/generate.sh [BUILD_DIR]   (default: /tmp/resgen-build)
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+res="$root/resources"
+build="${1:-/tmp/resgen-build}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+for tool in cmake convert; do
+    command -v "$tool" >/dev/null || { echo "generate.sh: $tool is missing" >&2; exit 1; }
+done
+for font in "DejaVu Sans" "URW Bookman"; do
+    fc-list : family | grep -qx "$font" || { echo "generate.sh: font '$font' is missing" >&2; exit 1; }
+done
+
+# --- pictures and animation frames
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j"$(nproc)" >/dev/null
+QT_QPA_PLATFORM=offscreen "$build/resgen" "$work" 2>/dev/null
+
+rm -rf "$res/images" "$res/sounds"
+mkdir -p "$res/images" "$res/sounds"
+cp "$work"/images/* "$res/images/"
+
+# --- GIFs: frames in order, whole-frame disposal (transparent grounds must
+# not smear), looping forever, a small palette to keep the bundle small.
+while read -r name delay; do
+    frames=("$work/frames/$name"/*.png)
+    if [ "${#frames[@]}" -eq 1 ]; then
+        convert "${frames[0]}" -strip +dither -colors 64 "$res/images/$name"
+    else
+        convert -delay "$delay" -dispose Background -loop 0 "${frames[@]}" \
+            -strip +dither -colors 64 "$res/images/$name"
+    fi
+done < "$work/movies.txt"
+
+# --- sounds: written by resgen as 8-bit mono PCM at 22.05 kHz
+cp "$work"/sounds/*.wav "$res/sounds/"
+
+# --- the resource list, sorted, each file under its own name
+{
+    echo '<RCC>'
+    echo '    <qresource prefix="/new/prefix1">'
+    (cd "$res" && LC_ALL=C ls images/* sounds/* | LC_ALL=C sort -t/ -k2) | while read -r f; do
+        echo "        <file alias=\"${f#*/}\">$f</file>"
+    done
+    echo '    </qresource>'
+    echo '</RCC>'
+} > "$res/resources.qrc"
+
+echo "generate.sh: $(ls "$res/images" | grep -ci '\.png$') PNG, $(ls "$res/images" | grep -ci '\.gif$') GIF, $(ls "$res/sounds" | grep -ci '\.wav$') WAV"

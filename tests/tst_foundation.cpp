@@ -90,10 +90,14 @@ private slots:
         strovic::setUnknownSlotHandler([&](const QByteArray &slot) { reported = slot; });
         strovic::scheduleSlot(0, &t, "pong");
         QCOMPARE(reported, QByteArray("pong"));
-        // The harness puts its own handler back: in tests a misspelt slot fails.
-        strovic::setUnknownSlotHandler([](const QByteArray &slot) {
-            QTest::qFail(("scheduled a slot that does not exist: " + slot).constData(), __FILE__, __LINE__);
-        });
+        QTest::qWait(20);
+        QCOMPARE(t.runs, 0);
+    }
+
+    void unknownSlotFailsTheRunningTest()
+    {
+        Target t;
+        th::failOnUnknownSlots();
         QEXPECT_FAIL("", "a misspelt slot fails the running test", Continue);
         strovic::scheduleSlot(0, &t, "pong");
     }

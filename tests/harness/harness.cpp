@@ -24,8 +24,9 @@ void trapHandler(QtMsgType type, const QMessageLogContext &context, const QStrin
         previousHandler(type, context, message);
     if (connectWarning) {
         seenConnectWarnings().append(message);
-        QTest::qFail(qPrintable(QStringLiteral("connect warning: ") + message),
-                     context.file ? context.file : __FILE__, context.line);
+        // Through qVerify, so that a test may expect it with QEXPECT_FAIL.
+        QTest::qVerify(false, "no QObject::connect warning", qPrintable(message),
+                       context.file ? context.file : __FILE__, context.line);
     }
 }
 
@@ -37,6 +38,14 @@ void trapConnects()
     QtMessageHandler current = qInstallMessageHandler(trapHandler);
     if (current != trapHandler)
         previousHandler = current;
+}
+
+void failOnUnknownSlots()
+{
+    strovic::setUnknownSlotHandler([](const QByteArray &slot) {
+        QTest::qVerify(false, "the scheduled slot exists", ("no slot named " + slot).constData(), __FILE__,
+                       __LINE__);
+    });
 }
 
 QStringList connectWarnings()
@@ -58,9 +67,7 @@ std::unique_ptr<QApplication> prepareApplication(int &argc, char **argv)
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(privateHome->path() + QStringLiteral("/runtime")));
     auto app = std::make_unique<QApplication>(argc, argv);
     strovic::initResources();
-    strovic::setUnknownSlotHandler([](const QByteArray &slot) {
-        QTest::qFail(("scheduled a slot that does not exist: " + slot).constData(), __FILE__, __LINE__);
-    });
+    failOnUnknownSlots();
     trapConnects();
     return app;
 }

@@ -26,6 +26,9 @@ int execTests(QObject &test, int argc, char **argv);
 // Window-building helpers call it; Qt Test swaps in its own message handler
 // when it starts logging, so the trap re-installs itself on top of it.
 void trapConnects();
+// A slot scheduled by a name that does not exist fails the running test
+// (set up by prepareApplication; call again after replacing the handler).
+void failOnUnknownSlots();
 // The connect warnings seen so far in this process.
 QStringList connectWarnings();
 

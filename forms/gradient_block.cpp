@@ -1,0 +1,113 @@
+#include "gradient_block.h"
+
+#include "form2_rows.h"
+#include "form_kit.h"
+#include "ui_quorvane.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+namespace qvform {
+
+using f2::K;
+using f2::Range;
+using BlockRow = f2::Row;
+
+namespace {
+
+// Where the right part stands; the same in every frame that holds a block.
+constexpr int kSwatchX = 372, kSwatchY = 47, kSwatchStep = 26, kSwatchSize = 25;
+constexpr int kSliderX = 380, kSliderW = 141, kSliderH = 27;
+constexpr int kShapeSliderY = 79, kStopSliderY = 139, kWidthSliderY = 209;
+constexpr int kCaptionX = 309;
+// Scale marks 0, 5 and 10 over a slider: x positions and widths.
+constexpr int kMarkX[3] = {382, 447, 510};
+constexpr int kMarkW[3] = {12, 12, 17};
+constexpr int kMarkH = 17;
+
+constexpr const char *kMarkTexts[3] = {"0", "5", "10"};
+
+QByteArray pickerTip(const char *text)
+{
+    return richDocument(" font-family:'Calibri'; font-size:20px; font-weight:400; font-style:normal;",
+                        {RichPara{span(text, nullptr, 9)}});
+}
+
+void setLabel(Ui::quorvane &ui, const char *name, const char *text)
+{
+    if (auto *label = qobject_cast<QLabel *>(member(ui, name)))
+        label->setText(tr(text));
+}
+
+void setButton(Ui::quorvane &ui, const char *name, const char *text)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(member(ui, name)))
+        button->setText(tr(text));
+}
+
+} // namespace
+
+void buildGradientBlock(Ui::quorvane &ui, QWidget *frame, const GradientBlock &b)
+{
+    const Look caption10 = Look().sheet(f2::kCaption10);
+    const Look caption13 = Look().sheet(f2::kCaption13);
+    const Look mark = Look().sheet(f2::kScaleMark);
+
+    // The border width slider lies under its marks, the stop slider over its
+    // marks (they share one pixel row with the slider).
+    f2::buildRow(ui, frame, BlockRow{K::Slider, b.widthSlider, {kSliderX, kWidthSliderY, kSliderW, kSliderH}, {},
+                                Range().min(0).max(10).steps(1, 10).val(0).interval(1)});
+    for (int k = 0; k < 6; ++k)
+        f2::buildRow(ui, frame, BlockRow{K::Label, b.swatches[k],
+                                    {kSwatchX + kSwatchStep * k, kSwatchY, kSwatchSize, kSwatchSize},
+                                    Look().sheet(f2::kSwatchSheets[k])});
+    for (int i = 0; i < 3; ++i)
+        f2::buildRow(ui, frame, BlockRow{K::Label, b.widthMarks[i], {kMarkX[i], 193, kMarkW[i], kMarkH}, mark});
+    f2::buildRow(ui, frame, BlockRow{K::Label, b.widthCaption, {kCaptionX, 201, 45, 35}, caption10});
+    f2::buildRow(ui, frame, BlockRow{K::Label, b.shapeCaption, {kCaptionX, 71, 53, 35}, caption10});
+    f2::buildRow(ui, frame, BlockRow{K::Label, b.stopCaption, {kCaptionX, 133, 49, 35}, caption10});
+    for (int i = 0; i < 3; ++i)
+        f2::buildRow(ui, frame, BlockRow{K::Label, b.stopMarks[i], {kMarkX[i], 123, kMarkW[i], kMarkH}, mark});
+    f2::buildRow(ui, frame, BlockRow{K::Slider, b.stopSlider, {kSliderX, kStopSliderY, kSliderW, kSliderH}, {},
+                                Range().min(0).max(10).steps(1, 10).val(5).interval(1)});
+    f2::buildRow(ui, frame, BlockRow{K::Slider, b.shapeSlider, {kSliderX, kShapeSliderY, kSliderW, kSliderH}, {},
+                                Range().max(5).val(1)});
+    f2::buildRow(ui, frame, BlockRow{K::Spin, b.widthSpin, {541, 207, b.spinWidth, 22}, {},
+                                Range().min(0).max(b.spinMaximum)});
+    f2::buildRow(ui, frame, BlockRow{K::Label, b.rangeNote, {522, 231, 79, 16}, Look().sheet(f2::kBlackItalic8)});
+
+    f2::buildRow(ui, frame, BlockRow{K::Label, b.picker1Caption, {0, b.pickerY - 24, 84, 20}, caption13});
+    f2::buildRow(ui, frame, BlockRow{K::Label, b.picker1, {42, b.pickerY, 45, 45}, f2::kColorPickerLook});
+    f2::buildRow(ui, frame, BlockRow{K::Label, b.picker2Caption, {192, b.pickerY - 24, 79, 20}, caption13});
+    f2::buildRow(ui, frame, BlockRow{K::Label, b.picker2, {186, b.pickerY, 45, 45}, f2::kColorPickerLook});
+    f2::buildRow(ui, frame, BlockRow{K::Label, b.swapCaption, b.swapCaptionGeometry, caption10});
+
+    QWidget *box = f2::buildRow(ui, frame, BlockRow{K::Frame, b.targetBox, b.targetBoxGeometry,
+                                               Look().shape(QFrame::StyledPanel).shadow(QFrame::Raised)});
+    f2::buildRow(ui, box, BlockRow{K::Radio, b.borderRadio, {4, b.borderRadioY, 93, 17}, caption13});
+    f2::buildRow(ui, box, BlockRow{K::Radio, b.backgroundRadio, {4, b.backgroundRadioY, 105, 17}, caption13.check(true)});
+}
+
+void retranslateGradientBlock(Ui::quorvane &ui, const GradientBlock &b)
+{
+    setLabel(ui, b.shapeCaption, "Gradient\nShape");
+    setLabel(ui, b.swatches[0], " Off");
+    setLabel(ui, b.stopCaption, "Gradient\nWidth");
+    setLabel(ui, b.widthCaption, "Border\nWidth");
+    for (int i = 0; i < 3; ++i) {
+        setLabel(ui, b.stopMarks[i], kMarkTexts[i]);
+        setLabel(ui, b.widthMarks[i], kMarkTexts[i]);
+    }
+    setLabel(ui, b.rangeNote, b.rangeNoteText);
+    setLabel(ui, b.picker1Caption, "Gradient 1");
+    setLabel(ui, b.picker2Caption, "Gradient 2");
+    setLabel(ui, b.swapCaption, "Swap Gradients");
+    setButton(ui, b.backgroundRadio, "Background");
+    setButton(ui, b.borderRadio, "Border");
+    if (QWidget *picker = member(ui, b.picker1))
+        picker->setToolTip(tr(pickerTip("Background color and bottom gradient")));
+    if (QWidget *picker = member(ui, b.picker2))
+        picker->setToolTip(tr(pickerTip("Top gradient color")));
+}
+
+} // namespace qvform

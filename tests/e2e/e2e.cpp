@@ -1,6 +1,7 @@
 #include "e2e.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -126,7 +127,16 @@ QStringList Session::windows(const QString &pattern)
              QString::number(m_program->processId()), QStringLiteral("--name"),
              pattern.isEmpty() ? QStringLiteral(".*") : pattern},
             &out);
-    return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList ids = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // The search also answers with the root window, which has no name.
+    ids.erase(std::remove_if(ids.begin(), ids.end(),
+                             [this](const QString &id) {
+                                 QString name;
+                                 xdotool({QStringLiteral("getwindowname"), id}, &name);
+                                 return name.trimmed().isEmpty();
+                             }),
+              ids.end());
+    return ids;
 }
 
 bool Session::waitForWindow(const QString &pattern, int timeoutMs)

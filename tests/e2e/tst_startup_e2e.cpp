@@ -6,11 +6,14 @@
 #include "harness.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QRegion>
 
 namespace {
 // Share of sampled pixels of `shot` that match `expected` (same size) within a
-// small tolerance per channel.
-double matchRatio(const QImage &shot, const QImage &expected)
+// small tolerance per channel, leaving out what `covered` hides (the start
+// screen opens over the splash while it is still up).
+double matchRatio(const QImage &shot, const QImage &expected, const QRegion &covered = QRegion())
 {
     if (shot.size() != expected.size())
         return 0.0;
@@ -18,6 +21,8 @@ double matchRatio(const QImage &shot, const QImage &expected)
     int total = 0;
     for (int y = 0; y < expected.height(); y += 7) {
         for (int x = 0; x < expected.width(); x += 7) {
+            if (covered.contains(QPoint(x, y)))
+                continue;
             const QColor a = shot.pixelColor(x, y);
             const QColor b = expected.pixelColor(x, y);
             ++total;
@@ -25,7 +30,20 @@ double matchRatio(const QImage &shot, const QImage &expected)
                 ++same;
         }
     }
-    return total ? double(same) / total : 0.0;
+    return total > 100 ? double(same) / total : 0.0;
+}
+
+// The parts of window `id` that the program's other windows cover, in the
+// window's own coordinates.
+QRegion coveredByOthers(e2e::Session &s, const QString &id)
+{
+    const QRect own = s.windowGeometry(id);
+    QRegion covered;
+    for (const QString &other : s.windows()) {
+        if (other != id)
+            covered += s.windowGeometry(other).translated(-own.topLeft());
+    }
+    return covered;
 }
 
 QString splashWindow(e2e::Session &s, const QSize &size)
@@ -53,7 +71,11 @@ private slots:
     void splashShowsTheTitlePicture()
     {
         QFETCH(QStringList, args);
-        const QImage title = QImage(QStringLiteral(":/new/prefix1/strovicTypingPelmor.png")).convertToFormat(QImage::Format_RGB32);
+        // What the splash shows: the title picture over the window's black.
+        const QImage picture(QStringLiteral(":/new/prefix1/strovicTypingPelmor.png"));
+        QImage title(picture.size(), QImage::Format_RGB32);
+        title.fill(Qt::black);
+        QPainter(&title).drawImage(0, 0, picture);
         QCOMPARE(title.size(), QSize(1185, 216));
 
         e2e::Session session;
@@ -62,11 +84,12 @@ private slots:
         QVERIFY2(session.waitForWindow(QString(), 15000), "no window mapped");
         QString id;
         QTRY_VERIFY_WITH_TIMEOUT(!(id = splashWindow(session, title.size())).isEmpty(), 5000);
-        const QImage shot = session.windowShot(id).convertToFormat(QImage::Format_RGB32);
-        QVERIFY2(matchRatio(shot, title) > 0.9, "the splash does not show the title picture");
+        // The window maps before its first paint lands: look again until it does.
+        QTRY_VERIFY2_WITH_TIMEOUT(matchRatio(session.windowShot(id).convertToFormat(QImage::Format_RGB32), title,
+                                             coveredByOthers(session, id)) > 0.9,
+                                  "the splash does not show the title picture", 3000);
         // Centred on the screen, as a splash screen is.
-        const QRect g = session.windowGeometry(id);
-        QVERIFY(qAbs(g.center().x() - 800) <= 2);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(session.windowGeometry(id).center().x() - 800) <= 2, 3000);
     }
 
     void aClickOnTheSplashClosesIt()

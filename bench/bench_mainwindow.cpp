@@ -6,7 +6,9 @@
 #include "resources_init.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QtTest>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -54,6 +56,56 @@ private slots:
             QApplication::sendEvent(&window, &release);
             window.repaint();
         }
+    }
+
+    // Where the time of a key press goes: the handlers alone, and the
+    // handlers with the repaint of what they changed (the key, its legends
+    // and the ABC bar cell), as the event loop does it.
+    void keyPressParts_data()
+    {
+        QTest::addColumn<bool>("paint");
+        QTest::addColumn<bool>("flash");
+        QTest::addColumn<bool>("highlight");
+        QTest::newRow("handlers only") << false << false << false;
+        QTest::newRow("handlers and repaint") << true << false << false;
+        QTest::newRow("flash, handlers and repaint") << true << true << false;
+        QTest::newRow("golden highlight, handlers and repaint") << true << false << true;
+    }
+    void keyPressParts()
+    {
+        QFETCH(bool, paint);
+        QFETCH(bool, flash);
+        QFETCH(bool, highlight);
+        quorvane window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QMetaObject::invokeMethod(&window, "allChangeColorBack");
+        if (flash)
+            window.findChild<QAbstractButton *>(QStringLiteral("keyFlash"))->setChecked(true);
+        if (highlight) {
+            window.findChild<QLineEdit *>(QStringLiteral("leMatch"))->setText(QStringLiteral("а"));
+            window.goldenHighlightOn = true;
+            QMetaObject::invokeMethod(&window, "goldHighOn");
+        }
+        QCoreApplication::processEvents();
+        QVector<qint64> runs;
+        for (int i = 0; i < 201; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, 41, 0, 0, QStringLiteral("f"));
+            QApplication::sendEvent(&window, &press);
+            if (paint)
+                QCoreApplication::processEvents();
+            runs.append(clock.nsecsElapsed());
+            // Back at rest for the next press (in Flash mode the restore the
+            // press scheduled runs here too, once its time has come).
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_F, Qt::NoModifier, 41, 0, 0, QStringLiteral("f"));
+            QApplication::sendEvent(&window, &release);
+            QMetaObject::invokeMethod(&window, "changeColorBack1");
+            QCoreApplication::processEvents();
+        }
+        std::sort(runs.begin(), runs.end());
+        QTest::setBenchmarkResult(runs[runs.size() / 2] / 1e6, QTest::WalltimeMilliseconds);
     }
 };
 

@@ -481,8 +481,214 @@ public:
     aboutWindow *aboutWin = nullptr;
     instructions *instructionsWin = nullptr;
 
+public slots:
+    // Legend display modes of the on-screen keyboard.
+    void phantomLablesShow();
+    void phantomLablesHide();
+    void displayNone();
+    void displayQuorvane();
+    void displayEnglish();
+    void displayBoth();
+    // The letter-number readout under the match field.
+    void letterOAlphabetNone();
+    void letterOAlphabet();
+    void numToString();
+    // The two folding instruction panels.
+    void hideInsLeft();
+    void hideInsRight();
+    // Moving between the start screen and this window.
+    void showOW();
+    void openQuorvane();
+    void centerOnScreen();
+
+public:
+    // The character table and the widget lists, filled once while the window
+    // is built; isKeyPressedAll also clears the finished flags of a new game.
+    void loadLetterArray();
+    void fillLabelList();
+    void fillBgList();
+    void fillShieldList();
+    void fillImgArray();
+    void loadDisplayNoneArray();
+    void isKeyPressedAll();
+
 private:
     void initRainbowPaint();
     void initWallpaperImageSheet();
     void initPulseMovies();
+
+    // The construction sequence after the form is built (construction.cpp).
+    void construct();
+    void createSecondaryWindows();
+    void setUpColorDialogs();
+    void connectWiring();
+    // Shows the Russian and the Latin legends of keys 1..47 or hides them; the
+    // captions of the special keys always stay.
+    void setLegendsVisible(bool russian, bool latin);
+    // Shows the tick over the chosen display mode and hides the other three.
+    void showOnlyTick(QLabel *tick);
+    void restoreLooks();
+
+    // ---- Keyboard input, key press feedback and key states ---------------
+    // Every per-character family below is one routine that takes the
+    // character index; the numbered slots that the hint, the tutorials and
+    // the flash timers reach by name are thin wrappers generated here (moc
+    // expands these macros, so the wrappers are real slots).
+#define STROVIC_EACH_CHARACTER(X) \
+    X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) \
+    X(13) X(14) X(15) X(16) X(17) X(18) X(19) X(20) X(21) X(22) X(23) X(24) \
+    X(25) X(26) X(27) X(28) X(29) X(30) X(31) X(32) X(33) X(34) X(35) X(36) \
+    X(37) X(38) X(39) X(40) X(41) X(42) X(43) X(44) X(45) X(46) X(47) X(48) \
+    X(49) X(50) X(51) X(52) X(53) X(54) X(55) X(56) X(57) X(58) X(59) X(60) \
+    X(61) X(62) X(63) X(64) X(65) X(66) X(67) X(68) X(69) X(70) X(71) X(72) \
+    X(73) X(74) X(75) X(76) X(77) X(78) X(79) X(80) X(81) X(82) X(83) X(84) \
+    X(85) X(86) X(87) X(88) X(89) X(90) X(91) X(92) X(93) X(94)
+#define STROVIC_CHARACTER_SLOTS(n) \
+    void key##n() { pressCharacter(n - 1); } \
+    void keyGoldHigh##n() { reHighlightPressedKey(n - 1); } \
+    void changeColorBack##n() { restoreCharacter(n - 1); } \
+    void label##n##Animate() { showDemoLook(n - 1); }
+
+public slots:
+    STROVIC_EACH_CHARACTER(STROVIC_CHARACTER_SLOTS)
+    void changeColorBackSpace();
+    void allChangeColorBack();
+    void goldHighOn();
+    void goldHighOff();
+    // A Space press lights nothing; the slot stays reachable by name.
+    void keySpace() {}
+
+public:
+#undef STROVIC_CHARACTER_SLOTS
+#undef STROVIC_EACH_CHARACTER
+    // The press of one character on screen: readout, keypress look, keypress
+    // image, golden re-highlight, flash restore and key sound.
+    void pressCharacter(int index);
+    // After a press while the golden highlight is on: puts the highlight back
+    // on the pressed key when it carries the character to type.
+    void reHighlightPressedKey(int index);
+    // The character and its key back at rest (or finished), then the golden
+    // highlight back on top while it is on.
+    void restoreCharacter(int index);
+    // The tutorial's look of one ABC bar cell.
+    void showDemoLook(int index);
+
+    // The looks at rest, built from the current fragments (index 0..93, key
+    // 1..54; the per-key style arrays are read at key - 1).
+    QString caseFontOf(int index) const;
+    QString restingLetterStyle(int index) const;
+    QString restingCellBackground(int index) const;
+    QString finishedLetterStyle(int index) const;
+    QString finishedCellBackground() const;
+    QString restingLegendStyle(int key) const;
+    QString restingKeyBackground(int key) const;
+    // The home-row mark on key 6 or 10; nullptr on every other key.
+    QLabel *homeRowMark(int key) const;
+    QString restingMarkStyle(int key) const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+public slots:
+    // Lessons: match game, hints and tutorials
+    // Start and stop of a game, its clock and difficulty.
+    void matchGameEnable();
+    void matchGameChooser();
+    void startCounter();
+    void matchGameDisable();
+    void stopCounter();
+    void clears();
+    void changeDifficultySoft();
+    void changeDifficultyStrict();
+    void clearUser();
+    void wouldYouLikeToPlayAgain();
+    void killChebTimer();
+    // The turns, one per direction, and the finished marking.
+    void forwardMG();
+    void reverseMG();
+    void randomMG();
+    void forwardIsKeyPressed();
+    void forwardIsKeyPressed_CSS();
+    void reverseIsKeyPressed_CSS();
+    void reverseIsKeyPressed();
+    // The match field's upright look and the italic look of a pass's end.
+    void set_Match_StyleSheet();
+    void set_Match_StyleSheet_italic();
+    // Aids and the message centre.
+    void setGoldHigh();
+    void hint2();
+    void boolFlag2();
+    void clearGoodJob();
+    void clearDis2();
+    void clearTextEdit();
+    void insMessages();
+    void clearDis3();
+    // The instructor picture.
+    void cheb0();
+    void cheb1();
+    void cheb2();
+    // The selection: letter set, direction, shields and the tutorial switch.
+    void gameisConsonants();
+    void gameisVarious();
+    void gameisNumberLine();
+    void gameisAll();
+    void makeForward();
+    void makeReverse();
+    void makeRandom();
+    void showShields();
+    void hideShields();
+    void animationOn_function();
+    void animationOff_function();
+    // Slots without work; nothing connects or calls them.
+    void clearLables() {}
+    void consonantsColor() {}
+    void allColor() {}
+    void forwardColor() {}
+    void reverseColor() {}
+    void randomColor() {}
+    // The twelve tutorial buttons.
+    void forwardConsonants();
+    void forwardVarious();
+    void forwardNumberLine();
+    void forwardAll();
+    void reverseConsonants();
+    void reverseVarious();
+    void reverseNumberLine();
+    void reverseAll();
+    void randomConsonants();
+    void randomVarious();
+    void randomNumberLine();
+    void randomAll();
+    void startAnimation();
+    void boolFlag();
+
+public:
+    // The key press handler's way in: judges the entry in `leUser` by the
+    // difficulty (Soft: on Space only; Strict: on every key) with the turn
+    // of the chosen direction.
+    void judgeEntry(int qtKey);
+    // The tip for the character at `forwardIndex`, if it has one.
+    void showLetterTip();
+    // One tick of each periodic timer.
+    void blinkTick();
+    void gameClockTick();
+    void rotateTick();
+    void pulsateTick();
+
+    // Only startAnimation reads it; ready until a run of it is scheduled.
+    bool startAnimationReady = true;
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    enum class Direction { Forward, Reverse, Random };
+    void playTurn(Direction direction);
+    void endPass(Direction direction);
+    void showCounts();
+    void setCountsItalic(bool italic);
+    // Draws until a character of the chosen set comes up, which becomes the
+    // target; at most `draws` draws of rand() % `modulus`.
+    void drawRandomTarget(int draws, int modulus);
 };

@@ -12,6 +12,8 @@ quorvane::quorvane(QWidget *parent)
     initRainbowPaint();
     initWallpaperImageSheet();
     initPulseMovies();
+
+    construct();
 }
 
 quorvane::~quorvane()

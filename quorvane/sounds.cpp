@@ -1,8 +1,6 @@
 #include "sounds.h"
 
-#include <QCoreApplication>
 #include <QHash>
-#include <QPointer>
 #include <QSound>
 
 namespace strovic {
@@ -12,12 +10,13 @@ std::function<void(const QString &)> &recorder()
     static std::function<void(const QString &)> r;
     return r;
 }
-// The players belong to the application object so that they go with it,
-// never after it.
-QHash<QString, QPointer<QSound>> &players()
+// One player per path for the whole run. They are never deleted: with no
+// sound server a player's destructor can wait forever on the audio back end,
+// which would hang the program on its way out.
+QHash<QString, QSound *> &players()
 {
-    static QHash<QString, QPointer<QSound>> p;
-    return p;
+    static auto *p = new QHash<QString, QSound *>;
+    return *p;
 }
 } // namespace
 
@@ -29,10 +28,15 @@ void playSound(const QString &path)
         recorder()(path);
         return;
     }
-    auto &player = players()[path];
+    QSound *&player = players()[path];
     if (!player)
-        player = new QSound(path, QCoreApplication::instance());
+        player = new QSound(path);
     player->play();
+}
+
+int soundPlayerCount()
+{
+    return players().size();
 }
 
 void setSoundRecorder(std::function<void(const QString &)> r)

@@ -9,6 +9,9 @@ namespace strovic {
 // each path gets one player, reused for every later play of that path.
 void playSound(const QString &path);
 
+// How many players exist (one per path played so far).
+int soundPlayerCount();
+
 // Tests replace the output: while a recorder is set, plays are handed to it
 // instead of the sound device.
 void setSoundRecorder(std::function<void(const QString &)> recorder);

@@ -8,7 +8,6 @@
 
 #include <QLabel>
 #include <QMainWindow>
-#include <QSound>
 #include <QTimerEvent>
 
 namespace {
@@ -149,11 +148,11 @@ private slots:
         QCOMPARE(played, QStringList{QStringLiteral(":/new/prefix1/silence.wav")});
         strovic::setSoundRecorder({});
 
-        const int before = qApp->findChildren<QSound *>().size();
+        const int before = strovic::soundPlayerCount();
         strovic::playSound(QStringLiteral(":/new/prefix1/silence.wav"));
         strovic::playSound(QStringLiteral(":/new/prefix1/silence.wav"));
         strovic::playSound(QString());
-        QCOMPARE(qApp->findChildren<QSound *>().size(), before + 1);
+        QCOMPARE(strovic::soundPlayerCount(), before + 1);
     }
 
     void connectWarningFailsTheTest()

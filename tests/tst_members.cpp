@@ -3,6 +3,11 @@
 
 #include "harness.h"
 #include "quorvane.h"
+#include "aboutwindow.h"
+#include "exploreworld.h"
+#include "instructions.h"
+#include "openingwindow.h"
+#include "selfexplore.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -16,11 +21,6 @@
 namespace {
 const QString blackGradient = QStringLiteral(
     "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 black, stop: .5  black);");
-
-QVariant address(const void *p)
-{
-    return QVariant::fromValue(reinterpret_cast<quintptr>(p));
-}
 
 int visibleColorDialogs(const quorvane &w)
 {
@@ -192,11 +192,13 @@ void TestMembers::initialValue_data()
     row("colorDialogAccepted set", countTrue(m.colorDialogAccepted), 0);
     row("isKeyPressed set", countTrue(m.isKeyPressed), 0);
     row("characterExploding set", countTrue(m.characterExploding), 0);
-    row("openingWin", address(m.openingWin), address(nullptr));
-    row("selfExploreWin", address(m.selfExploreWin), address(nullptr));
-    row("exploreWorldWin", address(m.exploreWorldWin), address(nullptr));
-    row("aboutWin", address(m.aboutWin), address(nullptr));
-    row("instructionsWin", address(m.instructionsWin), address(nullptr));
+    // The five secondary windows: children of the main window, one each.
+    const auto childOfWindow = [&m](const QWidget *w) { return QVariant(w && w->parentWidget() == &m); };
+    row("openingWin", childOfWindow(m.openingWin), true);
+    row("selfExploreWin", childOfWindow(m.selfExploreWin), true);
+    row("exploreWorldWin", childOfWindow(m.exploreWorldWin), true);
+    row("aboutWin", childOfWindow(m.aboutWin), true);
+    row("instructionsWin", childOfWindow(m.instructionsWin), true);
     row("window minimum size", m.minimumSize(), QSize(1211, 695));
     row("window maximum size", m.maximumSize(), QSize(1211, 695));
 }

@@ -237,7 +237,9 @@ QList<WidgetInfo> Session::tree(int timeoutMs)
         info.visible = f[2] == QLatin1String("1");
         if (g.size() == 4)
             info.geometry = QRect(g[0].toInt(), g[1].toInt(), g[2].toInt(), g[3].toInt());
-        info.text = unescape(f.mid(4).join(QLatin1Char('\t')));
+        info.text = unescape(f[4]);
+        if (f.size() > 5)
+            info.styleSheet = unescape(f[5]);
         result.append(info);
     }
     return result;

@@ -21,6 +21,7 @@ struct WidgetInfo {
     bool visible = false;
     QRect geometry;    // in screen coordinates
     QString text;      // label, button, line edit text or window title
+    QString styleSheet; // the widget's own style sheet
 };
 
 class Session

@@ -1,6 +1,7 @@
 // The program as shipped, plus a probe for the end-to-end tests: when the
 // file "request" appears in $STROVIC_PROBE_DIR it writes every widget of the
-// program (path, class, visibility, screen geometry, text) to "tree.txt".
+// program (path, class, visibility, screen geometry, text, style sheet) to
+// "tree.txt", one tab-separated line per widget.
 
 #include "program.h"
 
@@ -42,7 +43,8 @@ void dump(QTextStream &out, QWidget *w, const QString &prefix)
     const QString path = prefix.isEmpty() ? name : prefix + QLatin1Char('/') + name;
     const QRect g(w->mapToGlobal(QPoint(0, 0)), w->size());
     out << escaped(path) << '\t' << w->metaObject()->className() << '\t' << (w->isVisible() ? 1 : 0) << '\t' << g.x()
-        << ',' << g.y() << ',' << g.width() << ',' << g.height() << '\t' << escaped(textOf(w)) << '\n';
+        << ',' << g.y() << ',' << g.width() << ',' << g.height() << '\t' << escaped(textOf(w)) << '\t'
+        << escaped(w->styleSheet()) << '\n';
     for (QObject *child : w->children()) {
         auto *cw = qobject_cast<QWidget *>(child);
         if (!cw)

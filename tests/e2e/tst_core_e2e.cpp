@@ -90,9 +90,9 @@ private slots:
         if (!openFirst.isEmpty()) {
             QVERIFY(clickWidget(s, "openingWindow/centralwidget/" + openFirst));
             QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(s).contains(window), 5000);
-            // It opens over the start button; drag it out of the way, as a
-            // learner would, to reach "Start" with it still open.
-            // The windows share one title: tell them apart by where they are.
+            // It opens over the start button: move it out of the way to reach
+            // "Start" with it still open. The windows share one title, so
+            // the X window is found by where it is.
             const QRect where = infoOf(s, window).geometry;
             QString id;
             for (const QString &candidate : s.windows())

@@ -1,0 +1,107 @@
+// The character table `letters` and the widget lists by which every part of
+// the window reaches a character's or a key's widgets.
+
+#include "form_lookup.h"
+#include "quorvane.h"
+#include "ui_quorvane.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace {
+
+// Characters 1..94 by number; keys 1..47 by number.
+constexpr int kCharacters = quorvane::characterCount;
+constexpr int kCharacterKeys = 47;
+constexpr int kKeys = quorvane::keyCount;
+
+// The seven special keys stand at 47..53 of the Latin legends, the key
+// backgrounds and the key images in this order, which is not their key-number
+// order (BackSpace 48, Tab 49, CapsLock 50, Enter 51, ShiftLeft 52,
+// ShiftRight 53, Spacebar 54) used by the explosion labels and the covers.
+// Code that walks one list by the index of another must not mix the two.
+const char *const kSpecialKeyOrder[] = {"CapsLock", "Spacebar", "Enter", "ShiftRight",
+                                        "ShiftLeft", "BackSpace", "Tab"};
+
+// The three instructor pictures, shown by turns on piclabel1.
+const char *const kInstructorPictures[] = {":/new/prefix1/chdown.png", ":/new/prefix1/chmiddle.png",
+                                           ":/new/prefix1/chup.png"};
+
+// `prefix`1..`count` + `suffix` appended to `list`.
+void appendNumbered(QList<QLabel *> &list, const Ui::quorvane &ui, const char *prefix, int count,
+                    const char *suffix = "")
+{
+    list.reserve(list.size() + count);
+    for (int n = 1; n <= count; ++n)
+        list.append(strovic::numberedWidget<QLabel>(ui, prefix, n, suffix));
+}
+
+// The special keys' labels named `prefix` + key name, in the list order above.
+void appendSpecialKeys(QList<QLabel *> &list, const Ui::quorvane &ui, const char *prefix)
+{
+    for (const char *key : kSpecialKeyOrder)
+        list.append(static_cast<QLabel *>(strovic::formWidget(ui, (QByteArray(prefix) + key).constData())));
+}
+
+} // namespace
+
+// The table is read from the ABC bar, whose cells carry the 94 characters as
+// their texts, so the form's texts must be set before this runs.
+void quorvane::loadLetterArray()
+{
+    letters.reserve(kCharacters);
+    for (int n = 1; n <= kCharacters; ++n)
+        letters.append(strovic::numberedWidget<QLabel>(*ui, "r", n)->text());
+    for (const char *path : kInstructorPictures)
+        instructorPictures.append(QPixmap(QString::fromLatin1(path)));
+    ui->piclabel1->setPixmap(instructorPictures.at(0));
+}
+
+void quorvane::fillLabelList()
+{
+    appendNumbered(abcCells, *ui, "r", kCharacters);
+    appendNumbered(abcCellBackgrounds, *ui, "r", kCharacters, "bg");
+    // Each tile goes under the widgets of its parent, the cell above it first.
+    for (QLabel *tile : qAsConst(abcCellBackgrounds))
+        tile->lower();
+    appendNumbered(russianLegends, *ui, "r", kCharacters, "_2");
+    appendNumbered(englishLegends, *ui, "r", kCharacterKeys, "_3");
+    appendSpecialKeys(englishLegends, *ui, "label");
+    appendNumbered(pulseLabels, *ui, "pulsate", kKeys);
+    for (QLabel *pulse : qAsConst(pulseLabels))
+        pulse->hide();
+}
+
+void quorvane::fillBgList()
+{
+    appendNumbered(keyBackgrounds, *ui, "bg", kCharacterKeys);
+    appendSpecialKeys(keyBackgrounds, *ui, "bg");
+}
+
+// The shields lie over every other widget of their key so that the pointer
+// entering and leaving a key is seen on its shield.
+void quorvane::fillShieldList()
+{
+    appendNumbered(keyShields, *ui, "shield", kCharacterKeys);
+    for (QLabel *shield : qAsConst(keyShields))
+        shield->raise();
+}
+
+void quorvane::fillImgArray()
+{
+    appendNumbered(keyImages, *ui, "img", kCharacterKeys);
+    appendSpecialKeys(keyImages, *ui, "img");
+}
+
+// The black covers of display mode "None", in key-number order.
+void quorvane::loadDisplayNoneArray()
+{
+    appendNumbered(phantomLabels, *ui, "displayNone", kKeys);
+    for (QLabel *cover : qAsConst(phantomLabels))
+        cover->hide();
+}
+
+void quorvane::isKeyPressedAll()
+{
+    isKeyPressed.fill(false);
+}

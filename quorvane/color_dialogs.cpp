@@ -1,0 +1,84 @@
+// The thirty colour dialogs: set up once, hidden, and opened later one at a
+// time by the colour options.
+
+#include "quorvane.h"
+
+#include <QColorDialog>
+#include <QIcon>
+#include <QPoint>
+
+namespace {
+
+enum class Flag { None, English, Russian };
+
+struct DialogSetUp {
+    int number;            // 1..30; dialog N is colorDialogs[N - 1]
+    const char *title;     // nullptr: none (the rainbow options title 23 and 24 when they open them)
+    const char *color;     // nullptr: the dialog's own starting colour
+    QPoint position;       // on the screen
+    bool alpha;            // the alpha channel is shown
+    Flag icon;
+};
+
+// In the order the dialogs are set up, which is also the order their
+// connections are made in.
+// clang-format off
+const DialogSetUp kDialogs[] = {
+    { 1, "English Key",                            nullptr,   {0, 0},       true,  Flag::English},
+    { 2, "Russian Key",                            nullptr,   {1000, 0},    true,  Flag::Russian},
+    { 3, "Key Background",                         "black",   {2, 2},       true,  Flag::None},
+    {14, "Key Background Gradient",                "black",   {998, 2},     true,  Flag::None},
+    { 4, "Key Press English",                      "blue",    {4, 4},       true,  Flag::English},
+    { 5, "Key Press Russian",                      "blue",    {996, 4},     true,  Flag::Russian},
+    { 6, "Key Press Background",                   "black",   {6, 6},       true,  Flag::None},
+    {17, "Keypress Background Gradient",           "black",   {994, 6},     true,  Flag::None},
+    { 7, "Mouseover English",                      "blue",    {8, 8},       true,  Flag::English},
+    { 8, "Mouseover Russian",                      "blue",    {992, 8},     true,  Flag::Russian},
+    { 9, "Mouseover Background",                   "gold",    {10, 10},     true,  Flag::None},
+    {18, "Mouseover Background Gradient",          nullptr,   {990, 10},    true,  Flag::None},
+    {25, "English Highlight",                      "black",   {12, 12},     true,  Flag::None},
+    {15, "Russian Highlight",                      "black",   {988, 12},    true,  Flag::None},
+    {16, "Highlight Background",                   "gold",    {14, 14},     true,  Flag::None},
+    {19, "Highlight Background Gradient",          "gold",    {986, 14},    true,  Flag::None},
+    {10, "Finished Keys",                          nullptr,   {982, 16},    true,  Flag::None},
+    {11, "Finished Keys Background",               "#737373", {18, 18},     true,  Flag::None},
+    {20, "ABC Bar Background Gradient",            nullptr,   {984, 18},    true,  Flag::None},
+    {13, "Wallpaper Background",                   nullptr,   {20, 20},     true,  Flag::None},
+    {22, "Wallpaper Background Gradient",          nullptr,   {982, 20},    true,  Flag::None},
+    {23, nullptr,                                  "black",   {22, 24},     true,  Flag::None},
+    {24, nullptr,                                  "black",   {980, 24},    true,  Flag::None},
+    {30, "Game Play Shadow",                       "#484848", {24, 26},     false, Flag::None},
+    {29, "Russian Game Play Key",                  nullptr,   {978, 28},    true,  Flag::Russian},
+    {27, "Game Play Background",                   nullptr,   {26, 30},     true,  Flag::None},
+    {28, "Game Play Background Gradient",          nullptr,   {976, 30},    true,  Flag::None},
+    {26, "All Shadow Colors",                      "#484848", {28, 32},     false, Flag::None},
+    {12, "ImgBack availiable color picker",        nullptr,   {339, 339},   false, Flag::None},
+    {21, "imgBack availiable Background Gradient", nullptr,   {313, 213},   false, Flag::None},
+};
+// clang-format on
+
+static_assert(sizeof kDialogs / sizeof kDialogs[0] == quorvane::colorDialogCount, "one row per dialog");
+
+} // namespace
+
+void quorvane::setUpColorDialogs()
+{
+    const QIcon english(QStringLiteral(":/new/prefix1/english.gif"));
+    const QIcon russian(QStringLiteral(":/new/prefix1/russianFlag.gif"));
+    for (const DialogSetUp &row : kDialogs) {
+        QColorDialog &dialog = colorDialogs[row.number - 1];
+        // The toolkit's own dialog everywhere: a native one would neither
+        // report live colour changes nor stay where it is put.
+        QColorDialog::ColorDialogOptions options = QColorDialog::DontUseNativeDialog;
+        if (row.alpha)
+            options |= QColorDialog::ShowAlphaChannel;
+        dialog.setOptions(options);
+        if (row.color)
+            dialog.setCurrentColor(QColor(QLatin1String(row.color)));
+        dialog.move(row.position);
+        if (row.title)
+            dialog.setWindowTitle(QString::fromLatin1(row.title));
+        if (row.icon != Flag::None)
+            dialog.setWindowIcon(row.icon == Flag::English ? english : russian);
+    }
+}

@@ -1,0 +1,154 @@
+// The legend display modes of the on-screen keyboard, the letter-number
+// readout, the two folding instruction panels and the way between the start
+// screen and this window.
+
+#include "quorvane.h"
+#include "secondary_windows.h"
+#include "ui_quorvane.h"
+#include "visibility.h"
+
+#include "aboutwindow.h"
+#include "exploreworld.h"
+#include "instructions.h"
+#include "openingwindow.h"
+#include "selfexplore.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// Latin legends 0..46 belong to the character keys; 47..53 are the captions
+// of the special keys, which every display mode leaves visible.
+constexpr int kLatinLegends = 47;
+
+const QString kReadoutPrefix = QStringLiteral("Letter-number: ");
+
+// Folds the instruction panel away or unfolds it; the button shows "<" while
+// its panel is out and ">>>" while it is folded away.
+void togglePanel(QLabel *panel, QPushButton *button, bool &shown)
+{
+    shown = !shown;
+    strovic::setShown(panel, shown);
+    button->setText(shown ? QStringLiteral("<") : QStringLiteral(">>>"));
+}
+
+} // namespace
+
+void quorvane::phantomLablesShow()
+{
+    for (QLabel *cover : qAsConst(phantomLabels))
+        strovic::setShown(cover, true);
+}
+
+void quorvane::phantomLablesHide()
+{
+    for (QLabel *cover : qAsConst(phantomLabels))
+        strovic::setShown(cover, false);
+}
+
+void quorvane::setLegendsVisible(bool russian, bool latin)
+{
+    for (QLabel *legend : qAsConst(russianLegends))
+        strovic::setShown(legend, russian);
+    for (int i = 0; i < kLatinLegends; ++i)
+        strovic::setShown(englishLegends.at(i), latin);
+}
+
+// Every key and ABC bar cell back at its resting, finished or rainbow look,
+// with the key of the next character kept gold while the highlight is on.
+void quorvane::restoreLooks()
+{
+    allChangeColorBack();
+    if (goldenHighlightOn)
+        goldHighOn();
+}
+
+void quorvane::showOnlyTick(QLabel *tick)
+{
+    for (QLabel *each : {ui->checkNone, ui->checkRussian, ui->checkEnglish, ui->checkBoth})
+        strovic::setShown(each, each == tick);
+}
+
+// The legends stay as they are beneath the covers.
+void quorvane::displayNone()
+{
+    phantomLablesShow();
+    showOnlyTick(ui->checkNone);
+}
+
+void quorvane::displayQuorvane()
+{
+    phantomLablesHide();
+    setLegendsVisible(true, false);
+    restoreLooks();
+    showOnlyTick(ui->checkRussian);
+}
+
+void quorvane::displayEnglish()
+{
+    phantomLablesHide();
+    setLegendsVisible(false, true);
+    restoreLooks();
+    showOnlyTick(ui->checkEnglish);
+}
+
+void quorvane::displayBoth()
+{
+    phantomLablesHide();
+    if (goldenHighlightOn)
+        goldHighOn();
+    allChangeColorBack();
+    setLegendsVisible(true, true);
+    showOnlyTick(ui->checkBoth);
+}
+
+void quorvane::letterOAlphabetNone()
+{
+    ui->letterOfAlphabet2->clear();
+}
+
+void quorvane::letterOAlphabet()
+{
+    ui->letterOfAlphabet2->setText(kReadoutPrefix + letterNumberText);
+}
+
+// A lower-case letter's index is its place in the alphabet less one.
+void quorvane::numToString()
+{
+    ui->letterOfAlphabet2->setText(kReadoutPrefix + QString::number(currentCharIndex + 1));
+}
+
+void quorvane::hideInsLeft()
+{
+    togglePanel(ui->labelInstructionsLeft, ui->buttonInstructionsLeft, instructionsLeftShown);
+}
+
+void quorvane::hideInsRight()
+{
+    togglePanel(ui->labelInstructionsRight, ui->buttonInstructionsRight, instructionsRightShown);
+}
+
+void quorvane::showOW()
+{
+    openingWin->show();
+}
+
+// "Start" on the start screen: its next connection closes the start screen,
+// so this window has to be on screen first, or closing the start screen would
+// end the program. It is centred anew on every press (the start screen can be
+// brought back with "Help").
+void quorvane::openQuorvane()
+{
+    show();
+    centerOnScreen();
+    instructionsWin->close();
+    selfExploreWin->close();
+    exploreWorldWin->close();
+    aboutWin->close();
+}
+
+void quorvane::centerOnScreen()
+{
+    strovic::centerOnScreen(this);
+}

@@ -1,0 +1,158 @@
+// The physical keyboard and the on-screen answer to a key press: a key
+// selects one of the 94 characters by where it sits on the keyboard, its
+// character is pressed on screen (readout, keypress look, keypress image,
+// golden re-highlight, flash restore, key sound), and in the "Constant" key
+// light mode the release of the key puts both its characters back at rest.
+
+#include "layout.h"
+#include "quorvane.h"
+#include "restyle.h"
+#include "scheduler.h"
+#include "sounds.h"
+#include "ui_quorvane.h"
+#include "visibility.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace layout = strovic::layout;
+using strovic::setMovieOn;
+using strovic::setSheet;
+
+namespace {
+
+constexpr int kLowercaseLetters = 33;
+
+bool isCharacterIndex(int index)
+{
+    return index >= 0 && index < quorvane::characterCount;
+}
+
+bool chosen(const QString &flag)
+{
+    return flag == QLatin1String("1");
+}
+
+QByteArray restoreSlotName(int index)
+{
+    return QByteArrayLiteral("changeColorBack") + QByteArray::number(index + 1);
+}
+
+} // namespace
+
+// The event's text is never read: with a Russian system layout it would be
+// the Cyrillic letter, and the key is found by position instead.
+void quorvane::keyPressEvent(QKeyEvent *event)
+{
+    const int index = layout::characterIndexForKey(event->key(), event->modifiers(), event->nativeScanCode());
+    if (isCharacterIndex(index)) {
+        currentCharIndex = index;
+        pressCharacter(index);
+        if (gameRunning && isCharacterIndex(currentCharIndex))
+            ui->leUser->setText(letters.at(currentCharIndex));
+    }
+    // Every key press, also one that types no character (Space, Shift), may
+    // judge the entry: the difficulty decides which.
+    judgeEntry(event->key());
+}
+
+// Both characters of the released key go back to rest: the one the key gives
+// in this Shift state first, its case partner second, except on 9, 0, minus
+// and equals, where the partner goes first.
+void quorvane::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!ui->keyConstant->isChecked())
+        return;
+    const int index = layout::characterIndexForKey(event->key(), event->modifiers(), event->nativeScanCode());
+    if (!isCharacterIndex(index))
+        return;
+    const int twin = layout::twinIndex(index);
+    const int key = layout::keyNumberForCharacter(index);
+    const bool twinFirst = key >= 36 && key <= 39;
+    restoreCharacter(twinFirst ? twin : index);
+    restoreCharacter(twinFirst ? index : twin);
+}
+
+void quorvane::pressCharacter(int index)
+{
+    const int key = layout::keyNumberForCharacter(index);
+    if (key == 0)
+        return;
+    const std::size_t i = std::size_t(index);
+    const QString font = caseFontOf(index);
+
+    // Letter-number readout. A lower-case letter shows the index last stored
+    // (a press from the hint leaves it as it was); an upper-case one its own.
+    if (index < kLowercaseLetters) {
+        numToString();
+    } else if (index < 2 * kLowercaseLetters) {
+        letterNumberText = QString::number(layout::alphabetNumber(index));
+        letterOAlphabet();
+    }
+
+    setSheet(abcCellBackgrounds.at(index),
+             abcCellRadiusPrefix + (isKeyPressed[i] ? finishedBgSheet : keyPressBgSheet));
+    setSheet(abcCells.at(index), keyPressRussianTextStyle + font);
+    setSheet(russianLegends.at(index), keyPressRussianTextStyle + font);
+    setSheet(englishLegends.at(key - 1), keyPressEnglishTextStyle + englishFontFamily);
+    setSheet(keyBackgrounds.at(key - 1), keyRadiusPrefix + keyPressBgSheet + keyPressBorderSheet);
+
+    if (chosen(keyPressImageChosen)) {
+        QLabel *image = keyImages.at(key - 1);
+        strovic::setShown(image, true);
+        setMovieOn(image, &keyPressImageMovie);
+    }
+
+    if (goldenHighlightOn)
+        reHighlightPressedKey(index);
+
+    if (ui->keyFlash->isChecked())
+        strovic::scheduleSlot(keyFlashDuration, this, restoreSlotName(index).constData());
+
+    // The explosion or fade of a correct entry brings its own sound, so the
+    // key stays silent where one of them will play.
+    const bool matchedStrict = ui->leMatch->text() == letters.at(index) && explosionEffectOn
+        && ui->strict->isChecked();
+    bool silent = matchedStrict;
+    if (!silent && isKeyPressed[i])
+        silent = explosionEffectOn || !ui->effectNone->isChecked();
+    strovic::playSound(silent ? silenceSound : keySound);
+}
+
+void quorvane::reHighlightPressedKey(int index)
+{
+    const int key = layout::keyNumberForCharacter(index);
+    if (key == 0)
+        return;
+    const QString target = ui->leMatch->text();
+    if (target != letters.at(index) && target != letters.at(layout::twinIndex(index)))
+        return;
+    const QString font = caseFontOf(index);
+    QLabel *image = keyImages.at(key - 1);
+
+    setSheet(russianLegends.at(index), goldKeyPressRussianTextStyle + font);
+    setSheet(englishLegends.at(key - 1), goldKeyPressEnglishTextStyle + englishFontFamily);
+    setSheet(keyBackgrounds.at(key - 1), keyRadiusPrefix + highlightBgSheet);
+    // The highlight image wins over the keypress image unless "Keypress
+    // overrides highlight" is checked. The label is neither shown nor hidden.
+    if (!ui->checkBox->isChecked())
+        setMovieOn(image, &highlightImageMovie);
+    else if (chosen(keyPressImageChosen))
+        setMovieOn(image, &keyPressImageMovie);
+
+    // The ABC bar cell joins in when the character last typed is the target.
+    // The "*" cell compares its own text instead. The typed index can run
+    // past the last character after a forward pass, and is then no match.
+    constexpr int kAsterisk = 85;
+    const bool typedIsTarget = index == kAsterisk
+        ? target == abcCells.at(kAsterisk)->text()
+        : isCharacterIndex(currentCharIndex) && target == letters.at(currentCharIndex);
+    if (typedIsTarget) {
+        setSheet(abcCellBackgrounds.at(index), abcCellRadiusPrefix + highlightBgSheet);
+        setSheet(abcCells.at(index), goldKeyPressRussianTextStyle + font);
+    }
+}

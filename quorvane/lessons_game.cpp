@@ -1,0 +1,303 @@
+// Starting and stopping a match game: the reset, the first character to
+// type, the game clock, the difficulty, and the looks of the game controls
+// while a game runs and after it stops.
+
+#include "layout.h"
+#include "lessons_sets.h"
+#include "quorvane.h"
+#include "scheduler.h"
+#include "timers.h"
+#include "ui_quorvane.h"
+#include "visibility.h"
+
+#include <QLCDNumber>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMovie>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cstdlib>
+
+namespace {
+
+using strovic::lessons::LetterSet;
+
+const char kUprightCounts[] = "background-color: transparent; font-style:normal;";
+const char kFadeWithRandom[] = "Fade Out does not\nwork with Random.";
+const char kPlayAgain[] = "Would you like\nto play again?";
+
+// The looks of the game controls while a game runs and after it stops.
+struct ControlLooks {
+    const char *start;
+    const char *stop;
+    const char *mustStop;
+};
+const ControlLooks kRunningLooks = {
+    "font-size: 16pt; font-family: 'MS Shell Dlg 2'; color: rgb(0, 94, 0);",
+    "font-size: 16pt; font-family: 'MS Shell Dlg 2';  color: black;",
+    "background-color: transparent; font: italic 8pt 'MS Shell Dlg 2'; color:  red;",
+};
+const ControlLooks kStoppedLooks = {
+    "font-size: 16pt; font-family: 'MS Shell Dlg 2'; color: black;",
+    "font-size: 16pt; font-family: 'MS Shell Dlg 2';  color: maroon;",
+    "background-color: transparent;font: italic 8pt 'MS Shell Dlg 2'; color:  #6e6e6e",
+};
+
+void applyLooks(Ui::quorvane &ui, const ControlLooks &looks)
+{
+    ui.start->setStyleSheet(QLatin1String(looks.start));
+    ui.stop->setStyleSheet(QLatin1String(looks.stop));
+}
+
+const int kClockIntervalMs = 1000;
+const int kBlinkIntervalMs = 1000;
+const int kFadeWarningMs = 7000;
+
+} // namespace
+
+void quorvane::matchGameEnable()
+{
+    Ui::quorvane &f = *ui;
+    matchGameDisable();
+    passCompleted = false;
+    set_Match_StyleSheet();
+    gameRunning = true;
+    setCountsItalic(false);
+    clears();
+    f.leMatch->setEnabled(true);
+    f.leUser->setEnabled(true);
+    animationOff_function();
+    isKeyPressedAll();
+    strovic::restartTimer(this, blinkTimerId, kBlinkIntervalMs);
+    displayBoth();
+
+    f.hint->setEnabled(true);
+    f.hint->setStyleSheet(QStringLiteral(" color: blue;  "));
+    goldenHighlightOn = false;
+    lineHighlightOn = false;
+    f.goldenHighlight->setEnabled(true);
+    f.lineHighlight->setEnabled(true);
+    f.goldenHighlight->setStyleSheet(keyRadiusPrefix + highlightBgSheet + highlightEnglishTextStyle);
+
+    f.display3->clear();
+    strovic::setShown(f.display3, false);
+    applyLooks(f, kRunningLooks);
+
+    animationEnabled = false;
+    for (QPushButton *button : {f.animationOff, f.animationOn}) {
+        button->setEnabled(false);
+        button->setStyleSheet(QStringLiteral("color: #6e6e6e;"));
+    }
+    // The guided demo of the options button stays stopped for good once a
+    // game has been started.
+    demoStopped = true;
+
+    f.menuStrovicKeyboard->setEnabled(false);
+    f.mustStopGameToAccess->setStyleSheet(QLatin1String(kRunningLooks.mustStop));
+    showLetterTip();
+    if (f.fadeOut->isChecked() && f.rbRandom_2->isChecked()) {
+        f.display2->clear();
+        f.display2->setText(QLatin1String(kFadeWithRandom));
+        strovic::scheduleSlot(kFadeWarningMs, this, "clearGoodJob");
+    }
+    strovic::setShown(f.underscore_left, true);
+    strovic::setShown(f.underscore_right, true);
+}
+
+void quorvane::clears()
+{
+    Ui::quorvane &f = *ui;
+    f.leMatch->clear();
+    f.leUser->clear();
+    f.leMatch->setEnabled(false);
+    f.labelCorrect->clear();
+    f.labelIncorrect->clear();
+    correctCount = 0;
+    incorrectCount = 0;
+    forwardIndex = 0;
+    reverseIndex = characterCount - 1;
+    gameClockSeconds = 0;
+    stopCounter();
+    f.lcd->display(0);
+    f.display2->clear();
+    setCountsItalic(false);
+    f.animationOff->setEnabled(true);
+    f.animationOn->setEnabled(true);
+    animationEnabled = true;
+}
+
+// The first character of the chosen set in the chosen order. A Random start
+// draws until a character of the set comes up; if none does within its
+// draws, the match field stays empty and nothing is accepted until the next
+// start.
+void quorvane::matchGameChooser()
+{
+    Ui::quorvane &f = *ui;
+    if (const LetterSet *set = strovic::lessons::checkedLetterSet(f)) {
+        if (f.rbForward_2->isChecked()) {
+            forwardIndex = set->first;
+            f.leMatch->setText(letters.at(forwardIndex));
+        }
+        if (f.rbReverse_2->isChecked()) {
+            reverseIndex = set->last;
+            f.leMatch->setText(letters.at(reverseIndex));
+        }
+        if (f.rbRandom_2->isChecked())
+            drawRandomTarget(100001, 100000);
+    }
+    f.display3->clear();
+    set_Match_StyleSheet();
+}
+
+// Draws r = rand() % modulus up to `draws` times until r is a character of
+// the chosen set, which becomes the target. The generator is never seeded,
+// so every run of the program draws the same targets.
+void quorvane::drawRandomTarget(int draws, int modulus)
+{
+    const LetterSet *set = strovic::lessons::checkedLetterSet(*ui);
+    if (!set)
+        return;
+    for (int draw = 0; draw < draws; ++draw) {
+        const int r = std::rand() % modulus;
+        if (set->contains(r)) {
+            randomIndex = r;
+            ui->leMatch->setText(letters.at(r));
+            return;
+        }
+    }
+}
+
+// Switches the game off and the aids with it. Only a game that is being
+// stopped gets its keyboard put back in view: at the end of a pass the
+// turns have already cleared `gameRunning`, and the keyboard is left to the
+// end-of-pass show. The fields, counts, clock value and finished looks stay.
+void quorvane::matchGameDisable()
+{
+    Ui::quorvane &f = *ui;
+    keyFadeStarted = false;
+    if (gameRunning) {
+        for (QLabel *pulse : qAsConst(pulseLabels))
+            strovic::setShown(pulse, false);
+        for (QLabel *legend : qAsConst(englishLegends))
+            strovic::setShown(legend, true);
+        for (QLabel *image : qAsConst(keyImages))
+            strovic::setShown(image, true);
+        for (QLabel *legend : qAsConst(russianLegends))
+            strovic::setShown(legend, true);
+        for (int key = 0; key < strovic::layout::characterKeyCount; ++key) {
+            strovic::setShown(keyShields.at(key), true);
+            strovic::setShown(keyBackgrounds.at(key), true);
+        }
+    }
+    if (keysImageChosen == QLatin1String("0") || keysImageChosen.isEmpty()) {
+        for (QLabel *image : qAsConst(keyImages))
+            strovic::setShown(image, false);
+    }
+    for (QMovie *movie : qAsConst(pulseMovies))
+        movie->stop();
+
+    f.menuStrovicKeyboard->setEnabled(true);
+    f.mustStopGameToAccess->setStyleSheet(QLatin1String(kStoppedLooks.mustStop));
+    gameRunning = false;
+    f.animationOff->setEnabled(true);
+    f.animationOn->setEnabled(true);
+    animationEnabled = true;
+    f.animationOff->setStyleSheet(QStringLiteral("color: black;"));
+    f.animationOn->setStyleSheet(QStringLiteral("color: blue;"));
+    killChebTimer();
+
+    goldenHighlightOn = false;
+    lineHighlightOn = false;
+    f.goldenHighlight->setEnabled(false);
+    f.lineHighlight->setEnabled(false);
+    f.goldenHighlight->setStyleSheet(keyRadiusPrefix + highlightBgSheet + QStringLiteral("color: #6e6e6e"));
+    applyLooks(f, kStoppedLooks);
+}
+
+// The clock goes on from the value it shows; only a new game sets it to 0.
+void quorvane::startCounter()
+{
+    stopCounter();
+    strovic::restartTimer(this, gameClockTimerId, kClockIntervalMs);
+    ui->on->setChecked(true);
+}
+
+void quorvane::stopCounter()
+{
+    strovic::stopTimer(this, gameClockTimerId);
+    ui->off->setChecked(true);
+}
+
+// Picture changes already scheduled by the last blink still run.
+void quorvane::killChebTimer()
+{
+    strovic::stopTimer(this, blinkTimerId);
+    blinkTicks = 0;
+}
+
+// The two difficulty buttons act as a pair with exactly one checked, also
+// when the checked one is clicked again.
+void quorvane::changeDifficultySoft()
+{
+    Ui::quorvane &f = *ui;
+    f.soft->setChecked(true);
+    f.soft->setStyleSheet(QStringLiteral("color: blue;"));
+    f.strict->setChecked(false);
+    f.strict->setStyleSheet(QStringLiteral("color: black;"));
+    strovic::setShown(f.displaySoft, true);
+    strovic::setShown(f.displayStrict, false);
+}
+
+void quorvane::changeDifficultyStrict()
+{
+    Ui::quorvane &f = *ui;
+    f.soft->setChecked(false);
+    f.soft->setStyleSheet(QStringLiteral("color: black;"));
+    f.strict->setChecked(true);
+    f.strict->setStyleSheet(QStringLiteral("color: blue;"));
+    strovic::setShown(f.displaySoft, false);
+    strovic::setShown(f.displayStrict, true);
+}
+
+void quorvane::clearUser()
+{
+    ui->leUser->clear();
+}
+
+void quorvane::wouldYouLikeToPlayAgain()
+{
+    ui->display2->setText(QLatin1String(kPlayAgain));
+}
+
+void quorvane::setCountsItalic(bool italic)
+{
+    const QString sheet = italic ? QStringLiteral("background-color: transparent; font-style:italic;")
+                                 : QString::fromLatin1(kUprightCounts);
+    ui->labelCorrect->setStyleSheet(sheet);
+    ui->labelIncorrect->setStyleSheet(sheet);
+}
+
+// The match field in the case font of the character it shows; an empty
+// field, or one showing none of the 94 characters, keeps its look.
+void quorvane::set_Match_StyleSheet()
+{
+    const int index = letters.indexOf(ui->leMatch->text());
+    if (index < 0)
+        return;
+    ui->leMatch->setStyleSheet(QStringLiteral("background-color: transparent;") + caseFontOf(index)
+                               + matchFieldTextStyle + QStringLiteral(" font-size: 24pt; border: none;"));
+}
+
+// The end of a pass: both fields in italics, in the case font of the
+// character left in the match field.
+void quorvane::set_Match_StyleSheet_italic()
+{
+    const int index = letters.indexOf(ui->leMatch->text());
+    if (index < 0)
+        return;
+    const QString head = QStringLiteral("background-color: transparent; font-style: italic; ") + caseFontOf(index);
+    const QString tail = QStringLiteral(" font-size: 24pt; border: none;");
+    ui->leMatch->setStyleSheet(head + matchFieldTextStyle + tail);
+    ui->leUser->setStyleSheet(head + entryFieldTextStyle + tail);
+}

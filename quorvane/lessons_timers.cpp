@@ -1,0 +1,157 @@
+// The periodic timers of the main window, all served here: the instructor
+// picture's blink, the game clock, the rotation of the instructor picture
+// and the pulsating gradient of the game-play boxes.
+
+#include "lessons_gradient.h"
+#include "quorvane.h"
+#include "scheduler.h"
+#include "timers.h"
+#include "ui_quorvane.h"
+
+#include <QCheckBox>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimerEvent>
+#include <QTransform>
+
+namespace {
+
+const int kBlinkEvery = 20;
+// The picture changes of one blink, by delay after the tick in ms on top of
+// the tick count itself (so the blinks drift later as a game goes on).
+struct PictureChange {
+    const char *slot;
+    int extraMs;
+};
+const PictureChange kBlink[] = {
+    {"cheb0", 0}, {"cheb1", 200}, {"cheb2", 250}, {"cheb1", 2000}, {"cheb2", 4000}, {"cheb0", 6000},
+};
+
+const qreal kRotateDegrees = 45.0;
+const int kRotateTurns = 5;
+
+const double kPulsateStep = 0.01;
+const double kPulsateTop = 0.9;
+const double kPulsateBottom = 0.1;
+
+} // namespace
+
+// Every timer whose id matches runs; an id of 0 names no timer and matches
+// no event.
+void quorvane::timerEvent(QTimerEvent *event)
+{
+    const int id = event->timerId();
+    if (id == blinkTimerId)
+        blinkTick();
+    if (id == gameClockTimerId)
+        gameClockTick();
+    if (id == rotateTimerId)
+        rotateTick();
+    if (id == pulsateTimerId)
+        pulsateTick();
+}
+
+void quorvane::blinkTick()
+{
+    ++blinkTicks;
+    if (blinkTicks % kBlinkEvery != 0)
+        return;
+    for (const PictureChange &change : kBlink)
+        strovic::scheduleSlot(blinkTicks + change.extraMs, this, change.slot);
+}
+
+// From the 1000th second on the three digits keep showing 999.
+void quorvane::gameClockTick()
+{
+    ++gameClockSeconds;
+    ui->lcd->display(gameClockSeconds);
+}
+
+// Each turn rotates what the label shows now, so the turns add up and the
+// picture grows by its bounding box; the label clips it. After the fifth
+// turn the rotation stops itself.
+void quorvane::rotateTick()
+{
+    const QPixmap shown = ui->piclabel1->pixmap(Qt::ReturnByValue);
+    ++rotateTicks;
+    ui->piclabel1->setPixmap(shown.transformed(QTransform().rotate(kRotateDegrees), Qt::FastTransformation));
+    if (rotateTicks == kRotateTurns) {
+        strovic::stopTimer(this, rotateTimerId);
+        rotateTicks = 0;
+    }
+}
+
+// The stop position swings between about 0.09 and 0.91 in steps of 0.01. The
+// phase is single precision on purpose: its rounding decides the texts.
+void quorvane::pulsateTick()
+{
+    Ui::quorvane &f = *ui;
+    gamePlayGradStop = QString::number(double(pulsatePhase), 'g', 6);
+    if (!pulsateFalling) {
+        pulsatePhase = float(double(pulsatePhase) + kPulsateStep);
+        if (double(pulsatePhase) >= kPulsateTop)
+            pulsateFalling = true;
+    } else {
+        pulsatePhase = float(double(pulsatePhase) - kPulsateStep);
+        if (double(pulsatePhase) <= kPulsateBottom)
+            pulsateFalling = false;
+    }
+
+    namespace gradient = strovic::gamePlayGradient;
+    const gradient::Colors colors{gamePlayBgColor,           gamePlayBgGradColor,       gamePlayBorderColor,
+                                  gamePlayBorderGradColor,   gamePlayBgRadialColor,     gamePlayBgRadialGradColor,
+                                  gamePlayBorderRadialColor, gamePlayBorderRadialGradColor};
+    const auto rebuildBorder = [&](int type, gradient::BorderForm form) {
+        if (gradient::isType(type))
+            gamePlayBorderSheet = gradient::borderText(type, form, colors, gamePlayBorderWidth, gamePlayGradStop);
+    };
+    const auto rebuildBackground = [&](int type) {
+        if (gradient::isType(type))
+            gamePlayBgSheet = gradient::backgroundText(type, colors, gamePlayGradStop);
+    };
+    const int chosenType = f.hoSlider27->value();
+    if (f.borderGamePlay->isChecked() && gradient::isType(chosenType)) {
+        gamePlayBorderGradType = chosenType;
+        rebuildBorder(chosenType, gradient::BorderForm::Plain);
+    }
+    if (f.backgroundGamePlay->isChecked() && gradient::isType(chosenType)) {
+        gamePlayBgGradType = chosenType;
+        rebuildBackground(chosenType);
+    }
+    if (f.animateGradientBothGamePlay->isChecked()) {
+        rebuildBorder(gamePlayBorderGradType, gradient::BorderForm::Both);
+        rebuildBackground(gamePlayBgGradType);
+    }
+
+    // No corner radius in front: the boxes lose a radius the colour options
+    // gave them while the gradient pulsates.
+    const QString sheet = gamePlayBgSheet + gamePlayBorderSheet;
+    if (f.matchThisCm->isChecked()) {
+        f.leMatchBg->setStyleSheet(sheet);
+    } else if (f.yourEntryCm->isChecked()) {
+        f.leUserBg->setStyleSheet(sheet);
+    } else {
+        f.leUserBg->setStyleSheet(sheet);
+        f.leMatchBg->setStyleSheet(sheet);
+    }
+}
+
+// The instructor looks up only while a game's match field is enabled.
+void quorvane::cheb0()
+{
+    ui->piclabel1->setPixmap(instructorPictures.value(0));
+}
+
+void quorvane::cheb1()
+{
+    ui->piclabel1->setPixmap(instructorPictures.value(ui->leMatch->isEnabled() ? 1 : 0));
+}
+
+void quorvane::cheb2()
+{
+    ui->piclabel1->setPixmap(instructorPictures.value(ui->leMatch->isEnabled() ? 2 : 0));
+}

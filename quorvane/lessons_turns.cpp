@@ -1,0 +1,176 @@
+// The turns of the match game: judging one entry against the character to
+// type, counting it, moving on to the next character and ending a pass.
+
+#include "layout.h"
+#include "lessons_sets.h"
+#include "quorvane.h"
+#include "restyle.h"
+#include "scheduler.h"
+#include "ui_quorvane.h"
+#include "visibility.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+using strovic::lessons::LetterSet;
+
+const int kPlayAgainDelayMs = 2000;
+constexpr int kLastIndex = quorvane::characterCount - 1;
+
+bool isCharacterIndex(int index)
+{
+    return index >= 0 && index <= kLastIndex;
+}
+
+} // namespace
+
+// Soft: an entry is judged when Space is pressed; Strict: on every key
+// press, whether or not the key types a character. The selection is read
+// afresh each time, since the tutorial buttons may change it during a game.
+void quorvane::judgeEntry(int qtKey)
+{
+    const Ui::quorvane &f = *ui;
+    if (!f.strict->isChecked() && !(f.soft->isChecked() && qtKey == Qt::Key_Space))
+        return;
+    const auto hasEntry = [&f] { return !f.leUser->text().isEmpty(); };
+    if (hasEntry() && correctCount <= randomPassLength && f.rbRandom_2->isChecked())
+        randomMG();
+    if (hasEntry() && correctCount <= letterSetSize && f.rbForward_2->isChecked())
+        forwardMG();
+    if (hasEntry() && correctCount <= letterSetSize && f.rbReverse_2->isChecked())
+        reverseMG();
+}
+
+void quorvane::forwardMG()
+{
+    playTurn(Direction::Forward);
+}
+
+void quorvane::reverseMG()
+{
+    playTurn(Direction::Reverse);
+}
+
+void quorvane::randomMG()
+{
+    playTurn(Direction::Random);
+}
+
+// An entry counts only while a game runs and the match field still shows the
+// character of this direction's index (it does not after the direction was
+// changed under a running game). A wrong entry only raises its count.
+void quorvane::playTurn(Direction direction)
+{
+    Ui::quorvane &f = *ui;
+    const int index = direction == Direction::Forward   ? forwardIndex
+                      : direction == Direction::Reverse ? reverseIndex
+                                                        : randomIndex;
+    if (gameRunning && isCharacterIndex(index) && f.leMatch->text() == letters.at(index)) {
+        if (f.leUser->text() != f.leMatch->text()) {
+            ++incorrectCount;
+        } else if (direction == Direction::Forward) {
+            // The effects act on the character just typed, so they run while
+            // the match field still shows it. The target stays on the last
+            // character of the layout: a letter set widened during the game
+            // may ask for more characters than lie ahead.
+            const int before = correctCount;
+            if (before < letterSetSize - 1) {
+                if (goldenHighlightOn)
+                    goldHighOff();
+                if (forwardIndex < kLastIndex) {
+                    ++forwardIndex;
+                    f.leMatch->setText(letters.at(forwardIndex));
+                    if (currentCharIndex < kLastIndex)
+                        ++currentCharIndex;
+                }
+                set_Match_StyleSheet();
+            }
+            correctCount = before + 1;
+            forwardIsKeyPressed();
+            if (goldenHighlightOn)
+                goldHighOn();
+            showLetterTip();
+        } else if (direction == Direction::Reverse) {
+            const int before = correctCount;
+            if (goldenHighlightOn)
+                goldHighOff();
+            if (before < letterSetSize - 1 && reverseIndex > 0) {
+                --reverseIndex;
+                f.leMatch->setText(letters.at(reverseIndex));
+            }
+            set_Match_StyleSheet();
+            correctCount = before + 1;
+            reverseIsKeyPressed();
+            if (goldenHighlightOn)
+                goldHighOn();
+            showLetterTip();
+        } else {
+            if (goldenHighlightOn)
+                goldHighOff();
+            // The character just typed may come up again. If no draw falls in
+            // the set, the character just typed stays the target.
+            drawRandomTarget(900001, 900000);
+            if (goldenHighlightOn)
+                goldHighOn();
+            set_Match_StyleSheet();
+            ++correctCount;
+            showLetterTip();
+        }
+    }
+
+    const int length = direction == Direction::Random ? randomPassLength : letterSetSize;
+    if (correctCount == length && gameRunning) {
+        endPass(direction);
+        return;
+    }
+    if (correctCount != length) {
+        strovic::scheduleSlot(explosionSpeed, this, "clearUser");
+        showCounts();
+    }
+}
+
+void quorvane::showCounts()
+{
+    ui->labelCorrect->setText(QString::number(correctCount));
+    ui->labelIncorrect->setText(QString::number(incorrectCount));
+}
+
+// The last entry stays in its field, both fields and both counts turn
+// italic, the clock stops and the learner is asked to play again. An ordered
+// pass marks its final character finished; a Random pass shows the character
+// just typed instead of the one drawn after it and puts every character back.
+void quorvane::endPass(Direction direction)
+{
+    Ui::quorvane &f = *ui;
+    if (direction == Direction::Random) {
+        f.leMatch->setText(f.leUser->text());
+        goldHighOff();
+        allChangeColorBack();
+    }
+    passCompleted = true;
+    gameRunning = false;
+    // Also stops the instructor picture timer.
+    matchGameDisable();
+    set_Match_StyleSheet_italic();
+    strovic::scheduleSlot(kPlayAgainDelayMs, this, "wouldYouLikeToPlayAgain");
+
+    if (direction == Direction::Random) {
+        f.labelCorrect->setText(QString::number(randomPassLength));
+    } else if (const LetterSet *set = strovic::lessons::checkedLetterSet(f)) {
+        f.labelCorrect->setText(QString::number(set->size));
+        const int final = direction == Direction::Forward ? set->last : set->first;
+        isKeyPressed[std::size_t(final)] = true;
+        restoreCharacter(final);
+        if (keysImageChosen == QLatin1String("1")) {
+            QLabel *image = keyImages.at(strovic::layout::keyNumberForCharacter(final) - 1);
+            strovic::setShown(image, true);
+            image->setMovie(&keysImageMovie);
+        }
+    }
+    stopCounter();
+    setCountsItalic(true);
+}

@@ -1,0 +1,80 @@
+// Every connection from a control of the main window's form to a slot of the
+// main window, as one table made in order. The secondary windows' buttons are
+// wired by wireSecondaryWindows.
+
+#include "wiring.h"
+
+#include "form_lookup.h"
+#include "quorvane.h"
+#include "ui_quorvane.h"
+
+#include <QByteArray>
+
+namespace strovic {
+namespace {
+
+// clang-format off
+const Wire kWiring[] = {
+    // Game buttons.
+    {"pbQuit",                  "clicked()", "close()"},
+    {"start",                   "clicked()", "matchGameEnable()"},
+    {"start",                   "clicked()", "matchGameChooser()"},
+    {"stop",                    "clicked()", "matchGameDisable()"},
+    {"soft",                    "clicked()", "changeDifficultySoft()"},
+    {"strict",                  "clicked()", "changeDifficultyStrict()"},
+    {"start",                   "clicked()", "startCounter()"},
+    {"stop",                    "clicked()", "stopCounter()"},
+    {"helpButton",              "clicked()", "showOW()"},
+    {"hint",                    "clicked()", "hint2()"},
+    // Instruction panels.
+    {"buttonInstructionsRight", "clicked()", "hideInsRight()"},
+    {"buttonInstructionsLeft",  "clicked()", "hideInsLeft()"},
+    // Directions, then the twelve tutorial buttons.
+    {"rbReverse_2",             "clicked()", "makeReverse()"},
+    {"rbForward_2",             "clicked()", "makeForward()"},
+    {"pbForwardConsonants",     "clicked()", "forwardConsonants()"},
+    {"pbForwardVarious",        "clicked()", "forwardVarious()"},
+    {"pbForwardNumberLine",     "clicked()", "forwardNumberLine()"},
+    {"pbForwardAll",            "clicked()", "forwardAll()"},
+    {"pbReverseConsonants",     "clicked()", "reverseConsonants()"},
+    {"pbReverseVarious",        "clicked()", "reverseVarious()"},
+    {"pbReverseNumberLine",     "clicked()", "reverseNumberLine()"},
+    {"pbReverseAll",            "clicked()", "reverseAll()"},
+    {"pbRandomConsonants",      "clicked()", "randomConsonants()"},
+    {"pbRandomVarious",         "clicked()", "randomVarious()"},
+    {"pbRandomNumberLine",      "clicked()", "randomNumberLine()"},
+    {"pbRandomAll",             "clicked()", "randomAll()"},
+    // Game aids and the tutorial switch.
+    {"goldenHighlight",         "clicked()", "setGoldHigh()"},
+    {"animationOff",            "clicked()", "animationOff_function()"},
+    {"animationOn",             "clicked()", "animationOn_function()"},
+    // The game clock switch.
+    {"on",                      "clicked()", "startCounter()"},
+    {"off",                     "clicked()", "stopCounter()"},
+};
+// clang-format on
+
+} // namespace
+
+const Wire *wiringTable()
+{
+    return kWiring;
+}
+
+std::size_t wiringTableSize()
+{
+    return sizeof kWiring / sizeof kWiring[0];
+}
+
+} // namespace strovic
+
+// Made once, after every value the construction sequence gives a control has
+// been set, so that no slot runs while the window is being built.
+void quorvane::connectWiring()
+{
+    for (const strovic::Wire &wire : strovic::kWiring) {
+        const QByteArray signal = QByteArray::number(QSIGNAL_CODE) + wire.signal;
+        const QByteArray slot = QByteArray::number(QSLOT_CODE) + wire.slot;
+        connect(strovic::formWidget(*ui, wire.sender), signal.constData(), this, slot.constData());
+    }
+}

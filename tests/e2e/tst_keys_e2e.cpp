@@ -1,0 +1,261 @@
+// Typing on the keyboard of the real program: physical key presses sent as
+// raw X keycodes light the key, the legends and the ABC bar cell of the
+// character on that key position, with the US and with the Russian system
+// layout alike, and the key goes back to rest when it is released (the
+// window starts in the "Constant" key-light mode).
+
+#include "e2e.h"
+#include "harness.h"
+#include "quorvane.h"
+
+#include <QHash>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSet>
+
+namespace {
+
+const QString kStart = QStringLiteral("openingWindow/centralwidget/startLearnRussianTyping");
+const QString kShiftLeft = QStringLiteral("50");
+
+// The keys typed: the X keycode of the key (pc105), with or without Shift,
+// and the character and key it must light.
+struct Press {
+    const char *name;
+    const char *keycode;
+    bool shift;
+    int number;
+    int key;
+};
+
+const Press kPresses[] = {
+    {"F", "41", false, 1, 6},
+    {"Shift+F", "41", true, 34, 6},
+    {"grave", "49", false, 7, 27},
+    {"Shift+grave", "49", true, 40, 27},
+    {"Shift+2", "11", true, 80, 29},
+    {"apostrophe", "48", false, 31, 44},
+    {"Shift+apostrophe", "48", true, 64, 44},
+    {"bracketleft", "34", false, 23, 40},
+    {"9", "18", false, 75, 36},
+    {"Shift+9", "18", true, 87, 36},
+    {"slash", "61", false, 91, 47},
+    {"Shift+slash", "61", true, 93, 47},
+    {"backslash", "51", false, 92, 42},
+    {"Shift+backslash", "51", true, 94, 42},
+    {"Shift+6", "15", true, 84, 33},
+};
+
+bool isLower(int n)
+{
+    return n <= 33 || (n >= 67 && n <= 78) || n == 91 || n == 92;
+}
+
+// The looks with the values the window starts with.
+QString fontOf(int n)
+{
+    return isLower(n) ? QString() : QStringLiteral("font-family: Arial Unicode MS;");
+}
+const QString kBlack = quorvane::verticalGradientSheet(QStringLiteral("black"), QStringLiteral(".5"),
+                                                       QStringLiteral("black"));
+const QString kRadius = QStringLiteral("border-radius: 10px;");
+const QString kPressBorder = QStringLiteral("border-style:none; border-width:0px;  border-color: transparent;");
+
+struct Names {
+    QString cell, cellBg, russian, english, key;
+};
+
+Names namesOf(int number, int key)
+{
+    return {QStringLiteral("r%1").arg(number), QStringLiteral("r%1bg").arg(number), QStringLiteral("r%1_2").arg(number),
+            QStringLiteral("r%1_3").arg(key), QStringLiteral("bg%1").arg(key)};
+}
+
+// The style sheets of the main window's character and key labels, by
+// object name.
+QHash<QString, QString> keyboardSheets(e2e::Session &s)
+{
+    QHash<QString, QString> sheets;
+    for (const e2e::WidgetInfo &w : s.tree()) {
+        if (!w.path.startsWith(QLatin1String("quorvane/")))
+            continue;
+        const QString name = w.path.section(QLatin1Char('/'), -1);
+        if (name.startsWith(QLatin1Char('r')) || name.startsWith(QLatin1String("bg")))
+            sheets.insert(name, w.styleSheet);
+    }
+    return sheets;
+}
+
+QSet<QString> changedNames(const QHash<QString, QString> &before, const QHash<QString, QString> &after)
+{
+    QSet<QString> changed;
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        if (before.value(it.key()) != it.value())
+            changed.insert(it.key());
+    return changed;
+}
+
+bool setLayout(e2e::Session &s, const QString &layout)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), s.display());
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral("setxkbmap"), {layout});
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+bool splashGone(e2e::Session &s)
+{
+    for (const e2e::WidgetInfo &w : s.tree())
+        if (w.className == QLatin1String("QSplashScreen") && w.visible)
+            return false;
+    return true;
+}
+
+// Start screen, "Start", then the main window alone with the keyboard focus.
+bool openMainWindow(e2e::Session &s)
+{
+    if (!s.ok() || !s.launch() || !s.waitForWidget(kStart, nullptr, true, 15000))
+        return false;
+    for (int i = 0; i < 200 && !splashGone(s); ++i)
+        QTest::qWait(50);
+    e2e::WidgetInfo start;
+    if (!s.waitForWidget(kStart, &start) || !s.click(start.geometry))
+        return false;
+    e2e::WidgetInfo window;
+    if (!s.waitForWidget(QStringLiteral("quorvane"), &window))
+        return false;
+    for (int i = 0; i < 100; ++i) {
+        bool openingShown = false;
+        for (const e2e::WidgetInfo &w : s.tree())
+            if (w.path == QLatin1String("openingWindow") && w.visible)
+                openingShown = true;
+        if (!openingShown)
+            break;
+        QTest::qWait(50);
+    }
+    const QStringList ids = s.windows(QStringLiteral("^Strovic-Typing: Russian$"));
+    if (ids.size() != 1)
+        return false;
+    // No window manager: the pointer rests over the window, which also holds
+    // the input focus.
+    return s.xdotool({QStringLiteral("mousemove"), QString::number(window.geometry.center().x()),
+                      QString::number(window.geometry.top() + 20)})
+           && s.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), ids.first()});
+}
+
+bool keyDown(e2e::Session &s, const QString &keycode)
+{
+    return s.xdotool({QStringLiteral("keydown"), keycode});
+}
+
+bool keyUp(e2e::Session &s, const QString &keycode)
+{
+    return s.xdotool({QStringLiteral("keyup"), keycode});
+}
+
+} // namespace
+
+class TestKeysE2E : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keysLightByPosition_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("us") << "us";
+        QTest::newRow("ru") << "ru";
+    }
+
+    void keysLightByPosition()
+    {
+        QFETCH(QString, layout);
+        e2e::Session s;
+        QVERIFY(s.ok());
+        QVERIFY(setLayout(s, layout));
+        QVERIFY2(openMainWindow(s), qPrintable(s.log()));
+
+        for (const Press &p : kPresses) {
+            const QString row = QString::fromLatin1(p.name);
+            const Names n = namesOf(p.number, p.key);
+            const QHash<QString, QString> before = keyboardSheets(s);
+            QVERIFY2(before.contains(n.cell) && before.contains(n.key), qPrintable(row));
+
+            if (p.shift)
+                QVERIFY(keyDown(s, kShiftLeft));
+            QVERIFY(keyDown(s, QString::fromLatin1(p.keycode)));
+            const QString lit = QStringLiteral("color: blue;") + fontOf(p.number);
+            const QSet<QString> expectedLit{n.cell, n.cellBg, n.russian, n.english, n.key};
+            QHash<QString, QString> pressed;
+            for (int i = 0; i < 100; ++i) {
+                pressed = keyboardSheets(s);
+                if (pressed.value(n.russian) == lit)
+                    break;
+                QTest::qWait(20);
+            }
+            // Unlit: the key event went to a control holding the keyboard
+            // focus (an enabled font box) instead of the window.
+            QVERIFY2(pressed.value(n.russian) == lit,
+                     qPrintable(row + ": not lit, " + n.russian + " is \"" + pressed.value(n.russian) + "\""));
+            QCOMPARE(pressed.value(n.cell), lit);
+            QCOMPARE(pressed.value(n.cellBg), kRadius + kBlack);
+            QCOMPARE(pressed.value(n.english), QStringLiteral("color: blue;font-family: Calibri;"));
+            QCOMPARE(pressed.value(n.key), kRadius + kBlack + kPressBorder);
+            // Nothing else of the keyboard and the ABC bar lit up.
+            const QSet<QString> changed = changedNames(before, pressed);
+            QVERIFY2(changed.isEmpty() || (changed - expectedLit).isEmpty(),
+                     qPrintable(row + ": " + QStringList(changed.values()).join(QLatin1Char(' '))));
+
+            QVERIFY(keyUp(s, QString::fromLatin1(p.keycode)));
+            if (p.shift)
+                QVERIFY(keyUp(s, kShiftLeft));
+            const QString resting = QStringLiteral("color: white;") + fontOf(p.number);
+            QHash<QString, QString> released;
+            for (int i = 0; i < 100; ++i) {
+                released = keyboardSheets(s);
+                if (released.value(n.russian) == resting)
+                    break;
+                QTest::qWait(20);
+            }
+            QVERIFY2(released.value(n.russian) == resting, qPrintable(row + ": " + released.value(n.russian)));
+            QCOMPARE(released.value(n.cell), resting);
+            QCOMPARE(released.value(n.english), QStringLiteral("color: white;font-family: Calibri;"));
+            QCOMPARE(released.value(n.key), kRadius + kBlack);
+        }
+        QVERIFY(s.running());
+    }
+
+    // Keys that give no character light nothing.
+    void otherKeysLightNothing()
+    {
+        e2e::Session s;
+        QVERIFY(s.ok());
+        QVERIFY(setLayout(s, QStringLiteral("ru")));
+        QVERIFY2(openMainWindow(s), qPrintable(s.log()));
+        // Space, Tab, Return, Left, F1, keypad 5, Escape.
+        const QHash<QString, QString> before = keyboardSheets(s);
+        for (const char *keycode : {"65", "23", "36", "113", "67", "84", "9"}) {
+            QVERIFY(keyDown(s, QString::fromLatin1(keycode)));
+            QVERIFY(keyUp(s, QString::fromLatin1(keycode)));
+        }
+        // A character key afterwards shows the events arrive at all.
+        QVERIFY(keyDown(s, QStringLiteral("41")));
+        QHash<QString, QString> after;
+        for (int i = 0; i < 100; ++i) {
+            after = keyboardSheets(s);
+            if (after.value(QStringLiteral("r1_2")) == QLatin1String("color: blue;"))
+                break;
+            QTest::qWait(20);
+        }
+        QVERIFY(keyUp(s, QStringLiteral("41")));
+        const QSet<QString> changed = changedNames(before, after);
+        QVERIFY(changed.contains(QStringLiteral("r1_2")));
+        QVERIFY2((changed - QSet<QString>{"r1", "r1bg", "r1_2", "r6_3", "bg6"}).isEmpty(),
+                 qPrintable(QStringList(changed.values()).join(QLatin1Char(' '))));
+    }
+};
+
+STROVIC_TEST_MAIN(TestKeysE2E)
+#include "tst_keys_e2e.moc"

@@ -6,7 +6,9 @@
 namespace strovic {
 
 // Every sound of the program is played here. An empty path plays nothing;
-// each path gets one player, reused for every later play of that path.
+// each path gets one player, reused for every later play of that path. A
+// file that is not a plain PCM WAV, or a machine without a sound output,
+// plays nothing.
 void playSound(const QString &path);
 
 // How many players exist (one per path played so far).

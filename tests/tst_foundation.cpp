@@ -153,6 +153,7 @@ private slots:
         strovic::playSound(QStringLiteral(":/new/prefix1/silence.wav"));
         strovic::playSound(QString());
         QCOMPARE(strovic::soundPlayerCount(), before + 1);
+        th::recordSounds();
     }
 
     void connectWarningFailsTheTest()

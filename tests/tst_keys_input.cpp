@@ -105,7 +105,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        strovic::setSoundRecorder(nullptr);
+        th::recordSounds();
         strovic::setScheduleRecording(false);
         w.reset();
     }

@@ -68,7 +68,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        strovic::setSoundRecorder(nullptr);
+        th::recordSounds();
         w.reset();
     }
     void init() { reset(*w); }

@@ -3,6 +3,7 @@
 #include "quorvane.h"
 #include "resources_init.h"
 #include "scheduler.h"
+#include "sounds.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -48,6 +49,17 @@ void failOnUnknownSlots()
     });
 }
 
+QStringList &playedSounds()
+{
+    static QStringList list;
+    return list;
+}
+
+void recordSounds()
+{
+    strovic::setSoundRecorder([](const QString &path) { playedSounds().append(path); });
+}
+
 QStringList connectWarnings()
 {
     return seenConnectWarnings();
@@ -68,6 +80,7 @@ std::unique_ptr<QApplication> prepareApplication(int &argc, char **argv)
     auto app = std::make_unique<QApplication>(argc, argv);
     strovic::initResources();
     failOnUnknownSlots();
+    recordSounds();
     trapConnects();
     return app;
 }

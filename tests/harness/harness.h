@@ -29,6 +29,12 @@ void trapConnects();
 // A slot scheduled by a name that does not exist fails the running test
 // (set up by prepareApplication; call again after replacing the handler).
 void failOnUnknownSlots();
+// Sounds are recorded, not played, in tests (there may be no sound server,
+// and a sound still loading when the process ends can crash it). This puts
+// that recorder back after a test replaced it; playedSounds() lists the
+// paths it has been given.
+void recordSounds();
+QStringList &playedSounds();
 // The connect warnings seen so far in this process.
 QStringList connectWarnings();
 

@@ -1,6 +1,6 @@
 // The window style sheet and the central widget's raise list.
 
-#include "form_kit.h"
+#include "form_rows.h"
 #include "form_regions.h"
 #include "styles_form1.h"
 #include "ui_quorvane.h"
@@ -115,12 +115,6 @@ void raiseCentralChildren(Ui::quorvane &ui, QWidget *central)
           "lettersDisplayed_11", "lettersDisplayed_12", "lettersDisplayed_13", "vl1_14", "frame_37"})
         top << QString::fromLatin1(name);
 
-    auto raiseNamed = [&](const QStringList &names) {
-        for (const QString &name : names)
-            if (QWidget *w = member(ui, name))
-                w->raise();
-    };
-
     // The middle: every other child, in creation order. Snapshot the list
     // first, since raising reorders it.
     QSet<QString> placed;
@@ -132,10 +126,10 @@ void raiseCentralChildren(Ui::quorvane &ui, QWidget *central)
         if (w && !placed.contains(w->objectName()))
             middle << w;
     }
-    raiseNamed(bottom);
+    raiseInOrder(ui, bottom);
     for (QWidget *w : middle)
         w->raise();
-    raiseNamed(top);
+    raiseInOrder(ui, top);
 }
 
 } // namespace qvform

@@ -1,8 +1,10 @@
-#include "form3_rows.h"
+#include "form3.h"
+#include "form_regions.h"
 #include "gradient_block.h"
 #include "styles_form3.h"
 #include "ui_quorvane.h"
 
+#include <QByteArray>
 #include <QFrame>
 #include <QSlider>
 
@@ -18,8 +20,48 @@ namespace f3 {
 
 namespace {
 
-constexpr SliderSpec kDistanceSlider = SliderSpec().max(4).page(5).val(2).orient(Qt::Vertical).ticks(QSlider::TicksAbove);
-constexpr SliderSpec kTricksSlider = SliderSpec().max(2).page(5).val(0).pos(0).orient(Qt::Vertical).ticks(QSlider::TicksAbove);
+constexpr Range kDistanceSlider = Range().max(4).page(5).val(2).orient(Qt::Vertical).ticks(QSlider::TicksAbove);
+constexpr Range kTricksSlider = Range().max(2).page(5).val(0).pos(0).orient(Qt::Vertical).ticks(QSlider::TicksAbove);
+
+// ---------------------------------------------------------------- corner frames
+
+// The corner frame of a shadow group, in creation order: the radio of each
+// corner at the frame's edge, the corner's picture beside it, so that each
+// row reads radio, picture, picture, radio.
+struct CornerPart {
+    Kind kind;
+    const char *word;
+    QRect geometry;
+    const char *pixmap;
+    bool checked; // bottom-right is every group's start corner
+};
+const CornerPart kCornerParts[] = {
+    {Kind::Radio, "bottomRight", {62, 30, 15, 17}, nullptr, true},
+    {Kind::Radio, "topLeft", {2, 6, 15, 17}, nullptr, false},
+    {Kind::Radio, "topRight", {62, 6, 15, 17}, nullptr, false},
+    {Kind::Radio, "bottomLeft", {2, 30, 15, 17}, nullptr, false},
+    {Kind::Label, "bottomLeftLab", {18, 30, 19, 19}, ":/new/prefix1/bottomLeftPix.png", false},
+    {Kind::Label, "topLeftLab", {18, 5, 19, 19}, ":/new/prefix1/topLeftPix.png", false},
+    {Kind::Label, "bottomRightLab", {40, 30, 19, 19}, ":/new/prefix1/bottomRightPix.png", false},
+    {Kind::Label, "topRightLab", {40, 5, 19, 19}, ":/new/prefix1/topRightPix.png", false},
+};
+
+// A corner frame's eight widgets: the radios of the four corners (bottom-right
+// checked) and the four corner pictures between them, named with `suffix`.
+void buildCorners(Ui::quorvane &ui, QWidget *frame, const char *suffix)
+{
+    for (const CornerPart &part : kCornerParts) {
+        const QByteArray name = QByteArray(part.word) + suffix;
+        Row row{part.kind, name.constData(), part.geometry};
+        if (part.kind == Kind::Radio) {
+            if (part.checked)
+                row.look = row.look.check(true);
+        } else {
+            row.look = row.look.sheet(kCornerPicture).pix(part.pixmap);
+        }
+        buildRow(ui, frame, row);
+    }
+}
 
 // ---------------------------------------------------------------- shadow groups
 
@@ -108,21 +150,22 @@ const ShadowGroup kShadowGroups[] = {
 };
 
 // A group's widget of the given name as a row, or false when no group has it.
-bool groupRow(const char *name, Row &row)
+// For a corner frame, `corners` is set to the suffix of its corner widgets.
+bool groupRow(const char *name, Row &row, const char *&corners)
 {
     for (const ShadowGroup &g : kShadowGroups) {
         const GroupPart *p = nullptr;
-        K kind = K::Label;
-        const SliderSpec *slider = nullptr;
-        const char *corners = nullptr;
-        if (!std::strcmp(name, g.toggle.name)) { p = &g.toggle; kind = K::Check; }
+        Kind kind = Kind::Label;
+        Range range;
+        corners = nullptr;
+        if (!std::strcmp(name, g.toggle.name)) { p = &g.toggle; kind = Kind::CheckBox; }
         else if (!std::strcmp(name, g.swatch.name)) { p = &g.swatch; }
-        else if (!std::strcmp(name, g.corner.name)) { p = &g.corner; kind = K::Frame; corners = g.suffix; }
-        else if (!std::strcmp(name, g.slider.name)) { p = &g.slider; kind = K::Slider; slider = &kDistanceSlider; }
+        else if (!std::strcmp(name, g.corner.name)) { p = &g.corner; kind = Kind::Frame; corners = g.suffix; }
+        else if (!std::strcmp(name, g.slider.name)) { p = &g.slider; kind = Kind::Slider; range = kDistanceSlider; }
         else if (!std::strcmp(name, g.digit5.name)) { p = &g.digit5; }
         else if (!std::strcmp(name, g.digit1.name)) { p = &g.digit1; }
         if (p) {
-            row = Row{kind, p->name, p->geometry, Look().sheet(p->sheet), slider, nullptr, corners};
+            row = Row{kind, p->name, p->geometry, Look().sheet(p->sheet), range};
             return true;
         }
     }
@@ -130,19 +173,24 @@ bool groupRow(const char *name, Row &row)
 }
 
 // Builds a frame's children in the order of `order`: the parts of shadow groups
-// and, for the names that belong to no group, the rows of `others`.
+// (a corner frame with its corner widgets) and, for the names that belong to no
+// group, the rows of `others`.
 void buildGroupFrame(Ui::quorvane &ui, QWidget *frame, const char *const *order, std::size_t n,
                      const Row *others = nullptr, std::size_t otherCount = 0)
 {
     for (std::size_t i = 0; i < n; ++i) {
-        Row row{K::Label, nullptr, QRect(), Look()};
-        if (!groupRow(order[i], row)) {
+        Row row{Kind::Label, nullptr, QRect()};
+        const char *corners = nullptr;
+        if (!groupRow(order[i], row, corners)) {
             for (std::size_t j = 0; j < otherCount; ++j)
                 if (!std::strcmp(others[j].name, order[i]))
                     row = others[j];
         }
-        if (row.name)
-            buildRow(ui, frame, row);
+        if (!row.name)
+            continue;
+        QWidget *w = buildRow(ui, frame, row);
+        if (corners)
+            buildCorners(ui, w, corners);
     }
 }
 template <std::size_t N>
@@ -177,33 +225,33 @@ const char *const kFrame30Order[] = {
 
 // ---------------------------------------------------------------- Shadows panel
 
-const Row kShadowsFrame{K::Frame, "frameShadows", {1386, 2, 1210, 262},
+const Row kShadowsFrame{Kind::Frame, "frameShadows", {1386, 2, 1210, 262},
                         Look().sheet(kWhite).shape(QFrame::StyledPanel).shadow(QFrame::Raised)};
 
 const Row kShadowsChildren[] = {
-    {K::Label, "textShadowColorBox", {580, 62, 45, 45}, Look().sheet(kTransparent).pix(":/new/prefix1/colorPicker.png").scaled()},
-    {K::Label, "label_199", {464, 108, 288, 20}, Look().sheet(kGreyNote)},
-    {K::Label, "label_241", {10, 134, 279, 16}, Look().sheet(kBoldCaption).align(Qt::AlignCenter)},
-    {K::Label, "label_242", {12, 2, 281, 16}, Look().sheet(kSheet_label_242).align(Qt::AlignCenter)},
-    {K::Label, "imgStrovicKeyboard_2", {440, 0, 328, 72}, Look().sheet(kShadowTitle).pix(":/new/prefix1/Shadows2.png").scaled().align(Qt::AlignCenter)},
-    {K::Label, "label_243", {782, 2, 426, 18}, Look().sheet(kBoldCaption2).align(Qt::AlignCenter)},
-    {K::Label, "label_244", {786, 134, 292, 16}, Look().sheet(kBoldCaption2).align(Qt::AlignCenter)},
-    {K::Frame, "frame_29", {786, 20, 420, 106}, Look().sheet(kSheet_frame_29).shape(QFrame::StyledPanel).shadow(QFrame::Raised)},
-    {K::Frame, "frame_30", {786, 153, 292, 106}, Look().shape(QFrame::StyledPanel).shadow(QFrame::Raised)},
-    {K::Frame, "frame_32", {1080, 152, 127, 107}, Look().shape(QFrame::StyledPanel).shadow(QFrame::Raised)},
-    {K::Frame, "frame_34", {657, 153, 127, 106}, Look().shape(QFrame::StyledPanel).shadow(QFrame::Raised)},
-    {K::Frame, "frame_33", {3, 20, 292, 106}, Look().shape(QFrame::StyledPanel).shadow(QFrame::Raised)},
-    {K::Frame, "frame_35", {3, 154, 292, 106}, Look().shape(QFrame::StyledPanel).shadow(QFrame::Raised)},
-    {K::Label, "label_200", {458, 194, 198, 70}, Look().sheet(kSheet_label_200)},
-    {K::Label, "label_201", {302, 194, 143, 70}, Look().sheet(kSteps)},
-    {K::Label, "label_256", {302, 138, 147, 16}, Look().sheet(kGreyNote).align(Qt::AlignCenter)},
-    {K::Label, "shadowTheme1", {302, 158, 26, 26}, Look().sheet(kSheet_shadowTheme1)},
-    {K::Label, "shadowTheme3", {364, 158, 26, 26}, Look().sheet(kSheet_shadowTheme3)},
-    {K::Label, "shadowTheme2", {334, 158, 26, 26}, Look().sheet(kSheet_shadowTheme2)},
-    {K::Label, "label_278", {657, 134, 127, 16}, Look().sheet(kBoldCaption2).align(Qt::AlignCenter)},
-    {K::Label, "label_279", {1080, 134, 127, 16}, Look().sheet(kBoldCaption2).align(Qt::AlignCenter)},
-    {K::Label, "shadowTheme4", {396, 158, 50, 27}, Look().sheet(kSheet_shadowTheme4).pix(":/new/prefix1/glasses.png").scaled()},
-    {K::Label, "label_283", {458, 140, 177, 43}, Look().sheet(kSteps)},
+    {Kind::Label, "textShadowColorBox", {580, 62, 45, 45}, Look().sheet(kTransparent).pix(":/new/prefix1/colorPicker.png").scaled()},
+    {Kind::Label, "label_199", {464, 108, 288, 20}, Look().sheet(kGreyNote)},
+    {Kind::Label, "label_241", {10, 134, 279, 16}, Look().sheet(kBoldCaption).align(Qt::AlignCenter)},
+    {Kind::Label, "label_242", {12, 2, 281, 16}, Look().sheet(kSheet_label_242).align(Qt::AlignCenter)},
+    {Kind::Label, "imgStrovicKeyboard_2", {440, 0, 328, 72}, Look().sheet(kShadowTitle).pix(":/new/prefix1/Shadows2.png").scaled().align(Qt::AlignCenter)},
+    {Kind::Label, "label_243", {782, 2, 426, 18}, Look().sheet(kBoldCaption2).align(Qt::AlignCenter)},
+    {Kind::Label, "label_244", {786, 134, 292, 16}, Look().sheet(kBoldCaption2).align(Qt::AlignCenter)},
+    {Kind::Frame, "frame_29", {786, 20, 420, 106}, Look().sheet(kSheet_frame_29).shape(QFrame::StyledPanel).shadow(QFrame::Raised)},
+    {Kind::Frame, "frame_30", {786, 153, 292, 106}, Look().shape(QFrame::StyledPanel).shadow(QFrame::Raised)},
+    {Kind::Frame, "frame_32", {1080, 152, 127, 107}, Look().shape(QFrame::StyledPanel).shadow(QFrame::Raised)},
+    {Kind::Frame, "frame_34", {657, 153, 127, 106}, Look().shape(QFrame::StyledPanel).shadow(QFrame::Raised)},
+    {Kind::Frame, "frame_33", {3, 20, 292, 106}, Look().shape(QFrame::StyledPanel).shadow(QFrame::Raised)},
+    {Kind::Frame, "frame_35", {3, 154, 292, 106}, Look().shape(QFrame::StyledPanel).shadow(QFrame::Raised)},
+    {Kind::Label, "label_200", {458, 194, 198, 70}, Look().sheet(kSheet_label_200)},
+    {Kind::Label, "label_201", {302, 194, 143, 70}, Look().sheet(kSteps)},
+    {Kind::Label, "label_256", {302, 138, 147, 16}, Look().sheet(kGreyNote).align(Qt::AlignCenter)},
+    {Kind::Label, "shadowTheme1", {302, 158, 26, 26}, Look().sheet(kSheet_shadowTheme1)},
+    {Kind::Label, "shadowTheme3", {364, 158, 26, 26}, Look().sheet(kSheet_shadowTheme3)},
+    {Kind::Label, "shadowTheme2", {334, 158, 26, 26}, Look().sheet(kSheet_shadowTheme2)},
+    {Kind::Label, "label_278", {657, 134, 127, 16}, Look().sheet(kBoldCaption2).align(Qt::AlignCenter)},
+    {Kind::Label, "label_279", {1080, 134, 127, 16}, Look().sheet(kBoldCaption2).align(Qt::AlignCenter)},
+    {Kind::Label, "shadowTheme4", {396, 158, 50, 27}, Look().sheet(kSheet_shadowTheme4).pix(":/new/prefix1/glasses.png").scaled()},
+    {Kind::Label, "label_283", {458, 140, 177, 43}, Look().sheet(kSteps)},
 
 };
 
@@ -221,67 +269,67 @@ const char *const kShadowsRaise[] = {
 // The two tricks frames: a three-step slider with its captions, nicknames and
 // four corner pictures that show the mirrored patterns.
 const Row kTricksOdd[] = {
-    {K::Label, "bottomLeftLabQrvKey_3", {6, 64, 19, 19}, Look().sheet(kCornerPicture).pix(":/new/prefix1/bottomLeftPix.png")},
-    {K::Label, "bottomRightLabQrvKey_4", {23, 64, 19, 19}, Look().sheet(kCornerPicture).pix(":/new/prefix1/bottomRightPix.png")},
-    {K::Label, "topRightLabQrvKey_3", {6, 6, 19, 19}, Look().sheet(kCornerPicture).pix(":/new/prefix1/topRightPix.png")},
-    {K::Label, "bottomRightLabQrvKey_5", {6, 24, 19, 19}, Look().sheet(kCornerPicture).pix(":/new/prefix1/bottomRightPix.png")},
-    {K::Label, "upAndDown1_2", {28, 10, 64, 16}, Look().sheet(kTricksCaption)},
-    {K::Label, "label_276", {18, 46, 80, 16}, Look().sheet(kTricksCaption)},
-    {K::Label, "label_277", {58, 84, 36, 16}, Look().sheet(kTricksCaption)},
-    {K::Slider, "sliderTricks", {94, 14, 27, 85}, Look(), &kTricksSlider},
-    {K::Label, "label_291", {44, 66, 54, 13}, Look().sheet(kTricksItalic)},
-    {K::Label, "label_292", {62, 26, 32, 13}, Look().sheet(kTricksItalic2)},
+    {Kind::Label, "bottomLeftLabQrvKey_3", {6, 64, 19, 19}, Look().sheet(kCornerPicture).pix(":/new/prefix1/bottomLeftPix.png")},
+    {Kind::Label, "bottomRightLabQrvKey_4", {23, 64, 19, 19}, Look().sheet(kCornerPicture).pix(":/new/prefix1/bottomRightPix.png")},
+    {Kind::Label, "topRightLabQrvKey_3", {6, 6, 19, 19}, Look().sheet(kCornerPicture).pix(":/new/prefix1/topRightPix.png")},
+    {Kind::Label, "bottomRightLabQrvKey_5", {6, 24, 19, 19}, Look().sheet(kCornerPicture).pix(":/new/prefix1/bottomRightPix.png")},
+    {Kind::Label, "upAndDown1_2", {28, 10, 64, 16}, Look().sheet(kTricksCaption)},
+    {Kind::Label, "label_276", {18, 46, 80, 16}, Look().sheet(kTricksCaption)},
+    {Kind::Label, "label_277", {58, 84, 36, 16}, Look().sheet(kTricksCaption)},
+    {Kind::Slider, "sliderTricks", {94, 14, 27, 85}, Look(), kTricksSlider},
+    {Kind::Label, "label_291", {44, 66, 54, 13}, Look().sheet(kTricksItalic)},
+    {Kind::Label, "label_292", {62, 26, 32, 13}, Look().sheet(kTricksItalic2)},
 
 };
 const Row kTricksEven[] = {
-    {K::Label, "bottomLeftLabQrvKey_2", {6, 64, 19, 19}, Look().sheet(kCornerPicture).pix(":/new/prefix1/bottomLeftPix.png")},
-    {K::Label, "bottomRightLabQrvKey_2", {23, 64, 19, 19}, Look().sheet(kCornerPicture).pix(":/new/prefix1/bottomRightPix.png")},
-    {K::Label, "topRightLabQrvKey_2", {6, 6, 19, 19}, Look().sheet(kCornerPicture).pix(":/new/prefix1/topRightPix.png")},
-    {K::Label, "bottomRightLabQrvKey_3", {6, 24, 19, 19}, Look().sheet(kCornerPicture).pix(":/new/prefix1/bottomRightPix.png")},
-    {K::Label, "upAndDown1", {28, 10, 64, 16}, Look().sheet(kTricksCaption)},
-    {K::Label, "label_269", {18, 46, 80, 16}, Look().sheet(kTricksCaption)},
-    {K::Label, "label_275", {58, 84, 36, 16}, Look().sheet(kTricksCaption)},
-    {K::Slider, "sliderTricks_2", {93, 14, 27, 85}, Look(), &kTricksSlider},
-    {K::Label, "label_293", {64, 26, 32, 13}, Look().sheet(kTricksItalic2)},
-    {K::Label, "label_294", {42, 66, 54, 13}, Look().sheet(kTricksItalic)},
+    {Kind::Label, "bottomLeftLabQrvKey_2", {6, 64, 19, 19}, Look().sheet(kCornerPicture).pix(":/new/prefix1/bottomLeftPix.png")},
+    {Kind::Label, "bottomRightLabQrvKey_2", {23, 64, 19, 19}, Look().sheet(kCornerPicture).pix(":/new/prefix1/bottomRightPix.png")},
+    {Kind::Label, "topRightLabQrvKey_2", {6, 6, 19, 19}, Look().sheet(kCornerPicture).pix(":/new/prefix1/topRightPix.png")},
+    {Kind::Label, "bottomRightLabQrvKey_3", {6, 24, 19, 19}, Look().sheet(kCornerPicture).pix(":/new/prefix1/bottomRightPix.png")},
+    {Kind::Label, "upAndDown1", {28, 10, 64, 16}, Look().sheet(kTricksCaption)},
+    {Kind::Label, "label_269", {18, 46, 80, 16}, Look().sheet(kTricksCaption)},
+    {Kind::Label, "label_275", {58, 84, 36, 16}, Look().sheet(kTricksCaption)},
+    {Kind::Slider, "sliderTricks_2", {93, 14, 27, 85}, Look(), kTricksSlider},
+    {Kind::Label, "label_293", {64, 26, 32, 13}, Look().sheet(kTricksItalic2)},
+    {Kind::Label, "label_294", {42, 66, 54, 13}, Look().sheet(kTricksItalic)},
 
 };
 
 // ---------------------------------------------------------------- game play panels
 
 const Row kGamePlayFrames[] = {
-    {K::Frame, "frameGamePlayS", {1372, 374, 444, 352}, Look().sheet(kGamePanel).shape(QFrame::StyledPanel).shadow(QFrame::Raised)},
-    {K::Frame, "frameGamePlayS_2", {1746, 372, 444, 352}, Look().sheet(kGamePanel).shape(QFrame::StyledPanel).shadow(QFrame::Raised)},
-    {K::Frame, "frameGamePlayCM", {4010, 4, 979, 271}, Look().sheet(kSheet_frameGamePlayCM).shape(QFrame::StyledPanel).shadow(QFrame::Raised)},
+    {Kind::Frame, "frameGamePlayS", {1372, 374, 444, 352}, Look().sheet(kGamePanel).shape(QFrame::StyledPanel).shadow(QFrame::Raised)},
+    {Kind::Frame, "frameGamePlayS_2", {1746, 372, 444, 352}, Look().sheet(kGamePanel).shape(QFrame::StyledPanel).shadow(QFrame::Raised)},
+    {Kind::Frame, "frameGamePlayCM", {4010, 4, 979, 271}, Look().sheet(kSheet_frameGamePlayCM).shape(QFrame::StyledPanel).shadow(QFrame::Raised)},
 };
 
 const Row kGamePlaySChildren[] = {
-    {K::Label, "imgStrovicKeyboard_3", {60, -4, 328, 72}, Look().sheet(kShadowTitle).pix(":/new/prefix1/Shadows2.png").scaled().align(Qt::AlignCenter)},
-    {K::Frame, "frame_21", {68, 110, 312, 144}, Look().sheet(kWhite).shape(QFrame::NoFrame).shadow(QFrame::Plain).lineW(0)},
-    {K::Label, "colorPicker30", {202, 66, 45, 45}, Look().pix(":/new/prefix1/colorPicker.png").scaled()},
-    {K::Label, "label_335", {76, 74, 55, 31}, Look().pix(":/new/prefix1/cp.png").scaled()},
-    {K::Label, "colorPickerD_18", {36, 72, 30, 30}, Look().pix(":/new/prefix1/colorPicker.png").scaled()},
-    {K::Label, "label_255", {12, 266, 293, 70}, Look().sheet(kInstructions)},
-    {K::Label, "label_336", {2, 68, 31, 35}, Look().sheet(kGlyph)},
-    {K::Label, "label_337", {16, 80, 6, 4}, Look().sheet(kDot)},
-    {K::Check, "matchThisCb", {86, 254, 94, 17}, Look().check(false)},
+    {Kind::Label, "imgStrovicKeyboard_3", {60, -4, 328, 72}, Look().sheet(kShadowTitle).pix(":/new/prefix1/Shadows2.png").scaled().align(Qt::AlignCenter)},
+    {Kind::Frame, "frame_21", {68, 110, 312, 144}, Look().sheet(kWhite).shape(QFrame::NoFrame).shadow(QFrame::Plain).lineW(0)},
+    {Kind::Label, "colorPicker30", {202, 66, 45, 45}, Look().pix(":/new/prefix1/colorPicker.png").scaled()},
+    {Kind::Label, "label_335", {76, 74, 55, 31}, Look().pix(":/new/prefix1/cp.png").scaled()},
+    {Kind::Label, "colorPickerD_18", {36, 72, 30, 30}, Look().pix(":/new/prefix1/colorPicker.png").scaled()},
+    {Kind::Label, "label_255", {12, 266, 293, 70}, Look().sheet(kInstructions)},
+    {Kind::Label, "label_336", {2, 68, 31, 35}, Look().sheet(kGlyph)},
+    {Kind::Label, "label_337", {16, 80, 6, 4}, Look().sheet(kDot)},
+    {Kind::CheckBox, "matchThisCb", {86, 254, 94, 17}, Look().check(false)},
 };
 
 const Row kGamePlayS2Children[] = {
-    {K::Label, "imgStrovicKeyboard_5", {60, -2, 328, 72}, Look().sheet(kShadowTitle).pix(":/new/prefix1/Shadows2.png").scaled().align(Qt::AlignCenter)},
-    {K::Label, "label_280", {80, 80, 286, 16}, Look().sheet(kGreyNote)},
-    {K::Label, "label_281", {234, 266, 204, 70}, Look().sheet(kInstructions)},
-    {K::Frame, "frame_22", {68, 110, 312, 144}, Look().sheet(kWhite).shape(QFrame::NoFrame).shadow(QFrame::Plain).lineW(0)},
-    {K::Check, "yourEntryCb", {86, 254, 94, 17}, Look().check(false)},
+    {Kind::Label, "imgStrovicKeyboard_5", {60, -2, 328, 72}, Look().sheet(kShadowTitle).pix(":/new/prefix1/Shadows2.png").scaled().align(Qt::AlignCenter)},
+    {Kind::Label, "label_280", {80, 80, 286, 16}, Look().sheet(kGreyNote)},
+    {Kind::Label, "label_281", {234, 266, 204, 70}, Look().sheet(kInstructions)},
+    {Kind::Frame, "frame_22", {68, 110, 312, 144}, Look().sheet(kWhite).shape(QFrame::NoFrame).shadow(QFrame::Plain).lineW(0)},
+    {Kind::CheckBox, "yourEntryCb", {86, 254, 94, 17}, Look().check(false)},
 };
 
 // frame_21 and frame_22 are twins: the caption and the grey outline besides
 // their two shadow groups.
 const Row kGamePlayGroupExtras[] = {
-    {K::Label, "label_246", {14, 8, 283, 16}, Look().sheet(kBoldCaption).align(Qt::AlignCenter)},
-    {K::Label, "label_264", {14, 8, 283, 16}, Look().sheet(kBoldCaption).align(Qt::AlignCenter)},
-    {K::Label, "shadow1_2", {8, 26, 294, 112}, Look().sheet(kGreyOutline)},
-    {K::Label, "shadow1_3", {8, 26, 294, 112}, Look().sheet(kGreyOutline)},
+    {Kind::Label, "label_246", {14, 8, 283, 16}, Look().sheet(kBoldCaption).align(Qt::AlignCenter)},
+    {Kind::Label, "label_264", {14, 8, 283, 16}, Look().sheet(kBoldCaption).align(Qt::AlignCenter)},
+    {Kind::Label, "shadow1_2", {8, 26, 294, 112}, Look().sheet(kGreyOutline)},
+    {Kind::Label, "shadow1_3", {8, 26, 294, 112}, Look().sheet(kGreyOutline)},
 };
 const char *const kFrame21Order[] = {
     "tsDisplayGpBg", "label_248", "sliderTsGpBg", "label_249",
@@ -297,16 +345,16 @@ const char *const kFrame22Order[] = {
 };
 
 const Row kGamePlayCMChildren[] = {
-    {K::Frame, "frameWallpaper_2", {366, 8, 605, 258}, Look().sheet(kSheet_frameWallpaper_2).shape(QFrame::StyledPanel).shadow(QFrame::Raised)},
-    {K::Label, "colorPickerD_8", {164, 231, 30, 30}, Look().pix(":/new/prefix1/colorPicker.png").scaled()},
-    {K::Label, "label_118", {130, 226, 31, 35}, Look().sheet(kGlyph)},
-    {K::Label, "label_252", {100, 108, 152, 37}, Look().sheet(kWordPicture).pix(":/new/prefix1/gamePlay3.png").scaled()},
-    {K::Label, "label_253", {202, 229, 55, 31}, Look().pix(":/new/prefix1/cp.png").scaled()},
-    {K::Label, "label_254", {144, 238, 6, 4}, Look().sheet(kDot)},
-    {K::Label, "colorMadness_15", {10, 8, 333, 59}, Look().sheet(kPageTitle).pix(":/new/prefix1/transparent_text_effectCov.png").scaled()},
-    {K::Frame, "line_21", {356, 6, 3, 250}, Look().shape(QFrame::VLine).shadow(QFrame::Sunken)},
-    {K::Label, "label_257", {180, 180, 20, 23}, Look().sheet(kRoundedBox)},
-    {K::Label, "label_258", {156, 180, 20, 23}, Look().sheet(kRoundedBox)},
+    {Kind::Frame, "frameWallpaper_2", {366, 8, 605, 258}, Look().sheet(kSheet_frameWallpaper_2).shape(QFrame::StyledPanel).shadow(QFrame::Raised)},
+    {Kind::Label, "colorPickerD_8", {164, 231, 30, 30}, Look().pix(":/new/prefix1/colorPicker.png").scaled()},
+    {Kind::Label, "label_118", {130, 226, 31, 35}, Look().sheet(kGlyph)},
+    {Kind::Label, "label_252", {100, 108, 152, 37}, Look().sheet(kWordPicture).pix(":/new/prefix1/gamePlay3.png").scaled()},
+    {Kind::Label, "label_253", {202, 229, 55, 31}, Look().pix(":/new/prefix1/cp.png").scaled()},
+    {Kind::Label, "label_254", {144, 238, 6, 4}, Look().sheet(kDot)},
+    {Kind::Label, "colorMadness_15", {10, 8, 333, 59}, Look().sheet(kPageTitle).pix(":/new/prefix1/transparent_text_effectCov.png").scaled()},
+    {Kind::Frame, "line_21", {356, 6, 3, 250}, Look().shape(QFrame::VLine).shadow(QFrame::Sunken)},
+    {Kind::Label, "label_257", {180, 180, 20, 23}, Look().sheet(kRoundedBox)},
+    {Kind::Label, "label_258", {156, 180, 20, 23}, Look().sheet(kRoundedBox)},
 };
 const char *const kGamePlayCMRaise[] = {
     "colorPickerD_8", "label_118", "label_252", "label_253",
@@ -331,37 +379,37 @@ const GradientBlock kGamePlayBlock = {
 // The rest of frameWallpaper_2: the character colour, the pulse box, the
 // target fields, "Include Header" and the note.
 const Row kWallpaper2Children[] = {
-    {K::Label, "label_328", {2, 180, 37, 49}, Look().sheet(kSmallCaption)},
-    {K::Frame, "frame_10", {248, 16, 357, 30}, Look().sheet(kSheet_frame_10).shape(QFrame::Box).shadow(QFrame::Sunken).lineW(2)},
-    {K::Label, "label_245", {0, 6, 179, 20}, Look().sheet(kSheet_label_245).align(Qt::AlignLeft | Qt::AlignVCenter)},
-    {K::Label, "colorPicker29", {112, 2, 45, 45}, Look().pix(":/new/prefix1/colorPicker.png").scaled()},
-    {K::Label, "imgRussianGp", {178, 10, 36, 25}, Look().sheet(kFlag).pix(":/new/prefix1/russianFlag.gif").scaled().align(Qt::AlignLeft | Qt::AlignVCenter)},
-    {K::Frame, "frame_27", {48, 166, 112, 77}, Look().sheet(kSheet_frame_27).shape(QFrame::StyledPanel).shadow(QFrame::Raised)},
-    {K::Frame, "line_31", {172, 174, 3, 68}, Look().shape(QFrame::VLine).shadow(QFrame::Sunken)},
-    {K::Label, "label_197", {2, 236, 362, 28}, Look().sheet(kItalicNote)},
-    {K::Check, "gamePlayCb", {126, 150, 94, 17}, Look().check(false)},
-    {K::Label, "label_296", {252, -4, 147, 21}, Look().sheet(kSheet_label_296)},
+    {Kind::Label, "label_328", {2, 180, 37, 49}, Look().sheet(kSmallCaption)},
+    {Kind::Frame, "frame_10", {248, 16, 357, 30}, Look().sheet(kSheet_frame_10).shape(QFrame::Box).shadow(QFrame::Sunken).lineW(2)},
+    {Kind::Label, "label_245", {0, 6, 179, 20}, Look().sheet(kSheet_label_245).align(Qt::AlignLeft | Qt::AlignVCenter)},
+    {Kind::Label, "colorPicker29", {112, 2, 45, 45}, Look().pix(":/new/prefix1/colorPicker.png").scaled()},
+    {Kind::Label, "imgRussianGp", {178, 10, 36, 25}, Look().sheet(kFlag).pix(":/new/prefix1/russianFlag.gif").scaled().align(Qt::AlignLeft | Qt::AlignVCenter)},
+    {Kind::Frame, "frame_27", {48, 166, 112, 77}, Look().sheet(kSheet_frame_27).shape(QFrame::StyledPanel).shadow(QFrame::Raised)},
+    {Kind::Frame, "line_31", {172, 174, 3, 68}, Look().shape(QFrame::VLine).shadow(QFrame::Sunken)},
+    {Kind::Label, "label_197", {2, 236, 362, 28}, Look().sheet(kItalicNote)},
+    {Kind::CheckBox, "gamePlayCb", {126, 150, 94, 17}, Look().check(false)},
+    {Kind::Label, "label_296", {252, -4, 147, 21}, Look().sheet(kSheet_label_296)},
 };
 
 const Row kPulseBox[] = {
-    {K::Radio, "pulsateOnGamePlay", {12, 6, 36, 17}, Look().sheet(kPlain10)},
-    {K::Radio, "pulsateOffGamePlay", {68, 6, 37, 17}, Look().sheet(kPlain10).check(true)},
-    {K::Check, "animateGradientBothGamePlay", {164, 6, 181, 17}, Look().sheet(kPlain10)},
+    {Kind::Radio, "pulsateOnGamePlay", {12, 6, 36, 17}, Look().sheet(kPlain10)},
+    {Kind::Radio, "pulsateOffGamePlay", {68, 6, 37, 17}, Look().sheet(kPlain10).check(true)},
+    {Kind::CheckBox, "animateGradientBothGamePlay", {164, 6, 181, 17}, Look().sheet(kPlain10)},
 };
 const Row kTargetFieldBox[] = {
-    {K::Radio, "matchThisCm", {9, 4, 128, 17}, Look().check(false)},
-    {K::Radio, "yourEntryCm", {9, 32, 100, 17}, Look().check(false)},
-    {K::Radio, "yourEntryCm_2", {9, 58, 82, 17}, Look().check(true)},
+    {Kind::Radio, "matchThisCm", {9, 4, 128, 17}, Look().check(false)},
+    {Kind::Radio, "yourEntryCm", {9, 32, 100, 17}, Look().check(false)},
+    {Kind::Radio, "yourEntryCm_2", {9, 58, 82, 17}, Look().check(true)},
 };
 
 // A twin frame raises its outline first and then the others in creation
 // order, so that the outline lies beneath all of them.
 void raiseOutlineFirst(const Ui::quorvane &ui, const char *outline, const char *const *order, std::size_t n)
 {
-    member(ui, outline)->raise();
+    raiseInOrder(ui, {outline});
     for (std::size_t i = 0; i < n; ++i)
         if (std::strcmp(order[i], outline))
-            member(ui, order[i])->raise();
+            raiseInOrder(ui, {order[i]});
 }
 
 } // namespace
@@ -405,4 +453,12 @@ void retranslateGamePlayBlock(Ui::quorvane &ui)
 }
 
 } // namespace f3
+
+void buildFormIII(Ui::quorvane &ui, QWidget *central)
+{
+    f3::buildShadowsPanel(ui, central);
+    f3::buildGamePlayPanels(ui, central);
+    f3::buildColourTabs(ui, central);
+}
+
 } // namespace qvform

@@ -1,4 +1,4 @@
-#include "form3_rows.h"
+#include "form3.h"
 #include "styles_form3.h"
 #include "ui_quorvane.h"
 
@@ -18,15 +18,15 @@ namespace f3 {
 
 namespace {
 
-constexpr SliderSpec kShapeSliderFull = SliderSpec().max(5).page(1).val(1).pos(1).orient(Qt::Horizontal).invApp(false).ticks(QSlider::TicksAbove);
-constexpr SliderSpec kShapeSliderShort = SliderSpec().max(5).pos(1).orient(Qt::Horizontal).ticks(QSlider::TicksAbove);
-constexpr SliderSpec kShapeSliderPaint = SliderSpec().min(0).max(5).page(2).val(1).pos(1).orient(Qt::Horizontal).invApp(false).ticks(QSlider::TicksAbove);
-constexpr SliderSpec kStopSlider = SliderSpec().max(10).single(1).page(10).val(5).orient(Qt::Horizontal).invCtl(false).ticks(QSlider::TicksAbove).interval(1);
-constexpr SliderSpec kStopSliderFull = SliderSpec().min(0).max(10).single(1).page(10).val(5).orient(Qt::Horizontal).invCtl(false).ticks(QSlider::TicksAbove).interval(1);
-constexpr SliderSpec kWidthSlider = SliderSpec().max(10).single(1).page(10).val(0).orient(Qt::Horizontal).invApp(false).invCtl(false).ticks(QSlider::TicksAbove).interval(1);
-constexpr SliderSpec kWidthSliderFull = SliderSpec().min(0).max(10).single(1).page(10).val(0).pos(0).orient(Qt::Horizontal).invApp(false).invCtl(false).ticks(QSlider::TicksAbove).interval(1);
+constexpr Range kShapeSliderFull = Range().max(5).page(1).val(1).pos(1).orient(Qt::Horizontal).invApp(false).ticks(QSlider::TicksAbove);
+constexpr Range kShapeSliderShort = Range().max(5).pos(1).orient(Qt::Horizontal).ticks(QSlider::TicksAbove);
+constexpr Range kShapeSliderPaint = Range().min(0).max(5).page(2).val(1).pos(1).orient(Qt::Horizontal).invApp(false).ticks(QSlider::TicksAbove);
+constexpr Range kStopSlider = Range().max(10).single(1).page(10).val(5).orient(Qt::Horizontal).invCtl(false).ticks(QSlider::TicksAbove).interval(1);
+constexpr Range kStopSliderFull = Range().min(0).max(10).single(1).page(10).val(5).orient(Qt::Horizontal).invCtl(false).ticks(QSlider::TicksAbove).interval(1);
+constexpr Range kWidthSlider = Range().max(10).single(1).page(10).val(0).orient(Qt::Horizontal).invApp(false).invCtl(false).ticks(QSlider::TicksAbove).interval(1);
+constexpr Range kWidthSliderFull = Range().min(0).max(10).single(1).page(10).val(0).pos(0).orient(Qt::Horizontal).invApp(false).invCtl(false).ticks(QSlider::TicksAbove).interval(1);
 // The width spin boxes keep the default maximum, 99.
-constexpr SpinSpec kWidthSpin99{0, 0, SliderSpec::Unset, SliderSpec::Unset};
+constexpr Range kWidthSpin99 = Range().readOnlyOn(false).min(0);
 
 constexpr Look kPicker = Look().pix(":/new/prefix1/colorPicker.png").scaled();
 constexpr Look kFlagLook = Look().sheet(kFlag).scaled().align(Qt::AlignLeft | Qt::AlignVCenter);
@@ -39,64 +39,63 @@ constexpr int kRegionPages = 5; // tab1111, tab2111, tab3, tab_4, tab_5
 // One row per role of the region-page layout, one name per page (nullptr: the
 // page has no widget in that role).
 struct Role {
-    K kind;
+    Kind kind;
     QRect geometry;
     Look look;
-    const SliderSpec *slider;
-    const SpinSpec *spin;
+    Range range;
     const char *names[kRegionPages];
 };
 
 const Role kRegionRoles[] = {
     // page sheet: each page places it at its own corner (kRegionPageOverrides)
-    {K::Label, {0, 0, 1006, 271}, Look().sheet(kPageSheet), nullptr, nullptr, {"label_55", "label_43", "label_56", "label_57", "label_24"}},
-    {K::Label, {6, 8, 333, 59}, Look().sheet(kPageTitle).pix(":/new/prefix1/transparent_text_effectCov.png").scaled(), nullptr, nullptr, {"colorMadness_7", "colorMadness_8", "colorMadness_9", "colorMadness_10", "colorMadness_11"}},
-    {K::Frame, {356, 6, 3, 250}, Look().shape(QFrame::VLine).shadow(QFrame::Sunken), nullptr, nullptr, {"line_9", "line_10", "line_11", "line_12", "line_13"}},
+    {Kind::Label, {0, 0, 1006, 271}, Look().sheet(kPageSheet), {}, {"label_55", "label_43", "label_56", "label_57", "label_24"}},
+    {Kind::Label, {6, 8, 333, 59}, Look().sheet(kPageTitle).pix(":/new/prefix1/transparent_text_effectCov.png").scaled(), {}, {"colorMadness_7", "colorMadness_8", "colorMadness_9", "colorMadness_10", "colorMadness_11"}},
+    {Kind::Frame, {356, 6, 3, 250}, Look().shape(QFrame::VLine).shadow(QFrame::Sunken), {}, {"line_9", "line_10", "line_11", "line_12", "line_13"}},
     // the legend: a mouse glyph with a red dot on its button, a picker icon and the dialog picture
-    {K::Label, {116, 218, 31, 35}, Look().sheet(kGlyph), nullptr, nullptr, {"label_115", "label_128", "label_134", "label_135", "label_138"}},
-    {K::Label, {130, 230, 6, 4}, Look().sheet(kDot), nullptr, nullptr, {"label_114", "label_132", "label_133", "label_136", "label_140"}},
-    {K::Label, {150, 223, 30, 30}, kPicker, nullptr, nullptr, {"colorPickerD_2", "colorPickerD_3", "colorPickerD_4", "colorPickerD_6", "colorPickerD_7"}},
-    {K::Label, {190, 221, 55, 31}, Look().pix(":/new/prefix1/cp.png").scaled(), nullptr, nullptr, {"label_3", "label_20", "label_37", "label_38", "label_49"}},
+    {Kind::Label, {116, 218, 31, 35}, Look().sheet(kGlyph), {}, {"label_115", "label_128", "label_134", "label_135", "label_138"}},
+    {Kind::Label, {130, 230, 6, 4}, Look().sheet(kDot), {}, {"label_114", "label_132", "label_133", "label_136", "label_140"}},
+    {Kind::Label, {150, 223, 30, 30}, kPicker, {}, {"colorPickerD_2", "colorPickerD_3", "colorPickerD_4", "colorPickerD_6", "colorPickerD_7"}},
+    {Kind::Label, {190, 221, 55, 31}, Look().pix(":/new/prefix1/cp.png").scaled(), {}, {"label_3", "label_20", "label_37", "label_38", "label_49"}},
     // "Character" with the Latin and Russian flags and pickers
-    {K::Label, {382, 6, 70, 20}, Look().sheet(kHeading), nullptr, nullptr, {"label_28", "label_29", "label_34", "label_89", "label_121"}},
-    {K::Label, {382, 40, 35, 25}, kFlagLook.pix(":/new/prefix1/english.gif"), nullptr, nullptr, {"imgEnglish", "imgEnglish_2", "imgEnglish_3", "imgEnglishHighlight", nullptr}},
-    {K::Label, {624, 40, 35, 25}, kFlagLook.pix(":/new/prefix1/russianFlag.gif"), nullptr, nullptr, {"imgRussian", "imgRussian_2", "imgRussian_3", "imgRussianHighlight", "imgRussianAbc"}},
-    {K::Label, {424, 29, 45, 45}, kPicker, nullptr, nullptr, {"colorPickerE", "colorPickerKpE", "colorPickerMoE", "colorPickerHiE", nullptr}},
-    {K::Label, {568, 29, 45, 45}, kPicker, nullptr, nullptr, {"colorPickerD", "colorPickerKpD", "colorPickerMoD", "colorPickerHiD", "colorPickerF"}},
+    {Kind::Label, {382, 6, 70, 20}, Look().sheet(kHeading), {}, {"label_28", "label_29", "label_34", "label_89", "label_121"}},
+    {Kind::Label, {382, 40, 35, 25}, kFlagLook.pix(":/new/prefix1/english.gif"), {}, {"imgEnglish", "imgEnglish_2", "imgEnglish_3", "imgEnglishHighlight", nullptr}},
+    {Kind::Label, {624, 40, 35, 25}, kFlagLook.pix(":/new/prefix1/russianFlag.gif"), {}, {"imgRussian", "imgRussian_2", "imgRussian_3", "imgRussianHighlight", "imgRussianAbc"}},
+    {Kind::Label, {424, 29, 45, 45}, kPicker, {}, {"colorPickerE", "colorPickerKpE", "colorPickerMoE", "colorPickerHiE", nullptr}},
+    {Kind::Label, {568, 29, 45, 45}, kPicker, {}, {"colorPickerD", "colorPickerKpD", "colorPickerMoD", "colorPickerHiD", "colorPickerF"}},
     // the two gradient colours and the swap button between them
-    {K::Label, {382, 106, 84, 20}, Look().sheet(kCaption), nullptr, nullptr, {"label_21", "label_22", "label_33", "label_111", "label_122"}},
-    {K::Label, {574, 106, 97, 20}, Look().sheet(kCaption), nullptr, nullptr, {"label_46", "label_52", "label_53", "label_112", "label_139"}},
-    {K::Label, {424, 130, 45, 45}, kPicker, nullptr, nullptr, {"colorPickerBg", "colorPickerKpBg", "colorPickerMoBg", "colorPickerHiBg", "colorPickerFBg"}},
-    {K::Label, {568, 130, 45, 45}, kPicker, nullptr, nullptr, {"colorPickerGradBottom1", "colorPickerGradBottom2", "colorPickerGradBottom3", "colorPickerGradBottom4", "colorPickerGradBottom5"}},
-    {K::Push, {502, 144, 30, 27}, Look().sheet(kSwap), nullptr, nullptr, {"swapGradient1", "swapGradient2", "swapGradient3", "swapGradient4", "swapGradient5"}},
-    {K::Label, {474, 174, 87, 16}, Look().sheet(kSmallCaption), nullptr, nullptr, {"label_142", "label_149", "label_158", "label_167", "label_177"}},
+    {Kind::Label, {382, 106, 84, 20}, Look().sheet(kCaption), {}, {"label_21", "label_22", "label_33", "label_111", "label_122"}},
+    {Kind::Label, {574, 106, 97, 20}, Look().sheet(kCaption), {}, {"label_46", "label_52", "label_53", "label_112", "label_139"}},
+    {Kind::Label, {424, 130, 45, 45}, kPicker, {}, {"colorPickerBg", "colorPickerKpBg", "colorPickerMoBg", "colorPickerHiBg", "colorPickerFBg"}},
+    {Kind::Label, {568, 130, 45, 45}, kPicker, {}, {"colorPickerGradBottom1", "colorPickerGradBottom2", "colorPickerGradBottom3", "colorPickerGradBottom4", "colorPickerGradBottom5"}},
+    {Kind::PushButton, {502, 144, 30, 27}, Look().sheet(kSwap), {}, {"swapGradient1", "swapGradient2", "swapGradient3", "swapGradient4", "swapGradient5"}},
+    {Kind::Label, {474, 174, 87, 16}, Look().sheet(kSmallCaption), {}, {"label_142", "label_149", "label_158", "label_167", "label_177"}},
     // the target: Background or Border
-    {K::Label, {432, 196, 37, 49}, Look().sheet(kSmallCaption), nullptr, nullptr, {"label_143", "label_157", "label_159", "label_168", "label_183"}},
-    {K::Radio, {478, 200, 105, 17}, Look().sheet(kCaption).check(true), nullptr, nullptr, {"backgroundLeft", "backgroundCenter", "backgroundRight", "backgroundHi", "backgroundHi_2"}},
-    {K::Radio, {478, 224, 93, 17}, Look().sheet(kCaption).check(false), nullptr, nullptr, {"borderLeft", "borderCenter", "borderRight", "borderHi", nullptr}},
+    {Kind::Label, {432, 196, 37, 49}, Look().sheet(kSmallCaption), {}, {"label_143", "label_157", "label_159", "label_168", "label_183"}},
+    {Kind::Radio, {478, 200, 105, 17}, Look().sheet(kCaption).check(true), {}, {"backgroundLeft", "backgroundCenter", "backgroundRight", "backgroundHi", "backgroundHi_2"}},
+    {Kind::Radio, {478, 224, 93, 17}, Look().sheet(kCaption).check(false), {}, {"borderLeft", "borderCenter", "borderRight", "borderHi", nullptr}},
     // the gradient shape: six swatches and the shape slider
-    {K::Label, {691, 70, 53, 35}, Look().sheet(kSmallCaption), nullptr, nullptr, {"label_141", "label_154", "label_162", "label_169", "label_182"}},
-    {K::Label, {754, 46, 25, 25}, Look().sheet(kGradSwatch0), nullptr, nullptr, {"grad10", "grad20", "grad30", "grad40", "grad50"}},
-    {K::Label, {780, 46, 25, 25}, Look().sheet(kGradSwatch1), nullptr, nullptr, {"grad11", "grad21", "grad31", "grad41", "grad51"}},
-    {K::Label, {806, 46, 25, 25}, Look().sheet(kGradSwatch2), nullptr, nullptr, {"grad12", "grad22", "grad32", "grad42", "grad52"}},
-    {K::Label, {832, 46, 25, 25}, Look().sheet(kGradSwatch3), nullptr, nullptr, {"grad13", "grad23", "grad33", "grad43", "grad53"}},
-    {K::Label, {858, 46, 25, 25}, Look().sheet(kGradSwatch4), nullptr, nullptr, {"grad14", "grad24", "grad34", "grad44", "grad54"}},
-    {K::Label, {884, 46, 25, 25}, Look().sheet(kGradSwatch5), nullptr, nullptr, {"grad15", "grad25", "grad35", "grad45", "grad55"}},
-    {K::Slider, {762, 78, 141, 27}, Look(), &kShapeSliderShort, nullptr, {"hoSlider1", "hoSlider2", "hoSlider3", "hoSlider4", "hoSlider5"}},
+    {Kind::Label, {691, 70, 53, 35}, Look().sheet(kSmallCaption), {}, {"label_141", "label_154", "label_162", "label_169", "label_182"}},
+    {Kind::Label, {754, 46, 25, 25}, Look().sheet(kGradSwatch0), {}, {"grad10", "grad20", "grad30", "grad40", "grad50"}},
+    {Kind::Label, {780, 46, 25, 25}, Look().sheet(kGradSwatch1), {}, {"grad11", "grad21", "grad31", "grad41", "grad51"}},
+    {Kind::Label, {806, 46, 25, 25}, Look().sheet(kGradSwatch2), {}, {"grad12", "grad22", "grad32", "grad42", "grad52"}},
+    {Kind::Label, {832, 46, 25, 25}, Look().sheet(kGradSwatch3), {}, {"grad13", "grad23", "grad33", "grad43", "grad53"}},
+    {Kind::Label, {858, 46, 25, 25}, Look().sheet(kGradSwatch4), {}, {"grad14", "grad24", "grad34", "grad44", "grad54"}},
+    {Kind::Label, {884, 46, 25, 25}, Look().sheet(kGradSwatch5), {}, {"grad15", "grad25", "grad35", "grad45", "grad55"}},
+    {Kind::Slider, {762, 78, 141, 27}, Look(), kShapeSliderShort, {"hoSlider1", "hoSlider2", "hoSlider3", "hoSlider4", "hoSlider5"}},
     // the gradient stop: scale and slider
-    {K::Label, {691, 132, 49, 35}, Look().sheet(kSmallCaption), nullptr, nullptr, {"label_60", "label_155", "label_161", "label_171", "label_178"}},
-    {K::Label, {764, 122, 12, 17}, Look().sheet(kScale), nullptr, nullptr, {"label_146", "label_151", "label_165", "label_173", "label_176"}},
-    {K::Label, {829, 122, 12, 17}, Look().sheet(kScale), nullptr, nullptr, {"label_145", "label_150", "label_166", "label_175", "label_184"}},
-    {K::Label, {892, 122, 17, 17}, Look().sheet(kScale), nullptr, nullptr, {"label_144", "label_153", "label_163", "label_174", "label_179"}},
-    {K::Slider, {762, 138, 141, 27}, Look(), &kStopSlider, nullptr, {"slider1", "slider2", "slider3", "slider4", "slider5"}},
+    {Kind::Label, {691, 132, 49, 35}, Look().sheet(kSmallCaption), {}, {"label_60", "label_155", "label_161", "label_171", "label_178"}},
+    {Kind::Label, {764, 122, 12, 17}, Look().sheet(kScale), {}, {"label_146", "label_151", "label_165", "label_173", "label_176"}},
+    {Kind::Label, {829, 122, 12, 17}, Look().sheet(kScale), {}, {"label_145", "label_150", "label_166", "label_175", "label_184"}},
+    {Kind::Label, {892, 122, 17, 17}, Look().sheet(kScale), {}, {"label_144", "label_153", "label_163", "label_174", "label_179"}},
+    {Kind::Slider, {762, 138, 141, 27}, Look(), kStopSlider, {"slider1", "slider2", "slider3", "slider4", "slider5"}},
     // the border width: scale, slider and spin box
-    {K::Label, {691, 200, 45, 35}, Look().sheet(kSmallCaption), nullptr, nullptr, {"label_62", "label_156", "label_160", "label_170", nullptr}},
-    {K::Label, {764, 192, 12, 17}, Look().sheet(kScale), nullptr, nullptr, {"label_11", "label_19", "label_27", "label_40", nullptr}},
-    {K::Label, {829, 192, 12, 17}, Look().sheet(kScale), nullptr, nullptr, {"label_120", "label_152", "label_164", "label_172", nullptr}},
-    {K::Label, {892, 192, 17, 17}, Look().sheet(kScale), nullptr, nullptr, {"label_13", "label_18", "label_32", "label_42", nullptr}},
-    {K::Slider, {762, 208, 141, 27}, Look(), &kWidthSlider, nullptr, {"sliderBorderWidth1", "sliderBorderWidth2", "sliderBorderWidth3", "sliderBorderWidth4", nullptr}},
-    {K::Spin, {936, 206, 42, 22}, Look(), nullptr, &kWidthSpin99, {"spinBox1", "spinBox2", "spinBox3", "spinBox4", nullptr}},
-    {K::Label, {916, 230, 65, 16}, Look().sheet(kRange), nullptr, nullptr, {"label_17", "label_51", "label_70", "label_126", nullptr}},
+    {Kind::Label, {691, 200, 45, 35}, Look().sheet(kSmallCaption), {}, {"label_62", "label_156", "label_160", "label_170", nullptr}},
+    {Kind::Label, {764, 192, 12, 17}, Look().sheet(kScale), {}, {"label_11", "label_19", "label_27", "label_40", nullptr}},
+    {Kind::Label, {829, 192, 12, 17}, Look().sheet(kScale), {}, {"label_120", "label_152", "label_164", "label_172", nullptr}},
+    {Kind::Label, {892, 192, 17, 17}, Look().sheet(kScale), {}, {"label_13", "label_18", "label_32", "label_42", nullptr}},
+    {Kind::Slider, {762, 208, 141, 27}, Look(), kWidthSlider, {"sliderBorderWidth1", "sliderBorderWidth2", "sliderBorderWidth3", "sliderBorderWidth4", nullptr}},
+    {Kind::SpinBox, {936, 206, 42, 22}, Look(), kWidthSpin99, {"spinBox1", "spinBox2", "spinBox3", "spinBox4", nullptr}},
+    {Kind::Label, {916, 230, 65, 16}, Look().sheet(kRange), {}, {"label_17", "label_51", "label_70", "label_126", nullptr}},
 };
 
 // Where one page departs from the layout: another place, other settings or
@@ -107,10 +106,10 @@ struct RoleOverride {
     bool moves = false;
     Look look;
     bool restyles = false;
-    const SliderSpec *slider = nullptr;
+    const Range *slider = nullptr;
 
     constexpr RoleOverride restyle(const Look &l) const { RoleOverride o = *this; o.look = l; o.restyles = true; return o; }
-    constexpr RoleOverride slide(const SliderSpec *s) const { RoleOverride o = *this; o.slider = s; return o; }
+    constexpr RoleOverride slide(const Range *s) const { RoleOverride o = *this; o.slider = s; return o; }
 };
 constexpr RoleOverride with(const char *name) { return RoleOverride{name, QRect(), false, Look(), false, nullptr}; }
 constexpr RoleOverride at(const char *name, QRect geometry) { return RoleOverride{name, geometry, true, Look(), false, nullptr}; }
@@ -171,156 +170,156 @@ const PreviewKey kPreviewKeys[] = {
 // What only one region page has: its region picture and decorations, the
 // notes of the Keys page and the drill cells of the ABC Bar page.
 const Row kKeysExtras[] = {
-    {K::Label, "label_36", {138, 108, 63, 37}, Look().sheet(kWordPicture).pix(":/new/prefix1/key.png").scaled()},
-    {K::Label, "mouse_7", {154, 194, 25, 2}, Look().withFont(FontSpec("Calibri")).tracking().sheet(kSheet_mouse_7).align(Qt::AlignLeft | Qt::AlignVCenter)},
-    {K::Label, "label_259", {658, 240, 248, 16}, Look().sheet(kItalicNote)},
-    {K::Label, "label_297", {652, 238, 16, 14}, Look().sheet(kAsterisk)},
-    {K::Label, "label_260", {868, 36, 16, 14}, Look().sheet(kAsterisk)},
+    {Kind::Label, "label_36", {138, 108, 63, 37}, Look().sheet(kWordPicture).pix(":/new/prefix1/key.png").scaled()},
+    {Kind::Label, "mouse_7", {154, 194, 25, 2}, Look().withFont(FontSpec("Calibri")).tracking().sheet(kSheet_mouse_7).align(Qt::AlignLeft | Qt::AlignVCenter)},
+    {Kind::Label, "label_259", {658, 240, 248, 16}, Look().sheet(kItalicNote)},
+    {Kind::Label, "label_297", {652, 238, 16, 14}, Look().sheet(kAsterisk)},
+    {Kind::Label, "label_260", {868, 36, 16, 14}, Look().sheet(kAsterisk)},
 };
 const Row kKeypressExtras[] = {
-    {K::Label, "label_148", {106, 108, 131, 37}, Look().sheet(kSheet_label_148).pix(":/new/prefix1/keyPress.png").scaled()},
-    {K::Label, "label_147", {129, 147, 80, 53}, Look().sheet(kSheet_label_147).pix(":/new/prefix1/push.png").align(Qt::AlignCenter)},
+    {Kind::Label, "label_148", {106, 108, 131, 37}, Look().sheet(kSheet_label_148).pix(":/new/prefix1/keyPress.png").scaled()},
+    {Kind::Label, "label_147", {129, 147, 80, 53}, Look().sheet(kSheet_label_147).pix(":/new/prefix1/push.png").align(Qt::AlignCenter)},
 };
 const Row kMouseoverExtras[] = {
-    {K::Label, "label_39", {102, 108, 147, 32}, Look().sheet(kSheet_label_148).pix(":/new/prefix1/mouseOver.png").scaled()},
-    {K::Label, "mouse_12", {156, 194, 25, 2}, Look().withFont(FontSpec("Calibri")).tracking().sheet(kSheet_mouse_7).align(Qt::AlignLeft | Qt::AlignVCenter)},
-    {K::Label, "mouse_4", {144, 178, 19, 16}, Look().withFont(FontSpec("Wingdings 3", 16).plainWeight()).tracking().sheet(kSheet_mouse_4).align(Qt::AlignLeft | Qt::AlignVCenter)},
-    {K::Label, "mouse_10", {172, 174, 35, 21}, Look().withFont(FontSpec("Calibri")).tracking().sheet(kSheet_mouse_10).pix(":/new/prefix1/mouse2.png").scaled().align(Qt::AlignLeft | Qt::AlignVCenter)},
+    {Kind::Label, "label_39", {102, 108, 147, 32}, Look().sheet(kSheet_label_148).pix(":/new/prefix1/mouseOver.png").scaled()},
+    {Kind::Label, "mouse_12", {156, 194, 25, 2}, Look().withFont(FontSpec("Calibri")).tracking().sheet(kSheet_mouse_7).align(Qt::AlignLeft | Qt::AlignVCenter)},
+    {Kind::Label, "mouse_4", {144, 178, 19, 16}, Look().withFont(FontSpec("Wingdings 3", 16).plainWeight()).tracking().sheet(kSheet_mouse_4).align(Qt::AlignLeft | Qt::AlignVCenter)},
+    {Kind::Label, "mouse_10", {172, 174, 35, 21}, Look().withFont(FontSpec("Calibri")).tracking().sheet(kSheet_mouse_10).pix(":/new/prefix1/mouse2.png").scaled().align(Qt::AlignLeft | Qt::AlignVCenter)},
 };
 const Row kHighlightExtras[] = {
-    {K::Label, "label_47", {96, 108, 160, 36}, Look().sheet(kWordPicture).pix(":/new/prefix1/highlight.png").scaled().align(Qt::AlignCenter)},
-    {K::Label, "mouse_16", {154, 194, 25, 2}, Look().withFont(FontSpec("Calibri")).tracking().sheet(kSheet_mouse_16).align(Qt::AlignLeft | Qt::AlignVCenter)},
+    {Kind::Label, "label_47", {96, 108, 160, 36}, Look().sheet(kWordPicture).pix(":/new/prefix1/highlight.png").scaled().align(Qt::AlignCenter)},
+    {Kind::Label, "mouse_16", {154, 194, 25, 2}, Look().withFont(FontSpec("Calibri")).tracking().sheet(kSheet_mouse_16).align(Qt::AlignLeft | Qt::AlignVCenter)},
 };
 const Row kAbcBarExtras[] = {
-    {K::Label, "label_48", {24, 108, 292, 36}, Look().sheet(kSheet_label_48).pix(":/new/prefix1/AlphabetBarFinished.png").scaled()},
-    {K::Label, "dem1", {462, 82, 35, 35}, kDrillCell.sheet(kSheet_dem1).shadow(QFrame::Plain).lineW(1).midLineW(0).format(Qt::AutoText)},
-    {K::Label, "dem6", {500, 82, 35, 35}, kDrillCell.sheet(kSheet_dem6)},
-    {K::Label, "dem2", {538, 82, 35, 35}, kDrillCell.sheet(kSheet_dem2)},
+    {Kind::Label, "label_48", {24, 108, 292, 36}, Look().sheet(kSheet_label_48).pix(":/new/prefix1/AlphabetBarFinished.png").scaled()},
+    {Kind::Label, "dem1", {462, 82, 35, 35}, kDrillCell.sheet(kSheet_dem1).shadow(QFrame::Plain).lineW(1).midLineW(0).format(Qt::AutoText)},
+    {Kind::Label, "dem6", {500, 82, 35, 35}, kDrillCell.sheet(kSheet_dem6)},
+    {Kind::Label, "dem2", {538, 82, 35, 35}, kDrillCell.sheet(kSheet_dem2)},
 };
 
 // ---------------------------------------------------------------- pages 6 to 10
 
 const Row kWallpaperPage[] = {
-    {K::Label, "colorMadness_18", {6, 8, 333, 59}, Look().sheet(kPageTitle).pix(":/new/prefix1/transparent_text_effectCov.png").scaled()},
-    {K::Label, "label_310", {116, 218, 31, 35}, Look().sheet(kGlyph)},
-    {K::Label, "label_311", {190, 221, 55, 31}, Look().pix(":/new/prefix1/cp.png").scaled()},
-    {K::Frame, "line_19", {356, 6, 3, 250}, Look().shape(QFrame::VLine).shadow(QFrame::Sunken)},
-    {K::Label, "label_317", {130, 230, 6, 4}, Look().sheet(kDot)},
-    {K::Label, "colorPickerD_16", {150, 223, 30, 30}, Look().pix(":/new/prefix1/colorPicker.png").scaled()},
-    {K::Label, "label_26", {94, 108, 151, 37}, Look().sheet(kPagePicture).pix(":/new/prefix1/wallpaper.png").scaled()},
-    {K::Label, "label_65", {-2, -6, 1006, 271}, Look().sheet(kPageSheet)},
+    {Kind::Label, "colorMadness_18", {6, 8, 333, 59}, Look().sheet(kPageTitle).pix(":/new/prefix1/transparent_text_effectCov.png").scaled()},
+    {Kind::Label, "label_310", {116, 218, 31, 35}, Look().sheet(kGlyph)},
+    {Kind::Label, "label_311", {190, 221, 55, 31}, Look().pix(":/new/prefix1/cp.png").scaled()},
+    {Kind::Frame, "line_19", {356, 6, 3, 250}, Look().shape(QFrame::VLine).shadow(QFrame::Sunken)},
+    {Kind::Label, "label_317", {130, 230, 6, 4}, Look().sheet(kDot)},
+    {Kind::Label, "colorPickerD_16", {150, 223, 30, 30}, Look().pix(":/new/prefix1/colorPicker.png").scaled()},
+    {Kind::Label, "label_26", {94, 108, 151, 37}, Look().sheet(kPagePicture).pix(":/new/prefix1/wallpaper.png").scaled()},
+    {Kind::Label, "label_65", {-2, -6, 1006, 271}, Look().sheet(kPageSheet)},
 };
 
 // The preview key of the brush is kPreviewKeys[4].
 const Row kPaintPage[] = {
-    {K::Label, "label_191", {691, 132, 49, 35}, Look().sheet(kSmallCaption)},
-    {K::Label, "label_30", {764, 192, 12, 17}, Look().sheet(kScale)},
-    {K::Label, "label_45", {892, 192, 17, 17}, Look().sheet(kScale)},
-    {K::Label, "label_71", {916, 230, 65, 16}, Look().sheet(kTricksItalic)},
-    {K::Label, "label_54", {574, 106, 97, 20}, Look().sheet(kCaption)},
-    {K::Label, "label_194", {474, 174, 87, 16}, Look().sheet(kSmallCaption)},
-    {K::Label, "label_186", {22, 230, 6, 4}, Look().sheet(kDot)},
-    {K::Label, "colorPickerD_5", {42, 223, 30, 30}, Look().pix(":/new/prefix1/colorPicker.png").scaled()},
-    {K::Label, "colorMadness_12", {6, 8, 333, 59}, Look().sheet(kPageTitle).pix(":/new/prefix1/transparent_text_effectCov.png").scaled()},
-    {K::Label, "label_189", {691, 70, 53, 35}, Look().sheet(kSmallCaption)},
-    {K::Label, "label_195", {829, 122, 12, 17}, Look().sheet(kScale)},
-    {K::Label, "label_185", {764, 122, 12, 17}, Look().sheet(kScale)},
-    {K::Label, "label_98", {114, 74, 112, 37}, Look().sheet(kWordPicture).pix(":/new/prefix1/paint.png").scaled()},
-    {K::Label, "label_35", {382, 6, 70, 20}, Look().sheet(kSheet_label_34)},
-    {K::Label, "label_44", {382, 106, 84, 20}, Look().sheet(kCaption)},
-    {K::Label, "label_190", {8, 218, 31, 35}, Look().sheet(kGlyph)},
-    {K::Label, "label_192", {432, 196, 37, 49}, Look().sheet(kSmallCaption)},
-    {K::Frame, "line_14", {356, 6, 3, 250}, Look().shape(QFrame::VLine).shadow(QFrame::Sunken)},
-    {K::Label, "label_41", {82, 221, 55, 31}, Look().pix(":/new/prefix1/cp.png").scaled()},
-    {K::Label, "label_193", {691, 200, 45, 35}, Look().sheet(kSmallCaption)},
-    {K::Label, "label_188", {829, 192, 12, 17}, Look().sheet(kScale)},
-    {K::Label, "label_187", {892, 122, 17, 17}, Look().sheet(kScale)},
-    {K::Label, "label_104", {252, 222, 55, 31}, Look().pix(":/new/prefix1/cp.png").scaled()},
-    {K::Radio, "rainbowEnglish_3", {228, 230, 17, 17}, Look()},
-    {K::Label, "imgEnglishRainbow", {382, 40, 35, 25}, Look().sheet(kFlag).pix(":/new/prefix1/english.gif").scaled().align(Qt::AlignLeft | Qt::AlignVCenter)},
-    {K::Radio, "rainbowEnglish", {408, 67, 57, 17}, Look()},
-    {K::Label, "imgRussianRainbow", {624, 40, 36, 25}, Look().sheet(kFlag).pix(":/new/prefix1/russianFlag.gif").scaled().align(Qt::AlignLeft | Qt::AlignVCenter)},
-    {K::Radio, "rainbowUppercase", {576, 67, 72, 17}, Look()},
-    {K::Radio, "rainbowLowercase", {576, 88, 72, 17}, Look()},
-    {K::Label, "label_96", {192, 218, 31, 35}, Look().sheet(kGlyph)},
-    {K::Label, "label_108", {206, 230, 6, 4}, Look().sheet(kDot)},
-    {K::Radio, "rainbowBorder", {478, 224, 93, 17}, Look().sheet(kRadioCaption)},
-    {K::Radio, "rainbowBackground", {478, 200, 107, 17}, Look().sheet(kRadioCaption).check(true)},
-    {K::Label, "colorPickerGradBottom8", {568, 130, 45, 45}, Look().pix(":/new/prefix1/colorPicker.png").scaled()},
-    {K::Label, "colorPickerRainbowBg", {424, 130, 45, 45}, Look().pix(":/new/prefix1/colorPicker.png").scaled()},
-    {K::Push, "swapGradient8", {502, 144, 30, 27}, Look().sheet(kSwap)},
-    {K::Label, "grad81", {780, 46, 25, 25}, Look().sheet(kGradSwatch1)},
-    {K::Label, "grad83", {832, 46, 25, 25}, Look().sheet(kGradSwatch3)},
-    {K::Slider, "hoSlider8", {762, 78, 141, 27}, Look(), &kShapeSliderPaint},
-    {K::Label, "grad84", {858, 46, 25, 25}, Look().sheet(kGradSwatch4)},
-    {K::Label, "grad85", {884, 46, 25, 25}, Look().sheet(kGradSwatch5)},
-    {K::Label, "grad82", {806, 46, 25, 25}, Look().sheet(kGradSwatch2)},
-    {K::Label, "grad80", {754, 46, 25, 25}, Look().sheet(kGradSwatch0)},
-    {K::Slider, "sliderBorderWidth8", {762, 208, 141, 27}, Look(), &kWidthSliderFull},
-    {K::Slider, "slider8", {762, 138, 141, 27}, Look(), &kStopSliderFull},
-    {K::Spin, "spinBox8", {936, 206, 42, 22}, Look(), nullptr, &kWidthSpin99},
-    {K::Label, "label_64", {-2, -6, 1006, 271}, Look().sheet(kPageSheet)},
-    {K::Check, "rainbowBoth", {608, 236, 53, 17}, Look().sheet(kRadioCaption)},
-    {K::Label, "label_196", {596, 189, 85, 43}, Look().sheet(kSmallCaption)},
-    {K::Frame, "line_17", {588, 190, 3, 60}, Look().shape(QFrame::VLine).shadow(QFrame::Sunken)},
-    {K::Frame, "line_18", {682, 190, 3, 60}, Look().shape(QFrame::VLine).shadow(QFrame::Sunken)},
-    {K::Label, "label_284", {224, 145, 73, 44}, Look().sheet(kBridge).pix(":/new/prefix1/bridge2.png").scaled()},
-    {K::Check, "bridgeTop", {36, 195, 110, 17}, Look()},
-    {K::Label, "label_285", {38, 145, 73, 44}, Look().sheet(kBridge).pix(":/new/prefix1/bridge2.png").scaled()},
-    {K::Check, "bridgeBottom", {222, 195, 128, 17}, Look()},
-    {K::Label, "label_287", {1, 118, 353, 20}, Look().sheet(kSheet_label_287).align(Qt::AlignCenter)},
-    {K::Label, "label_290", {724, 6, 258, 18}, Look().sheet(kNote)},
+    {Kind::Label, "label_191", {691, 132, 49, 35}, Look().sheet(kSmallCaption)},
+    {Kind::Label, "label_30", {764, 192, 12, 17}, Look().sheet(kScale)},
+    {Kind::Label, "label_45", {892, 192, 17, 17}, Look().sheet(kScale)},
+    {Kind::Label, "label_71", {916, 230, 65, 16}, Look().sheet(kTricksItalic)},
+    {Kind::Label, "label_54", {574, 106, 97, 20}, Look().sheet(kCaption)},
+    {Kind::Label, "label_194", {474, 174, 87, 16}, Look().sheet(kSmallCaption)},
+    {Kind::Label, "label_186", {22, 230, 6, 4}, Look().sheet(kDot)},
+    {Kind::Label, "colorPickerD_5", {42, 223, 30, 30}, Look().pix(":/new/prefix1/colorPicker.png").scaled()},
+    {Kind::Label, "colorMadness_12", {6, 8, 333, 59}, Look().sheet(kPageTitle).pix(":/new/prefix1/transparent_text_effectCov.png").scaled()},
+    {Kind::Label, "label_189", {691, 70, 53, 35}, Look().sheet(kSmallCaption)},
+    {Kind::Label, "label_195", {829, 122, 12, 17}, Look().sheet(kScale)},
+    {Kind::Label, "label_185", {764, 122, 12, 17}, Look().sheet(kScale)},
+    {Kind::Label, "label_98", {114, 74, 112, 37}, Look().sheet(kWordPicture).pix(":/new/prefix1/paint.png").scaled()},
+    {Kind::Label, "label_35", {382, 6, 70, 20}, Look().sheet(kSheet_label_34)},
+    {Kind::Label, "label_44", {382, 106, 84, 20}, Look().sheet(kCaption)},
+    {Kind::Label, "label_190", {8, 218, 31, 35}, Look().sheet(kGlyph)},
+    {Kind::Label, "label_192", {432, 196, 37, 49}, Look().sheet(kSmallCaption)},
+    {Kind::Frame, "line_14", {356, 6, 3, 250}, Look().shape(QFrame::VLine).shadow(QFrame::Sunken)},
+    {Kind::Label, "label_41", {82, 221, 55, 31}, Look().pix(":/new/prefix1/cp.png").scaled()},
+    {Kind::Label, "label_193", {691, 200, 45, 35}, Look().sheet(kSmallCaption)},
+    {Kind::Label, "label_188", {829, 192, 12, 17}, Look().sheet(kScale)},
+    {Kind::Label, "label_187", {892, 122, 17, 17}, Look().sheet(kScale)},
+    {Kind::Label, "label_104", {252, 222, 55, 31}, Look().pix(":/new/prefix1/cp.png").scaled()},
+    {Kind::Radio, "rainbowEnglish_3", {228, 230, 17, 17}, Look()},
+    {Kind::Label, "imgEnglishRainbow", {382, 40, 35, 25}, Look().sheet(kFlag).pix(":/new/prefix1/english.gif").scaled().align(Qt::AlignLeft | Qt::AlignVCenter)},
+    {Kind::Radio, "rainbowEnglish", {408, 67, 57, 17}, Look()},
+    {Kind::Label, "imgRussianRainbow", {624, 40, 36, 25}, Look().sheet(kFlag).pix(":/new/prefix1/russianFlag.gif").scaled().align(Qt::AlignLeft | Qt::AlignVCenter)},
+    {Kind::Radio, "rainbowUppercase", {576, 67, 72, 17}, Look()},
+    {Kind::Radio, "rainbowLowercase", {576, 88, 72, 17}, Look()},
+    {Kind::Label, "label_96", {192, 218, 31, 35}, Look().sheet(kGlyph)},
+    {Kind::Label, "label_108", {206, 230, 6, 4}, Look().sheet(kDot)},
+    {Kind::Radio, "rainbowBorder", {478, 224, 93, 17}, Look().sheet(kRadioCaption)},
+    {Kind::Radio, "rainbowBackground", {478, 200, 107, 17}, Look().sheet(kRadioCaption).check(true)},
+    {Kind::Label, "colorPickerGradBottom8", {568, 130, 45, 45}, Look().pix(":/new/prefix1/colorPicker.png").scaled()},
+    {Kind::Label, "colorPickerRainbowBg", {424, 130, 45, 45}, Look().pix(":/new/prefix1/colorPicker.png").scaled()},
+    {Kind::PushButton, "swapGradient8", {502, 144, 30, 27}, Look().sheet(kSwap)},
+    {Kind::Label, "grad81", {780, 46, 25, 25}, Look().sheet(kGradSwatch1)},
+    {Kind::Label, "grad83", {832, 46, 25, 25}, Look().sheet(kGradSwatch3)},
+    {Kind::Slider, "hoSlider8", {762, 78, 141, 27}, Look(), kShapeSliderPaint},
+    {Kind::Label, "grad84", {858, 46, 25, 25}, Look().sheet(kGradSwatch4)},
+    {Kind::Label, "grad85", {884, 46, 25, 25}, Look().sheet(kGradSwatch5)},
+    {Kind::Label, "grad82", {806, 46, 25, 25}, Look().sheet(kGradSwatch2)},
+    {Kind::Label, "grad80", {754, 46, 25, 25}, Look().sheet(kGradSwatch0)},
+    {Kind::Slider, "sliderBorderWidth8", {762, 208, 141, 27}, Look(), kWidthSliderFull},
+    {Kind::Slider, "slider8", {762, 138, 141, 27}, Look(), kStopSliderFull},
+    {Kind::SpinBox, "spinBox8", {936, 206, 42, 22}, Look(), kWidthSpin99},
+    {Kind::Label, "label_64", {-2, -6, 1006, 271}, Look().sheet(kPageSheet)},
+    {Kind::CheckBox, "rainbowBoth", {608, 236, 53, 17}, Look().sheet(kRadioCaption)},
+    {Kind::Label, "label_196", {596, 189, 85, 43}, Look().sheet(kSmallCaption)},
+    {Kind::Frame, "line_17", {588, 190, 3, 60}, Look().shape(QFrame::VLine).shadow(QFrame::Sunken)},
+    {Kind::Frame, "line_18", {682, 190, 3, 60}, Look().shape(QFrame::VLine).shadow(QFrame::Sunken)},
+    {Kind::Label, "label_284", {224, 145, 73, 44}, Look().sheet(kBridge).pix(":/new/prefix1/bridge2.png").scaled()},
+    {Kind::CheckBox, "bridgeTop", {36, 195, 110, 17}, Look()},
+    {Kind::Label, "label_285", {38, 145, 73, 44}, Look().sheet(kBridge).pix(":/new/prefix1/bridge2.png").scaled()},
+    {Kind::CheckBox, "bridgeBottom", {222, 195, 128, 17}, Look()},
+    {Kind::Label, "label_287", {1, 118, 353, 20}, Look().sheet(kSheet_label_287).align(Qt::AlignCenter)},
+    {Kind::Label, "label_290", {724, 6, 258, 18}, Look().sheet(kNote)},
 };
 
 const Row kInstructionsPage[] = {
-    {K::Label, "label_99", {370, 200, 313, 20}, Look().sheet(kStep)},
-    {K::Label, "label_94", {370, 110, 221, 20}, Look().sheet(kStep)},
-    {K::Label, "label_103", {702, 102, 316, 35}, Look().sheet(kStep)},
-    {K::Label, "label_116", {365, 26, 141, 20}, Look().sheet(kHeading)},
-    {K::Label, "label_93", {370, 66, 141, 20}, Look().sheet(kStep)},
-    {K::Label, "label_100", {702, 66, 110, 20}, Look().sheet(kStep)},
-    {K::Label, "label_97", {370, 154, 157, 20}, Look().sheet(kStep)},
-    {K::Label, "colorMadness_19", {6, 8, 333, 59}, Look().sheet(kPageTitle).pix(":/new/prefix1/transparent_text_effectCov.png").scaled()},
-    {K::Frame, "line_20", {356, 6, 3, 250}, Look().shape(QFrame::VLine).shadow(QFrame::Sunken)},
-    {K::Label, "label_31", {84, 168, 173, 30}, Look().sheet(kPagePicture).pix(":/new/prefix1/Instructions.png").scaled()},
-    {K::Label, "label_63", {-2, -4, 1006, 271}, Look().sheet(kPageSheet)},
-    {K::Frame, "line_16", {688, 62, 3, 174}, Look().shape(QFrame::VLine).shadow(QFrame::Sunken)},
-    {K::Label, "label_105", {702, 150, 281, 39}, Look().sheet(kStep)},
-    {K::Label, "label_109", {702, 204, 250, 38}, Look().sheet(kStep)},
-    {K::Label, "label_289", {562, 26, 258, 18}, Look().sheet(kNote)},
-    {K::Label, "label_101", {114, 108, 112, 37}, Look().sheet(kWordPicture).pix(":/new/prefix1/paint.png").scaled()},
+    {Kind::Label, "label_99", {370, 200, 313, 20}, Look().sheet(kStep)},
+    {Kind::Label, "label_94", {370, 110, 221, 20}, Look().sheet(kStep)},
+    {Kind::Label, "label_103", {702, 102, 316, 35}, Look().sheet(kStep)},
+    {Kind::Label, "label_116", {365, 26, 141, 20}, Look().sheet(kHeading)},
+    {Kind::Label, "label_93", {370, 66, 141, 20}, Look().sheet(kStep)},
+    {Kind::Label, "label_100", {702, 66, 110, 20}, Look().sheet(kStep)},
+    {Kind::Label, "label_97", {370, 154, 157, 20}, Look().sheet(kStep)},
+    {Kind::Label, "colorMadness_19", {6, 8, 333, 59}, Look().sheet(kPageTitle).pix(":/new/prefix1/transparent_text_effectCov.png").scaled()},
+    {Kind::Frame, "line_20", {356, 6, 3, 250}, Look().shape(QFrame::VLine).shadow(QFrame::Sunken)},
+    {Kind::Label, "label_31", {84, 168, 173, 30}, Look().sheet(kPagePicture).pix(":/new/prefix1/Instructions.png").scaled()},
+    {Kind::Label, "label_63", {-2, -4, 1006, 271}, Look().sheet(kPageSheet)},
+    {Kind::Frame, "line_16", {688, 62, 3, 174}, Look().shape(QFrame::VLine).shadow(QFrame::Sunken)},
+    {Kind::Label, "label_105", {702, 150, 281, 39}, Look().sheet(kStep)},
+    {Kind::Label, "label_109", {702, 204, 250, 38}, Look().sheet(kStep)},
+    {Kind::Label, "label_289", {562, 26, 258, 18}, Look().sheet(kNote)},
+    {Kind::Label, "label_101", {114, 108, 112, 37}, Look().sheet(kWordPicture).pix(":/new/prefix1/paint.png").scaled()},
 };
 
 const Row kSaveOpenPage[] = {
-    {K::Push, "openKeyboard", {474, 92, 101, 23}, Look()},
-    {K::Push, "saveKeyboard", {474, 158, 101, 23}, Look()},
-    {K::Push, "openPaint", {797, 90, 101, 23}, Look()},
-    {K::Push, "savePaint", {797, 158, 101, 23}, Look()},
-    {K::Label, "label_50", {440, 30, 140, 36}, Look().sheet(kSheet_label_50).pix(":/new/prefix1/keyboard.png").scaled()},
-    {K::Label, "label_61", {798, 30, 84, 29}, Look().sheet(kHeadingPicture).pix(":/new/prefix1/paint.png").scaled()},
-    {K::Label, "openFolderHighlight_2", {440, 86, 25, 25}, Look().pix(":/new/prefix1/iconOpen.gif").scaled()},
-    {K::Label, "openFolderHighlight_3", {762, 86, 25, 25}, Look().pix(":/new/prefix1/iconOpen.gif").scaled()},
-    {K::Label, "openFolderHighlight_4", {762, 154, 25, 25}, Look().pix(":/new/prefix1/saveFile.png").scaled()},
-    {K::Label, "openFolderHighlight_5", {440, 154, 25, 25}, Look().pix(":/new/prefix1/saveFile.png").scaled()},
-    {K::Label, "radioLineKeys_3", {444, 168, 54, 1}, Look().sheet(kConnector)},
-    {K::Label, "radioLineKeys_4", {768, 168, 54, 1}, Look().sheet(kConnector)},
-    {K::Label, "radioLineKeys_5", {446, 102, 54, 1}, Look().sheet(kConnector)},
-    {K::Label, "radioLineKeys_6", {770, 100, 54, 1}, Look().sheet(kConnector)},
-    {K::Label, "label_81", {0, -2, 1025, 359}, Look().sheet(kPageSheet)},
-    {K::Label, "label_85", {438, 264, 719, 217}, Look().sheet(kSheet_label_85)},
-    {K::Frame, "line_15", {356, 6, 3, 250}, Look().shape(QFrame::VLine).shadow(QFrame::Sunken)},
-    {K::Label, "colorMadness_13", {6, 8, 333, 59}, Look().sheet(kPageTitle).pix(":/new/prefix1/transparent_text_effectCov.png").scaled()},
-    {K::Frame, "line_22", {676, 54, 3, 174}, Look().shape(QFrame::VLine).shadow(QFrame::Sunken)},
-    {K::Label, "label_286", {226, 108, 90, 33}, Look().pix(":/new/prefix1/save.png").scaled()},
-    {K::Label, "label_288", {24, 108, 86, 42}, Look().pix(":/new/prefix1/open.png").scaled()},
-    {K::Label, "openFolderHighlight_6", {176, 170, 25, 25}, Look().pix(":/new/prefix1/saveFile.png").scaled()},
-    {K::Label, "openFolderHighlight_7", {134, 170, 25, 25}, Look().pix(":/new/prefix1/iconOpen.gif").scaled()},
-    {K::Label, "keyboardTheme", {374, 236, 298, 20}, Look().sheet(kSheet_keyboardTheme).align(Qt::AlignCenter)},
-    {K::Label, "paintTheme", {698, 236, 298, 20}, Look().sheet(kSheet_paintTheme).align(Qt::AlignCenter)},
-    {K::Label, "keyboardTheme_3", {374, 192, 298, 20}, Look().sheet(kSheet_keyboardTheme_3).align(Qt::AlignCenter)},
-    {K::Label, "paintTheme_3", {698, 192, 298, 20}, Look().sheet(kSheet_paintTheme_3).align(Qt::AlignCenter)},
-    {K::Label, "paintTheme_2", {797, 216, 101, 16}, Look().sheet(kSheet_paintTheme_2)},
-    {K::Label, "keyboardTheme_2", {474, 216, 101, 16}, Look().sheet(kSheet_keyboardTheme_2)},
+    {Kind::PushButton, "openKeyboard", {474, 92, 101, 23}, Look()},
+    {Kind::PushButton, "saveKeyboard", {474, 158, 101, 23}, Look()},
+    {Kind::PushButton, "openPaint", {797, 90, 101, 23}, Look()},
+    {Kind::PushButton, "savePaint", {797, 158, 101, 23}, Look()},
+    {Kind::Label, "label_50", {440, 30, 140, 36}, Look().sheet(kSheet_label_50).pix(":/new/prefix1/keyboard.png").scaled()},
+    {Kind::Label, "label_61", {798, 30, 84, 29}, Look().sheet(kHeadingPicture).pix(":/new/prefix1/paint.png").scaled()},
+    {Kind::Label, "openFolderHighlight_2", {440, 86, 25, 25}, Look().pix(":/new/prefix1/iconOpen.gif").scaled()},
+    {Kind::Label, "openFolderHighlight_3", {762, 86, 25, 25}, Look().pix(":/new/prefix1/iconOpen.gif").scaled()},
+    {Kind::Label, "openFolderHighlight_4", {762, 154, 25, 25}, Look().pix(":/new/prefix1/saveFile.png").scaled()},
+    {Kind::Label, "openFolderHighlight_5", {440, 154, 25, 25}, Look().pix(":/new/prefix1/saveFile.png").scaled()},
+    {Kind::Label, "radioLineKeys_3", {444, 168, 54, 1}, Look().sheet(kConnector)},
+    {Kind::Label, "radioLineKeys_4", {768, 168, 54, 1}, Look().sheet(kConnector)},
+    {Kind::Label, "radioLineKeys_5", {446, 102, 54, 1}, Look().sheet(kConnector)},
+    {Kind::Label, "radioLineKeys_6", {770, 100, 54, 1}, Look().sheet(kConnector)},
+    {Kind::Label, "label_81", {0, -2, 1025, 359}, Look().sheet(kPageSheet)},
+    {Kind::Label, "label_85", {438, 264, 719, 217}, Look().sheet(kSheet_label_85)},
+    {Kind::Frame, "line_15", {356, 6, 3, 250}, Look().shape(QFrame::VLine).shadow(QFrame::Sunken)},
+    {Kind::Label, "colorMadness_13", {6, 8, 333, 59}, Look().sheet(kPageTitle).pix(":/new/prefix1/transparent_text_effectCov.png").scaled()},
+    {Kind::Frame, "line_22", {676, 54, 3, 174}, Look().shape(QFrame::VLine).shadow(QFrame::Sunken)},
+    {Kind::Label, "label_286", {226, 108, 90, 33}, Look().pix(":/new/prefix1/save.png").scaled()},
+    {Kind::Label, "label_288", {24, 108, 86, 42}, Look().pix(":/new/prefix1/open.png").scaled()},
+    {Kind::Label, "openFolderHighlight_6", {176, 170, 25, 25}, Look().pix(":/new/prefix1/saveFile.png").scaled()},
+    {Kind::Label, "openFolderHighlight_7", {134, 170, 25, 25}, Look().pix(":/new/prefix1/iconOpen.gif").scaled()},
+    {Kind::Label, "keyboardTheme", {374, 236, 298, 20}, Look().sheet(kSheet_keyboardTheme).align(Qt::AlignCenter)},
+    {Kind::Label, "paintTheme", {698, 236, 298, 20}, Look().sheet(kSheet_paintTheme).align(Qt::AlignCenter)},
+    {Kind::Label, "keyboardTheme_3", {374, 192, 298, 20}, Look().sheet(kSheet_keyboardTheme_3).align(Qt::AlignCenter)},
+    {Kind::Label, "paintTheme_3", {698, 192, 298, 20}, Look().sheet(kSheet_paintTheme_3).align(Qt::AlignCenter)},
+    {Kind::Label, "paintTheme_2", {797, 216, 101, 16}, Look().sheet(kSheet_paintTheme_2)},
+    {Kind::Label, "keyboardTheme_2", {474, 216, 101, 16}, Look().sheet(kSheet_keyboardTheme_2)},
 };
 
 // The three colour presets, each a stack of 54 x 54 labels whose topmost
@@ -339,53 +338,53 @@ const PresetKey kPresetKeys[] = {
 };
 
 const Row kThemesPage[] = {
-    {K::Label, "label_59", {0, 0, 1006, 271}, Look().sheet(kPageSheet)},
-    {K::Label, "label_86", {728, 30, 134, 29}, Look().sheet(kSheet_label_86).pix(":/new/prefix1/clickKeyToSet.png").scaled()},
-    {K::Label, "label_83", {402, 24, 200, 34}, Look().sheet(kHeadingPicture).pix(":/new/prefix1/installedThemes.png").scaled()},
-    {K::Label, "colorMadness_14", {6, 8, 333, 59}, Look().sheet(kPageTitle).pix(":/new/prefix1/transparent_text_effectCov.png").scaled()},
-    {K::Label, "label_66", {36, 126, 89, 19}, Look().sheet(kPresetHeading)},
-    {K::Label, "label_67", {36, 142, 117, 17}, Look().sheet(kPresetLine)},
-    {K::Label, "label_68", {36, 162, 117, 17}, Look().sheet(kPresetLine)},
-    {K::Label, "label_69", {36, 182, 117, 17}, Look().sheet(kPresetLine)},
-    {K::Label, "label_74", {182, 222, 117, 17}, Look().sheet(kPresetLine)},
-    {K::Label, "label_75", {182, 182, 117, 17}, Look().sheet(kPresetLine)},
-    {K::Label, "label_76", {182, 142, 117, 17}, Look().sheet(kPresetLine)},
-    {K::Label, "label_77", {182, 126, 89, 19}, Look().sheet(kSheet_label_77)},
-    {K::Label, "label_78", {182, 162, 119, 17}, Look().sheet(kPresetLine)},
-    {K::Label, "label_79", {36, 222, 95, 17}, Look().sheet(kPresetLine)},
-    {K::Frame, "line_23", {324, 136, 3, 115}, Look().shape(QFrame::VLine).shadow(QFrame::Sunken)},
-    {K::Label, "label_72", {354, 182, 117, 19}, Look().sheet(kPresetLine)},
-    {K::Label, "label_80", {500, 182, 117, 19}, Look().sheet(kPresetLine)},
-    {K::Label, "label_82", {500, 126, 89, 19}, Look().sheet(kPresetHeading)},
-    {K::Frame, "line_24", {642, 136, 3, 115}, Look().shape(QFrame::VLine).shadow(QFrame::Sunken)},
-    {K::Label, "label_73", {354, 142, 117, 19}, Look().sheet(kPresetLine)},
-    {K::Label, "label_87", {500, 162, 119, 19}, Look().sheet(kPresetLine)},
-    {K::Label, "label_88", {500, 222, 117, 19}, Look().sheet(kPresetLine)},
-    {K::Label, "label_90", {500, 142, 117, 19}, Look().sheet(kPresetLine)},
-    {K::Label, "label_91", {354, 126, 89, 19}, Look().sheet(kPresetHeading)},
-    {K::Label, "label_92", {354, 162, 117, 19}, Look().sheet(kPresetLine)},
-    {K::Label, "label_95", {672, 190, 117, 19}, Look().sheet(kPresetLine)},
-    {K::Label, "label_102", {818, 190, 117, 19}, Look().sheet(kPresetLine)},
-    {K::Label, "label_107", {818, 126, 142, 19}, Look().sheet(kPresetHeading)},
-    {K::Frame, "line_25", {1004, 113, 3, 134}, Look().shape(QFrame::VLine).shadow(QFrame::Sunken)},
-    {K::Label, "label_113", {672, 146, 117, 19}, Look().sheet(kPresetLine)},
-    {K::Label, "label_117", {818, 168, 119, 19}, Look().sheet(kPresetLine)},
-    {K::Label, "label_119", {818, 146, 117, 19}, Look().sheet(kPresetLine)},
-    {K::Label, "label_123", {672, 126, 89, 19}, Look().sheet(kPresetHeading)},
-    {K::Label, "label_124", {672, 168, 117, 19}, Look().sheet(kPresetLine)},
-    {K::Label, "label_125", {36, 202, 117, 17}, Look().sheet(kPresetLine)},
-    {K::Label, "label_127", {182, 202, 117, 17}, Look().sheet(kPresetLine)},
-    {K::Label, "label_129", {500, 202, 117, 17}, Look().sheet(kPresetLine)},
-    {K::Label, "label_130", {354, 202, 117, 17}, Look().sheet(kPresetLine)},
-    {K::Label, "label_137", {818, 212, 117, 17}, Look().sheet(kPresetLine)},
-    {K::Label, "label_180", {672, 212, 117, 17}, Look().sheet(kPresetLine)},
-    {K::Label, "label_202", {672, 238, 108, 19}, Look().sheet(kPresetHeading)},
-    {K::Label, "label_224", {818, 238, 126, 19}, Look().sheet(kPresetHeading)},
-    {K::Label, "label_231", {500, 238, 112, 19}, Look().sheet(kPresetHeading)},
-    {K::Label, "label_232", {354, 238, 110, 19}, Look().sheet(kPresetHeading)},
-    {K::Label, "label_233", {182, 238, 116, 19}, Look().sheet(kPresetHeading)},
-    {K::Label, "label_234", {36, 238, 102, 19}, Look().sheet(kPresetHeading)},
-    {K::Label, "theme3_7", {760, 62, 70, 70}, Look().sheet(kSheet_theme3_7).align(Qt::AlignRight | Qt::AlignBottom)},
+    {Kind::Label, "label_59", {0, 0, 1006, 271}, Look().sheet(kPageSheet)},
+    {Kind::Label, "label_86", {728, 30, 134, 29}, Look().sheet(kSheet_label_86).pix(":/new/prefix1/clickKeyToSet.png").scaled()},
+    {Kind::Label, "label_83", {402, 24, 200, 34}, Look().sheet(kHeadingPicture).pix(":/new/prefix1/installedThemes.png").scaled()},
+    {Kind::Label, "colorMadness_14", {6, 8, 333, 59}, Look().sheet(kPageTitle).pix(":/new/prefix1/transparent_text_effectCov.png").scaled()},
+    {Kind::Label, "label_66", {36, 126, 89, 19}, Look().sheet(kPresetHeading)},
+    {Kind::Label, "label_67", {36, 142, 117, 17}, Look().sheet(kPresetLine)},
+    {Kind::Label, "label_68", {36, 162, 117, 17}, Look().sheet(kPresetLine)},
+    {Kind::Label, "label_69", {36, 182, 117, 17}, Look().sheet(kPresetLine)},
+    {Kind::Label, "label_74", {182, 222, 117, 17}, Look().sheet(kPresetLine)},
+    {Kind::Label, "label_75", {182, 182, 117, 17}, Look().sheet(kPresetLine)},
+    {Kind::Label, "label_76", {182, 142, 117, 17}, Look().sheet(kPresetLine)},
+    {Kind::Label, "label_77", {182, 126, 89, 19}, Look().sheet(kSheet_label_77)},
+    {Kind::Label, "label_78", {182, 162, 119, 17}, Look().sheet(kPresetLine)},
+    {Kind::Label, "label_79", {36, 222, 95, 17}, Look().sheet(kPresetLine)},
+    {Kind::Frame, "line_23", {324, 136, 3, 115}, Look().shape(QFrame::VLine).shadow(QFrame::Sunken)},
+    {Kind::Label, "label_72", {354, 182, 117, 19}, Look().sheet(kPresetLine)},
+    {Kind::Label, "label_80", {500, 182, 117, 19}, Look().sheet(kPresetLine)},
+    {Kind::Label, "label_82", {500, 126, 89, 19}, Look().sheet(kPresetHeading)},
+    {Kind::Frame, "line_24", {642, 136, 3, 115}, Look().shape(QFrame::VLine).shadow(QFrame::Sunken)},
+    {Kind::Label, "label_73", {354, 142, 117, 19}, Look().sheet(kPresetLine)},
+    {Kind::Label, "label_87", {500, 162, 119, 19}, Look().sheet(kPresetLine)},
+    {Kind::Label, "label_88", {500, 222, 117, 19}, Look().sheet(kPresetLine)},
+    {Kind::Label, "label_90", {500, 142, 117, 19}, Look().sheet(kPresetLine)},
+    {Kind::Label, "label_91", {354, 126, 89, 19}, Look().sheet(kPresetHeading)},
+    {Kind::Label, "label_92", {354, 162, 117, 19}, Look().sheet(kPresetLine)},
+    {Kind::Label, "label_95", {672, 190, 117, 19}, Look().sheet(kPresetLine)},
+    {Kind::Label, "label_102", {818, 190, 117, 19}, Look().sheet(kPresetLine)},
+    {Kind::Label, "label_107", {818, 126, 142, 19}, Look().sheet(kPresetHeading)},
+    {Kind::Frame, "line_25", {1004, 113, 3, 134}, Look().shape(QFrame::VLine).shadow(QFrame::Sunken)},
+    {Kind::Label, "label_113", {672, 146, 117, 19}, Look().sheet(kPresetLine)},
+    {Kind::Label, "label_117", {818, 168, 119, 19}, Look().sheet(kPresetLine)},
+    {Kind::Label, "label_119", {818, 146, 117, 19}, Look().sheet(kPresetLine)},
+    {Kind::Label, "label_123", {672, 126, 89, 19}, Look().sheet(kPresetHeading)},
+    {Kind::Label, "label_124", {672, 168, 117, 19}, Look().sheet(kPresetLine)},
+    {Kind::Label, "label_125", {36, 202, 117, 17}, Look().sheet(kPresetLine)},
+    {Kind::Label, "label_127", {182, 202, 117, 17}, Look().sheet(kPresetLine)},
+    {Kind::Label, "label_129", {500, 202, 117, 17}, Look().sheet(kPresetLine)},
+    {Kind::Label, "label_130", {354, 202, 117, 17}, Look().sheet(kPresetLine)},
+    {Kind::Label, "label_137", {818, 212, 117, 17}, Look().sheet(kPresetLine)},
+    {Kind::Label, "label_180", {672, 212, 117, 17}, Look().sheet(kPresetLine)},
+    {Kind::Label, "label_202", {672, 238, 108, 19}, Look().sheet(kPresetHeading)},
+    {Kind::Label, "label_224", {818, 238, 126, 19}, Look().sheet(kPresetHeading)},
+    {Kind::Label, "label_231", {500, 238, 112, 19}, Look().sheet(kPresetHeading)},
+    {Kind::Label, "label_232", {354, 238, 110, 19}, Look().sheet(kPresetHeading)},
+    {Kind::Label, "label_233", {182, 238, 116, 19}, Look().sheet(kPresetHeading)},
+    {Kind::Label, "label_234", {36, 238, 102, 19}, Look().sheet(kPresetHeading)},
+    {Kind::Label, "theme3_7", {760, 62, 70, 70}, Look().sheet(kSheet_theme3_7).align(Qt::AlignRight | Qt::AlignBottom)},
 };
 
 // ---------------------------------------------------------------- stacking
@@ -514,7 +513,7 @@ void buildRegionPage(Ui::quorvane &ui, QWidget *page, int index)
         const char *name = role.names[index];
         if (!name)
             continue;
-        Row row{role.kind, name, role.geometry, role.look, role.slider, role.spin};
+        Row row{role.kind, name, role.geometry, role.look, role.range};
         for (const RoleOverride &o : kRegionPageOverrides) {
             if (std::strcmp(o.name, name))
                 continue;
@@ -523,7 +522,7 @@ void buildRegionPage(Ui::quorvane &ui, QWidget *page, int index)
             if (o.restyles)
                 row.look = o.look;
             if (o.slider)
-                row.slider = o.slider;
+                row.range = *o.slider;
         }
         buildRow(ui, page, row);
     }
@@ -535,7 +534,7 @@ void buildPreviewKey(Ui::quorvane &ui, QWidget *page, const PreviewKey &key)
         const PreviewLabel &l = key.labels[i];
         const Look look = Look().withFont(l.font).tracking().sheet(l.sheet).shape(QFrame::Box)
                               .align(kPreviewAlign[i]).withMargin(0).withIndent(-1);
-        buildRow(ui, page, Row{K::Label, l.name, QRect(478, 60, 80, 80), look});
+        buildRow(ui, page, Row{Kind::Label, l.name, QRect(478, 60, 80, 80), look});
     }
 }
 
@@ -545,7 +544,7 @@ void buildPresetKey(Ui::quorvane &ui, QWidget *page, const PresetKey &key)
         Look look = Look().sheet(key.labels[i].sheet);
         if (i > 0)
             look = look.align(kPreviewAlign[i]);
-        buildRow(ui, page, Row{K::Label, key.labels[i].name, QRect(key.x, 70, 54, 54), look});
+        buildRow(ui, page, Row{Kind::Label, key.labels[i].name, QRect(key.x, 70, 54, 54), look});
     }
 }
 

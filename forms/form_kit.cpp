@@ -4,15 +4,9 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QLCDNumber>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSlider>
-#include <QSpinBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QtDebug>
@@ -104,6 +98,19 @@ QByteArray span(const char *text, const char *family, qreal pointSize)
     s += text;
     s += "</span>";
     return s;
+}
+
+bool setWidgetText(QWidget *w, const QString &text)
+{
+    if (auto *label = qobject_cast<QLabel *>(w))
+        label->setText(text);
+    else if (auto *button = qobject_cast<QAbstractButton *>(w))
+        button->setText(text);
+    else if (auto *box = qobject_cast<QGroupBox *>(w))
+        box->setTitle(text);
+    else
+        return false;
+    return true;
 }
 
 // ---------------------------------------------------------------- fonts
@@ -218,52 +225,6 @@ QWidget *member(const Ui::quorvane &ui, const char *name)
 QWidget *member(const Ui::quorvane &ui, const QString &name)
 {
     return member(ui, name.toLatin1().constData());
-}
-
-void raiseInOrder(const Ui::quorvane &ui, std::initializer_list<const char *> names)
-{
-    for (const char *name : names)
-        if (QWidget *w = member(ui, name))
-            w->raise();
-}
-
-namespace {
-template <class W>
-QWidget *makeBound(Ui::quorvane &ui, QWidget *parent, const Row &row)
-{
-    W *w = make<W>(parent, row.name, row.geometry);
-    bind(ui, row.name, w);
-    return w;
-}
-} // namespace
-
-QWidget *buildRow(Ui::quorvane &ui, QWidget *central, const Row &row)
-{
-    QWidget *parent = row.parent ? member(ui, row.parent) : central;
-    if (!parent) {
-        qWarning("form: parent %s of %s is not built", row.parent, row.name);
-        parent = central;
-    }
-    QWidget *w = nullptr;
-    switch (row.kind) {
-    case Kind::Widget: w = makeBound<QWidget>(ui, parent, row); break;
-    case Kind::Label: w = makeBound<QLabel>(ui, parent, row); break;
-    case Kind::PushButton: w = makeBound<QPushButton>(ui, parent, row); break;
-    case Kind::Radio: w = makeBound<QRadioButton>(ui, parent, row); break;
-    case Kind::CheckBox: w = makeBound<QCheckBox>(ui, parent, row); break;
-    case Kind::LineEdit: w = makeBound<QLineEdit>(ui, parent, row); break;
-    case Kind::Frame: w = makeBound<QFrame>(ui, parent, row); break;
-    case Kind::GroupBox: w = makeBound<QGroupBox>(ui, parent, row); break;
-    case Kind::Lcd: w = makeBound<QLCDNumber>(ui, parent, row); break;
-    case Kind::Slider: w = makeBound<QSlider>(ui, parent, row); break;
-    case Kind::SpinBox: w = makeBound<QSpinBox>(ui, parent, row); break;
-    }
-    if (row.before)
-        row.before(w);
-    applyLook(w, row.look);
-    if (row.after)
-        row.after(w);
-    return w;
 }
 
 } // namespace qvform

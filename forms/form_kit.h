@@ -1,7 +1,8 @@
 #pragma once
 // Small building blocks shared by every region builder of the main window
 // form. The form has no layouts: each widget is created with its parent, named,
-// placed, and then given its settings in one fixed order (applyLook).
+// placed, and then given its settings in one fixed order (applyLook). The
+// table rows the regions are written in, and their builder, are in form_rows.h.
 
 #include <QByteArray>
 #include <QFont>
@@ -10,7 +11,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <cstddef>
 #include <initializer_list>
 
 namespace Ui { class quorvane; }
@@ -51,6 +51,10 @@ QByteArray bodyStyle(const char *family, qreal pointSize);
 // <span style=" font-family:'F'; font-size:Npt;">text</span>, either part optional.
 QByteArray span(const char *text, const char *family = nullptr, qreal pointSize = 0);
 
+// Sets the text of a label or button, or the title of a group box. Returns
+// false (and changes nothing) for any other widget or none.
+bool setWidgetText(QWidget *w, const QString &text);
+
 // ---------------------------------------------------------------- fonts
 
 // A font on which only the named attributes are set; everything else keeps
@@ -76,6 +80,16 @@ struct FontSpec {
     constexpr bool isSet() const { return family || pointSize > 0 || bold >= 0 || italic >= 0 || underline >= 0 || weight >= 0 || strikeOut >= 0; }
 };
 QFont makeFont(const FontSpec &spec);
+
+// ---------------------------------------------------------------- alignments
+
+// Short names for the alignments of dense tables.
+constexpr int AC = Qt::AlignCenter;
+constexpr int AL = Qt::AlignLeft;
+constexpr int AR = Qt::AlignRight;
+constexpr int AT = Qt::AlignTop;
+constexpr int AB = Qt::AlignBottom;
+constexpr int AV = Qt::AlignVCenter;
 
 // ---------------------------------------------------------------- settings
 
@@ -176,37 +190,5 @@ W *create(Ui::quorvane &ui, QWidget *parent, const char *name, const QRect &geom
 // The form member named `name` (nullptr if not registered or not yet built).
 QWidget *member(const Ui::quorvane &ui, const char *name);
 QWidget *member(const Ui::quorvane &ui, const QString &name);
-
-// Raises the named children in list order, skipping names not yet built.
-void raiseInOrder(const Ui::quorvane &ui, std::initializer_list<const char *> names);
-
-// ---------------------------------------------------------------- table rows
-
-// The classes a form row can create.
-enum class Kind { Widget, Label, PushButton, Radio, CheckBox, LineEdit, Frame, GroupBox, Lcd, Slider, SpinBox };
-
-// One widget of a region table. `parent` is the object name of an already
-// built container, or nullptr for the central widget. `before` runs before
-// the look (size policy, size limits, palette), `after` after it (the class's
-// own settings: ranges, orientation, ...).
-struct Row {
-    const char *name;
-    Kind kind;
-    const char *parent;
-    QRect geometry;
-    Look look;
-    void (*before)(QWidget *) = nullptr;
-    void (*after)(QWidget *) = nullptr;
-};
-
-// Creates, binds and sets up one row; returns the widget.
-QWidget *buildRow(Ui::quorvane &ui, QWidget *central, const Row &row);
-// All rows, in table order (which is their creation and stacking order).
-template <std::size_t N>
-void buildRows(Ui::quorvane &ui, QWidget *central, const Row (&rows)[N])
-{
-    for (const Row &row : rows)
-        buildRow(ui, central, row);
-}
 
 } // namespace qvform

@@ -1,17 +1,11 @@
 #include "gradient_block.h"
 
-#include "form2_rows.h"
-#include "form_kit.h"
+#include "form2.h"
+#include "form_rows.h"
 #include "ui_quorvane.h"
 
-#include <QAbstractButton>
-#include <QLabel>
 
 namespace qvform {
-
-using f2::K;
-using f2::Range;
-using BlockRow = f2::Row;
 
 namespace {
 
@@ -33,16 +27,9 @@ QByteArray pickerTip(const char *text)
                         {RichPara{span(text, nullptr, 9)}});
 }
 
-void setLabel(Ui::quorvane &ui, const char *name, const char *text)
+void setText(Ui::quorvane &ui, const char *name, const char *text)
 {
-    if (auto *label = qobject_cast<QLabel *>(member(ui, name)))
-        label->setText(tr(text));
-}
-
-void setButton(Ui::quorvane &ui, const char *name, const char *text)
-{
-    if (auto *button = qobject_cast<QAbstractButton *>(member(ui, name)))
-        button->setText(tr(text));
+    setWidgetText(member(ui, name), tr(text));
 }
 
 } // namespace
@@ -55,55 +42,55 @@ void buildGradientBlock(Ui::quorvane &ui, QWidget *frame, const GradientBlock &b
 
     // The border width slider lies under its marks, the stop slider over its
     // marks (they share one pixel row with the slider).
-    f2::buildRow(ui, frame, BlockRow{K::Slider, b.widthSlider, {kSliderX, kWidthSliderY, kSliderW, kSliderH}, {},
-                                Range().min(0).max(10).steps(1, 10).val(0).interval(1)});
+    buildRow(ui, frame, Row{Kind::Slider, b.widthSlider, {kSliderX, kWidthSliderY, kSliderW, kSliderH}, {},
+                            f2::kPanelSlider.min(0).max(10).single(1).page(10).val(0).interval(1)});
     for (int k = 0; k < 6; ++k)
-        f2::buildRow(ui, frame, BlockRow{K::Label, b.swatches[k],
-                                    {kSwatchX + kSwatchStep * k, kSwatchY, kSwatchSize, kSwatchSize},
-                                    Look().sheet(f2::kSwatchSheets[k])});
+        buildRow(ui, frame, Row{Kind::Label, b.swatches[k],
+                                {kSwatchX + kSwatchStep * k, kSwatchY, kSwatchSize, kSwatchSize},
+                                Look().sheet(f2::kSwatchSheets[k])});
     for (int i = 0; i < 3; ++i)
-        f2::buildRow(ui, frame, BlockRow{K::Label, b.widthMarks[i], {kMarkX[i], 193, kMarkW[i], kMarkH}, mark});
-    f2::buildRow(ui, frame, BlockRow{K::Label, b.widthCaption, {kCaptionX, 201, 45, 35}, caption10});
-    f2::buildRow(ui, frame, BlockRow{K::Label, b.shapeCaption, {kCaptionX, 71, 53, 35}, caption10});
-    f2::buildRow(ui, frame, BlockRow{K::Label, b.stopCaption, {kCaptionX, 133, 49, 35}, caption10});
+        buildRow(ui, frame, Row{Kind::Label, b.widthMarks[i], {kMarkX[i], 193, kMarkW[i], kMarkH}, mark});
+    buildRow(ui, frame, Row{Kind::Label, b.widthCaption, {kCaptionX, 201, 45, 35}, caption10});
+    buildRow(ui, frame, Row{Kind::Label, b.shapeCaption, {kCaptionX, 71, 53, 35}, caption10});
+    buildRow(ui, frame, Row{Kind::Label, b.stopCaption, {kCaptionX, 133, 49, 35}, caption10});
     for (int i = 0; i < 3; ++i)
-        f2::buildRow(ui, frame, BlockRow{K::Label, b.stopMarks[i], {kMarkX[i], 123, kMarkW[i], kMarkH}, mark});
-    f2::buildRow(ui, frame, BlockRow{K::Slider, b.stopSlider, {kSliderX, kStopSliderY, kSliderW, kSliderH}, {},
-                                Range().min(0).max(10).steps(1, 10).val(5).interval(1)});
-    f2::buildRow(ui, frame, BlockRow{K::Slider, b.shapeSlider, {kSliderX, kShapeSliderY, kSliderW, kSliderH}, {},
-                                Range().max(5).val(1)});
-    f2::buildRow(ui, frame, BlockRow{K::Spin, b.widthSpin, {541, 207, b.spinWidth, 22}, {},
-                                Range().min(0).max(b.spinMaximum)});
-    f2::buildRow(ui, frame, BlockRow{K::Label, b.rangeNote, {522, 231, 79, 16}, Look().sheet(f2::kBlackItalic8)});
+        buildRow(ui, frame, Row{Kind::Label, b.stopMarks[i], {kMarkX[i], 123, kMarkW[i], kMarkH}, mark});
+    buildRow(ui, frame, Row{Kind::Slider, b.stopSlider, {kSliderX, kStopSliderY, kSliderW, kSliderH}, {},
+                            f2::kPanelSlider.min(0).max(10).single(1).page(10).val(5).interval(1)});
+    buildRow(ui, frame, Row{Kind::Slider, b.shapeSlider, {kSliderX, kShapeSliderY, kSliderW, kSliderH}, {},
+                            f2::kPanelSlider.max(5).val(1)});
+    buildRow(ui, frame, Row{Kind::SpinBox, b.widthSpin, {541, 207, b.spinWidth, 22}, {},
+                            Range().min(0).max(b.spinMaximum)});
+    buildRow(ui, frame, Row{Kind::Label, b.rangeNote, {522, 231, 79, 16}, Look().sheet(f2::kBlackItalic8)});
 
-    f2::buildRow(ui, frame, BlockRow{K::Label, b.picker1Caption, {0, b.pickerY - 24, 84, 20}, caption13});
-    f2::buildRow(ui, frame, BlockRow{K::Label, b.picker1, {42, b.pickerY, 45, 45}, f2::kColorPickerLook});
-    f2::buildRow(ui, frame, BlockRow{K::Label, b.picker2Caption, {192, b.pickerY - 24, 79, 20}, caption13});
-    f2::buildRow(ui, frame, BlockRow{K::Label, b.picker2, {186, b.pickerY, 45, 45}, f2::kColorPickerLook});
-    f2::buildRow(ui, frame, BlockRow{K::Label, b.swapCaption, b.swapCaptionGeometry, caption10});
+    buildRow(ui, frame, Row{Kind::Label, b.picker1Caption, {0, b.pickerY - 24, 84, 20}, caption13});
+    buildRow(ui, frame, Row{Kind::Label, b.picker1, {42, b.pickerY, 45, 45}, f2::kColorPickerLook});
+    buildRow(ui, frame, Row{Kind::Label, b.picker2Caption, {192, b.pickerY - 24, 79, 20}, caption13});
+    buildRow(ui, frame, Row{Kind::Label, b.picker2, {186, b.pickerY, 45, 45}, f2::kColorPickerLook});
+    buildRow(ui, frame, Row{Kind::Label, b.swapCaption, b.swapCaptionGeometry, caption10});
 
-    QWidget *box = f2::buildRow(ui, frame, BlockRow{K::Frame, b.targetBox, b.targetBoxGeometry,
-                                               Look().shape(QFrame::StyledPanel).shadow(QFrame::Raised)});
-    f2::buildRow(ui, box, BlockRow{K::Radio, b.borderRadio, {4, b.borderRadioY, 93, 17}, caption13});
-    f2::buildRow(ui, box, BlockRow{K::Radio, b.backgroundRadio, {4, b.backgroundRadioY, 105, 17}, caption13.check(true)});
+    QWidget *box = buildRow(ui, frame, Row{Kind::Frame, b.targetBox, b.targetBoxGeometry,
+                                           Look().shape(QFrame::StyledPanel).shadow(QFrame::Raised)});
+    buildRow(ui, box, Row{Kind::Radio, b.borderRadio, {4, b.borderRadioY, 93, 17}, caption13});
+    buildRow(ui, box, Row{Kind::Radio, b.backgroundRadio, {4, b.backgroundRadioY, 105, 17}, caption13.check(true)});
 }
 
 void retranslateGradientBlock(Ui::quorvane &ui, const GradientBlock &b)
 {
-    setLabel(ui, b.shapeCaption, "Gradient\nShape");
-    setLabel(ui, b.swatches[0], " Off");
-    setLabel(ui, b.stopCaption, "Gradient\nWidth");
-    setLabel(ui, b.widthCaption, "Border\nWidth");
+    setText(ui, b.shapeCaption, "Gradient\nShape");
+    setText(ui, b.swatches[0], " Off");
+    setText(ui, b.stopCaption, "Gradient\nWidth");
+    setText(ui, b.widthCaption, "Border\nWidth");
     for (int i = 0; i < 3; ++i) {
-        setLabel(ui, b.stopMarks[i], kMarkTexts[i]);
-        setLabel(ui, b.widthMarks[i], kMarkTexts[i]);
+        setText(ui, b.stopMarks[i], kMarkTexts[i]);
+        setText(ui, b.widthMarks[i], kMarkTexts[i]);
     }
-    setLabel(ui, b.rangeNote, b.rangeNoteText);
-    setLabel(ui, b.picker1Caption, "Gradient 1");
-    setLabel(ui, b.picker2Caption, "Gradient 2");
-    setLabel(ui, b.swapCaption, "Swap Gradients");
-    setButton(ui, b.backgroundRadio, "Background");
-    setButton(ui, b.borderRadio, "Border");
+    setText(ui, b.rangeNote, b.rangeNoteText);
+    setText(ui, b.picker1Caption, "Gradient 1");
+    setText(ui, b.picker2Caption, "Gradient 2");
+    setText(ui, b.swapCaption, "Swap Gradients");
+    setText(ui, b.backgroundRadio, "Background");
+    setText(ui, b.borderRadio, "Border");
     if (QWidget *picker = member(ui, b.picker1))
         picker->setToolTip(tr(pickerTip("Background color and bottom gradient")));
     if (QWidget *picker = member(ui, b.picker2))

@@ -9,9 +9,6 @@
 #include "form_regions.h"
 #include "ui_quorvane.h"
 
-#include <QAbstractButton>
-#include <QGroupBox>
-#include <QLabel>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 
@@ -23,17 +20,6 @@ struct Text {
     const char *name;
     const char *text;
 };
-
-// Label, button or group box text.
-void setWidgetText(QWidget *w, const QString &text)
-{
-    if (auto *label = qobject_cast<QLabel *>(w))
-        label->setText(text);
-    else if (auto *button = qobject_cast<QAbstractButton *>(w))
-        button->setText(text);
-    else if (auto *box = qobject_cast<QGroupBox *>(w))
-        box->setTitle(text);
-}
 
 void setText(const Ui::quorvane &ui, const char *name, const QByteArray &source)
 {

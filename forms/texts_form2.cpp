@@ -1,15 +1,12 @@
 // Form II texts: captions, tool tips and the English font chooser's current
 // text of the options menu and its panels.
 
-#include "form2_rows.h"
+#include "form2.h"
 #include "form_regions.h"
 #include "gradient_block.h"
 #include "ui_quorvane.h"
 
-#include <QAbstractButton>
 #include <QFontComboBox>
-#include <QGroupBox>
-#include <QLabel>
 
 namespace qvform {
 namespace f2 {
@@ -30,14 +27,7 @@ struct Tip {
 // translation call.
 void setText(Ui::quorvane &ui, const char *name, const QString &text)
 {
-    QWidget *w = member(ui, name);
-    if (auto *label = qobject_cast<QLabel *>(w))
-        label->setText(text);
-    else if (auto *button = qobject_cast<QAbstractButton *>(w))
-        button->setText(text);
-    else if (auto *box = qobject_cast<QGroupBox *>(w))
-        box->setTitle(text);
-    else
+    if (!setWidgetText(member(ui, name), text))
         qWarning("form: no text target %s", name);
 }
 

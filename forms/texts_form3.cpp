@@ -1,10 +1,8 @@
-#include "form3_rows.h"
+#include "form3.h"
 #include "form_regions.h"
 #include "form_kit.h"
 #include "ui_quorvane.h"
 
-#include <QAbstractButton>
-#include <QLabel>
 #include <QTabWidget>
 
 // Texts, tool tips and tab titles of form III: the Shadows panel (with the key
@@ -481,12 +479,7 @@ QByteArray toolTipHtml(Tip form, const char *text)
 
 void setText(const Ui::quorvane &ui, const char *name, const char *text)
 {
-    QWidget *w = member(ui, name);
-    const QString value = text ? tr(text) : QString();
-    if (auto *label = qobject_cast<QLabel *>(w))
-        label->setText(value);
-    else if (auto *button = qobject_cast<QAbstractButton *>(w))
-        button->setText(value);
+    setWidgetText(member(ui, name), text ? tr(text) : QString());
 }
 
 template <std::size_t N>

@@ -2,6 +2,7 @@
 // options menu column, the fonts, audio, key effect, line highlight, tab
 // shield, photos and wallpaper panels and the controls parked beside them.
 
+#include "form_test_kit.h"
 #include "harness.h"
 #include "ui_quorvane.h"
 
@@ -20,33 +21,18 @@
 #include <QSpinBox>
 #include <QtTest>
 
-#include <map>
 #include <memory>
+
+using formtest::childNames;
 
 namespace {
 
 const QRect kWindow(0, 0, 1211, 695);
 
-// Direct child widgets of `w`, bottom to top.
-QStringList childNames(const QWidget *w)
-{
-    QStringList names;
-    for (QObject *o : w->children())
-        if (o->isWidgetType())
-            names << o->objectName();
-    return names;
-}
-
+// "QFrame 6, QLabel 22" for the direct child widgets of `w`.
 QString countsByClass(const QWidget *w)
 {
-    std::map<QString, int> counts;
-    for (QObject *o : w->children())
-        if (o->isWidgetType())
-            ++counts[QString::fromLatin1(o->metaObject()->className())];
-    QStringList parts;
-    for (const auto &c : counts)
-        parts << QStringLiteral("%1 %2").arg(c.first).arg(c.second);
-    return parts.join(QStringLiteral(", "));
+    return formtest::classCounts(w, QStringLiteral("%1 %2"), QStringLiteral(", "));
 }
 
 QStringList split(const char *names)

@@ -1,14 +1,12 @@
 // Texts and tool tips of the options menu and its panels as the form sets
 // them: exact blanks, line breaks, repeated captions and the rich tool tips.
 
+#include "form_test_kit.h"
 #include "harness.h"
 #include "ui_quorvane.h"
 
-#include <QAbstractButton>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
-#include <QTextDocument>
 #include <QtTest>
 
 #include <memory>
@@ -22,21 +20,7 @@ class TestForm2Texts : public QObject
 
     QString textOf(const QString &name)
     {
-        QWidget *w = th::find<QWidget>(window.get(), name);
-        if (auto *label = qobject_cast<QLabel *>(w))
-            return label->text();
-        if (auto *button = qobject_cast<QAbstractButton *>(w))
-            return button->text();
-        if (auto *box = qobject_cast<QGroupBox *>(w))
-            return box->title();
-        return QStringLiteral("<no text property>");
-    }
-
-    static QString visibleText(const QString &html)
-    {
-        QTextDocument doc;
-        doc.setHtml(html);
-        return doc.toPlainText();
+        return formtest::shownText(th::find<QWidget>(window.get(), name), QStringLiteral("<no text property>"));
     }
 
 private slots:
@@ -213,7 +197,7 @@ private slots:
         QVERIFY(tip.endsWith(QStringLiteral("</body></html>")));
         for (const QString &f : fragments)
             QVERIFY2(tip.contains(f), qPrintable(f));
-        QCOMPARE(visibleText(tip), visible);
+        QCOMPARE(formtest::plainText(tip), visible);
     }
 
     void plainToolTip()

@@ -2,80 +2,28 @@
 // each container holds, how its children stack, the shadow groups with their
 // corner radios, the sliders, the swatches and the texts.
 
+#include "form_test_kit.h"
 #include "harness.h"
 #include "ui_quorvane.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
-#include <QMainWindow>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QtTest>
 
-#include <map>
 #include <memory>
+
+using namespace formtest;
 
 namespace {
 
-struct Form {
-    QMainWindow window;
-    Ui::quorvane ui;
-    Form() { ui.setupUi(&window); }
-};
-
-// "QCheckBox:3 QFrame:2 ..." for the direct child widgets of `w`.
-QString classCounts(const QWidget *w)
-{
-    std::map<QString, int> counts;
-    for (QObject *o : w->children())
-        if (o->isWidgetType())
-            ++counts[QString::fromLatin1(o->metaObject()->className())];
-    QStringList parts;
-    for (const auto &c : counts)
-        parts << QStringLiteral("%1:%2").arg(c.first).arg(c.second);
-    return parts.join(' ');
-}
-
-// Object names of the direct child widgets, bottom to top.
-QStringList stacking(const QWidget *w)
-{
-    QStringList names;
-    for (QObject *o : w->children())
-        if (o->isWidgetType())
-            names << o->objectName();
-    return names;
-}
-
-QWidget *widget(const Ui::quorvane &ui, const QString &name)
-{
-    const Ui::quorvane::Entry *e = Ui::quorvane::entry(name.toLatin1().constData());
-    return e ? e->load(ui) : nullptr;
-}
-
-// The documented tool tip forms.
-QString pickerTip(const char *words)
-{
-    return QStringLiteral(
-               "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
-               "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
-               "p, li { white-space: pre-wrap; }\n"
-               "</style></head><body style=\" font-family:'Calibri'; font-size:20px; font-weight:400; font-style:normal;\">\n"
-               "<p style=\" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;\">"
-               "<span style=\" font-size:9pt;\">%1</span></p></body></html>")
-        .arg(QString::fromUtf8(words));
-}
+// The documented tool tip forms besides the pickers'.
 QString calibriTip(const QString &paragraph)
 {
-    return QStringLiteral(
-               "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
-               "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
-               "p, li { white-space: pre-wrap; }\n"
-               "</style></head><body style=\" font-family:'Calibri'; font-weight:400; font-style:normal;\">\n"
-               "<p style=\" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;\">"
-               "%1</p></body></html>")
-        .arg(paragraph);
+    return documentTip(" font-family:'Calibri'; font-weight:400; font-style:normal;", paragraph);
 }
 
 } // namespace
@@ -246,7 +194,7 @@ void TestForm3Shadows::stackingOrder()
     QFETCH(QStringList, bottomToTop);
     QWidget *w = widget(form->ui, container);
     QVERIFY(w);
-    QCOMPARE(stacking(w), bottomToTop);
+    QCOMPARE(childNames(w), bottomToTop);
 }
 
 void TestForm3Shadows::shadowGroup_data()

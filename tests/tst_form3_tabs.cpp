@@ -3,13 +3,12 @@
 // their radios, sliders and spin boxes, the preview keys, the presets, and
 // the texts, tab titles and picker tool tips.
 
+#include "form_test_kit.h"
 #include "harness.h"
 #include "ui_quorvane.h"
 
-#include <QAbstractButton>
 #include <QFrame>
 #include <QLabel>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -17,69 +16,11 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include <map>
 #include <memory>
 
+using namespace formtest;
+
 namespace {
-
-struct Form {
-    QMainWindow window;
-    Ui::quorvane ui;
-    Form() { ui.setupUi(&window); }
-};
-
-QString classCounts(const QWidget *w)
-{
-    std::map<QString, int> counts;
-    for (QObject *o : w->children())
-        if (o->isWidgetType())
-            ++counts[QString::fromLatin1(o->metaObject()->className())];
-    QStringList parts;
-    for (const auto &c : counts)
-        parts << QStringLiteral("%1:%2").arg(c.first).arg(c.second);
-    return parts.join(' ');
-}
-
-QStringList stacking(const QWidget *w)
-{
-    QStringList names;
-    for (QObject *o : w->children())
-        if (o->isWidgetType())
-            names << o->objectName();
-    return names;
-}
-
-QWidget *widget(const Ui::quorvane &ui, const QString &name)
-{
-    const Ui::quorvane::Entry *e = Ui::quorvane::entry(name.toLatin1().constData());
-    return e ? e->load(ui) : nullptr;
-}
-
-QString textOf(QWidget *w)
-{
-    if (auto *label = qobject_cast<QLabel *>(w))
-        return label->text();
-    if (auto *button = qobject_cast<QAbstractButton *>(w))
-        return button->text();
-    return QStringLiteral("<no text>");
-}
-
-QString documentTip(const char *body, const QString &paragraph)
-{
-    return QStringLiteral(
-               "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
-               "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
-               "p, li { white-space: pre-wrap; }\n"
-               "</style></head><body style=\"%1\">\n"
-               "<p style=\" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;\">"
-               "%2</p></body></html>")
-        .arg(QString::fromLatin1(body), paragraph);
-}
-QString pickerTip(const char *words)
-{
-    return documentTip(" font-family:'Calibri'; font-size:20px; font-weight:400; font-style:normal;",
-                       QStringLiteral("<span style=\" font-size:9pt;\">%1</span>").arg(QString::fromUtf8(words)));
-}
 
 const char *const kPages[] = {"tab1111", "tab2111", "tab3", "tab_4", "tab_5",
                               "tab", "tab_3111", "tab_6", "tab_4111", "tab_2"};
@@ -284,7 +225,7 @@ void TestForm3Tabs::pageStacking()
 {
     QFETCH(QString, page);
     QFETCH(QStringList, bottomToTop);
-    QCOMPARE(stacking(widget(form->ui, page)), bottomToTop);
+    QCOMPARE(childNames(widget(form->ui, page)), bottomToTop);
 }
 
 // The shared layout of the region pages: one role, the same place on every
@@ -535,7 +476,7 @@ void TestForm3Tabs::previewKeys()
     const Qt::Alignment aligns[4] = {Qt::AlignLeft | Qt::AlignTop, Qt::AlignLeft | Qt::AlignTop,
                                      Qt::AlignRight | Qt::AlignTop, Qt::AlignRight | Qt::AlignBottom};
     QWidget *p = widget(form->ui, page);
-    const QStringList order = stacking(p);
+    const QStringList order = childNames(p);
     for (int i = 0; i < 4; ++i) {
         auto *l = qobject_cast<QLabel *>(widget(form->ui, labels[i]));
         QVERIFY2(l, qPrintable(labels[i]));
@@ -578,7 +519,7 @@ void TestForm3Tabs::presetKeys()
     const QString texts[4] = {"", " A", "Ф ", "ф "};
     const Qt::Alignment aligns[4] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignTop,
                                      Qt::AlignRight | Qt::AlignTop, Qt::AlignRight | Qt::AlignBottom};
-    const QStringList order = stacking(form->ui.tab_2);
+    const QStringList order = childNames(form->ui.tab_2);
     int topmost = -1;
     QString top;
     for (int i = 0; i < 4; ++i) {
@@ -621,7 +562,7 @@ void TestForm3Tabs::drillCells()
     QCOMPARE(form->ui.dem6->styleSheet(),
              QString("background-color:  rgb(115, 115, 115);\ncolor: white;\nfont-size: 20pt;\n font-family: 'Arial Unicode MS'; \nborder-radius:10px; "));
     // dem1 lies over the caption "Gradient 1" that it overlaps.
-    const QStringList order = stacking(form->ui.tab_5);
+    const QStringList order = childNames(form->ui.tab_5);
     QVERIFY(order.indexOf("dem1") > order.indexOf("label_122"));
 }
 
@@ -715,7 +656,7 @@ void TestForm3Tabs::texts()
     for (const QString &name : names) {
         QWidget *w = widget(form->ui, name);
         QVERIFY2(w, qPrintable(name));
-        QCOMPARE(textOf(w), text);
+        QCOMPARE(shownText(w, QStringLiteral("<no text>")), text);
     }
 }
 

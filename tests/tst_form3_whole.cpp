@@ -1,24 +1,19 @@
 // The whole main window form once all its regions are built: every member is
 // set, names are unique, and the widgets by class add up to the form's totals.
 
+#include "form_test_kit.h"
 #include "harness.h"
 #include "ui_quorvane.h"
 
-#include <QMainWindow>
 #include <QSet>
 #include <QTabBar>
 #include <QtTest>
 
-#include <map>
 #include <memory>
 
-namespace {
+using formtest::Form;
 
-struct Form {
-    QMainWindow window;
-    Ui::quorvane ui;
-    Form() { ui.setupUi(&window); }
-};
+namespace {
 
 // Widgets the toolkit makes inside a spin box, a tab widget or a table carry
 // names of its own ("qt_spinbox_lineedit", a tab bar's "ScrollLeftButton") or

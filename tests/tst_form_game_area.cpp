@@ -2,6 +2,7 @@
 // widgets, their places and settings, the stacking of each group, and their
 // texts and tool tips.
 
+#include "form_test_kit.h"
 #include "harness.h"
 #include "ui_quorvane.h"
 
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTextDocument>
 #include <QtTest>
 
 #include <memory>
@@ -65,13 +65,6 @@ const NameClass kGameArea[] = {
     {"wallpaper", "QLabel"}, {"bridge1", "QLabel"}, {"bridge2", "QLabel"},
 };
 
-QString plain(const QString &html)
-{
-    QTextDocument doc;
-    doc.setHtml(html);
-    return doc.toPlainText();
-}
-
 } // namespace
 
 class TestFormGameArea : public QObject
@@ -83,11 +76,7 @@ class TestFormGameArea : public QObject
 
     template <class T = QWidget>
     T *w(const QString &name) { return th::find<T>(ui.centralWidget, name); }
-    int z(const QString &name)
-    {
-        QWidget *widget = w(name);
-        return widget->parentWidget()->children().indexOf(widget);
-    }
+    int z(const QString &name) { return formtest::stackIndex(w(name)); }
 
 private slots:
     void initTestCase()
@@ -415,7 +404,7 @@ private slots:
         QFETCH(QString, plainText);
         QFETCH(QString, fact);
         const QString html = toolTip ? w(name)->toolTip() : w<QLabel>(name)->text();
-        QCOMPARE(plain(html), plainText);
+        QCOMPARE(formtest::plainText(html), plainText);
         QVERIFY2(html.contains(fact), qPrintable(html));
         QVERIFY(html.endsWith(QStringLiteral("</body></html>")));
     }

@@ -2,19 +2,19 @@
 // context "quorvane"; empty texts make no call; what the translator returns
 // is what the widgets show.
 
+#include "form_test_kit.h"
 #include "harness.h"
 #include "ui_quorvane.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QGroupBox>
-#include <QLabel>
 #include <QMainWindow>
 #include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTranslator>
 #include <QtTest>
+
+using formtest::shownText;
 
 namespace {
 
@@ -42,17 +42,6 @@ public:
 private:
     bool m_answer;
 };
-
-QString shownText(QWidget *w)
-{
-    if (auto *label = qobject_cast<QLabel *>(w))
-        return label->text();
-    if (auto *button = qobject_cast<QAbstractButton *>(w))
-        return button->text();
-    if (auto *box = qobject_cast<QGroupBox *>(w))
-        return box->title();
-    return QString();
-}
 
 } // namespace
 

@@ -122,6 +122,10 @@ void quorvane::construct()
     for (QLabel *background : qAsConst(keyBackgrounds))
         background->lower();
 
+    // The options menu starts closed: every panel parked and hidden, the font
+    // boxes disabled, so that none of them takes the learner's keys.
+    hideFrame();
+
     lowerAll({f.demo1, f.demo2, f.demo3, f.demo4});
     hideAll({f.arrow1, f.arrow2, f.arrow3, f.arrow6, f.framePhotos});
     for (QLabel *demo : {f.demo1, f.demo2, f.demo3, f.demo4})

@@ -501,6 +501,48 @@ public slots:
     void openQuorvane();
     void centerOnScreen();
 
+    // Options menu and panels
+public slots:
+    // The options frame: opening, closing and its slides (options_menu.cpp).
+    void showFrame();
+    void hideFrame();
+    void tocFlagTrue();
+    void masterAnimateIn();
+    void masterAnimateOut();
+    void masterOptionsTextIn();
+    void masterOptionsTextOut();
+    void animateOptionsShieldIn();
+    void animateTableOfContentsIn();
+    void animateOptionsArrow1In();
+    void animateOptionsArrow2In();
+    void animateOptionsArrow3In();
+    void optionsText1In();
+    void optionsText2In();
+    void animateOptionsShieldOut();
+    void animateTableOfContentsOut();
+    void animateOptionsArrow1Out();
+    void animateOptionsArrow2Out();
+    void animateOptionsArrow3Out();
+    void optionsText1Out();
+    void optionsText2Out();
+    // The seven option panels, at most one open (option_panels.cpp).
+    void showColorMadness();
+    void showStrovicKeyboard();
+    void showFonts();
+    void showPhotos();
+    void showShadows();
+    void showAudio();
+    void showGamePlay();
+    void hideColorMadness();
+    void hideStrovicKeyboard();
+    void hideFonts();
+    void hidePhotos();
+    void hideShadows();
+    void hideAudio();
+    void hideGamePlay();
+    // Takes the keyboard focus from the font boxes and border-width spin boxes.
+    void clearFocusEverywhere();
+
 public:
     // The character table and the widget lists, filled once while the window
     // is built; isKeyPressedAll also clears the finished flags of a new game.

@@ -48,9 +48,21 @@ const Wire kWiring[] = {
     {"goldenHighlight",         "clicked()", "setGoldHigh()"},
     {"animationOff",            "clicked()", "animationOff_function()"},
     {"animationOn",             "clicked()", "animationOn_function()"},
+    // Opening and closing the options menu.
+    {"options",                 "clicked()", "showFrame()"},
+    {"closeX",                  "clicked()", "hideFrame()"},
+    // Options menu entries.
+    {"menuColorMadness",        "clicked()", "showColorMadness()"},
+    {"menuPhotos",              "clicked()", "showPhotos()"},
+    {"menuShadows",             "clicked()", "showShadows()"},
+    {"menuGamePlay",            "clicked()", "showGamePlay()"},
+    {"menuFonts",               "clicked()", "showFonts()"},
     // The game clock switch.
     {"on",                      "clicked()", "startCounter()"},
     {"off",                     "clicked()", "stopCounter()"},
+    // The options menu entries of the key effects and the sounds.
+    {"menuStrovicKeyboard",     "clicked()", "showStrovicKeyboard()"},
+    {"menuAudio",               "clicked()", "showAudio()"},
 };
 // clang-format on
 

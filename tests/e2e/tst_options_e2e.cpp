@@ -1,0 +1,145 @@
+// The options menu of the real program with real pointer clicks and keys:
+// "options" slides the menu strip in, a menu button brings its panel onto
+// the window, the close button takes everything away again, and typing
+// lights the keys before, while and after, because no option control keeps
+// the keyboard focus.
+
+#include "e2e.h"
+#include "harness.h"
+
+#include <QPair>
+#include <QtTest>
+
+namespace {
+
+const QString kStart = QStringLiteral("openingWindow/centralwidget/startLearnRussianTyping");
+const QString kCentral = QStringLiteral("quorvane/centralWidget/");
+const QString kKeyF = QStringLiteral("41");
+// "а" lit on its Russian legend: the keypress colour, lower case.
+const QString kLitLegend = QStringLiteral("color: blue;");
+
+// The widget whose path ends in "/name" (the first one, by tree order).
+e2e::WidgetInfo named(e2e::Session &s, const QString &name)
+{
+    const QString tail = QLatin1Char('/') + name;
+    for (const e2e::WidgetInfo &w : s.tree())
+        if (w.path.startsWith(QLatin1String("quorvane/")) && w.path.endsWith(tail))
+            return w;
+    return {};
+}
+
+bool splashGone(e2e::Session &s)
+{
+    for (const e2e::WidgetInfo &w : s.tree())
+        if (w.className == QLatin1String("QSplashScreen") && w.visible)
+            return false;
+    return true;
+}
+
+// Start screen, "Start", then the main window alone with the keyboard focus;
+// `origin` is where the window's central widget lies on the screen.
+bool openMainWindow(e2e::Session &s, QPoint *origin)
+{
+    if (!s.ok() || !s.launch() || !s.waitForWidget(kStart, nullptr, true, 15000))
+        return false;
+    for (int i = 0; i < 200 && !splashGone(s); ++i)
+        QTest::qWait(50);
+    e2e::WidgetInfo start;
+    if (!s.waitForWidget(kStart, &start) || !s.click(start.geometry))
+        return false;
+    e2e::WidgetInfo central;
+    if (!s.waitForWidget(QStringLiteral("quorvane/centralWidget"), &central))
+        return false;
+    *origin = central.geometry.topLeft();
+    for (int i = 0; i < 100; ++i) {
+        bool openingShown = false;
+        for (const e2e::WidgetInfo &w : s.tree())
+            if (w.path == QLatin1String("openingWindow") && w.visible)
+                openingShown = true;
+        if (!openingShown)
+            break;
+        QTest::qWait(50);
+    }
+    const QStringList ids = s.windows(QStringLiteral("^Strovic-Typing: Russian$"));
+    if (ids.size() != 1)
+        return false;
+    return s.xdotool({QStringLiteral("mousemove"), QString::number(origin->x() + 600),
+                      QString::number(origin->y() + 20)})
+           && s.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), ids.first()});
+}
+
+// Holds F down until "а" lights up on its key, then lets go; true when it lit.
+bool typingLights(e2e::Session &s)
+{
+    if (!s.xdotool({QStringLiteral("keydown"), kKeyF}))
+        return false;
+    bool lit = false;
+    for (int i = 0; i < 100 && !lit; ++i) {
+        lit = named(s, QStringLiteral("r1_2")).styleSheet == kLitLegend;
+        if (!lit)
+            QTest::qWait(20);
+    }
+    s.xdotool({QStringLiteral("keyup"), kKeyF});
+    return lit;
+}
+
+bool clickNamed(e2e::Session &s, const QString &name)
+{
+    const e2e::WidgetInfo w = named(s, name);
+    return w.visible && s.click(w.geometry);
+}
+
+} // namespace
+
+class TestOptionsE2E : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void menuOpensPanelAndCloses()
+    {
+        e2e::Session s;
+        QVERIFY(s.ok());
+        QPoint origin;
+        QVERIFY2(openMainWindow(s, &origin), qPrintable(s.log()));
+        QVERIFY2(typingLights(s), "typing lit nothing before the menu opened");
+
+        // The strip and the close button slide in.
+        QVERIFY(clickNamed(s, QStringLiteral("options")));
+        QTRY_COMPARE_WITH_TIMEOUT(named(s, QStringLiteral("tableOfContents")).geometry.topLeft(),
+                                  origin + QPoint(1070, 0), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(named(s, QStringLiteral("closeX")).geometry.topLeft(), origin + QPoint(890, 629),
+                                  5000);
+
+        // The Fonts panel comes in with its three font boxes.
+        QVERIFY(clickNamed(s, QStringLiteral("menuFonts")));
+        QTRY_COMPARE_WITH_TIMEOUT(named(s, QStringLiteral("menuFonts")).text, QStringLiteral("Close"), 5000);
+        const e2e::WidgetInfo frame = named(s, QStringLiteral("frameFonts"));
+        QVERIFY(frame.visible);
+        QCOMPARE(frame.geometry.topLeft(), origin);
+        for (const auto &box : {qMakePair(QStringLiteral("fontComboBoxEnglish"), QPoint(10, 100)),
+                                qMakePair(QStringLiteral("fontComboBoxUppercase"), QPoint(308, 100)),
+                                qMakePair(QStringLiteral("fontComboBoxLowercase"), QPoint(606, 100))}) {
+            const e2e::WidgetInfo w = named(s, box.first);
+            QVERIFY2(w.visible, qPrintable(box.first));
+            QCOMPARE(w.geometry.topLeft(), origin + box.second);
+        }
+        QVERIFY2(typingLights(s), "typing lit nothing while the fonts panel was open");
+
+        // Closing takes the panel and the strip away. The press lands beside
+        // the column bars of the line highlight that cross the button.
+        const e2e::WidgetInfo closeX = named(s, QStringLiteral("closeX"));
+        QVERIFY(closeX.visible);
+        QVERIFY(s.click(closeX.geometry.x() + 55, closeX.geometry.y() + 33));
+        QTRY_COMPARE_WITH_TIMEOUT(named(s, QStringLiteral("tableOfContents")).geometry.topLeft(),
+                                  origin + QPoint(1215, 0), 5000);
+        QVERIFY(!named(s, QStringLiteral("frameFonts")).visible);
+        QVERIFY(!named(s, QStringLiteral("fontComboBoxEnglish")).visible);
+        QCOMPARE(named(s, QStringLiteral("menuFonts")).text, QStringLiteral("Open"));
+        QVERIFY2(typingLights(s), "typing lit nothing after the menu closed");
+        QVERIFY(s.running());
+    }
+};
+
+STROVIC_TEST_MAIN(TestOptionsE2E)
+#include "tst_options_e2e.moc"

@@ -1,26 +1,32 @@
 #!/usr/bin/env bash
 # Regenerates the embedded bundle under resources/: PNG pictures and GIF
 # frames are drawn by resgen (Qt/QPainter), GIFs are assembled by ImageMagick,
-# WAV sounds are synthesised by resgen. Fixed data and seeds throughout, so a
-# second run reproduces the committed files byte for byte.
+# WAV sounds are synthesised by resgen. Last, the help pictures of the main
+# screen are taken from the real main window by strovic-screens
+# (tools/screens), over resgen's drawn stand-ins. Fixed data and seeds
+# throughout, so a second run reproduces the committed files byte for byte.
 #
-# Needs: cmake, a C++17 compiler, Qt 5 (qtbase5-dev), imagemagick, and the
-# fonts the pictures are drawn in (fonts-dejavu-core, fonts-urw-base35): with
-# another font the lettering would come out differently.
-# Usage: tools/resgen/generate.sh [BUILD_DIR]   (default: /tmp/resgen-build)
+# Needs: cmake, a C++17 compiler, Qt 5 (qtbase5-dev, qtmultimedia5-dev),
+# imagemagick, and the fonts the pictures are drawn in and the window falls
+# back to (fonts-dejavu-core, fonts-urw-base35, fonts-crosextra-carlito):
+# with another font the lettering would come out differently.
+# Usage: tools/resgen/generate.sh [BUILD_DIR [SCREENS_BUILD_DIR]]
+#   (defaults: /tmp/resgen-build, and /tmp/strovic-screens-build for the
+#   program's own build that strovic-screens is built in)
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 res="$root/resources"
 build="${1:-/tmp/resgen-build}"
+screens_build="${2:-/tmp/strovic-screens-build}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 for tool in cmake convert; do
     command -v "$tool" >/dev/null || { echo "generate.sh: $tool is missing" >&2; exit 1; }
 done
-for font in "DejaVu Sans" "URW Bookman"; do
+for font in "DejaVu Sans" "URW Bookman" "Carlito"; do
     fc-list : family | grep -qx "$font" || { echo "generate.sh: font '$font' is missing" >&2; exit 1; }
 done
 
@@ -47,6 +53,13 @@ done < "$work/movies.txt"
 
 # --- sounds: written by resgen as 8-bit mono PCM at 22.05 kHz
 cp "$work"/sounds/*.wav "$res/sounds/"
+
+# --- the help pictures of the main screen, from the real main window (the
+# program's library is built with the pictures just made, which its window
+# shows); the run fails if a control has left its frame on the help map.
+cmake -S "$root" -B "$screens_build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$screens_build" -j"$(nproc)" --target strovic-screens >/dev/null
+QT_QPA_PLATFORM=offscreen "$screens_build/tools/screens/strovic-screens" "$res/images"
 
 # --- the resource list, sorted, each file under its own name
 {

@@ -4,7 +4,6 @@
 #include "quorvane.h"
 #include "scheduler.h"
 #include "ui_quorvane.h"
-#include "visibility.h"
 
 #include <QByteArray>
 #include <QLabel>

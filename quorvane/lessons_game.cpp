@@ -27,7 +27,8 @@ const char kUprightCounts[] = "background-color: transparent; font-style:normal;
 const char kFadeWithRandom[] = "Fade Out does not\nwork with Random.";
 const char kPlayAgain[] = "Would you like\nto play again?";
 
-// The looks of the game controls while a game runs and after it stops.
+// The looks of Start, Stop and the note "Must stop game to access" while a
+// game runs and after it stops.
 struct ControlLooks {
     const char *start;
     const char *stop;
@@ -48,6 +49,7 @@ void applyLooks(Ui::quorvane &ui, const ControlLooks &looks)
 {
     ui.start->setStyleSheet(QLatin1String(looks.start));
     ui.stop->setStyleSheet(QLatin1String(looks.stop));
+    ui.mustStopGameToAccess->setStyleSheet(QLatin1String(looks.mustStop));
 }
 
 const int kClockIntervalMs = 1000;
@@ -94,7 +96,6 @@ void quorvane::matchGameEnable()
     demoStopped = true;
 
     f.menuStrovicKeyboard->setEnabled(false);
-    f.mustStopGameToAccess->setStyleSheet(QLatin1String(kRunningLooks.mustStop));
     showLetterTip();
     if (f.fadeOut->isChecked() && f.rbRandom_2->isChecked()) {
         f.display2->clear();
@@ -198,7 +199,6 @@ void quorvane::matchGameDisable()
         movie->stop();
 
     f.menuStrovicKeyboard->setEnabled(true);
-    f.mustStopGameToAccess->setStyleSheet(QLatin1String(kStoppedLooks.mustStop));
     gameRunning = false;
     f.animationOff->setEnabled(true);
     f.animationOn->setEnabled(true);

@@ -1,0 +1,76 @@
+#pragma once
+// Small helpers shared by the lesson tests: typing a character the way the
+// physical keyboard does, pressing Space, and choosing a game by its
+// tutorial button.
+
+#include "harness.h"
+#include "layout.h"
+#include "quorvane.h"
+#include "scheduler.h"
+#include "ui_quorvane.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace lk {
+
+namespace layout = strovic::layout;
+
+// The main window as the program builds it, with whatever its construction
+// scheduled left out of the recorded schedule.
+inline std::unique_ptr<quorvane> makeWindow()
+{
+    auto w = th::makeMainWindow();
+    strovic::clearRecordedSchedule();
+    return w;
+}
+
+// A press and release of the key that carries the character, by its key
+// position, with Shift for the upper half.
+inline void typeIndex(quorvane *w, int index)
+{
+    const int key = layout::keyNumberForCharacter(index);
+    const Qt::KeyboardModifiers mods = layout::isShifted(index) ? Qt::ShiftModifier : Qt::NoModifier;
+    th::sendKey(w, layout::usKeyCode(index), mods, QString(), layout::nativeScanCodeForKey(key));
+}
+
+inline void typeText(quorvane *w, const QString &character)
+{
+    const int index = layout::indexOfCharacter(character);
+    QVERIFY2(index >= 0, qPrintable(QStringLiteral("no key types ") + character));
+    typeIndex(w, index);
+}
+
+inline void pressSpace(quorvane *w)
+{
+    th::sendKey(w, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
+                layout::nativeScanCodeForKey(layout::Spacebar));
+}
+
+// One entry under the rule in force: Soft judges on Space, Strict on the
+// key press itself.
+inline void enter(quorvane *w, const QString &character)
+{
+    typeText(w, character);
+    if (w->ui->soft->isChecked())
+        pressSpace(w);
+}
+
+// The tutorial button of a direction ("Forward", "Reverse", "Random") and a
+// letter set ("Various", "Consonants", "NumberLine", "All").
+inline QPushButton *tutorialButton(quorvane *w, const QString &direction, const QString &set)
+{
+    return th::find<QPushButton>(w, QStringLiteral("pb") + direction + set);
+}
+
+// Chooses the game by its tutorial button (with the tutorial animation off,
+// so nothing is scheduled), the rule by its button, then starts.
+inline void startGame(quorvane *w, const QString &direction, const QString &set, bool strict)
+{
+    w->ui->animationOff->click();
+    tutorialButton(w, direction, set)->click();
+    (strict ? w->ui->strict : w->ui->soft)->click();
+    w->ui->start->click();
+}
+
+} // namespace lk

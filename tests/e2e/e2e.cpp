@@ -10,6 +10,15 @@
 
 namespace e2e {
 
+WidgetInfo mainWindowWidget(const QList<WidgetInfo> &tree, const QString &name)
+{
+    const QString tail = QLatin1Char('/') + name;
+    for (const WidgetInfo &w : tree)
+        if (w.path.startsWith(kMainWindow + QLatin1Char('/')) && w.path.endsWith(tail))
+            return w;
+    return {};
+}
+
 Session::Session(int width, int height)
 {
     m_xvfb = std::make_unique<QProcess>();
@@ -260,6 +269,99 @@ bool Session::waitForWidget(const QString &path, WidgetInfo *info, bool mustBeVi
         QThread::msleep(50);
     }
     return false;
+}
+
+WidgetInfo Session::widget(const QString &path)
+{
+    for (const WidgetInfo &w : tree())
+        if (w.path == path)
+            return w;
+    return {};
+}
+
+bool Session::clickWidget(const QString &path)
+{
+    WidgetInfo info;
+    return waitForWidget(path, &info) && click(info.geometry);
+}
+
+QStringList Session::visibleWindowPaths()
+{
+    QStringList paths;
+    for (const WidgetInfo &w : tree())
+        if (w.visible && !w.path.contains(QLatin1Char('/')))
+            paths << w.path;
+    paths.sort();
+    return paths;
+}
+
+bool Session::waitForSplashToGo(int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (running()) {
+        const QList<WidgetInfo> widgets = tree();
+        const bool splash = std::any_of(widgets.cbegin(), widgets.cend(), [](const WidgetInfo &w) {
+            return w.visible && w.className == QLatin1String("QSplashScreen");
+        });
+        if (!splash)
+            return true;
+        if (t.elapsed() >= timeoutMs)
+            return false;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+bool Session::launchToStartScreen(const QStringList &args)
+{
+    // The splash screen lies over the middle of the start screen until it
+    // goes; a click meant for the start screen would close it instead.
+    return launch(args) && waitForWidget(kStartScreen, nullptr, true, 15000)
+           && waitForWidget(kStartButton, nullptr, true, 15000) && waitForSplashToGo();
+}
+
+bool Session::openMainWindow(QPoint *centralOrigin)
+{
+    if (!launchToStartScreen() || !clickWidget(kStartButton))
+        return false;
+    WidgetInfo central;
+    if (!waitForWidget(kMainWindow) || !waitForWidget(kMainCentral, &central))
+        return false;
+    if (centralOrigin)
+        *centralOrigin = central.geometry.topLeft();
+    QElapsedTimer t;
+    t.start();
+    while (widget(kStartScreen).visible) {
+        if (t.elapsed() >= 5000 || !running())
+            return false;
+        QTest::qWait(50);
+    }
+    const QStringList ids = windows(kMainWindowTitlePattern);
+    if (ids.size() != 1)
+        return false;
+    // No window manager: the pointer rests over the window, which also holds
+    // the input focus, so real key presses reach it.
+    return xdotool({QStringLiteral("mousemove"), QString::number(central.geometry.center().x()),
+                    QString::number(central.geometry.top() + 20)})
+           && xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), ids.first()});
+}
+
+bool Session::setKeyboardLayout(const QString &layout)
+{
+    int code = -1;
+    runCommand(QStringLiteral("setxkbmap"), {layout}, &code);
+    return code == 0;
+}
+
+bool Session::keyDown(const QString &keycode)
+{
+    return xdotool({QStringLiteral("keydown"), keycode});
+}
+
+bool Session::keyUp(const QString &keycode)
+{
+    return xdotool({QStringLiteral("keyup"), keycode});
 }
 
 } // namespace e2e

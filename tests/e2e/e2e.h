@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPoint>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -23,6 +24,18 @@ struct WidgetInfo {
     QString text;      // label, button, line edit text or window title
     QString styleSheet; // the widget's own style sheet
 };
+
+// Object paths of the windows the shared steps below go through.
+inline const QString kStartScreen = QStringLiteral("openingWindow");
+inline const QString kStartButton = QStringLiteral("openingWindow/centralwidget/startLearnRussianTyping");
+inline const QString kMainWindow = QStringLiteral("quorvane");
+inline const QString kMainCentral = QStringLiteral("quorvane/centralWidget");
+// The main window's X window among the program's, by its title.
+inline const QString kMainWindowTitlePattern = QStringLiteral("^Strovic-Typing: Russian$");
+
+// The main window's widget whose path ends in "/" + `name` (the first one in
+// tree order), from one reading of the tree; an invisible empty one if none.
+WidgetInfo mainWindowWidget(const QList<WidgetInfo> &tree, const QString &name);
 
 class Session
 {
@@ -62,6 +75,34 @@ public:
     // The visible widget at this path, polling until it exists.
     bool waitForWidget(const QString &path, WidgetInfo *info = nullptr, bool mustBeVisible = true,
                        int timeoutMs = 10000);
+
+    // The widget at this path in a fresh tree; an invisible empty one if
+    // there is none.
+    WidgetInfo widget(const QString &path);
+    // Waits for the visible widget at this path and clicks its centre.
+    bool clickWidget(const QString &path);
+    // Object paths of the visible windows (the paths without a '/'),
+    // sorted.
+    QStringList visibleWindowPaths();
+
+    // Polls until no splash screen is visible; false when one still is after
+    // `timeoutMs` or the program has ended.
+    bool waitForSplashToGo(int timeoutMs = 15000);
+    // Launches the program and waits for the start screen with its "Start"
+    // button and for the splash screen over it to go.
+    bool launchToStartScreen(const QStringList &args = {});
+    // Launches to the start screen and clicks "Start": true once the main
+    // window shows alone, the pointer rests over it and it holds the X input
+    // focus (there is no window manager to give it). `centralOrigin`, when
+    // given, receives where the main window's central widget lies on the
+    // screen.
+    bool openMainWindow(QPoint *centralOrigin = nullptr);
+
+    // Sets the display's keyboard layout (an XKB layout name such as "ru").
+    bool setKeyboardLayout(const QString &layout);
+    // Presses or releases a key given by its X keycode (e.g. "41").
+    bool keyDown(const QString &keycode);
+    bool keyUp(const QString &keycode);
 
     QString home() const { return m_home.path(); }
     QString log() const;

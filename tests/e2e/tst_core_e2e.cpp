@@ -6,54 +6,10 @@
 #include "e2e.h"
 #include "harness.h"
 
-
 namespace {
 
-const QString kStart = QStringLiteral("openingWindow/centralwidget/startLearnRussianTyping");
 const QString kHelp = QStringLiteral("quorvane/centralWidget/helpButton");
 const QSize kScreen(1600, 1000);
-
-// The windows (paths without a '/') that are visible, by object name.
-QStringList visibleWindows(e2e::Session &s)
-{
-    QStringList names;
-    for (const e2e::WidgetInfo &w : s.tree())
-        if (!w.path.contains(QLatin1Char('/')) && w.visible && w.className != QLatin1String("QSplashScreen"))
-            names << w.path;
-    names.sort();
-    return names;
-}
-
-e2e::WidgetInfo infoOf(e2e::Session &s, const QString &path)
-{
-    for (const e2e::WidgetInfo &w : s.tree())
-        if (w.path == path)
-            return w;
-    return {};
-}
-
-bool clickWidget(e2e::Session &s, const QString &path)
-{
-    e2e::WidgetInfo info;
-    return s.waitForWidget(path, &info) && s.click(info.geometry);
-}
-
-bool splashGone(e2e::Session &s)
-{
-    for (const e2e::WidgetInfo &w : s.tree())
-        if (w.className == QLatin1String("QSplashScreen") && w.visible)
-            return false;
-    return true;
-}
-
-bool launchToStartScreen(e2e::Session &s)
-{
-    if (!s.ok() || !s.launch() || !s.waitForWidget(kStart, nullptr, true, 15000))
-        return false;
-    for (int i = 0; i < 200 && !splashGone(s); ++i)
-        QTest::qWait(50);
-    return splashGone(s);
-}
 
 // There is no window manager on the test display, so the window's frame is
 // the window itself and the available area is the whole screen.
@@ -85,15 +41,15 @@ private slots:
         QFETCH(QString, openFirst);
         QFETCH(QString, window);
         e2e::Session s(kScreen.width(), kScreen.height());
-        QVERIFY(launchToStartScreen(s));
-        QCOMPARE(visibleWindows(s), QStringList{"openingWindow"});
+        QVERIFY(s.launchToStartScreen());
+        QCOMPARE(s.visibleWindowPaths(), QStringList{"openingWindow"});
         if (!openFirst.isEmpty()) {
-            QVERIFY(clickWidget(s, "openingWindow/centralwidget/" + openFirst));
-            QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(s).contains(window), 5000);
+            QVERIFY(s.clickWidget("openingWindow/centralwidget/" + openFirst));
+            QTRY_VERIFY_WITH_TIMEOUT(s.visibleWindowPaths().contains(window), 5000);
             // It opens over the start button: move it out of the way to reach
             // "Start" with it still open. The windows share one title, so
             // the X window is found by where it is.
-            const QRect where = infoOf(s, window).geometry;
+            const QRect where = s.widget(window).geometry;
             QString id;
             for (const QString &candidate : s.windows())
                 if (s.windowGeometry(candidate) == where)
@@ -101,12 +57,12 @@ private slots:
             QVERIFY2(!id.isEmpty(), "no X window where the information window is");
             QVERIFY(s.xdotool({"windowmove", id, QString::number(kScreen.width() - 40),
                                QString::number(kScreen.height() - 40)}));
-            QTRY_VERIFY_WITH_TIMEOUT(!infoOf(s, window).geometry.intersects(infoOf(s, kStart).geometry), 5000);
-            QVERIFY(visibleWindows(s).contains(window));
+            QTRY_VERIFY_WITH_TIMEOUT(!s.widget(window).geometry.intersects(s.widget(e2e::kStartButton).geometry), 5000);
+            QVERIFY(s.visibleWindowPaths().contains(window));
         }
-        QVERIFY(clickWidget(s, kStart));
-        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(s), QStringList{"quorvane"}, 5000);
-        const QRect main = infoOf(s, "quorvane").geometry;
+        QVERIFY(s.clickWidget(e2e::kStartButton));
+        QTRY_COMPARE_WITH_TIMEOUT(s.visibleWindowPaths(), QStringList{"quorvane"}, 5000);
+        const QRect main = s.widget(e2e::kMainWindow).geometry;
         QCOMPARE(main.size(), QSize(1211, 695));
         QVERIFY2(centred(main), qPrintable(QStringLiteral("main window at %1,%2").arg(main.x()).arg(main.y())));
         QVERIFY(s.running());
@@ -115,16 +71,16 @@ private slots:
     void helpBringsTheStartScreenBack()
     {
         e2e::Session s(kScreen.width(), kScreen.height());
-        QVERIFY(launchToStartScreen(s));
-        QVERIFY(clickWidget(s, kStart));
-        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(s), QStringList{"quorvane"}, 5000);
-        QVERIFY(clickWidget(s, kHelp));
-        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(s), (QStringList{"openingWindow", "quorvane"}), 5000);
+        QVERIFY(s.launchToStartScreen());
+        QVERIFY(s.clickWidget(e2e::kStartButton));
+        QTRY_COMPARE_WITH_TIMEOUT(s.visibleWindowPaths(), QStringList{"quorvane"}, 5000);
+        QVERIFY(s.clickWidget(kHelp));
+        QTRY_COMPARE_WITH_TIMEOUT(s.visibleWindowPaths(), (QStringList{"openingWindow", "quorvane"}), 5000);
 
         // And "Start" once more leaves the main window alone on the screen.
-        QVERIFY(clickWidget(s, kStart));
-        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(s), QStringList{"quorvane"}, 5000);
-        QVERIFY(centred(infoOf(s, "quorvane").geometry));
+        QVERIFY(s.clickWidget(e2e::kStartButton));
+        QTRY_COMPARE_WITH_TIMEOUT(s.visibleWindowPaths(), QStringList{"quorvane"}, 5000);
+        QVERIFY(centred(s.widget(e2e::kMainWindow).geometry));
         QVERIFY(s.running());
     }
 };

@@ -9,13 +9,10 @@
 #include "quorvane.h"
 
 #include <QHash>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QSet>
 
 namespace {
 
-const QString kStart = QStringLiteral("openingWindow/centralwidget/startLearnRussianTyping");
 const QString kShiftLeft = QStringLiteral("50");
 
 // The keys typed: the X keycode of the key (pc105), with or without Shift,
@@ -95,66 +92,6 @@ QSet<QString> changedNames(const QHash<QString, QString> &before, const QHash<QS
     return changed;
 }
 
-bool setLayout(e2e::Session &s, const QString &layout)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), s.display());
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral("setxkbmap"), {layout});
-    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
-bool splashGone(e2e::Session &s)
-{
-    for (const e2e::WidgetInfo &w : s.tree())
-        if (w.className == QLatin1String("QSplashScreen") && w.visible)
-            return false;
-    return true;
-}
-
-// Start screen, "Start", then the main window alone with the keyboard focus.
-bool openMainWindow(e2e::Session &s)
-{
-    if (!s.ok() || !s.launch() || !s.waitForWidget(kStart, nullptr, true, 15000))
-        return false;
-    for (int i = 0; i < 200 && !splashGone(s); ++i)
-        QTest::qWait(50);
-    e2e::WidgetInfo start;
-    if (!s.waitForWidget(kStart, &start) || !s.click(start.geometry))
-        return false;
-    e2e::WidgetInfo window;
-    if (!s.waitForWidget(QStringLiteral("quorvane"), &window))
-        return false;
-    for (int i = 0; i < 100; ++i) {
-        bool openingShown = false;
-        for (const e2e::WidgetInfo &w : s.tree())
-            if (w.path == QLatin1String("openingWindow") && w.visible)
-                openingShown = true;
-        if (!openingShown)
-            break;
-        QTest::qWait(50);
-    }
-    const QStringList ids = s.windows(QStringLiteral("^Strovic-Typing: Russian$"));
-    if (ids.size() != 1)
-        return false;
-    // No window manager: the pointer rests over the window, which also holds
-    // the input focus.
-    return s.xdotool({QStringLiteral("mousemove"), QString::number(window.geometry.center().x()),
-                      QString::number(window.geometry.top() + 20)})
-           && s.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), ids.first()});
-}
-
-bool keyDown(e2e::Session &s, const QString &keycode)
-{
-    return s.xdotool({QStringLiteral("keydown"), keycode});
-}
-
-bool keyUp(e2e::Session &s, const QString &keycode)
-{
-    return s.xdotool({QStringLiteral("keyup"), keycode});
-}
-
 } // namespace
 
 class TestKeysE2E : public QObject
@@ -174,8 +111,8 @@ private slots:
         QFETCH(QString, layout);
         e2e::Session s;
         QVERIFY(s.ok());
-        QVERIFY(setLayout(s, layout));
-        QVERIFY2(openMainWindow(s), qPrintable(s.log()));
+        QVERIFY(s.setKeyboardLayout(layout));
+        QVERIFY2(s.openMainWindow(), qPrintable(s.log()));
 
         for (const Press &p : kPresses) {
             const QString row = QString::fromLatin1(p.name);
@@ -184,8 +121,8 @@ private slots:
             QVERIFY2(before.contains(n.cell) && before.contains(n.key), qPrintable(row));
 
             if (p.shift)
-                QVERIFY(keyDown(s, kShiftLeft));
-            QVERIFY(keyDown(s, QString::fromLatin1(p.keycode)));
+                QVERIFY(s.keyDown(kShiftLeft));
+            QVERIFY(s.keyDown(QString::fromLatin1(p.keycode)));
             const QString lit = QStringLiteral("color: blue;") + fontOf(p.number);
             const QSet<QString> expectedLit{n.cell, n.cellBg, n.russian, n.english, n.key};
             QHash<QString, QString> pressed;
@@ -208,9 +145,9 @@ private slots:
             QVERIFY2(changed.isEmpty() || (changed - expectedLit).isEmpty(),
                      qPrintable(row + ": " + QStringList(changed.values()).join(QLatin1Char(' '))));
 
-            QVERIFY(keyUp(s, QString::fromLatin1(p.keycode)));
+            QVERIFY(s.keyUp(QString::fromLatin1(p.keycode)));
             if (p.shift)
-                QVERIFY(keyUp(s, kShiftLeft));
+                QVERIFY(s.keyUp(kShiftLeft));
             const QString resting = QStringLiteral("color: white;") + fontOf(p.number);
             QHash<QString, QString> released;
             for (int i = 0; i < 100; ++i) {
@@ -232,16 +169,16 @@ private slots:
     {
         e2e::Session s;
         QVERIFY(s.ok());
-        QVERIFY(setLayout(s, QStringLiteral("ru")));
-        QVERIFY2(openMainWindow(s), qPrintable(s.log()));
+        QVERIFY(s.setKeyboardLayout(QStringLiteral("ru")));
+        QVERIFY2(s.openMainWindow(), qPrintable(s.log()));
         // Space, Tab, Return, Left, F1, keypad 5, Escape.
         const QHash<QString, QString> before = keyboardSheets(s);
         for (const char *keycode : {"65", "23", "36", "113", "67", "84", "9"}) {
-            QVERIFY(keyDown(s, QString::fromLatin1(keycode)));
-            QVERIFY(keyUp(s, QString::fromLatin1(keycode)));
+            QVERIFY(s.keyDown(QString::fromLatin1(keycode)));
+            QVERIFY(s.keyUp(QString::fromLatin1(keycode)));
         }
         // A character key afterwards shows the events arrive at all.
-        QVERIFY(keyDown(s, QStringLiteral("41")));
+        QVERIFY(s.keyDown(QStringLiteral("41")));
         QHash<QString, QString> after;
         for (int i = 0; i < 100; ++i) {
             after = keyboardSheets(s);
@@ -249,7 +186,7 @@ private slots:
                 break;
             QTest::qWait(20);
         }
-        QVERIFY(keyUp(s, QStringLiteral("41")));
+        QVERIFY(s.keyUp(QStringLiteral("41")));
         const QSet<QString> changed = changedNames(before, after);
         QVERIFY(changed.contains(QStringLiteral("r1_2")));
         QVERIFY2((changed - QSet<QString>{"r1", "r1bg", "r1_2", "r6_3", "bg6"}).isEmpty(),

@@ -11,19 +11,9 @@ namespace {
 
 namespace layout = strovic::layout;
 
-// The widget whose path ends in "/" + `name`, from one reading of the tree.
-e2e::WidgetInfo widgetNamed(const QList<e2e::WidgetInfo> &tree, const QString &name)
-{
-    for (const e2e::WidgetInfo &w : tree) {
-        if (w.path.startsWith(QLatin1String("quorvane/")) && w.path.endsWith(QLatin1Char('/') + name))
-            return w;
-    }
-    return {};
-}
-
 QString textOf(e2e::Session &s, const QString &name)
 {
-    return widgetNamed(s.tree(), name).text;
+    return e2e::mainWindowWidget(s.tree(), name).text;
 }
 
 // Clicks near the top of the widget: a guide line of the line highlight may
@@ -31,23 +21,9 @@ QString textOf(e2e::Session &s, const QString &name)
 bool clickNamed(e2e::Session &s, const QString &name)
 {
     for (int i = 0; i < 100; ++i) {
-        const e2e::WidgetInfo w = widgetNamed(s.tree(), name);
+        const e2e::WidgetInfo w = e2e::mainWindowWidget(s.tree(), name);
         if (w.visible && !w.geometry.isEmpty())
             return s.click(w.geometry.center().x(), w.geometry.top() + 4);
-        QTest::qWait(50);
-    }
-    return false;
-}
-
-bool waitForSplashToGo(e2e::Session &s)
-{
-    for (int i = 0; i < 200; ++i) {
-        bool splash = false;
-        for (const e2e::WidgetInfo &w : s.tree())
-            if (w.className == QLatin1String("QSplashScreen") && w.visible && !w.path.contains(QLatin1Char('/')))
-                splash = true;
-        if (!splash)
-            return true;
         QTest::qWait(50);
     }
     return false;
@@ -70,33 +46,29 @@ private slots:
     {
         e2e::Session s;
         QVERIFY(s.ok());
-        QVERIFY(s.launch());
-        QVERIFY(s.waitForWidget(QStringLiteral("openingWindow"), nullptr, true, 15000));
-        QVERIFY(waitForSplashToGo(s));
-        e2e::WidgetInfo startScreen;
-        QVERIFY(s.waitForWidget(QStringLiteral("openingWindow/centralwidget/startLearnRussianTyping"), &startScreen));
-        QVERIFY(s.click(startScreen.geometry));
-        QVERIFY(s.waitForWidget(QStringLiteral("quorvane")));
+        QVERIFY(s.launchToStartScreen());
+        QVERIFY(s.clickWidget(e2e::kStartButton));
+        QVERIFY(s.waitForWidget(e2e::kMainWindow));
 
         // The Lowercase Forward tutorial plays; its shields keep Start from
         // being clicked until it is over.
         QVERIFY(clickNamed(s, QStringLiteral("pbForwardVarious")));
         QTRY_COMPARE_WITH_TIMEOUT(textOf(s, QStringLiteral("type")), QStringLiteral("Lowercase"), 5000);
         QCOMPARE(textOf(s, QStringLiteral("direction")), QStringLiteral("Forward"));
-        QTRY_VERIFY_WITH_TIMEOUT(!widgetNamed(s.tree(), QStringLiteral("shieldStart")).visible, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!e2e::mainWindowWidget(s.tree(), QStringLiteral("shieldStart")).visible, 10000);
 
         QVERIFY(clickNamed(s, QStringLiteral("start")));
         QTRY_COMPARE_WITH_TIMEOUT(textOf(s, QStringLiteral("leMatch")), QStringLiteral("а"), 5000);
         // No window manager: the window takes the keyboard focus by request,
         // and the pointer stays over it after the click on Start.
-        QTRY_COMPARE_WITH_TIMEOUT(s.windows(QStringLiteral("^Strovic-Typing: Russian$")).size(), 1, 5000);
-        const QString window = s.windows(QStringLiteral("^Strovic-Typing: Russian$")).first();
+        QTRY_COMPARE_WITH_TIMEOUT(s.windows(e2e::kMainWindowTitlePattern).size(), 1, 5000);
+        const QString window = s.windows(e2e::kMainWindowTitlePattern).first();
         QVERIFY(s.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}));
 
         const QString space = QString::number(layout::nativeScanCodeForKey(layout::Spacebar));
         for (int index = 0; index < 33; ++index) {
             const QList<e2e::WidgetInfo> tree = s.tree();
-            const QString target = widgetNamed(tree, QStringLiteral("leMatch")).text;
+            const QString target = e2e::mainWindowWidget(tree, QStringLiteral("leMatch")).text;
             QCOMPARE(target, layout::characterText(index));
             QVERIFY(s.key(keycodeOf(index)));
             QTRY_COMPARE_WITH_TIMEOUT(textOf(s, QStringLiteral("leUser")), target, 5000);

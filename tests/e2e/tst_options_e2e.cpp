@@ -12,66 +12,20 @@
 
 namespace {
 
-const QString kStart = QStringLiteral("openingWindow/centralwidget/startLearnRussianTyping");
-const QString kCentral = QStringLiteral("quorvane/centralWidget/");
 const QString kKeyF = QStringLiteral("41");
 // "а" lit on its Russian legend: the keypress colour, lower case.
 const QString kLitLegend = QStringLiteral("color: blue;");
 
-// The widget whose path ends in "/name" (the first one, by tree order).
+// The main window's widget whose path ends in "/name", as it is now.
 e2e::WidgetInfo named(e2e::Session &s, const QString &name)
 {
-    const QString tail = QLatin1Char('/') + name;
-    for (const e2e::WidgetInfo &w : s.tree())
-        if (w.path.startsWith(QLatin1String("quorvane/")) && w.path.endsWith(tail))
-            return w;
-    return {};
-}
-
-bool splashGone(e2e::Session &s)
-{
-    for (const e2e::WidgetInfo &w : s.tree())
-        if (w.className == QLatin1String("QSplashScreen") && w.visible)
-            return false;
-    return true;
-}
-
-// Start screen, "Start", then the main window alone with the keyboard focus;
-// `origin` is where the window's central widget lies on the screen.
-bool openMainWindow(e2e::Session &s, QPoint *origin)
-{
-    if (!s.ok() || !s.launch() || !s.waitForWidget(kStart, nullptr, true, 15000))
-        return false;
-    for (int i = 0; i < 200 && !splashGone(s); ++i)
-        QTest::qWait(50);
-    e2e::WidgetInfo start;
-    if (!s.waitForWidget(kStart, &start) || !s.click(start.geometry))
-        return false;
-    e2e::WidgetInfo central;
-    if (!s.waitForWidget(QStringLiteral("quorvane/centralWidget"), &central))
-        return false;
-    *origin = central.geometry.topLeft();
-    for (int i = 0; i < 100; ++i) {
-        bool openingShown = false;
-        for (const e2e::WidgetInfo &w : s.tree())
-            if (w.path == QLatin1String("openingWindow") && w.visible)
-                openingShown = true;
-        if (!openingShown)
-            break;
-        QTest::qWait(50);
-    }
-    const QStringList ids = s.windows(QStringLiteral("^Strovic-Typing: Russian$"));
-    if (ids.size() != 1)
-        return false;
-    return s.xdotool({QStringLiteral("mousemove"), QString::number(origin->x() + 600),
-                      QString::number(origin->y() + 20)})
-           && s.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), ids.first()});
+    return e2e::mainWindowWidget(s.tree(), name);
 }
 
 // Holds F down until "а" lights up on its key, then lets go; true when it lit.
 bool typingLights(e2e::Session &s)
 {
-    if (!s.xdotool({QStringLiteral("keydown"), kKeyF}))
+    if (!s.keyDown(kKeyF))
         return false;
     bool lit = false;
     for (int i = 0; i < 100 && !lit; ++i) {
@@ -79,7 +33,7 @@ bool typingLights(e2e::Session &s)
         if (!lit)
             QTest::qWait(20);
     }
-    s.xdotool({QStringLiteral("keyup"), kKeyF});
+    s.keyUp(kKeyF);
     return lit;
 }
 
@@ -101,7 +55,7 @@ private slots:
         e2e::Session s;
         QVERIFY(s.ok());
         QPoint origin;
-        QVERIFY2(openMainWindow(s, &origin), qPrintable(s.log()));
+        QVERIFY2(s.openMainWindow(&origin), qPrintable(s.log()));
         QVERIFY2(typingLights(s), "typing lit nothing before the menu opened");
 
         // The strip and the close button slide in.

@@ -9,70 +9,6 @@
 #include <QFile>
 #include <QUrl>
 
-namespace {
-
-const QStringList kInformationWindows{QStringLiteral("instructions"), QStringLiteral("selfExplore"),
-                                      QStringLiteral("exploreWorld"), QStringLiteral("aboutWindow")};
-
-// The windows (paths without a '/') that are visible, by object name.
-QStringList visibleWindows(e2e::Session &s)
-{
-    QStringList names;
-    for (const e2e::WidgetInfo &w : s.tree())
-        if (!w.path.contains(QLatin1Char('/')) && w.visible)
-            names << w.path;
-    names.sort();
-    return names;
-}
-
-bool isVisible(e2e::Session &s, const QString &path)
-{
-    for (const e2e::WidgetInfo &w : s.tree())
-        if (w.path == path)
-            return w.visible;
-    return false;
-}
-
-QString textOf(e2e::Session &s, const QString &path)
-{
-    for (const e2e::WidgetInfo &w : s.tree())
-        if (w.path == path)
-            return w.text;
-    return QString();
-}
-
-// Clicks the centre of a visible widget, found by its path.
-bool clickWidget(e2e::Session &s, const QString &path)
-{
-    e2e::WidgetInfo info;
-    if (!s.waitForWidget(path, &info))
-        return false;
-    return s.click(info.geometry);
-}
-
-// The splash screen lies over the middle of the start screen until it goes.
-bool waitForSplashToGo(e2e::Session &s)
-{
-    for (int i = 0; i < 200; ++i) {
-        bool splash = false;
-        for (const e2e::WidgetInfo &w : s.tree())
-            if (w.className == QLatin1String("QSplashScreen") && w.visible && !w.path.contains(QLatin1Char('/')))
-                splash = true;
-        if (!splash)
-            return true;
-        QTest::qWait(50);
-    }
-    return false;
-}
-
-bool launchToStartScreen(e2e::Session &s)
-{
-    return s.ok() && s.launch() && s.waitForWidget(QStringLiteral("openingWindow"), nullptr, true, 15000)
-           && waitForSplashToGo(s);
-}
-
-} // namespace
-
 class TestWindowsE2E : public QObject
 {
     Q_OBJECT
@@ -81,8 +17,8 @@ private slots:
     void startScreenAloneAtLaunch()
     {
         e2e::Session s;
-        QVERIFY(launchToStartScreen(s));
-        QCOMPARE(visibleWindows(s), QStringList{QStringLiteral("openingWindow")});
+        QVERIFY(s.launchToStartScreen());
+        QCOMPARE(s.visibleWindowPaths(), QStringList{QStringLiteral("openingWindow")});
         e2e::WidgetInfo window;
         QVERIFY(s.waitForWidget(QStringLiteral("openingWindow"), &window));
         QCOMPARE(window.text, QStringLiteral("Strovic-Typing: Russian"));
@@ -107,22 +43,22 @@ private slots:
         QFETCH(QString, close);
 
         e2e::Session s;
-        QVERIFY(launchToStartScreen(s));
-        QVERIFY(clickWidget(s, QStringLiteral("openingWindow/centralwidget/") + button));
+        QVERIFY(s.launchToStartScreen());
+        QVERIFY(s.clickWidget(QStringLiteral("openingWindow/centralwidget/") + button));
         QVERIFY(s.waitForWidget(window));
-        QVERIFY(isVisible(s, QStringLiteral("openingWindow")));
+        QVERIFY(s.widget(QStringLiteral("openingWindow")).visible);
 
-        QVERIFY(clickWidget(s, window + QStringLiteral("/centralwidget/") + close));
-        QTRY_VERIFY_WITH_TIMEOUT(!isVisible(s, window), 5000);
-        QCOMPARE(visibleWindows(s), QStringList{QStringLiteral("openingWindow")});
+        QVERIFY(s.clickWidget(window + QStringLiteral("/centralwidget/") + close));
+        QTRY_VERIFY_WITH_TIMEOUT(!s.widget(window).visible, 5000);
+        QCOMPARE(s.visibleWindowPaths(), QStringList{QStringLiteral("openingWindow")});
         QVERIFY(s.running());
     }
 
     void helpMapHotSpotExplains()
     {
         e2e::Session s;
-        QVERIFY(launchToStartScreen(s));
-        QVERIFY(clickWidget(s, QStringLiteral("openingWindow/centralwidget/openInstructions")));
+        QVERIFY(s.launchToStartScreen());
+        QVERIFY(s.clickWidget(QStringLiteral("openingWindow/centralwidget/openInstructions")));
         const QString page = QStringLiteral("instructions/centralwidget/tabWidget/qt_tabwidget_stackedwidget/tab_5/");
         QVERIFY(s.waitForWidget(page + QStringLiteral("mgDisplay")));
         // Let the pointer settle inside the window before the press, so that
@@ -132,15 +68,15 @@ private slots:
         QVERIFY(s.xdotool({QStringLiteral("mousemove"), QString::number(spot.geometry.center().x()),
                            QString::number(spot.geometry.center().y())}));
         QVERIFY(s.click(spot.geometry));
-        QTRY_VERIFY_WITH_TIMEOUT(textOf(s, page + QStringLiteral("mgDisplay")).startsWith(QStringLiteral("<b>Hide Non-Vitals </b>")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.widget(page + QStringLiteral("mgDisplay")).text.startsWith(QStringLiteral("<b>Hide Non-Vitals </b>")), 5000);
     }
 
     void startShowsTheTypingWindow()
     {
         e2e::Session s;
-        QVERIFY(launchToStartScreen(s));
-        QVERIFY(clickWidget(s, QStringLiteral("openingWindow/centralwidget/startLearnRussianTyping")));
-        QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(s), QStringList{QStringLiteral("quorvane")}, 5000);
+        QVERIFY(s.launchToStartScreen());
+        QVERIFY(s.clickWidget(e2e::kStartButton));
+        QTRY_COMPARE_WITH_TIMEOUT(s.visibleWindowPaths(), QStringList{QStringLiteral("quorvane")}, 5000);
         QVERIFY(s.running());
     }
 
@@ -163,14 +99,14 @@ private slots:
         QVERIFY(s.launch());
         QVERIFY(s.waitForWidget(QStringLiteral("openingWindow/centralwidget/owExitPushButton"), nullptr, true, 15000));
         if (!atOnce)
-            QVERIFY(waitForSplashToGo(s));
+            QVERIFY(s.waitForSplashToGo());
         if (!openFirst.isEmpty()) {
-            QVERIFY(clickWidget(s, QStringLiteral("openingWindow/centralwidget/") + openFirst));
-            QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(s).size() == 2, 5000);
+            QVERIFY(s.clickWidget(QStringLiteral("openingWindow/centralwidget/") + openFirst));
+            QTRY_VERIFY_WITH_TIMEOUT(s.visibleWindowPaths().size() == 2, 5000);
         }
         // The credits window opens in the middle of the screen; "Exit" sits
         // in the start screen's bottom row, outside it.
-        QVERIFY(clickWidget(s, QStringLiteral("openingWindow/centralwidget/owExitPushButton")));
+        QVERIFY(s.clickWidget(QStringLiteral("openingWindow/centralwidget/owExitPushButton")));
         QCOMPARE(s.waitForExit(10000), 0);
     }
 
@@ -188,11 +124,11 @@ private slots:
         const QByteArray oldPath = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(stubDir.path()) + ':' + oldPath);
         e2e::Session s;
-        const bool launched = launchToStartScreen(s);
+        const bool launched = s.launchToStartScreen();
         qputenv("PATH", oldPath);
         QVERIFY(launched);
 
-        QVERIFY(clickWidget(s, QStringLiteral("openingWindow/centralwidget/label")));
+        QVERIFY(s.clickWidget(QStringLiteral("openingWindow/centralwidget/label")));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
         QFile f(record);
         QVERIFY(f.open(QIODevice::ReadOnly));

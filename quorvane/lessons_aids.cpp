@@ -113,9 +113,13 @@ void quorvane::showLetterTip()
     }
 }
 
-// Empties the message centre whatever it shows by then.
+// Empties the message centre some seconds after a tip. A tip shown late in
+// a pass would otherwise wipe the question that ends the pass, which comes
+// two seconds after the last entry: once the pass is over, leave it.
 void quorvane::clearGoodJob()
 {
+    if (passCompleted)
+        return;
     ui->display2->clear();
 }
 

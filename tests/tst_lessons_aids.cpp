@@ -212,6 +212,22 @@ private slots:
         QCOMPARE(f.display2->text(), QString());
     }
 
+    // A tip's timed clear that lands after the pass has ended never removes
+    // the question that ends it.
+    void tipClearKeepsTheEndOfPassQuestion()
+    {
+        auto w = lk::makeWindow();
+        Ui::quorvane &f = *w->ui;
+        lk::startGame(w.get(), QStringLiteral("Forward"), QStringLiteral("Various"), false);
+        for (int i = 0; i < 33; ++i)
+            lk::enter(w.get(), f.leMatch->text());
+        QVERIFY(w->passCompleted);
+        QVERIFY(recorded().contains({"clearGoodJob", 7000}));
+        w->wouldYouLikeToPlayAgain();
+        w->clearGoodJob();
+        QCOMPARE(f.display2->text(), QStringLiteral("Would you like\nto play again?"));
+    }
+
     // Nothing calls these; they still do their small work when reached.
     void uncalledMessageSlots()
     {

@@ -1412,7 +1412,7 @@ std::vector<Picture> pictures()
 
     return {
         {"strovicTypingPelmor.png", 1185, 216,
-         [](QPainter &p, const QSizeF &s) { titleOnBlack(p, s, QStringLiteral("Strovic-Typing: Russian")); }},
+         [](QPainter &p, const QSizeF &s) { titleOnBlack(p, s, QStringLiteral("Strovic-Typing")); }},
         {"russianNosferatu.png", 552, 176,
          [](QPainter &p, const QSizeF &s) { titleOnBlack(p, s, QStringLiteral("Russian")); }},
         {"videoLogo.png", 41, 41,

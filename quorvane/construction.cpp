@@ -182,7 +182,11 @@ void quorvane::construct()
     lowerAll({f.shadow1_3, f.shadow1_2});
     f.closeX->setStyleSheet(QStringLiteral(
         "color: rgb(85, 0, 0); font: 25 italic 14pt 'Chaparral Pro Light';background-color: rgb(204, 188, 255);"));
+    lineHighlightLower();
     f.frameLinehighlight->hide();
+    // The bar styles are already the plain blue of a fresh start.
+    fillLinehighlightH();
+    fillLinehighlightV();
 
     hideAll({f.keyboardTheme, f.keyboardTheme_2, f.keyboardTheme_3, f.paintTheme, f.paintTheme_2, f.paintTheme_3});
     lowerAll({f.linePosition1BG, f.linePosition2BG, f.lhVertDisplay_3, f.liHordisplay_2});

@@ -81,6 +81,7 @@ void quorvane::matchGameEnable()
     f.goldenHighlight->setEnabled(true);
     f.lineHighlight->setEnabled(true);
     f.goldenHighlight->setStyleSheet(keyRadiusPrefix + highlightBgSheet + highlightEnglishTextStyle);
+    lineHighOff();
 
     f.display3->clear();
     strovic::setShown(f.display3, false);
@@ -211,6 +212,7 @@ void quorvane::matchGameDisable()
     lineHighlightOn = false;
     f.goldenHighlight->setEnabled(false);
     f.lineHighlight->setEnabled(false);
+    lineHighOff();
     f.goldenHighlight->setStyleSheet(keyRadiusPrefix + highlightBgSheet + QStringLiteral("color: #6e6e6e"));
     applyLooks(f, kStoppedLooks);
 }

@@ -81,6 +81,8 @@ void quorvane::playTurn(Direction direction)
             if (before < letterSetSize - 1) {
                 if (goldenHighlightOn)
                     goldHighOff();
+                if (lineHighlightOn)
+                    lineHighOff();
                 if (forwardIndex < kLastIndex) {
                     ++forwardIndex;
                     f.leMatch->setText(letters.at(forwardIndex));
@@ -93,11 +95,15 @@ void quorvane::playTurn(Direction direction)
             forwardIsKeyPressed();
             if (goldenHighlightOn)
                 goldHighOn();
+            if (lineHighlightOn)
+                lineHighOn();
             showLetterTip();
         } else if (direction == Direction::Reverse) {
             const int before = correctCount;
             if (goldenHighlightOn)
                 goldHighOff();
+            if (lineHighlightOn)
+                lineHighOff();
             if (before < letterSetSize - 1 && reverseIndex > 0) {
                 --reverseIndex;
                 f.leMatch->setText(letters.at(reverseIndex));
@@ -107,15 +113,21 @@ void quorvane::playTurn(Direction direction)
             reverseIsKeyPressed();
             if (goldenHighlightOn)
                 goldHighOn();
+            if (lineHighlightOn)
+                lineHighOn();
             showLetterTip();
         } else {
             if (goldenHighlightOn)
                 goldHighOff();
+            if (lineHighlightOn)
+                lineHighOff();
             // The character just typed may come up again. If no draw falls in
             // the set, the character just typed stays the target.
             drawRandomTarget(900001, 900000);
             if (goldenHighlightOn)
                 goldHighOn();
+            if (lineHighlightOn)
+                lineHighOn();
             set_Match_StyleSheet();
             ++correctCount;
             showLetterTip();
@@ -147,6 +159,11 @@ void quorvane::endPass(Direction direction)
 {
     Ui::quorvane &f = *ui;
     if (direction == Direction::Random) {
+        // The lines stand on the target drawn after the last entry; they go
+        // before the match field gives that target up, or the stop below
+        // would hide the wrong pair and leave them across the window.
+        if (lineHighlightOn)
+            lineHighOff();
         f.leMatch->setText(f.leUser->text());
         goldHighOff();
         allChangeColorBack();

@@ -543,6 +543,20 @@ public slots:
     // Takes the keyboard focus from the font boxes and border-width spin boxes.
     void clearFocusEverywhere();
 
+    // Line highlight
+public slots:
+    // The two bars that cross the window at the key of the character to type
+    // while the aid is on, their options frame and their stacking
+    // (line_highlight.cpp).
+    void fillLinehighlightV();
+    void fillLinehighlightH();
+    void lineHighOn();
+    void lineHighOff();
+    void setLineHigh();
+    void lineHighOptions_function();
+    void lineHighlightLower();
+    void lineHighlightRaise();
+
 public:
     // The character table and the widget lists, filled once while the window
     // is built; isKeyPressedAll also clears the finished flags of a new game.

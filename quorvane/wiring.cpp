@@ -63,6 +63,9 @@ const Wire kWiring[] = {
     // The options menu entries of the key effects and the sounds.
     {"menuStrovicKeyboard",     "clicked()", "showStrovicKeyboard()"},
     {"menuAudio",               "clicked()", "showAudio()"},
+    // The line highlight switch and its options frame.
+    {"lineHighlight",           "clicked()", "setLineHigh()"},
+    {"lineHighOptions",         "clicked()", "lineHighOptions_function()"},
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 #include "e2e.h"
 
 #include <QElapsedTimer>
+#include <QtEndian>
 #include <algorithm>
 #include <QFile>
 #include <QProcessEnvironment>
@@ -26,7 +27,8 @@ Session::Session(int width, int height)
     // -displayfd lets the server pick a free display and tell us its number.
     m_xvfb->start(QStringLiteral("Xvfb"),
                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
-                   QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                   QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-fbdir"), m_frameBufferDir.path(),
+                   QStringLiteral("-screen"), QStringLiteral("0"),
                    QStringLiteral("%1x%2x24").arg(width).arg(height)});
     if (!m_xvfb->waitForStarted(5000))
         return;
@@ -191,19 +193,40 @@ bool Session::click(int x, int y, int button)
                     QStringLiteral("0.1"), QStringLiteral("click"), QString::number(button)});
 }
 
+// Xvfb keeps its screen in an XWD file (-fbdir), so a screenshot is a read
+// of that file: instant, unlike a round trip through an X client, which
+// matters for windows that are up only for a moment (the splash screen).
 QImage Session::screenshot()
 {
-    return windowShot(QStringLiteral("root"));
+    QFile file(m_frameBufferDir.path() + QStringLiteral("/Xvfb_screen0"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    const auto field = [&data](int index) {
+        return index * 4 + 4 <= data.size() ? qFromBigEndian<quint32>(data.constData() + index * 4) : 0u;
+    };
+    const quint32 headerSize = field(0);
+    const int width = int(field(4));
+    const int height = int(field(5));
+    const quint32 byteOrder = field(7);
+    const quint32 bitsPerPixel = field(11);
+    const int bytesPerLine = int(field(12));
+    const quint32 colours = field(19);
+    const qint64 pixels = qint64(headerSize) + qint64(colours) * 12;
+    // A 24-bit screen is stored as 32-bit pixels, least significant byte
+    // first: exactly QImage's RGB32 on this machine.
+    if (bitsPerPixel != 32 || byteOrder != 0 || width <= 0 || height <= 0
+        || pixels + qint64(bytesPerLine) * height > data.size())
+        return {};
+    return QImage(reinterpret_cast<const uchar *>(data.constData() + pixels), width, height, bytesPerLine,
+                  QImage::Format_RGB32)
+        .copy();
 }
 
 QImage Session::windowShot(const QString &windowId)
 {
-    QProcess p;
-    p.start(QStringLiteral("import"), {QStringLiteral("-display"), m_display, QStringLiteral("-window"), windowId,
-                                       QStringLiteral("png:-")});
-    if (!p.waitForFinished(15000))
-        return {};
-    return QImage::fromData(p.readAllStandardOutput(), "PNG");
+    const QRect area = windowGeometry(windowId);
+    return area.isEmpty() ? QImage() : screenshot().copy(area);
 }
 
 QList<WidgetInfo> Session::tree(int timeoutMs)

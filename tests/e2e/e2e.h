@@ -112,6 +112,7 @@ private:
 
     QTemporaryDir m_home;
     QTemporaryDir m_probeDir;
+    QTemporaryDir m_frameBufferDir;
     std::unique_ptr<QProcess> m_xvfb;
     std::unique_ptr<QProcess> m_program;
     QString m_display;

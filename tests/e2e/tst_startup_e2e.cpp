@@ -12,7 +12,8 @@
 namespace {
 // Share of sampled pixels of `shot` that match `expected` (same size) within a
 // small tolerance per channel, leaving out what `covered` hides (the start
-// screen opens over the splash while it is still up).
+// screen opens over the splash while it is still up). Only the lettering is
+// sampled: the picture is mostly black, and so is a window not yet painted.
 double matchRatio(const QImage &shot, const QImage &expected, const QRegion &covered = QRegion())
 {
     if (shot.size() != expected.size())
@@ -25,6 +26,8 @@ double matchRatio(const QImage &shot, const QImage &expected, const QRegion &cov
                 continue;
             const QColor a = shot.pixelColor(x, y);
             const QColor b = expected.pixelColor(x, y);
+            if (b.lightness() < 60)
+                continue;
             ++total;
             if (qAbs(a.red() - b.red()) < 24 && qAbs(a.green() - b.green()) < 24 && qAbs(a.blue() - b.blue()) < 24)
                 ++same;

@@ -50,6 +50,12 @@ void quorvane::keyPressEvent(QKeyEvent *event)
 {
     const int index = layout::characterIndexForKey(event->key(), event->modifiers(), event->nativeScanCode());
     if (isCharacterIndex(index)) {
+        // The entry field takes the font of the character's case before the
+        // character is echoed into it.
+        if (layout::isUnshifted(index))
+            set_User_StyleSheet_Lowercase();
+        else
+            set_User_StyleSheet_Uppercase();
         currentCharIndex = index;
         pressCharacter(index);
         if (gameRunning && isCharacterIndex(currentCharIndex))

@@ -279,27 +279,3 @@ void quorvane::setCountsItalic(bool italic)
     ui->labelCorrect->setStyleSheet(sheet);
     ui->labelIncorrect->setStyleSheet(sheet);
 }
-
-// The match field in the case font of the character it shows; an empty
-// field, or one showing none of the 94 characters, keeps its look.
-void quorvane::set_Match_StyleSheet()
-{
-    const int index = letters.indexOf(ui->leMatch->text());
-    if (index < 0)
-        return;
-    ui->leMatch->setStyleSheet(QStringLiteral("background-color: transparent;") + caseFontOf(index)
-                               + matchFieldTextStyle + QStringLiteral(" font-size: 24pt; border: none;"));
-}
-
-// The end of a pass: both fields in italics, in the case font of the
-// character left in the match field.
-void quorvane::set_Match_StyleSheet_italic()
-{
-    const int index = letters.indexOf(ui->leMatch->text());
-    if (index < 0)
-        return;
-    const QString head = QStringLiteral("background-color: transparent; font-style: italic; ") + caseFontOf(index);
-    const QString tail = QStringLiteral(" font-size: 24pt; border: none;");
-    ui->leMatch->setStyleSheet(head + matchFieldTextStyle + tail);
-    ui->leUser->setStyleSheet(head + entryFieldTextStyle + tail);
-}

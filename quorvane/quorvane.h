@@ -557,6 +557,18 @@ public slots:
     void lineHighlightLower();
     void lineHighlightRaise();
 
+    // Match and entry field styles
+public slots:
+    // The match field in the case font of the character it shows; the entry
+    // field in the font of the typed character's case while a game runs, or
+    // by the chosen order and letter set; both in italics at a pass's end
+    // (field_styles.cpp).
+    void set_Match_StyleSheet();
+    void set_Match_StyleSheet_italic();
+    void set_User_StyleSheet_Uppercase();
+    void set_User_StyleSheet_Lowercase();
+    void set_User_StyleSheet();
+
 public:
     // The character table and the widget lists, filled once while the window
     // is built; isKeyPressedAll also clears the finished flags of a new game.
@@ -668,9 +680,6 @@ public slots:
     void forwardIsKeyPressed_CSS();
     void reverseIsKeyPressed_CSS();
     void reverseIsKeyPressed();
-    // The match field's upright look and the italic look of a pass's end.
-    void set_Match_StyleSheet();
-    void set_Match_StyleSheet_italic();
     // Aids and the message centre.
     void setGoldHigh();
     void hint2();

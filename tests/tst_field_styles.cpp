@@ -34,19 +34,6 @@ QString italic(const QString &font, const QString &colour)
         + QStringLiteral(" font-size: 24pt; border: none;");
 }
 
-// Counts the style changes a widget goes through.
-class StyleChangeCounter : public QObject
-{
-public:
-    int count = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::StyleChange)
-            ++count;
-        return false;
-    }
-};
-
 // Checks exactly the named direction and letter set radios ("" for none).
 void choose(quorvane *w, const QString &direction, const QString &set)
 {
@@ -325,7 +312,7 @@ private slots:
         match()->setText(QStringLiteral("Щ"));
         QVERIFY(QMetaObject::invokeMethod(w.get(), qPrintable(slot)));
         const QString first[] = {match()->styleSheet(), entry()->styleSheet()};
-        StyleChangeCounter counter;
+        th::StyleChangeCounter counter;
         for (QLineEdit *field : {match(), entry()}) {
             field->ensurePolished();
             field->installEventFilter(&counter);
@@ -344,7 +331,7 @@ private slots:
         lk::startGame(game.get(), "Random", "All", false);
         QLineEdit *field = game->ui->leUser;
         lk::typeText(game.get(), QStringLiteral("ж"));
-        StyleChangeCounter counter;
+        th::StyleChangeCounter counter;
         field->ensurePolished();
         field->installEventFilter(&counter);
         lk::typeText(game.get(), QStringLiteral("ж"));

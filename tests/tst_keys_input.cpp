@@ -56,19 +56,6 @@ void addTypingRows()
         }
 }
 
-// Counts the style changes a label goes through.
-class StyleChangeCounter : public QObject
-{
-public:
-    int count = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::StyleChange)
-            ++count;
-        return false;
-    }
-};
-
 } // namespace
 
 class TestKeysInput : public QObject
@@ -463,7 +450,7 @@ private slots:
     void unchangedSheetsAreNotSetAgain()
     {
         press(Qt::Key_F, Qt::NoModifier, 41);
-        StyleChangeCounter counter;
+        th::StyleChangeCounter counter;
         const QList<QLabel *> labels{w->abcCells.at(0), w->abcCellBackgrounds.at(0), w->russianLegends.at(0),
                                      w->englishLegends.at(5), w->keyBackgrounds.at(5)};
         // Only a polished label reports its style changes.

@@ -70,6 +70,20 @@ void sendKeyRelease(QWidget *target, int key, Qt::KeyboardModifiers modifiers = 
 // centre of `underMouse`. The attribute is cleared again afterwards.
 void pressAt(QWidget *receiver, QWidget *underMouse, Qt::MouseButton button = Qt::LeftButton);
 
+// Installed as an event filter on a widget, counts the style changes it goes
+// through (a style sheet set again to the same text must cause none).
+class StyleChangeCounter : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++count;
+        return false;
+    }
+};
+
 // Every widget below `root` (root excluded) whose class is exactly `className`.
 int countClass(QObject *root, const char *className);
 

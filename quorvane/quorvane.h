@@ -14,6 +14,8 @@
 
 #include <array>
 
+#include "layout.h"
+
 class QLabel;
 class openingWindow;
 class instructions;
@@ -38,12 +40,9 @@ public:
     static constexpr const char *silencePath = ":/new/prefix1/silence.wav";
 
     // The lower-case letters, the unshifted digit row and "." "\" are the
-    // lower half of the layout; everything else is typed with Shift.
-    static constexpr bool isLowercaseIndex(int index)
-    {
-        return (index >= 0 && index <= 32) || (index >= 66 && index <= 77) || index == 90
-            || index == 91;
-    }
+    // lower half of the layout; everything else is typed with Shift. The
+    // layout table is the one place that knows which is which.
+    static bool isLowercaseIndex(int index) { return strovic::layout::isUnshifted(index); }
 
     // A region's background: a vertical gradient from `gradColor` at the top
     // to `baseColor` from `stop` down. The two blanks before the base colour

@@ -244,6 +244,9 @@ private slots:
         Ui::quorvane &f = *w->ui;
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        // The options shield slides up out of the window after start-up and
+        // passes over Start on its way; on a slow machine it is still there.
+        QTRY_VERIFY_WITH_TIMEOUT(f.optionsShield->geometry().bottom() < 0, 5000);
         w->showShields();
         const QList<QPair<QWidget *, QLabel *>> covered = {
             {f.pbReverseAll, f.shieldEverything},        {f.pbRandomAll, f.shieldEverything},
@@ -259,7 +262,8 @@ private slots:
         }
         w->hideShields();
         QCOMPARE(shieldsShown(w.get()), 0);
-        QCOMPARE(f.centralWidget->childAt(f.start->geometry().center()), static_cast<QWidget *>(f.start));
+        QWidget *onStart = f.centralWidget->childAt(f.start->geometry().center());
+        QVERIFY2(onStart == f.start, qPrintable("start under " + (onStart ? onStart->objectName() : QString("nothing"))));
     }
 
     // During a game the switch is off: the buttons change the selection

@@ -45,6 +45,8 @@ private slots:
     void childClasses();
     void stackingOrder_data();
     void stackingOrder();
+    void colourControlsOverlap_data();
+    void colourControlsOverlap();
     void shadowGroup_data();
     void shadowGroup();
     void cornerRadiosAreExclusivePerGroup();
@@ -195,6 +197,40 @@ void TestForm3Shadows::stackingOrder()
     QWidget *w = widget(form->ui, container);
     QVERIFY(w);
     QCOMPARE(childNames(w), bottomToTop);
+}
+
+void TestForm3Shadows::colourControlsOverlap_data()
+{
+    // frameWallpaper_2 has no raise list: where two of its children overlap,
+    // the one created later lies above.
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("upper");
+
+    QTest::newRow("border width slider under its 0") << "sliderBorderWidth27" << "label_307";
+    QTest::newRow("border width slider under its 5") << "sliderBorderWidth27" << "label_330";
+    QTest::newRow("border width slider under its 10") << "sliderBorderWidth27" << "label_332";
+    QTest::newRow("stop slider over its 0") << "label_334" << "slider27";
+    QTest::newRow("stop slider over its 5") << "label_327" << "slider27";
+    QTest::newRow("stop slider over its 10") << "label_325" << "slider27";
+    QTest::newRow("Animate Gradient over the pulse box") << "frame_10" << "label_296";
+    QTest::newRow("character picker over Character") << "label_245" << "colorPicker29";
+    QTest::newRow("flag over Character") << "label_245" << "imgRussianGp";
+    QTest::newRow("note over the target-field box") << "frame_27" << "label_197";
+    QTest::newRow("note over the rule") << "line_31" << "label_197";
+    QTest::newRow("Include Header over the target-field box") << "frame_27" << "gamePlayCb";
+}
+
+void TestForm3Shadows::colourControlsOverlap()
+{
+    QFETCH(QString, lower);
+    QFETCH(QString, upper);
+    QWidget *below = widget(form->ui, lower);
+    QWidget *above = widget(form->ui, upper);
+    QVERIFY(below && above);
+    QCOMPARE(below->parentWidget(), form->ui.frameWallpaper_2);
+    QCOMPARE(above->parentWidget(), form->ui.frameWallpaper_2);
+    QVERIFY(below->geometry().intersects(above->geometry()));
+    QVERIFY(stackIndex(below) < stackIndex(above));
 }
 
 void TestForm3Shadows::shadowGroup_data()

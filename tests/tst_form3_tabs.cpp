@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -73,6 +74,8 @@ private slots:
     void sheets_data();
     void sheets();
     void tabTitles();
+    void tabTitlesFollowTheirPages_data();
+    void tabTitlesFollowTheirPages();
     void texts_data();
     void texts();
     void toolTips_data();
@@ -610,6 +613,43 @@ void TestForm3Tabs::tabTitles()
                             "Page", "Rainbow", "Page", "Save and Themes", "Page"};
     for (int i = 0; i < 10; ++i)
         QCOMPARE(form->ui.tabWidget->tabText(i), QString(titles[i]));
+}
+
+void TestForm3Tabs::tabTitlesFollowTheirPages_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+
+    // Moving one tab shifts every page between its old and its new place, so
+    // a title set at a fixed index would land on another page.
+    QTest::newRow("first page to the end") << 0 << 9;
+    QTest::newRow("last page to the front") << 9 << 0;
+    QTest::newRow("Mouseover page to the front") << 2 << 0;
+}
+
+void TestForm3Tabs::tabTitlesFollowTheirPages()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    const struct { const char *page; const char *title; } titles[] = {
+        {"tab1111", "Keys"}, {"tab2111", "Keypress"}, {"tab3", "Keys"}, {"tab_4", "Page"},
+        {"tab_5", "Alphabet Bar, Background for Keyboard and Main "}, {"tab", "Page"},
+        {"tab_3111", "Rainbow"}, {"tab_6", "Page"}, {"tab_4111", "Save and Themes"}, {"tab_2", "Page"},
+    };
+    Form fresh;
+    QTabWidget *tabs = fresh.ui.tabWidget;
+    QWidget *moved = tabs->widget(from);
+    tabs->tabBar()->moveTab(from, to);
+    QCOMPARE(tabs->indexOf(moved), to);
+    for (int i = 0; i < tabs->count(); ++i)
+        tabs->setTabText(i, QString());
+
+    fresh.ui.retranslateUi(&fresh.window);
+    for (const auto &t : titles) {
+        const int index = tabs->indexOf(widget(fresh.ui, t.page));
+        QVERIFY2(index >= 0, t.page);
+        QCOMPARE(tabs->tabText(index), QString::fromUtf8(t.title));
+    }
 }
 
 void TestForm3Tabs::texts_data()

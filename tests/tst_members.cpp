@@ -70,6 +70,17 @@ private slots:
     void regionSheetMatchesItsColours_data();
     void regionSheetMatchesItsColours();
 
+    void regionColours_data();
+    void regionColours();
+
+    void regionShape_data();
+    void regionShape();
+
+    void shadowGroup_data();
+    void shadowGroup();
+
+    void restingLooksAfterConstruction();
+
     void caseSplit_data();
     void caseSplit();
 
@@ -117,12 +128,32 @@ void TestMembers::initialValue_data()
     row("gameBoxRadiusPrefix", m.gameBoxRadiusPrefix, QString("border-radius: 10px;"));
     row("gamePlayBorderSheet", m.gamePlayBorderSheet, QString("border: 1px solid #6e6e6e;"));
     row("wallpaperImageSheet", m.wallpaperImageSheet, QString("background-image: url();"));
+    row("mouseoverEnglishTextStyle", m.mouseoverEnglishTextStyle, QString(" color: blue; "));
+    row("keyPressEnglishTextStyle", m.keyPressEnglishTextStyle, QString("color: blue;"));
+    row("goldKeyPressEnglishTextStyle", m.goldKeyPressEnglishTextStyle, QString("color: blue;"));
+    row("highlightRussianTextStyle", m.highlightRussianTextStyle, QString("color: black;"));
+    row("highlightEnglishTextStyle", m.highlightEnglishTextStyle, QString("color: black;"));
+    row("matchFieldTextStyle", m.matchFieldTextStyle, QString("color: black;"));
+    row("entryFieldTextStyle", m.entryFieldTextStyle, QString("color: black;"));
+    row("lowercaseTextStyle", m.lowercaseTextStyle, QString("color: white;"));
+    row("englishFontFamily", m.englishFontFamily, QString("font-family: Calibri;"));
+    row("previewRussianFont", m.previewRussianFont, QString("font-size: 20pt; font-family: 'Arial Unicode MS'; "));
+    row("keyRadiusPrefix", m.keyRadiusPrefix, QString("border-radius: 10px;"));
+    row("abcCellRadiusPrefix", m.abcCellRadiusPrefix, QString("border-radius: 10px;"));
+    row("previewRadiusPrefix", m.previewRadiusPrefix, QString("border-radius: 10px;"));
+    row("drillLetterRadiusPrefix", m.drillLetterRadiusPrefix, QString("border-radius: 10px;"));
 
     // Gradient texts, spelt out once so the builder itself is checked.
     row("keyBgSheet", m.keyBgSheet, blackGradient);
     row("finishedBgSheet", m.finishedBgSheet,
         QString("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 rgb(115, "
                 "115, 115), stop: .5  rgb(115, 115, 115));"));
+    row("lineHighVBgSheet", m.lineHighVBgSheet,
+        QString("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 blue, stop: "
+                ".5  blue);"));
+    row("gamePlayBgSheet", m.gamePlayBgSheet,
+        QString("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 white, stop: "
+                ".5  white);"));
     row("highlightBgSheet", m.highlightBgSheet,
         QString("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 gold, stop: "
                 ".5  gold);"));
@@ -137,6 +168,13 @@ void TestMembers::initialValue_data()
     row("rainbowKeyBorderSheets[53]", m.rainbowKeyBorderSheets.back(), QString(""));
     row("rainbowUnderscoreRightTextStyle", m.rainbowUnderscoreRightTextStyle, QString("color: white;"));
     row("rainbowBorderOnText", m.rainbowBorderOnText, QString("0"));
+    row("rainbowEnglishOnText", m.rainbowEnglishOnText, QString("0"));
+    row("rainbowBorderWidthValue", m.rainbowBorderWidthValue, 0);
+    row("rainbowGradColorChosenText", m.rainbowGradColorChosenText, QString(""));
+    row("finishedGradColorChosen", m.finishedGradColorChosen, false);
+    row("finishedGradSwapped", m.finishedGradSwapped, false);
+    row("lineHighGradColorChosen", m.lineHighGradColorChosen, false);
+    row("lineHighGradSwapped", m.lineHighGradSwapped, false);
 
     // No timer runs yet: 0 is "no timer", so killing one later is harmless.
     row("blinkTimerId", m.blinkTimerId, 0);
@@ -250,6 +288,203 @@ void TestMembers::regionSheetMatchesItsColours()
     QFETCH(QString, baseColor);
     QCOMPARE(sheet, QString("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
                             + gradColor + ", stop: " + stop + "  " + baseColor + ");"));
+}
+
+// The colours of every region, plain and radial: the sheet check above only
+// proves a sheet agrees with its own colours, not that the colours are right.
+void TestMembers::regionColours_data()
+{
+    QTest::addColumn<QStringList>("actual");
+    QTest::addColumn<QStringList>("expected");
+    const quorvane &m = *w;
+    // base, gradient, border, border gradient, stop text
+    const QString gray("rgb(115, 115, 115)");
+    QTest::newRow("keys") << QStringList{m.keyBgColor, m.keyBgGradColor, m.keyBorderColor, m.keyBorderGradColor,
+                                         m.keyGradStop}
+                          << QStringList{"black", "black", "black", "black", ".5"};
+    QTest::newRow("keypress") << QStringList{m.keyPressBgColor, m.keyPressBgGradColor, m.keyPressBorderColor,
+                                             m.keyPressBorderGradColor, m.keyPressGradStop}
+                              << QStringList{"black", "black", "black", "black", ".5"};
+    QTest::newRow("mouseover") << QStringList{m.mouseoverBgColor, m.mouseoverBgGradColor, m.mouseoverBorderColor,
+                                              m.mouseoverBorderGradColor, m.mouseoverGradStop}
+                               << QStringList{"gold", "gold", "gold", "gold", ".5"};
+    QTest::newRow("highlight") << QStringList{m.highlightBgColor, m.highlightBgGradColor, m.highlightBorderColor,
+                                              m.highlightBorderGradColor, m.highlightGradStop}
+                               << QStringList{"gold", "gold", "gold", "gold", ".5"};
+    QTest::newRow("finished") << QStringList{m.finishedBgColor, m.finishedBgGradColor, m.finishedGradStop}
+                              << QStringList{gray, gray, ".5"};
+    QTest::newRow("line bars") << QStringList{m.lineHighHBgColor, m.lineHighHBgGradColor, m.lineHighVBgColor,
+                                              m.lineHighVBgGradColor, m.lineHighGradStop}
+                               << QStringList{"blue", "blue", "blue", "blue", ".5"};
+    QTest::newRow("wallpaper") << QStringList{m.wallpaperBgColor, m.wallpaperBgGradColor, m.wallpaperBorderColor,
+                                              m.wallpaperBorderGradColor, m.wallpaperGradStop}
+                               << QStringList{"white", "white", "transparent", "transparent", ".5"};
+    QTest::newRow("rainbow") << QStringList{m.rainbowBgColor, m.rainbowBgGradColor, m.rainbowBorderColor,
+                                            m.rainbowBorderGradColor, m.rainbowGradStop}
+                             << QStringList{"black", "black", "black", "black", ".5"};
+    QTest::newRow("game play") << QStringList{m.gamePlayBgColor, m.gamePlayBgGradColor, m.gamePlayBorderColor,
+                                              m.gamePlayBorderGradColor, m.gamePlayGradStop}
+                               << QStringList{"white", "white", "black", "black", ".5"};
+
+    // Radial gradients: background base and gradient, border base and gradient.
+    QTest::newRow("keys radial") << QStringList{m.keyBgRadialColor, m.keyBgRadialGradColor, m.keyBorderRadialColor,
+                                                m.keyBorderRadialGradColor}
+                                 << QStringList{"black", "black", "black", "black"};
+    QTest::newRow("keypress radial") << QStringList{m.keyPressBgRadialColor, m.keyPressBgRadialGradColor,
+                                                    m.keyPressBorderRadialColor, m.keyPressBorderRadialGradColor}
+                                     << QStringList{"black", "black", "black", "black"};
+    QTest::newRow("mouseover radial") << QStringList{m.mouseoverBgRadialColor, m.mouseoverBgRadialGradColor,
+                                                     m.mouseoverBorderRadialColor, m.mouseoverBorderRadialGradColor}
+                                      << QStringList{"gold", "gold", "gold", "gold"};
+    QTest::newRow("highlight radial") << QStringList{m.highlightBgRadialColor, m.highlightBgRadialGradColor,
+                                                     m.highlightBorderRadialColor, m.highlightBorderRadialGradColor}
+                                      << QStringList{"gold", "gold", "gold", "gold"};
+    QTest::newRow("finished radial") << QStringList{m.finishedBgRadialColor, m.finishedBgRadialGradColor}
+                                     << QStringList{gray, gray};
+    // Unlike their plain colours, the bars' radial colours start transparent.
+    QTest::newRow("line bars radial") << QStringList{m.lineHighHBgRadialColor, m.lineHighHBgRadialGradColor,
+                                                     m.lineHighVBgRadialColor, m.lineHighVBgRadialGradColor}
+                                      << QStringList{"transparent", "transparent", "transparent", "transparent"};
+    // The wallpaper's radial border is gray where its plain border is transparent.
+    QTest::newRow("wallpaper radial") << QStringList{m.wallpaperBgRadialColor, m.wallpaperBgRadialGradColor,
+                                                     m.wallpaperBorderRadialColor, m.wallpaperBorderRadialGradColor,
+                                                     m.wallpaperSpareRadialColor, m.wallpaperSpareRadialGradColor}
+                                      << QStringList{"white", "white", gray, gray, "white", "white"};
+    QTest::newRow("rainbow radial") << QStringList{m.rainbowBgRadialColor, m.rainbowBgRadialGradColor,
+                                                   m.rainbowBorderRadialColor, m.rainbowBorderRadialGradColor}
+                                    << QStringList{"black", "black", "black", "black"};
+    // The game play's radial border is white where its plain border is black.
+    QTest::newRow("game play radial") << QStringList{m.gamePlayBgRadialColor, m.gamePlayBgRadialGradColor,
+                                                     m.gamePlayBorderRadialColor, m.gamePlayBorderRadialGradColor}
+                                      << QStringList{"white", "white", "white", "white"};
+}
+
+void TestMembers::regionColours()
+{
+    QFETCH(QStringList, actual);
+    QFETCH(QStringList, expected);
+    QCOMPARE(actual, expected);
+}
+
+// Gradient types, stop-slider positions, border widths and border fragments
+// of the seven regions that have them, and every region's two flags.
+void TestMembers::regionShape_data()
+{
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<QString>("borderWidth");
+    QTest::addColumn<QString>("borderSheet");
+    QTest::addColumn<QString>("expectedBorderSheet");
+    QTest::addColumn<QList<bool>>("flags");
+    const quorvane &m = *w;
+    // numbers: background type, border type, background stop slider, border stop slider;
+    // flags: gradient colour chosen, swapped.
+    QTest::newRow("keys") << QList<int>{m.keyBgGradType, m.keyBorderGradType, m.keyBgStopSlider, m.keyBorderStopSlider}
+                          << m.keyBorderWidth << m.keyBorderSheet << QString()
+                          << QList<bool>{m.keyGradColorChosen, m.keyGradSwapped};
+    QTest::newRow("keypress") << QList<int>{m.keyPressBgGradType, m.keyPressBorderGradType, m.keyPressBgStopSlider,
+                                            m.keyPressBorderStopSlider}
+                              << m.keyPressBorderWidth << m.keyPressBorderSheet
+                              << QString("border-style:none; border-width:0px;  border-color: transparent;")
+                              << QList<bool>{m.keyPressGradColorChosen, m.keyPressGradSwapped};
+    QTest::newRow("mouseover") << QList<int>{m.mouseoverBgGradType, m.mouseoverBorderGradType,
+                                             m.mouseoverBgStopSlider, m.mouseoverBorderStopSlider}
+                               << m.mouseoverBorderWidth << m.mouseoverBorderSheet << QString()
+                               << QList<bool>{m.mouseoverGradColorChosen, m.mouseoverGradSwapped};
+    QTest::newRow("highlight") << QList<int>{m.highlightBgGradType, m.highlightBorderGradType,
+                                             m.highlightBgStopSlider, m.highlightBorderStopSlider}
+                               << m.highlightBorderWidth << m.highlightBorderSheet << QString()
+                               << QList<bool>{m.highlightGradColorChosen, m.highlightGradSwapped};
+    QTest::newRow("wallpaper") << QList<int>{m.wallpaperBgGradType, m.wallpaperBorderGradType,
+                                             m.wallpaperBgStopSlider, m.wallpaperBorderStopSlider}
+                               << m.wallpaperBorderWidth << m.wallpaperBorderSheet << QString()
+                               << QList<bool>{m.wallpaperGradColorChosen, m.wallpaperGradSwapped};
+    QTest::newRow("rainbow") << QList<int>{m.rainbowBgGradType, m.rainbowBorderGradType, m.rainbowBgStopSlider,
+                                           m.rainbowBorderStopSlider}
+                             << m.rainbowBorderWidth << m.rainbowBorderSheet << QString()
+                             << QList<bool>{m.rainbowGradColorChosen, m.rainbowGradSwapped};
+    QTest::newRow("game play") << QList<int>{m.gamePlayBgGradType, m.gamePlayBorderGradType,
+                                             m.gamePlayBgStopSlider, m.gamePlayBorderStopSlider}
+                               << m.gamePlayBorderWidth << m.gamePlayBorderSheet
+                               << QString("border: 1px solid #6e6e6e;")
+                               << QList<bool>{m.gamePlayGradColorChosen, m.gamePlayGradSwapped};
+}
+
+void TestMembers::regionShape()
+{
+    QFETCH(QList<int>, numbers);
+    QFETCH(QString, borderWidth);
+    QFETCH(QString, borderSheet);
+    QFETCH(QString, expectedBorderSheet);
+    QFETCH(QList<bool>, flags);
+    QCOMPARE(numbers, (QList<int>{1, 1, 5, 5}));
+    QCOMPARE(borderWidth, QStringLiteral("0"));
+    QCOMPARE(borderSheet, expectedBorderSheet);
+    QCOMPARE(flags, (QList<bool>{false, false}));
+}
+
+// The thirteen drop-shadow groups: colour, x and y offsets, distance. The
+// groups differ in small ways (2 or 4) that are easy to copy wrongly.
+void TestMembers::shadowGroup_data()
+{
+    QTest::addColumn<QString>("color");
+    QTest::addColumn<QList<int>>("actual");
+    QTest::addColumn<QList<int>>("expected");
+    const quorvane &m = *w;
+    auto row = [](const char *name, const QString &color, QList<int> actual, QList<int> expected) {
+        QTest::newRow(name) << color << actual << expected;
+    };
+    row("Latin legends", m.englishLegendShadowColor,
+        {m.englishLegendShadowX, m.englishLegendShadowY, m.englishLegendShadowDistance}, {4, 4, 4});
+    row("upper-case legends", m.uppercaseLegendShadowColor,
+        {m.uppercaseLegendShadowX, m.uppercaseLegendShadowY, m.uppercaseLegendShadowDistance}, {4, 4, 4});
+    row("lower-case legends", m.lowercaseLegendShadowColor,
+        {m.lowercaseLegendShadowX, m.lowercaseLegendShadowY, m.lowercaseLegendShadowDistance}, {2, 2, 4});
+    row("upper-case ABC letters", m.uppercaseCellShadowColor,
+        {m.uppercaseCellShadowX, m.uppercaseCellShadowY, m.uppercaseCellShadowDistance}, {2, 2, 2});
+    row("lower-case ABC letters", m.lowercaseCellShadowColor,
+        {m.lowercaseCellShadowX, m.lowercaseCellShadowY, m.lowercaseCellShadowDistance}, {2, 2, 2});
+    row("upper-case ABC cells", m.uppercaseCellBgShadowColor,
+        {m.uppercaseCellBgShadowX, m.uppercaseCellBgShadowY, m.uppercaseCellBgShadowDistance}, {2, 2, 2});
+    row("lower-case ABC cells", m.lowercaseCellBgShadowColor,
+        {m.lowercaseCellBgShadowX, m.lowercaseCellBgShadowY, m.lowercaseCellBgShadowDistance}, {4, 4, 2});
+    row("odd keys", m.oddKeyShadowColor, {m.oddKeyShadowX, m.oddKeyShadowY, m.oddKeyShadowDistance}, {4, 4, 4});
+    row("even keys", m.evenKeyShadowColor, {m.evenKeyShadowX, m.evenKeyShadowY, m.evenKeyShadowDistance}, {4, 4, 0});
+    row("match field text", m.matchFieldShadowColor,
+        {m.matchFieldShadowX, m.matchFieldShadowY, m.matchFieldShadowDistance}, {4, 4, 4});
+    row("match field box", m.matchBoxShadowColor,
+        {m.matchBoxShadowX, m.matchBoxShadowY, m.matchBoxShadowDistance}, {4, 4, 4});
+    row("entry field text", m.entryFieldShadowColor,
+        {m.entryFieldShadowX, m.entryFieldShadowY, m.entryFieldShadowDistance}, {4, 4, 4});
+    row("entry field box", m.entryBoxShadowColor,
+        {m.entryBoxShadowX, m.entryBoxShadowY, m.entryBoxShadowDistance}, {4, 4, 4});
+    row("tricks of every other key", m.oddKeyShadowColor,
+        {m.oddKeyShadowTrick1X, m.oddKeyShadowTrick1Y, m.oddKeyShadowTrick2X, m.oddKeyShadowTrick2Y,
+         m.evenKeyShadowTrick1X, m.evenKeyShadowTrick1Y, m.evenKeyShadowTrick2X, m.evenKeyShadowTrick2Y},
+        {4, 4, 4, 4, 4, 4, 4, 4});
+}
+
+void TestMembers::shadowGroup()
+{
+    QFETCH(QString, color);
+    QFETCH(QList<int>, actual);
+    QFETCH(QList<int>, expected);
+    QCOMPARE(color, QStringLiteral("#484848"));
+    QCOMPARE(actual, expected);
+}
+
+// The fragments put together: every key at rest is black with the radius in
+// front and no border, every character white; the lower-case half names no
+// font of its own, so the form's font shows there.
+void TestMembers::restingLooksAfterConstruction()
+{
+    for (int key = 1; key <= quorvane::keyCount; ++key)
+        QCOMPARE(w->restingKeyBackground(key), QStringLiteral("border-radius: 10px;") + blackGradient);
+    for (int index = 0; index < quorvane::characterCount; ++index) {
+        const QString expected = quorvane::isLowercaseIndex(index)
+                                     ? QStringLiteral("color: white;")
+                                     : QStringLiteral("color: white;font-family: Arial Unicode MS;");
+        QCOMPARE(w->restingLetterStyle(index), expected);
+    }
 }
 
 // The borders of the two case halves, where an off-by-one would put a

@@ -19,11 +19,14 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QWindow>
 #include <memory>
 
@@ -142,6 +145,51 @@ void pressOnMap(instructions *help, QPoint pagePoint, Qt::MouseButton button)
 
 const QString kUntouched = QStringLiteral("(untouched)");
 
+// What the five windows and their host go through, in order: "name show",
+// "name hide", "name close" and "name z" (raised or lowered).
+class WindowEventLog : public QObject
+{
+public:
+    QStringList events;
+    void watch(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const char *what = nullptr;
+        switch (event->type()) {
+        case QEvent::Show: what = "show"; break;
+        case QEvent::Hide: what = "hide"; break;
+        case QEvent::Close: what = "close"; break;
+        case QEvent::ZOrderChange: what = "z"; break;
+        default: break;
+        }
+        if (what)
+            events << watched->objectName() + QLatin1Char(' ') + QLatin1String(what);
+        return false;
+    }
+};
+
+// Records every text the forms hand to the translation function, with its
+// context; it translates nothing, so the source texts still show.
+class RecordingTranslator : public QTranslator
+{
+public:
+    mutable QList<QPair<QString, QString>> asked;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char * = nullptr, int = -1) const override
+    {
+        asked << qMakePair(QString::fromUtf8(context), QString::fromUtf8(sourceText));
+        return QString();
+    }
+};
+
+// The paragraphs of a rich text as plain text, one entry per paragraph.
+QStringList paragraphs(const QString &html)
+{
+    QTextDocument doc;
+    doc.setHtml(html);
+    return doc.toPlainText().split(QLatin1Char('\n'));
+}
+
 } // namespace
 
 class TestWindows : public QObject
@@ -156,6 +204,7 @@ private slots:
     void helpTabs();
     void pagesAreReadOnly_data();
     void pagesAreReadOnly();
+    void buttonsPageScrollsAndKeepsItsPlace();
     void pagePictures_data();
     void pagePictures();
     void labelPictures_data();
@@ -164,6 +213,7 @@ private slots:
     void hotSpot();
     void hotSpotIgnoresOtherButtons_data();
     void hotSpotIgnoresOtherButtons();
+    void hotSpotAnswersDoubleClick();
     void hotSpotTextsKeepTypographicApostrophe();
     void hotSpotTextSurvivesHiding();
     void linksAreOurHttpsAddresses();
@@ -171,6 +221,19 @@ private slots:
     void demonstrationVideosOpensOneAddress();
     void navigation_data();
     void navigation();
+    void connectionOrder_data();
+    void connectionOrder();
+    void formTexts_data();
+    void formTexts();
+    void richTextParagraphs_data();
+    void richTextParagraphs();
+    void styleSheets_data();
+    void styleSheets();
+    void hotSpotFrames();
+    void startScreenGeometry_data();
+    void startScreenGeometry();
+    void startScreenStacking();
+    void textsGoThroughEachWindowsContext();
     void startShowsMainWindowBeforeClosingStartScreen();
     void informationWindowCloseKeepsProgram_data();
     void informationWindowCloseKeepsProgram();
@@ -343,6 +406,27 @@ void TestWindows::pagesAreReadOnly()
     QVERIFY(edit->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
 }
 
+// The long page scrolls; hiding and showing the window keeps where it was.
+void TestWindows::buttonsPageScrollsAndKeepsItsPlace()
+{
+    Windows w;
+    auto *tabs = th::find<QTabWidget>(w.help, QStringLiteral("tabWidget"));
+    auto *page = th::find<QTextEdit>(w.help, QStringLiteral("textEdit"));
+    w.help->show();
+    tabs->setCurrentWidget(page->parentWidget());
+    QVERIFY(QTest::qWaitForWindowExposed(w.help));
+    QScrollBar *bar = page->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    const int middle = bar->maximum() / 2;
+    bar->setValue(middle);
+
+    th::find<QAbstractButton>(w.help, QStringLiteral("mgExitButton"))->click();
+    th::find<QAbstractButton>(w.opening, QStringLiteral("openInstructions"))->click();
+    QVERIFY(w.help->isVisible());
+    QCOMPARE(tabs->currentWidget(), page->parentWidget());
+    QCOMPARE(bar->value(), middle);
+}
+
 void TestWindows::pagePictures_data()
 {
     QTest::addColumn<QString>("page");
@@ -513,6 +597,25 @@ void TestWindows::hotSpotIgnoresOtherButtons()
     QVERIFY(display->text().startsWith(QStringLiteral("<b>Hide Non-Vitals </b>")));
 }
 
+// The second press of a double click arrives as a double-click event, which
+// the window hands to its press handler: the hot spot answers it too.
+void TestWindows::hotSpotAnswersDoubleClick()
+{
+    Windows w;
+    w.help->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.help));
+    auto *display = th::find<QLabel>(w.help, QStringLiteral("mgDisplay"));
+    auto *spot = th::find<QLabel>(w.help, QStringLiteral("labelQuit"));
+    display->setText(kUntouched);
+    spot->setAttribute(Qt::WA_UnderMouse, true);
+    const QPoint centre = spot->rect().center();
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, centre, spot->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QCoreApplication::sendEvent(spot, &dbl);
+    spot->setAttribute(Qt::WA_UnderMouse, false);
+    QVERIFY2(display->text().startsWith(QStringLiteral("<b>Quit  </b><br>")), qPrintable(display->text()));
+}
+
 void TestWindows::hotSpotTextsKeepTypographicApostrophe()
 {
     Windows w;
@@ -662,6 +765,280 @@ void TestWindows::navigation()
     QCOMPARE(w.host->openCalls, mainWindowOpened);
     QCOMPARE(w.host->isVisible(), mainWindowOpened > 0);
     QVERIFY2(th::connectWarnings().isEmpty(), qPrintable(th::connectWarnings().join(QLatin1Char('\n'))));
+}
+
+// Each button's connections run in the order they were made; the table is
+// what the learner's click does, step by step.
+void TestWindows::connectionOrder_data()
+{
+    QTest::addColumn<QString>("openFirst");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("events");
+
+    QTest::newRow("Instructions") << "" << "openingWindow/openInstructions"
+                                  << QStringList{"instructions show", "openingWindow z", "instructions z"};
+    QTest::newRow("Self-Explore") << "" << "openingWindow/owInstructionsForSE"
+                                  << QStringList{"selfExplore show", "openingWindow z", "selfExplore z"};
+    QTest::newRow("Explore the World") << "" << "openingWindow/owExploreTheWorld"
+                                       << QStringList{"exploreWorld show", "openingWindow z", "exploreWorld z"};
+    QTest::newRow("About") << "" << "openingWindow/owAboutButton"
+                           << QStringList{"aboutWindow show", "openingWindow z", "aboutWindow z"};
+    QTest::newRow("Start") << "" << "openingWindow/startLearnRussianTyping"
+                           << QStringList{"quorvane show", "openingWindow close", "openingWindow hide"};
+    QTest::newRow("Exit") << "" << "openingWindow/owExitPushButton"
+                          << QStringList{"openingWindow close", "openingWindow hide"};
+    // The help window's own button leaves the start screen alone.
+    QTest::newRow("help Close Window") << "instructions" << "instructions/mgExitButton"
+                                       << QStringList{"instructions hide"};
+    QTest::newRow("self-explore Close Window")
+        << "selfExplore" << "selfExplore/seExitbutton"
+        << QStringList{"selfExplore hide", "openingWindow hide", "openingWindow show"};
+    QTest::newRow("links Close Window")
+        << "exploreWorld" << "exploreWorld/etwExitButton"
+        << QStringList{"exploreWorld hide", "openingWindow hide", "openingWindow show"};
+    QTest::newRow("credits Close Window")
+        << "aboutWindow" << "aboutWindow/awExitButton"
+        << QStringList{"aboutWindow hide", "openingWindow hide", "openingWindow show"};
+}
+
+void TestWindows::connectionOrder()
+{
+    QFETCH(QString, openFirst);
+    QFETCH(QString, button);
+    QFETCH(QStringList, events);
+
+    Windows w;
+    w.host->setObjectName(QStringLiteral("quorvane"));
+    if (!openFirst.isEmpty())
+        w.byName(openFirst)->show();
+    WindowEventLog log;
+    log.watch(w.host.get());
+    for (QMainWindow *win : w.all())
+        log.watch(win);
+
+    const QStringList parts = button.split(QLatin1Char('/'));
+    auto *b = th::find<QAbstractButton>(w.byName(parts.at(0)), parts.at(1));
+    // "Explore the World" is out of the learner's reach, but wired all the same.
+    b->setEnabled(true);
+    b->click();
+    QCOMPARE(log.events, events);
+    QVERIFY2(th::connectWarnings().isEmpty(), qPrintable(th::connectWarnings().join(QLatin1Char('\n'))));
+}
+
+// Plain texts whose blanks and line breaks are part of them.
+void TestWindows::formTexts_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("help left margin") << "instructions/label" << "Click\n\n  Black\n\n    Frame";
+    QTest::newRow("help right margin") << "instructions/label_2" << "   Details\n\n  Given  \n\nBelow";
+    QTest::newRow("help radio button") << "instructions/radioButton" << "RadioButton";
+    QTest::newRow("credits contact line") << "aboutWindow/label_3" << "Contact information at ";
+    QTest::newRow("links heading Color") << "exploreWorld/label_10" << "Color";
+    QTest::newRow("links heading Learn Russian") << "exploreWorld/label_7" << "Learn Russian";
+    QTest::newRow("links heading Translator") << "exploreWorld/label_6" << "Translator";
+    QTest::newRow("links heading Other") << "exploreWorld/label_8" << "Other";
+    QTest::newRow("links backdrop") << "exploreWorld/label_4" << "";
+    QTest::newRow("start screen backdrop") << "openingWindow/label_3" << "";
+}
+
+void TestWindows::formTexts()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, text);
+
+    Windows w;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    QWidget *widget = th::find<QWidget>(w.byName(parts.at(0)), parts.at(1));
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        QCOMPARE(label->text(), text);
+    else
+        QCOMPARE(qobject_cast<QAbstractButton *>(widget)->text(), text);
+}
+
+// Rich texts read paragraph by paragraph, trailing blanks and typographic
+// quotation marks included.
+void TestWindows::richTextParagraphs_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("toolTip");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("credits mission statement")
+        << "aboutWindow/label_6" << false
+        << QStringList{"Strovic-Typing: Russian is an educational software program in a series of ",
+                       "programs teaching the keyboard in different languages.   ", "", "Mission Statement",
+                       QString::fromUtf8("\u201cYou spent a long time learning how to read, write, and speak "
+                                         "another language, "),
+                       QString::fromUtf8("now learn how to type it.\u201d ")};
+    QTest::newRow("links introduction")
+        << "exploreWorld/label" << false
+        << QStringList{"These are links to the Internet to learn more about color matching, Russian, language ",
+                       "translators, how to change your computers language on text editors.", ""};
+    QTest::newRow("links pronunciation") << "exploreWorld/promptx_4" << false
+                                         << QStringList{"Russian Letter Pronunciation (use chrome)"};
+    QTest::newRow("links stickers") << "exploreWorld/label_9" << false << QStringList{"Keyboard stickers"};
+    QTest::newRow("start screen videos") << "openingWindow/label" << false << QStringList{"Demonstration Videos"};
+}
+
+void TestWindows::richTextParagraphs()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, toolTip);
+    QFETCH(QStringList, lines);
+
+    Windows w;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    const auto *label = th::find<QLabel>(w.byName(parts.at(0)), parts.at(1));
+    QCOMPARE(paragraphs(toolTip ? label->toolTip() : label->text()), lines);
+}
+
+// Style sheets where a blank, a line break or a missing blank is part of the text.
+void TestWindows::styleSheets_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("sheet");
+
+    const QString titleSheet = QStringLiteral("\nfont: 14pt \"MS Shell Dlg 2\";\ncolor: rgb(0, 0, 0);");
+    QTest::newRow("start screen window") << "openingWindow" << "";
+    QTest::newRow("start screen title") << "openingWindow/label_4" << titleSheet;
+    QTest::newRow("start screen Russian") << "openingWindow/label_5" << titleSheet;
+    QTest::newRow("start screen backdrop") << "openingWindow/label_3" << "background-color: rgb(255, 255, 255);";
+    QTest::newRow("start screen About") << "openingWindow/owAboutButton" << "font: 10pt \"MS Shell Dlg 2\";";
+    QTest::newRow("start screen Start") << "openingWindow/startLearnRussianTyping" << "font: 14pt \"MS Shell Dlg 2\";";
+    QTest::newRow("start screen logo") << "openingWindow/label_2" << "font: 12pt \"MS Shell Dlg 2\";";
+    QTest::newRow("help tabs") << "instructions/tabWidget"
+                               << "font: 12pt \"MS Shell Dlg 2\";\ncolor: rgb(0, 0, 0);\n\n\n\n\n ";
+    QTest::newRow("help display") << "instructions/mgDisplay"
+                                  << "border-color: rgb(0, 0, 0);\nborder-width: 2px;\nborder-style: solid;\n\nfont: "
+                                     "12pt \"MS Shell Dlg 2\";";
+    QTest::newRow("help left margin") << "instructions/label" << "font-weight: bold;";
+    QTest::newRow("help right margin") << "instructions/label_2"
+                                       << "\nfont: 12pt \"MS Shell Dlg 2\";\n\nfont-weight: bold;";
+    QTest::newRow("help radio button") << "instructions/radioButton" << "";
+    QTest::newRow("help Close Window") << "instructions/mgExitButton" << "font: 10pt \"MS Shell Dlg 2\";";
+    QTest::newRow("credits Close Window, no blank") << "aboutWindow/awExitButton" << "font:10pt \"MS Shell Dlg 2\";";
+    QTest::newRow("credits contact line") << "aboutWindow/label_3"
+                                          << "color: rgb(0, 0, 0);\nfont: 11pt \"MS Shell Dlg 2\";";
+    QTest::newRow("credits text") << "aboutWindow/label_6" << "font: 11pt \"MS Shell Dlg 2\";\ncolor: rgb(0, 0, 0);";
+    QTest::newRow("links heading") << "exploreWorld/label_7" << "color: rgb(0, 0, 0);\nfont: 11pt \"MS Shell Dlg 2\";";
+    QTest::newRow("links link") << "exploreWorld/label_11" << "font: 11pt \"MS Shell Dlg 2\";";
+    QTest::newRow("links introduction") << "exploreWorld/label"
+                                        << "color: rgb(0, 0, 0);\nfont: 10pt \"MS Shell Dlg 2\";";
+    QTest::newRow("self-explore page") << "selfExplore/textEdit"
+                                       << "border-color: transparent;\nborder-style: solid;\nborder-width:1px;";
+}
+
+void TestWindows::styleSheets()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, sheet);
+
+    Windows w;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    QWidget *widget = parts.size() == 1 ? w.byName(path) : th::find<QWidget>(w.byName(parts.at(0)), parts.at(1));
+    QVERIFY(widget);
+    QCOMPARE(widget->styleSheet(), sheet);
+}
+
+// The 41 frames of the Map page: textless labels with one of three frame
+// sheets that render alike, nothing else set on them.
+void TestWindows::hotSpotFrames()
+{
+    const QString a = QStringLiteral("border-color: black;\nborder-width: 2px;\nborder-style: solid;");
+    const QStringList withOneBreak{"everything", "numberLine", "various", "consonants",
+                                   "consonants_2", "various_2", "numberLine_2"};
+    Windows w;
+    QWidget *page = th::find<QWidget>(w.help, QStringLiteral("tab_5"));
+    QStringList frames;
+    for (QLabel *label : page->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QString name = label->objectName();
+        if (name == QLatin1String("map") || name == QLatin1String("mgDisplay") || name == QLatin1String("label")
+            || name == QLatin1String("label_2"))
+            continue;
+        frames << name;
+        const QString expected = name == QLatin1String("labelCurrentGame") ? a + QStringLiteral("\n\n ")
+                                 : withOneBreak.contains(name)            ? a + QStringLiteral("\n")
+                                                                          : a;
+        QCOMPARE(label->styleSheet(), expected);
+        QVERIFY2(label->text().isEmpty(), qPrintable(name));
+        QVERIFY2(label->toolTip().isEmpty(), qPrintable(name));
+        QVERIFY2(!label->hasMouseTracking(), qPrintable(name));
+    }
+    QCOMPARE(frames.size(), 41);
+}
+
+void TestWindows::startScreenGeometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+
+    QTest::newRow("About") << "owAboutButton" << QRect(134, 474, 91, 41);
+    QTest::newRow("Self-Explore") << "owInstructionsForSE" << QRect(80, 382, 521, 51);
+    QTest::newRow("Exit") << "owExitPushButton" << QRect(472, 474, 91, 41);
+    QTest::newRow("Start") << "startLearnRussianTyping" << QRect(80, 188, 521, 51);
+    QTest::newRow("Instructions") << "openInstructions" << QRect(80, 286, 521, 51);
+    QTest::newRow("Explore the World") << "owExploreTheWorld" << QRect(1880, 304, 521, 51);
+    QTest::newRow("backdrop") << "label_3" << QRect(2, -4, 785, 603);
+    QTest::newRow("title") << "label_4" << QRect(44, 10, 351, 69);
+    QTest::newRow("Russian") << "label_5" << QRect(368, 70, 207, 61);
+    QTest::newRow("video-site logo") << "label_2" << QRect(246, 474, 41, 41);
+    QTest::newRow("Demonstration Videos") << "label" << QRect(290, 474, 169, 41);
+}
+
+void TestWindows::startScreenGeometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+
+    Windows w;
+    QCOMPARE(th::find<QWidget>(w.opening, name)->geometry(), geometry);
+}
+
+// Bottom first: the white backdrop under everything, the title over the
+// word Russian where they touch, the link on top.
+void TestWindows::startScreenStacking()
+{
+    Windows w;
+    QStringList stack;
+    for (const QObject *child : w.opening->centralWidget()->children())
+        if (child->isWidgetType())
+            stack << child->objectName();
+    QCOMPARE(stack, (QStringList{"label_3", "label_5", "label_4", "owAboutButton", "owInstructionsForSE",
+                                 "owExitPushButton", "startLearnRussianTyping", "openInstructions",
+                                 "owExploreTheWorld", "label_2", "label"}));
+}
+
+void TestWindows::textsGoThroughEachWindowsContext()
+{
+    RecordingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    {
+        Windows w;
+    }
+    QCoreApplication::removeTranslator(&translator);
+
+    const QList<QPair<QString, QString>> expected{
+        {"openingWindow", "Strovic-Typing: Russian"}, {"openingWindow", "Start"},
+        {"openingWindow", "Explore the World"},       {"instructions", "MainWindow"},
+        {"instructions", "Close Window"},             {"instructions", "Map"},
+        {"instructions", "After the Game"},           {"instructions", "RadioButton"},
+        {"selfExplore", "MainWindow"},                {"selfExplore", "Close Window"},
+        {"exploreWorld", "Close Window"},             {"exploreWorld", "Learn Russian"},
+        {"aboutWindow", "Close Window"},              {"aboutWindow", "Contact information at "},
+    };
+    for (const auto &text : expected)
+        QVERIFY2(translator.asked.contains(text), qPrintable(text.first + QStringLiteral(": ") + text.second));
+    for (const auto &text : qAsConst(translator.asked)) {
+        if (text.first.startsWith(QLatin1Char('Q')))
+            continue; // the toolkit's own questions, such as the layout direction
+        // Empty texts are set without the translation function.
+        QVERIFY2(!text.second.isEmpty(), qPrintable(text.first));
+        QVERIFY2(QStringList({"openingWindow", "instructions", "selfExplore", "exploreWorld", "aboutWindow"})
+                     .contains(text.first),
+                 qPrintable(text.first));
+    }
 }
 
 void TestWindows::startShowsMainWindowBeforeClosingStartScreen()

@@ -151,11 +151,26 @@ private slots:
             QVERIFY(std::none_of(w->isKeyPressed.begin(), w->isKeyPressed.end(), [](bool b) { return b; }));
         }
 
-        // Type the rest of the pass.
+        // Type the rest of the pass. In order, every correct entry but the
+        // last marks exactly the characters typed so far, from the set's
+        // first character up (Forward) or its last down (Reverse), and each
+        // one's cell shows the finished look; Random marks none.
         int typed = 1;
         while (w->gameRunning && typed < passLength + 5) {
+            const int typedIndex = w->letters.indexOf(f.leMatch->text());
             lk::enter(w.get(), f.leMatch->text());
             ++typed;
+            if (!w->gameRunning)
+                break;
+            for (int i = 0; i < quorvane::characterCount; ++i) {
+                const bool marked = forward ? i >= info.first && i < info.first + typed
+                                   : reverse ? i <= info.last && i > info.last - typed
+                                             : false;
+                QVERIFY2(w->isKeyPressed[std::size_t(i)] == marked,
+                         qPrintable(QStringLiteral("after %1 entries, index %2").arg(typed).arg(i)));
+            }
+            if (!random)
+                QVERIFY(w->abcCells.at(typedIndex)->styleSheet().contains(w->finishedTextStyle + w->caseFontOf(typedIndex)));
         }
         QCOMPARE(typed, passLength);
         QCOMPARE(w->correctCount, passLength);

@@ -223,6 +223,65 @@ private slots:
         }
     }
 
+    // Every step of the four fixed sequences, in order: cell N lit at its
+    // step, given back one step later, the shields lowered last.
+    void randomSequences_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QList<int>>("sequence");
+        QTest::addColumn<QList<int>>("litSteps");
+        QTest::addColumn<int>("shieldsStep");
+        QTest::newRow("pbRandomAll")
+            << "pbRandomAll"
+            << QList<int>{70, 23, 51, 29, 38, 55, 53, 25, 6,  14, 54, 71, 42, 1,  3,  5,  17, 30, 74, 22, 86,
+                          58, 67, 85, 47, 59, 77, 80, 48, 72, 65, 44, 31, 46, 2,  34, 10, 60, 7,  4,  94, 35,
+                          28, 9,  37, 12, 11, 26, 78, 73, 81, 57, 13, 27, 76, 18, 45, 63, 69, 66, 24, 50, 68,
+                          43, 49, 64, 84, 33, 56, 15, 82, 79, 83, 32, 36, 52, 40, 39, 19, 20, 61, 16, 62, 41}
+            << range(1, 84) << 85;
+        QTest::newRow("pbRandomConsonants")
+            << "pbRandomConsonants"
+            << QList<int>{38, 34, 39, 60, 35, 62, 42, 66, 37, 47, 55, 50, 58, 44, 53, 64, 45,
+                          63, 65, 41, 46, 64, 51, 52, 61, 48, 49, 54, 56, 57, 43, 59, 36, 40}
+            << range(1, 34) << 35;
+        // One step later than the others: nothing is lit during the first.
+        QTest::newRow("pbRandomVarious")
+            << "pbRandomVarious"
+            << QList<int>{20, 11, 28, 12, 27, 13, 1, 16, 33, 23, 5,  29, 32, 10, 18,
+                          26, 31, 19, 22, 2,  14, 17, 3, 9,  25, 24, 30, 15, 8,  26}
+            << range(2, 31) << 32;
+        // One step with no lit cell before the last character.
+        QTest::newRow("pbRandomNumberLine")
+            << "pbRandomNumberLine"
+            << QList<int>{87, 92, 83, 80, 94, 79, 85, 91, 90, 69, 84, 82, 77, 89, 72,
+                          81, 70, 88, 74, 73, 67, 90, 71, 75, 68, 93, 78, 76, 86}
+            << (range(1, 28) << 30) << 32;
+    }
+
+    void randomSequences()
+    {
+        QFETCH(QString, button);
+        QFETCH(QList<int>, sequence);
+        QFETCH(QList<int>, litSteps);
+        QFETCH(int, shieldsStep);
+        QCOMPARE(litSteps.size(), sequence.size());
+        QList<Step> expected;
+        for (int k = 0; k < sequence.size(); ++k) {
+            const QByteArray number = QByteArray::number(sequence[k]);
+            expected.append({"label" + number + "Animate", litSteps[k] * 100});
+            expected.append({"changeColorBack" + number, (litSteps[k] + 1) * 100});
+        }
+        expected.append({"hideShields", shieldsStep * 100});
+
+        auto w = lk::makeWindow();
+        th::find<QPushButton>(w.get(), button)->click();
+        QCOMPARE(recorded(), expected);
+        // A second click after the shields are down plays the same again.
+        w->hideShields();
+        strovic::clearRecordedSchedule();
+        th::find<QPushButton>(w.get(), button)->click();
+        QCOMPARE(recorded(), expected);
+    }
+
     // The demonstration restyles the cell and then gives it back its look.
     void demonstrationRuns()
     {

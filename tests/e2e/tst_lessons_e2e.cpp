@@ -85,6 +85,15 @@ private slots:
         QCOMPARE(textOf(s, QStringLiteral("leMatch")), QStringLiteral("я"));
         QCOMPARE(textOf(s, QStringLiteral("leUser")), QStringLiteral("я"));
         QCOMPARE(textOf(s, QStringLiteral("labelIncorrect")), QStringLiteral("0"));
+        // Both fields and both counts turn italic.
+        const QList<e2e::WidgetInfo> end = s.tree();
+        for (const char *field : {"leMatch", "leUser"}) {
+            const QString sheet = e2e::mainWindowWidget(end, QLatin1String(field)).styleSheet;
+            QVERIFY2(sheet.contains(QLatin1String("font-style: italic;")), qPrintable(field + (": " + sheet)));
+        }
+        for (const char *count : {"labelCorrect", "labelIncorrect"})
+            QCOMPARE(e2e::mainWindowWidget(end, QLatin1String(count)).styleSheet,
+                     QStringLiteral("background-color: transparent; font-style:italic;"));
         QTRY_COMPARE_WITH_TIMEOUT(textOf(s, QStringLiteral("display2")), QStringLiteral("Would you like\nto play again?"),
                                   10000);
         QVERIFY(s.running());

@@ -548,17 +548,51 @@ private slots:
         QTest::addColumn<int>("shape");
         QTest::addColumn<int>("shadow");
         QTest::addColumn<int>("lineWidth");
-        QTest::newRow("tableOfContents") << "tableOfContents" << int(QFrame::WinPanel) << int(QFrame::Raised) << 1;
-        QTest::newRow("frameFonts") << "frameFonts" << int(QFrame::WinPanel) << int(QFrame::Raised) << 1;
-        QTest::newRow("frameAudio") << "frameAudio" << int(QFrame::StyledPanel) << int(QFrame::Raised) << 1;
-        QTest::newRow("frameFade") << "frameFade" << int(QFrame::NoFrame) << int(QFrame::Plain) << 1;
-        QTest::newRow("frame_17") << "frame_17" << int(QFrame::Box) << int(QFrame::Sunken) << 1;
-        QTest::newRow("frameTabShield") << "frameTabShield" << int(QFrame::StyledPanel) << int(QFrame::Raised) << 0;
-        QTest::newRow("framePhotosMain") << "framePhotosMain" << int(QFrame::NoFrame) << int(QFrame::Plain) << 0;
-        QTest::newRow("line_33") << "line_33" << int(QFrame::VLine) << int(QFrame::Sunken) << 1;
-        QTest::newRow("line_34") << "line_34" << int(QFrame::HLine) << int(QFrame::Sunken) << 1;
-        QTest::newRow("line_3") << "line_3" << int(QFrame::VLine) << int(QFrame::Sunken) << 1;
-        QTest::newRow("line_6") << "line_6" << int(QFrame::HLine) << int(QFrame::Sunken) << 1;
+        const struct { const char *name; QFrame::Shape shape; QFrame::Shadow shadow; int lineWidth; } rows[] = {
+            // the panels
+            {"tableOfContents", QFrame::WinPanel, QFrame::Raised, 1},
+            {"frameFonts", QFrame::WinPanel, QFrame::Raised, 1},
+            {"framePhotos", QFrame::WinPanel, QFrame::Raised, 1},
+            {"frameAudio", QFrame::StyledPanel, QFrame::Raised, 1},
+            {"frameStrovicKeyboard", QFrame::StyledPanel, QFrame::Raised, 1},
+            {"frameLinehighlight", QFrame::StyledPanel, QFrame::Raised, 1},
+            {"frameWallpaper", QFrame::StyledPanel, QFrame::Raised, 1},
+            {"frameTabShield", QFrame::StyledPanel, QFrame::Raised, 0},
+            {"framePhotosMain", QFrame::NoFrame, QFrame::Plain, 0},
+            // boxes drawn by the window style sheet or their own border only
+            {"frameFade", QFrame::NoFrame, QFrame::Plain, 1},
+            {"frameFinishedImages", QFrame::NoFrame, QFrame::Plain, 1},
+            {"frameGifs", QFrame::NoFrame, QFrame::Plain, 1},
+            // raised radio boxes
+            {"frame_28", QFrame::StyledPanel, QFrame::Raised, 1},
+            {"frame_16", QFrame::StyledPanel, QFrame::Raised, 1},
+            {"frame_18", QFrame::StyledPanel, QFrame::Raised, 1},
+            {"frame_40", QFrame::StyledPanel, QFrame::Raised, 1},
+            {"frame_8", QFrame::StyledPanel, QFrame::Raised, 1},
+            // sunken boxes
+            {"frame_17", QFrame::Box, QFrame::Sunken, 1},
+            {"frame_2", QFrame::Box, QFrame::Sunken, 1},
+            {"frame_3", QFrame::Box, QFrame::Sunken, 1},
+            {"frame_4", QFrame::Box, QFrame::Sunken, 1},
+            {"frame_5", QFrame::Box, QFrame::Sunken, 1},
+            {"frame_6", QFrame::Box, QFrame::Sunken, 1},
+            // separators
+            {"line_6", QFrame::HLine, QFrame::Sunken, 1},
+            {"line_28", QFrame::HLine, QFrame::Sunken, 1},
+            {"line_34", QFrame::HLine, QFrame::Sunken, 1},
+            {"line_32", QFrame::HLine, QFrame::Sunken, 1},
+            {"line", QFrame::HLine, QFrame::Sunken, 1},
+            {"line_33", QFrame::VLine, QFrame::Sunken, 1},
+            {"line_36", QFrame::VLine, QFrame::Sunken, 1},
+            {"line_29", QFrame::VLine, QFrame::Sunken, 1},
+            {"line_35", QFrame::VLine, QFrame::Sunken, 1},
+            {"line_41", QFrame::VLine, QFrame::Sunken, 1},
+            {"line_3", QFrame::VLine, QFrame::Sunken, 1},
+            {"line_30", QFrame::VLine, QFrame::Sunken, 1},
+            {"line_37", QFrame::VLine, QFrame::Sunken, 1},
+        };
+        for (const auto &r : rows)
+            QTest::newRow(r.name) << QString::fromLatin1(r.name) << int(r.shape) << int(r.shadow) << r.lineWidth;
     }
     void frames()
     {
@@ -681,6 +715,35 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, sheet);
         QCOMPARE(widget(name)->styleSheet(), sheet);
+    }
+
+    // Every label of these regions whose alignment differs from the toolkit's
+    // default (left, vertically centred).
+    void alignments_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("alignment");
+        const struct { Qt::Alignment alignment; const char *names; } groups[] = {
+            {Qt::AlignCenter,
+             "label_5 label_12 label_217 frameStrovicKeyboard_17 label_219 label_299 label_250 label_300 "
+             "label_338 label_340 label_266 label_267 displayKeys displayKeypress displayHighlight displayMouseover "
+             "frameStrovicKeyboard_7 frameStrovicKeyboard_11 frameStrovicKeyboard_12 frameStrovicKeyboard_13 "
+             "middleBottom_4 leftTop_2 middleTop_2 rightTop_2 alignLeft_2 alignCenter_2 alignRight_2 leftBottom_2 "
+             "middleBottom_2 rightBottom_2"},
+            {Qt::AlignLeft | Qt::AlignTop, "tnFadeExample linePosition1English linePosition2English"},
+            {Qt::AlignRight | Qt::AlignTop, "linePosition1Uppercase linePosition2Uppercase"},
+            {Qt::AlignRight | Qt::AlignBottom, "tnFadeExample_2 linePosition1Lowercase linePosition2Lowercase"},
+            {Qt::AlignRight | Qt::AlignVCenter, "optionsShield"},
+        };
+        for (const auto &g : groups)
+            for (const QString &name : split(g.names))
+                QTest::newRow(qPrintable(name)) << name << int(g.alignment);
+    }
+    void alignments()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, alignment);
+        QCOMPARE(int(th::find<QLabel>(window.get(), name)->alignment()), alignment);
     }
 
     void labelSettings()

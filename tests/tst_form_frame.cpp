@@ -6,12 +6,19 @@
 #include "form_regions.h"
 #include "ui_quorvane.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QFontComboBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <cstring>
@@ -162,6 +169,77 @@ private slots:
         r->ensurePolished();
         QCOMPARE(r->palette().color(QPalette::WindowText), QColor(Qt::white));
         QCOMPARE(r->font().pixelSize(), 20);
+    }
+
+    // What a label shows once the window sheet and its own sheet meet: the
+    // own sheet wins only for what it names. Point size 0 stands for the
+    // 20-px size of the general label rule.
+    void cascadedLooks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<qreal>("pointSize");
+        QTest::addColumn<bool>("bold");
+        const QColor white(Qt::white), black(Qt::black), blue(Qt::blue);
+        // own sheet: a font and a transparent background; colour from QLabel#labelCorrect
+        QTest::newRow("labelCorrect") << "labelCorrect" << black << 14.0 << false;
+        QTest::newRow("labelIncorrect") << "labelIncorrect" << black << 14.0 << false;
+        // own black colour over the bold blue caption rule
+        QTest::newRow("rEverything") << "rEverything" << black << 10.5 << true;
+        QTest::newRow("rNumberLinePlus") << "rNumberLinePlus" << black << 10.5 << true;
+        // own blue, bold and 11 pt over the caption rule's 10.5 pt
+        QTest::newRow("rVowels") << "rVowels" << blue << 11.0 << true;
+        QTest::newRow("ABC cell") << "r40" << white << 13.5 << false;
+        QTest::newRow("ABC tile") << "r40bg" << white << 0.0 << false;
+        QTest::newRow("lower legend") << "r1_2" << white << 14.0 << false;
+        QTest::newRow("r22_2 with the upper legends") << "r22_2" << white << 13.5 << false;
+        QTest::newRow("upper legend") << "r34_2" << white << 13.5 << false;
+        QTest::newRow("r55_2 larger") << "r55_2" << white << 16.0 << false;
+        QTest::newRow("Latin legend") << "r44_3" << white << 0.0 << false;
+        QTest::newRow("key caption") << "labelTab" << white << 0.0 << false;
+        QTest::newRow("sample key") << "rcBoth" << white << 10.0 << false;
+    }
+
+    void cascadedLooks()
+    {
+        QFETCH(QString, name);
+        QFETCH(QColor, text);
+        QFETCH(qreal, pointSize);
+        QFETCH(bool, bold);
+        QLabel *label = th::find<QLabel>(ui.centralWidget, name);
+        label->ensurePolished();
+        QCOMPARE(label->palette().color(QPalette::WindowText), text);
+        if (pointSize > 0)
+            QCOMPARE(label->font().pointSizeF(), pointSize);
+        else
+            QCOMPARE(label->font().pixelSize(), 20);
+        QCOMPARE(label->font().bold(), bold);
+    }
+
+    // No control but the spin boxes (by click) and the font boxes takes the
+    // keyboard focus, so key presses reach the window's key handler.
+    void focusPoliciesByClass()
+    {
+        const Qt::FocusPolicy fontBoxDefault = QFontComboBox().focusPolicy();
+        QStringList wrong;
+        for (int i = 0; i < Ui::quorvane::entryCount(); ++i) {
+            QWidget *w = Ui::quorvane::entries()[i].load(ui);
+            if (!w)
+                continue;
+            Qt::FocusPolicy expected;
+            if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QAbstractSlider *>(w) || qobject_cast<QLineEdit *>(w)
+                || qobject_cast<QTableWidget *>(w) || qobject_cast<QTabWidget *>(w) || qobject_cast<QGroupBox *>(w))
+                expected = Qt::NoFocus;
+            else if (qobject_cast<QAbstractSpinBox *>(w))
+                expected = Qt::ClickFocus;
+            else if (qobject_cast<QFontComboBox *>(w))
+                expected = fontBoxDefault;
+            else
+                continue;
+            if (w->focusPolicy() != expected)
+                wrong << w->objectName();
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char(' '))));
     }
 
     void registryNamesAreUnique()

@@ -15,11 +15,12 @@ namespace {
 
 // clang-format off
 const Wire kWiring[] = {
-    // Game buttons.
-    {"pbQuit",                  "clicked()", "close()"},
-    {"start",                   "clicked()", "matchGameEnable()"},
-    {"start",                   "clicked()", "matchGameChooser()"},
-    {"stop",                    "clicked()", "matchGameDisable()"},
+    // Game buttons. The blank in the first signatures is harmless: connect
+    // normalises a signature it does not find as written.
+    {"pbQuit",                  "clicked( )", "close()"},
+    {"start",                   "clicked( )", "matchGameEnable()"},
+    {"start",                   "clicked( )", "matchGameChooser()"},
+    {"stop",                    "clicked( )", "matchGameDisable()"},
     {"soft",                    "clicked()", "changeDifficultySoft()"},
     {"strict",                  "clicked()", "changeDifficultyStrict()"},
     {"start",                   "clicked()", "startCounter()"},

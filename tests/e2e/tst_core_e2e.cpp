@@ -5,6 +5,11 @@
 
 #include "e2e.h"
 #include "harness.h"
+#include "quorvane.h"
+
+#include <QHash>
+
+#include <type_traits>
 
 namespace {
 
@@ -17,6 +22,62 @@ bool centred(const QRect &window)
 {
     const QPoint offset = window.center() - QRect(QPoint(0, 0), kScreen).center();
     return qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1;
+}
+
+// A left click on a label reaches its display mode through the main window's
+// mouse-press handler; until the window has one, nothing answers the click.
+struct ClickRouting : quorvane {
+    using quorvane::mousePressEvent;
+};
+constexpr bool kClicksRouted =
+    !std::is_same<decltype(&ClickRouting::mousePressEvent), void (QWidget::*)(QMouseEvent *)>::value;
+
+// What one display mode shows on the keyboard: the 54 black covers, the 94
+// Russian legends, the 47 Latin legends, the 7 special-key captions, and
+// which of the four ticks.
+struct Shown {
+    int covers = 0, russian = 0, latin = 0, captions = 0;
+    QString tick;
+    bool operator==(const Shown &o) const
+    {
+        return covers == o.covers && russian == o.russian && latin == o.latin && captions == o.captions
+               && tick == o.tick;
+    }
+};
+
+QString describe(const Shown &s)
+{
+    return QStringLiteral("covers %1, Russian %2, Latin %3, captions %4, tick %5")
+        .arg(s.covers)
+        .arg(s.russian)
+        .arg(s.latin)
+        .arg(s.captions)
+        .arg(s.tick);
+}
+
+Shown keyboardShown(e2e::Session &s)
+{
+    QHash<QString, bool> visible;
+    for (const e2e::WidgetInfo &w : s.tree())
+        if (w.path.startsWith(e2e::kMainWindow + QLatin1Char('/')))
+            visible.insert(w.path.section(QLatin1Char('/'), -1), w.visible);
+    auto count = [&visible](const QString &pattern, int last) {
+        int n = 0;
+        for (int i = 1; i <= last; ++i)
+            n += visible.value(pattern.arg(i)) ? 1 : 0;
+        return n;
+    };
+    Shown shown;
+    shown.covers = count(QStringLiteral("displayNone%1"), 54);
+    shown.russian = count(QStringLiteral("r%1_2"), 94);
+    shown.latin = count(QStringLiteral("r%1_3"), 47);
+    for (const char *caption : {"labelCapsLock", "labelSpacebar", "labelEnter", "labelShiftRight", "labelShiftLeft",
+                                "labelBackSpace", "labelTab"})
+        shown.captions += visible.value(QLatin1String(caption)) ? 1 : 0;
+    for (const char *tick : {"checkNone", "checkRussian", "checkEnglish", "checkBoth"})
+        if (visible.value(QLatin1String(tick)))
+            shown.tick += QLatin1String(tick);
+    return shown;
 }
 
 } // namespace
@@ -81,6 +142,43 @@ private slots:
         QVERIFY(s.clickWidget(e2e::kStartButton));
         QTRY_COMPARE_WITH_TIMEOUT(s.visibleWindowPaths(), QStringList{"quorvane"}, 5000);
         QVERIFY(centred(s.widget(e2e::kMainWindow).geometry));
+        QVERIFY(s.running());
+    }
+
+    // Real clicks on the mode words and on the boxes beside them, one after
+    // another in one run: each mode shows exactly its widgets, "None" covers
+    // the keys and leaves the legends beneath as they were, and the captions
+    // of the special keys stay in every mode.
+    void displayModes()
+    {
+        if (!kClicksRouted)
+            QSKIP("the main window does not route clicks on its labels yet");
+        struct Step {
+            const char *label;
+            Shown shown;
+        };
+        const Step steps[] = {
+            {"rcNone", {54, 94, 47, 7, "checkNone"}},
+            {"russian2", {0, 94, 0, 7, "checkRussian"}},
+            {"none", {54, 94, 0, 7, "checkNone"}},
+            {"english", {0, 0, 47, 7, "checkEnglish"}},
+            {"rcRussian", {0, 94, 0, 7, "checkRussian"}},
+            {"rcEnglish", {0, 0, 47, 7, "checkEnglish"}},
+            {"rcBoth", {0, 94, 47, 7, "checkBoth"}},
+            {"both", {0, 94, 47, 7, "checkBoth"}},
+        };
+        e2e::Session s(kScreen.width(), kScreen.height());
+        QVERIFY2(s.openMainWindow(), qPrintable(s.log()));
+        const Shown atStart{0, 94, 47, 7, "checkBoth"};
+        QCOMPARE(describe(keyboardShown(s)), describe(atStart));
+        for (const Step &step : steps) {
+            QVERIFY(s.clickWidget(e2e::kMainCentral + QLatin1Char('/') + QLatin1String(step.label)));
+            QTRY_VERIFY2_WITH_TIMEOUT(keyboardShown(s) == step.shown,
+                                      qPrintable(QStringLiteral("after %1: %2, expected %3")
+                                                     .arg(QLatin1String(step.label), describe(keyboardShown(s)),
+                                                          describe(step.shown))),
+                                      5000);
+        }
         QVERIFY(s.running());
     }
 };

@@ -656,6 +656,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    // Plain labels of the option panels act as buttons: a left press that
+    // reaches the window runs the option of every label under the mouse
+    // (click_routing.cpp).
+    void mousePressEvent(QMouseEvent *event) override;
 
 public slots:
     // Lessons: match game, hints and tutorials

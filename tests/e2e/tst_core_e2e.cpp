@@ -5,11 +5,8 @@
 
 #include "e2e.h"
 #include "harness.h"
-#include "quorvane.h"
 
 #include <QHash>
-
-#include <type_traits>
 
 namespace {
 
@@ -23,14 +20,6 @@ bool centred(const QRect &window)
     const QPoint offset = window.center() - QRect(QPoint(0, 0), kScreen).center();
     return qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1;
 }
-
-// A left click on a label reaches its display mode through the main window's
-// mouse-press handler; until the window has one, nothing answers the click.
-struct ClickRouting : quorvane {
-    using quorvane::mousePressEvent;
-};
-constexpr bool kClicksRouted =
-    !std::is_same<decltype(&ClickRouting::mousePressEvent), void (QWidget::*)(QMouseEvent *)>::value;
 
 // What one display mode shows on the keyboard: the 54 black covers, the 94
 // Russian legends, the 47 Latin legends, the 7 special-key captions, and
@@ -151,8 +140,6 @@ private slots:
     // of the special keys stay in every mode.
     void displayModes()
     {
-        if (!kClicksRouted)
-            QSKIP("the main window does not route clicks on its labels yet");
         struct Step {
             const char *label;
             Shown shown;

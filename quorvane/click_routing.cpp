@@ -1,0 +1,166 @@
+// Click routing of the option labels: colour swatches, gradient samples,
+// shadow corners, previews, the colour panel's own tab bar and the words of
+// the legend display modes are plain labels. Their presses reach the main
+// window, which runs the routes of the labels under the mouse.
+//
+// The routes are evaluated one after the other and there is no else between
+// them: every route that matches runs, in table order, and each one asks
+// afresh whether its labels are under the mouse. A part of the program that
+// brings the slot of a route brings its row, in its place in the order.
+
+#include "click_routing.h"
+
+#include "form_lookup.h"
+#include "quorvane.h"
+#include "restyle.h"
+#include "ui_quorvane.h"
+#include "visibility.h"
+
+#include <QFontComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace strovic {
+namespace {
+
+using Labels = std::array<const char *, 3>;
+
+constexpr ClickRoute call(Labels labels, ClickSlot slot)
+{
+    return {labels, ClickAction::CallSlot, slot, 0};
+}
+
+constexpr ClickRoute colorTab(const char *label, int tab)
+{
+    return {{label, nullptr, nullptr}, ClickAction::SelectColorTab, {nullptr, nullptr}, tab};
+}
+
+constexpr ClickRoute fontBox(const char *box, ClickAction action)
+{
+    return {{box, nullptr, nullptr}, action, {nullptr, nullptr}, 0};
+}
+
+#define ROUTE_SLOT(name) ClickSlot{#name, &quorvane::name}
+
+// clang-format off
+const ClickRoute kRoutes[] = {
+    // The line highlight previews: the guide bars behind the keys, or in
+    // front of them.
+    call({"linePosition1English"},                                        ROUTE_SLOT(lineHighlightLower)),
+    call({"linePosition2Lowercase", "lhVertDisplay_2", "liHordisplay_3"}, ROUTE_SLOT(lineHighlightRaise)),
+    // The tab bar of the colour panel.
+    colorTab("labelTab1", 1),
+    colorTab("labelTab2", 2),
+    colorTab("labelTab3", 3),
+    colorTab("labelTab4", 4),
+    colorTab("labelTab5", 5),
+    colorTab("labelTab6", 6),
+    colorTab("labelTab7", 7),
+    colorTab("labelTab8", 8),
+    colorTab("labelTab9", 9),
+    colorTab("labelTab10", 10),
+    // Any left press away from a font box takes the focus from it, so typed
+    // keys go to the game again; a press on the box lets the wheel focus it.
+    fontBox("fontComboBoxUppercase", ClickAction::FontBoxAway),
+    fontBox("fontComboBoxUppercase", ClickAction::FontBoxUnder),
+    fontBox("fontComboBoxEnglish",   ClickAction::FontBoxAway),
+    fontBox("fontComboBoxEnglish",   ClickAction::FontBoxUnder),
+    // The legend display modes: the word and the box beside it.
+    call({"both", "rcBoth"},         ROUTE_SLOT(displayBoth)),
+    call({"english", "rcEnglish"},   ROUTE_SLOT(displayEnglish)),
+    call({"russian2", "rcRussian"},  ROUTE_SLOT(displayQuorvane)),
+    call({"none", "rcNone"},         ROUTE_SLOT(displayNone)),
+};
+// clang-format on
+
+#undef ROUTE_SLOT
+
+bool anyUnderMouse(const Ui::quorvane &ui, const ClickRoute &route)
+{
+    for (const char *name : route.labels) {
+        if (!name)
+            break;
+        const QWidget *label = formWidget(ui, name);
+        if (label && label->underMouse())
+            return true;
+    }
+    return false;
+}
+
+bool matches(const Ui::quorvane &ui, const ClickRoute &route)
+{
+    const bool under = anyUnderMouse(ui, route);
+    return route.action == ClickAction::FontBoxAway ? !under : under;
+}
+
+// The selected tab label gets the gold look, the others red (odd numbers) or
+// blue (even numbers); the hover effects read `tabSelected` to leave the
+// selected one alone. The wallpaper frame and its swap button stand beside
+// the tab widget and belong to the wallpaper page only.
+void selectColorTab(quorvane &w, int tab)
+{
+    Ui::quorvane &f = *w.ui;
+    f.tabWidget->setCurrentIndex(tab - 1);
+    const bool wallpaperPage = tab == 6;
+    for (QWidget *beside : {static_cast<QWidget *>(f.frameWallpaper), static_cast<QWidget *>(f.swapGradient7)}) {
+        setShown(beside, wallpaperPage);
+        if (wallpaperPage)
+            beside->raise();
+    }
+    setSheet(numberedWidget<QLabel>(f, "labelTab", tab), w.selectedTabSheet);
+    for (int i = 0; i < quorvane::colorTabCount; ++i)
+        w.tabSelected[i] = i == tab - 1 ? QStringLiteral("1") : QStringLiteral("0");
+    for (int first : {1, 2}) {
+        const QString &sheet = first == 1 ? w.oddTabSheet : w.evenTabSheet;
+        for (int other = first; other <= quorvane::colorTabCount; other += 2)
+            if (other != tab)
+                setSheet(numberedWidget<QLabel>(f, "labelTab", other), sheet);
+    }
+}
+
+void run(quorvane &w, const ClickRoute &route)
+{
+    switch (route.action) {
+    case ClickAction::CallSlot:
+        (w.*route.slot.run)();
+        break;
+    case ClickAction::SelectColorTab:
+        selectColorTab(w, route.tab);
+        break;
+    case ClickAction::FontBoxAway:
+        formWidget(*w.ui, route.labels[0])->clearFocus();
+        break;
+    case ClickAction::FontBoxUnder:
+        formWidget(*w.ui, route.labels[0])->setFocusPolicy(Qt::WheelFocus);
+        break;
+    }
+}
+
+} // namespace
+
+const ClickRoute *clickRoutes()
+{
+    return kRoutes;
+}
+
+std::size_t clickRouteCount()
+{
+    return sizeof kRoutes / sizeof kRoutes[0];
+}
+
+} // namespace strovic
+
+// Only a press of the left button alone counts; the position is not read, the
+// labels under the mouse say what was meant. The press ends here: it is not
+// passed on to the base class.
+void quorvane::mousePressEvent(QMouseEvent *event)
+{
+    if (event->buttons() != Qt::LeftButton)
+        return;
+    for (const strovic::ClickRoute &route : strovic::kRoutes)
+        if (strovic::matches(*ui, route))
+            strovic::run(*this, route);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The plain labels of the option panels that act as buttons. A label leaves a
+// press unhandled, so the press travels up to the main window, whose
+// mousePressEvent asks each route of this table, in order, whether one of its
+// labels is under the mouse, and runs every route that matches.
+
+#include <array>
+#include <cstddef>
+
+class quorvane;
+
+namespace strovic {
+
+enum class ClickAction {
+    CallSlot,       // runs `slot`
+    SelectColorTab, // tab label `tab` (1..10) of the colour panel becomes the selected one
+    FontBoxAway,    // matches when the font box is NOT under the mouse: the box loses the focus
+    FontBoxUnder,   // the font box may take the focus by the wheel as well
+};
+
+// A slot of the main window with its name, so that the table reads like the
+// wiring table and the tests can compare it with the list of routes.
+struct ClickSlot {
+    const char *name;
+    void (quorvane::*run)();
+};
+
+struct ClickRoute {
+    // Object names in the main window's form; any one under the mouse
+    // matches. Unused entries are null.
+    std::array<const char *, 3> labels;
+    ClickAction action;
+    ClickSlot slot; // CallSlot only
+    int tab;        // SelectColorTab only
+};
+
+const ClickRoute *clickRoutes();
+std::size_t clickRouteCount();
+
+} // namespace strovic

@@ -79,12 +79,15 @@ void quorvane::fillBgList()
 }
 
 // The shields lie over every other widget of their key so that the pointer
-// entering and leaving a key is seen on its shield.
+// entering and leaving a key is seen on its shield, and the window watches
+// them for it.
 void quorvane::fillShieldList()
 {
     appendNumbered(keyShields, *ui, "shield", kCharacterKeys);
-    for (QLabel *shield : qAsConst(keyShields))
+    for (QLabel *shield : qAsConst(keyShields)) {
+        shield->installEventFilter(this);
         shield->raise();
+    }
 }
 
 void quorvane::fillImgArray()

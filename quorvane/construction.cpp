@@ -76,7 +76,27 @@ void quorvane::construct()
     f.rbForward_2->setChecked(true);
     loadLetterArray();
     fillLabelList();
+    // The window answers the pointer over these widgets (the key shields
+    // join them in fillShieldList). The display-mode words are not watched:
+    // their boxes restyle them.
+    for (QLabel *cell : qAsConst(abcCells))
+        cell->installEventFilter(this);
     lowerAll({f.labelOptions, f.labelScoreboard});
+    for (QWidget *watched : Widgets{
+             f.rcNone, f.rcRussian, f.rcEnglish, f.rcBoth, f.labelCapsLock, f.labelSpacebar, f.labelEnter,
+             f.labelBackSpace, f.labelTab, f.underscore_left, f.underscore_right, f.labelShiftLeft,
+             f.labelShiftRight, f.spinBox1, f.spinBox2, f.spinBox3, f.spinBox4, f.spinBox5, f.spinBox27,
+             f.displayKeys, f.displayKeypress, f.displayHighlight, f.displayMouseover, f.tnKittyWalk,
+             f.tnMarbleTransparent, f.tnPulsingLight, f.tnRain, f.tnSheep, f.tnSnow, f.tnSnowFall, f.tnSwirl1,
+             f.openFolderKeys, f.openFolderKeypress, f.openFolderHighlight, f.openFolderMouseover,
+             f.openFolderMain, f.leftTop_2, f.middleTop_2, f.rightTop_2, f.alignLeft_2, f.alignCenter_2,
+             f.alignRight_2, f.leftBottom_2, f.middleBottom_2, f.rightBottom_2, f.labelTab1, f.labelTab2,
+             f.labelTab3, f.labelTab4, f.labelTab5, f.labelTab6, f.labelTab7, f.labelTab8, f.labelTab9,
+             f.labelTab10, f.theme1, f.theme2, f.theme3, f.playBark, f.playBubble, f.playChime1,
+             f.playExplosion, f.playMeow, f.playPhoton, f.playPhoton2, f.playQuack, f.playTypewriter,
+             f.playUploadedAudio, f.playWhistle, f.playMinigun, f.playUploadedAudioPulse, f.lhVertDisplay_2,
+             f.liHordisplay_3, f.linePosition1English, f.linePosition2Lowercase})
+        watched->installEventFilter(this);
     fillBgList();
     fillShieldList();
 

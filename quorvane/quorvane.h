@@ -500,6 +500,28 @@ public slots:
     void openQuorvane();
     void centerOnScreen();
 
+    // Hover effects: the pointer entering or leaving a watched widget
+    // (hover.cpp). Never consumes an event.
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public slots:
+    // The sound samples played when the pointer enters them
+    // (sound_previews.cpp).
+    void audioPlayBark();
+    void audioPlayBubble();
+    void audioPlayChime1();
+    void audioPlayExplosion();
+    void audioPlayMeow();
+    void audioPlayMinigun();
+    void audioPlayPhoton();
+    void audioPlayPhoton2();
+    void audioPlayQuack();
+    void audioPlayTypewriter();
+    void audioPlayWhistle();
+    void audioUploadedAudio();
+    void audioUploadedAudioPulse();
+
     // Options menu and panels
 public slots:
     // The options frame: opening, closing and its slides (options_menu.cpp).

@@ -83,6 +83,23 @@ QHash<QString, QString> keyboardSheets(e2e::Session &s)
     return sheets;
 }
 
+// The main window's widgets of these names, polled until `name` shows
+// `sheet` (or a second has passed).
+QHash<QString, e2e::WidgetInfo> waitForSheet(e2e::Session &s, const QString &name, const QString &sheet,
+                                             const QStringList &names)
+{
+    QHash<QString, e2e::WidgetInfo> found;
+    for (int i = 0; i < 50; ++i) {
+        const QList<e2e::WidgetInfo> tree = s.tree();
+        for (const QString &n : names)
+            found.insert(n, e2e::mainWindowWidget(tree, n));
+        if (found.value(name).styleSheet == sheet)
+            break;
+        QTest::qWait(20);
+    }
+    return found;
+}
+
 QSet<QString> changedNames(const QHash<QString, QString> &before, const QHash<QString, QString> &after)
 {
     QSet<QString> changed;
@@ -161,6 +178,68 @@ private slots:
             QCOMPARE(released.value(n.english), QStringLiteral("color: white;font-family: Calibri;"));
             QCOMPARE(released.value(n.key), kRadius + kBlack);
         }
+        QVERIFY(s.running());
+    }
+
+    // The real pointer over the F key gives the key, both its characters and
+    // their ABC bar cells the mouseover look; moving on to the cell of Л
+    // gives F back its resting look and shows Л; moving away rests Л.
+    void pointerOverKeyShowsMouseoverLook()
+    {
+        e2e::Session s;
+        QVERIFY(s.ok());
+        QPoint origin;
+        QVERIFY2(s.openMainWindow(&origin), qPrintable(s.log()));
+        const QStringList names{"shield6", "r46", "r1", "r1_2", "r1bg", "r34", "r34_2", "r34bg", "r6_3", "bg6",
+                                "underscore_left", "letterOfAlphabet2", "r46_2", "r11_3", "bg11"};
+        const QString gold = kRadius + quorvane::verticalGradientSheet(QStringLiteral("gold"), QStringLiteral(".5"),
+                                                                       QStringLiteral("gold"));
+        const QString blue = QStringLiteral(" color: blue; ");
+        const QString upper = QStringLiteral("font-family: Arial Unicode MS;");
+        const QString calibri = QStringLiteral("font-family: Calibri;");
+
+        QHash<QString, e2e::WidgetInfo> at =
+            waitForSheet(s, QStringLiteral("r1_2"), QStringLiteral("color: white;"), names);
+        QCOMPARE(at.value("r1_2").styleSheet, QStringLiteral("color: white;"));
+        const QPoint key = at.value("shield6").geometry.center();
+        const QPoint cell = at.value("r46").geometry.center();
+        QVERIFY(at.value("shield6").visible && at.value("r46").visible);
+
+        QVERIFY(s.xdotool({QStringLiteral("mousemove"), QString::number(key.x()), QString::number(key.y())}));
+        at = waitForSheet(s, QStringLiteral("r1_2"), blue, names);
+        QCOMPARE(at.value("r1_2").styleSheet, blue);
+        QCOMPARE(at.value("r1").styleSheet, blue);
+        QCOMPARE(at.value("r34").styleSheet, blue + upper);
+        QCOMPARE(at.value("r34_2").styleSheet, blue + upper);
+        QCOMPARE(at.value("r1bg").styleSheet, gold);
+        QCOMPARE(at.value("r34bg").styleSheet, gold);
+        QCOMPARE(at.value("bg6").styleSheet, gold);
+        QCOMPARE(at.value("r6_3").styleSheet, blue + calibri);
+        QCOMPARE(at.value("underscore_left").styleSheet, blue + calibri);
+        QCOMPARE(at.value("letterOfAlphabet2").text, QStringLiteral("Letter-number: 1"));
+
+        QVERIFY(s.xdotool({QStringLiteral("mousemove"), QString::number(cell.x()), QString::number(cell.y())}));
+        const QString cellLook = blue + QStringLiteral(" font: 13.5pt; ") + upper;
+        at = waitForSheet(s, QStringLiteral("r46"), cellLook, names);
+        QCOMPARE(at.value("r46").styleSheet, cellLook);
+        QCOMPARE(at.value("r46_2").styleSheet, blue + QStringLiteral(" font: 13.25pt 'arial unicode ms'; ") + upper);
+        QCOMPARE(at.value("r11_3").styleSheet, blue + calibri);
+        QCOMPARE(at.value("bg11").styleSheet, gold);
+        QCOMPARE(at.value("letterOfAlphabet2").text, QStringLiteral("Letter-number: 13"));
+        QCOMPARE(at.value("r1_2").styleSheet, QStringLiteral("color: white;"));
+        QCOMPARE(at.value("r34").styleSheet, QStringLiteral("color: white;") + upper);
+        QCOMPARE(at.value("bg6").styleSheet, kRadius + kBlack);
+        QCOMPARE(at.value("underscore_left").styleSheet, QStringLiteral("color: white;") + calibri);
+
+        // Back to where the window was opened: nothing of the keyboard is
+        // under the pointer there.
+        QVERIFY(s.xdotool({QStringLiteral("mousemove"), QString::number(origin.x() + 605),
+                           QString::number(origin.y() + 20)}));
+        const QString resting = QStringLiteral("color: white;") + upper;
+        at = waitForSheet(s, QStringLiteral("r46"), resting, names);
+        QCOMPARE(at.value("r46").styleSheet, resting);
+        QCOMPARE(at.value("bg11").styleSheet, kRadius + kBlack);
+        QCOMPARE(at.value("letterOfAlphabet2").text, QStringLiteral("Letter-number: 13"));
         QVERIFY(s.running());
     }
 

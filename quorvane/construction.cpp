@@ -148,6 +148,7 @@ void quorvane::construct()
 
     lowerAll({f.demo1, f.demo2, f.demo3, f.demo4});
     hideAll({f.arrow1, f.arrow2, f.arrow3, f.arrow6, f.framePhotos});
+    makeFusion();
     for (QLabel *demo : {f.demo1, f.demo2, f.demo3, f.demo4})
         demo->setStyleSheet(QStringLiteral("background-color: transparent; border: 0px solid transparent;"));
 

@@ -150,6 +150,7 @@ void quorvane::matchGameChooser()
     }
     f.display3->clear();
     set_Match_StyleSheet();
+    set_dem_Text();
 }
 
 // Draws r = rand() % modulus up to `draws` times until r is a character of

@@ -590,6 +590,29 @@ public slots:
     void set_User_StyleSheet_Lowercase();
     void set_User_StyleSheet();
 
+    // Letter fonts
+public slots:
+    // The font boxes of the Fonts panel: each turns its box's family into
+    // the font fragment of its case and restyles every label that shows a
+    // character of that case, with the previews (letter_fonts.cpp).
+    void newFontLowercase();
+    void newFontUppercase();
+    void newFontEnglish();
+    // The three demo letters of the "  ABC Bar" page: the first characters of
+    // the chosen letter set in the finished look (demo_letters.cpp).
+    void set_dem_Text();
+    void set_dem_StyleSheet();
+    // The options menu's buttons and the shadow and key-shape sliders in the
+    // Fusion style, each with a style of its own; run once while the window
+    // is built (fusion.cpp).
+    void makeFusion();
+
+private:
+    void applyRussianFont(bool unshifted);
+    // A restyle replaces a label's whole look: the finished marks of the pass
+    // and the golden highlight go back on top.
+    void reapplyMarksAfterFontChange();
+
 public:
     // The character table and the widget lists, filled once while the window
     // is built; isKeyPressedAll also clears the finished flags of a new game.

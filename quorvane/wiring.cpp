@@ -45,6 +45,32 @@ const Wire kWiring[] = {
     {"pbRandomVarious",         "clicked()", "randomVarious()"},
     {"pbRandomNumberLine",      "clicked()", "randomNumberLine()"},
     {"pbRandomAll",             "clicked()", "randomAll()"},
+    // Each button then shows the demo letters of the letter set its
+    // tutorial slot has just chosen.
+    {"pbForwardConsonants",     "clicked()", "set_dem_Text()"},
+    {"pbForwardVarious",        "clicked()", "set_dem_Text()"},
+    {"pbForwardNumberLine",     "clicked()", "set_dem_Text()"},
+    {"pbForwardAll",            "clicked()", "set_dem_Text()"},
+    {"pbReverseConsonants",     "clicked()", "set_dem_Text()"},
+    {"pbReverseVarious",        "clicked()", "set_dem_Text()"},
+    {"pbReverseNumberLine",     "clicked()", "set_dem_Text()"},
+    {"pbReverseAll",            "clicked()", "set_dem_Text()"},
+    {"pbRandomConsonants",      "clicked()", "set_dem_Text()"},
+    {"pbRandomVarious",         "clicked()", "set_dem_Text()"},
+    {"pbRandomNumberLine",      "clicked()", "set_dem_Text()"},
+    {"pbRandomAll",             "clicked()", "set_dem_Text()"},
+    {"pbForwardConsonants",     "clicked()", "set_dem_StyleSheet()"},
+    {"pbForwardVarious",        "clicked()", "set_dem_StyleSheet()"},
+    {"pbForwardNumberLine",     "clicked()", "set_dem_StyleSheet()"},
+    {"pbForwardAll",            "clicked()", "set_dem_StyleSheet()"},
+    {"pbReverseConsonants",     "clicked()", "set_dem_StyleSheet()"},
+    {"pbReverseVarious",        "clicked()", "set_dem_StyleSheet()"},
+    {"pbReverseNumberLine",     "clicked()", "set_dem_StyleSheet()"},
+    {"pbReverseAll",            "clicked()", "set_dem_StyleSheet()"},
+    {"pbRandomConsonants",      "clicked()", "set_dem_StyleSheet()"},
+    {"pbRandomVarious",         "clicked()", "set_dem_StyleSheet()"},
+    {"pbRandomNumberLine",      "clicked()", "set_dem_StyleSheet()"},
+    {"pbRandomAll",             "clicked()", "set_dem_StyleSheet()"},
     // Game aids and the tutorial switch.
     {"goldenHighlight",         "clicked()", "setGoldHigh()"},
     {"animationOff",            "clicked()", "animationOff_function()"},
@@ -52,6 +78,10 @@ const Wire kWiring[] = {
     // Opening and closing the options menu.
     {"options",                 "clicked()", "showFrame()"},
     {"closeX",                  "clicked()", "hideFrame()"},
+    // The font boxes, after their start-up fonts are set.
+    {"fontComboBoxEnglish",     "currentIndexChanged(QString)", "newFontEnglish()"},
+    {"fontComboBoxUppercase",   "currentIndexChanged(QString)", "newFontUppercase()"},
+    {"fontComboBoxLowercase",   "currentIndexChanged(QString)", "newFontLowercase()"},
     // Options menu entries.
     {"menuColorMadness",        "clicked()", "showColorMadness()"},
     {"menuPhotos",              "clicked()", "showPhotos()"},

@@ -1,0 +1,183 @@
+// The three letter fonts of the Fonts panel: one for the unshifted Russian
+// characters, one for the shifted ones, one for the Latin legends and the
+// special-key captions. A pick in a font box becomes that case's font
+// fragment, and every label showing a character of the case is restyled at
+// once, with the preview letters of the option panels.
+//
+// Setting a style sheet replaces a label's whole look, so each slot ends by
+// putting back what lies on top of the resting look: the finished marks of
+// the pass and the golden highlight.
+
+#include "letter_fonts.h"
+
+#include "layout.h"
+#include "quorvane.h"
+#include "restyle.h"
+#include "ui_quorvane.h"
+
+#include <QFontComboBox>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace layout = strovic::layout;
+using strovic::setSheet;
+
+namespace {
+
+const QString kClear = QStringLiteral("background-color: transparent;");
+const QString kClearBlank = QStringLiteral("background-color: transparent; ");
+
+// The letters the previews show, by character index (ф, Ф, я, Я) and by
+// key number (A, Z).
+constexpr std::size_t kSmallEf = 21;
+constexpr std::size_t kCapitalEf = 54;
+constexpr std::size_t kSmallYa = 32;
+constexpr std::size_t kCapitalYa = 65;
+constexpr std::size_t kKeyA = 0;
+constexpr std::size_t kKeyZ = 25;
+
+// The sample letters of the three colour presets on the Themes tab, each in
+// its preset's text colour.
+struct PresetLetter {
+    QLabel *Ui::quorvane::*label;
+    const char *colour;
+};
+const PresetLetter kRussianPresetLetters[] = {
+    {&Ui::quorvane::theme3_5, "color: white;"},   {&Ui::quorvane::theme1, "color: white;"},
+    {&Ui::quorvane::theme2, "color: yellow;"},    {&Ui::quorvane::theme3_6, "color: yellow;"},
+    {&Ui::quorvane::theme3_8, "color: #00557f;"}, {&Ui::quorvane::theme3, "color: #00557f;"},
+};
+const PresetLetter kEnglishPresetLetters[] = {
+    {&Ui::quorvane::theme2_2, "color: white;"},
+    {&Ui::quorvane::theme2_3, "color: yellow;"},
+    {&Ui::quorvane::theme3_4, "color: #65307f;"},
+};
+
+} // namespace
+
+namespace strovic {
+
+// Two families are always written in single quotes, as the theme files
+// carry them; every other name is passed on as the box shows it, and font
+// matching decides what is drawn.
+QString fontFamilyFragment(const QString &family)
+{
+    if (family.isEmpty())
+        return QString();
+    if (family == QLatin1String("Old English Text MT") || family == QLatin1String("Modern No. 20"))
+        return QStringLiteral("font-family: '") + family + QStringLiteral("';");
+    return QStringLiteral("font-family: ") + family + QStringLiteral(";");
+}
+
+} // namespace strovic
+
+void quorvane::newFontLowercase()
+{
+    lowercaseFontFamily = strovic::fontFamilyFragment(ui->fontComboBoxLowercase->currentText());
+    applyRussianFont(true);
+}
+
+void quorvane::newFontUppercase()
+{
+    uppercaseFontFamily = strovic::fontFamilyFragment(ui->fontComboBoxUppercase->currentText());
+    applyRussianFont(false);
+}
+
+void quorvane::applyRussianFont(bool unshifted)
+{
+    Ui::quorvane &f = *ui;
+    const QString &font = unshifted ? lowercaseFontFamily : uppercaseFontFamily;
+    const QString &colour = unshifted ? lowercaseTextStyle : uppercaseTextStyle;
+    // Rainbow paint of either case sends the letters of both cases to their
+    // painted colours.
+    const bool rainbow = rainbowLowercaseOn || rainbowUppercaseOn;
+
+    for (int index = 0; index < characterCount; ++index) {
+        if (layout::isUnshifted(index) != unshifted)
+            continue;
+        const QString sheet = (rainbow ? rainbowLetterTextStyles[std::size_t(index)] : colour) + font;
+        setSheet(abcCells.at(index), sheet);
+        setSheet(russianLegends.at(index), sheet);
+    }
+
+    // The previews of the resting look, the rainbow paint and the sample key
+    // show both cases in the font just chosen.
+    const QString &smallColour = rainbow ? rainbowLetterTextStyles[kSmallEf] : lowercaseTextStyle;
+    const QString &capitalColour = rainbow ? rainbowLetterTextStyles[kCapitalEf] : uppercaseTextStyle;
+    setSheet(f.aKeysMap2, kClear + (rainbow ? rainbowLetterTextStyles[kCapitalYa] : uppercaseTextStyle) + font);
+    setSheet(f.aKeysMap3, kClear + (rainbow ? rainbowLetterTextStyles[kSmallYa] : lowercaseTextStyle) + font);
+    setSheet(f.demoLetter4UpperCase, kClear + capitalColour + previewRussianFont + font);
+    setSheet(f.demoLetter4LowerCase, kClear + smallColour + previewRussianFont + font);
+    setSheet(f.demoLetter3_2, kClear + capitalColour + previewRussianFont + font);
+    setSheet(f.demoLetter2_2, kClear + smallColour + previewRussianFont + font);
+
+    reapplyMarksAfterFontChange();
+
+    const QString pressed = kClear + keyPressRussianTextStyle + previewEnglishFont + font;
+    const QString hovered = kClear + mouseoverRussianTextStyle + previewEnglishFont + font;
+    setSheet(f.demoLetter2, pressed);
+    setSheet(f.demoLetter2_3, hovered);
+    setSheet(f.demoLetter3, pressed);
+    setSheet(f.demoLetter3_3, hovered);
+    set_dem_StyleSheet();
+    const QString highlighted = kClear + highlightRussianTextStyle + previewHighlightFont + font;
+    setSheet(f.demoLetterHiUpD, highlighted);
+    setSheet(f.demoLetterHiLowD, highlighted);
+    set_Match_StyleSheet();
+    for (const PresetLetter &preset : kRussianPresetLetters)
+        setSheet(f.*preset.label, kClear + font + QLatin1String(preset.colour));
+}
+
+void quorvane::newFontEnglish()
+{
+    Ui::quorvane &f = *ui;
+    englishFontFamily = strovic::fontFamilyFragment(f.fontComboBoxEnglish->currentText());
+    const QString &font = englishFontFamily;
+
+    if (rainbowEnglishOn) {
+        for (int key = 1; key <= keyCount; ++key)
+            setSheet(englishLegends.at(layout::keyListPosition(key)), restingLegendStyle(key));
+        setSheet(f.underscore_left, restingMarkStyle(6));
+        setSheet(f.underscore_right, restingMarkStyle(10));
+        setSheet(f.aKeysMap4, kClear + rainbowEnglishTextStyles[kKeyZ] + font);
+        setSheet(f.demoLetter1_2, kClearBlank + rainbowEnglishTextStyles[kKeyA] + previewEnglishFont + font);
+        setSheet(f.demoLetter4English, kClear + rainbowEnglishTextStyles[kKeyA] + previewEnglishFont + font);
+    } else {
+        // Here the font comes before the colour; either order draws the same.
+        const QString sheet = font + englishTextStyle;
+        for (QLabel *legend : qAsConst(englishLegends))
+            setSheet(legend, sheet);
+        setSheet(f.demoLetter4English, kClear + englishTextStyle + previewEnglishFont + font);
+        setSheet(f.demoLetter1_2, kClearBlank + englishTextStyle + previewEnglishFont + font);
+        setSheet(f.aKeysMap4, kClear + englishTextStyle + font);
+        setSheet(f.underscore_left, sheet);
+        setSheet(f.underscore_right, sheet);
+    }
+
+    reapplyMarksAfterFontChange();
+
+    setSheet(f.demoLetterCenterBG, previewRadiusPrefix + keyPressBgSheet + keyPressBorderSheet);
+    setSheet(f.demoLetter1, kClearBlank + keyPressEnglishTextStyle + previewEnglishFont + font);
+    setSheet(f.demoLetter1Bg, previewRadiusPrefix + keyBgSheet + keyBorderSheet);
+    setSheet(f.demoLetterRightBg, previewRadiusPrefix + mouseoverBgSheet + mouseoverBorderSheet);
+    setSheet(f.demoLetter1_3, kClear + mouseoverEnglishTextStyle + previewEnglishFont + font);
+    setSheet(f.demoLetterHiE, kClear + highlightEnglishTextStyle + previewEnglishFont + font);
+    for (const PresetLetter &preset : kEnglishPresetLetters)
+        setSheet(f.*preset.label, kClearBlank + font + QLatin1String(preset.colour));
+}
+
+// The restyle gave the characters already typed in this pass their resting
+// look: a forward pass gives their cells the finished look back, a reverse
+// pass puts every character back through its restore. A random pass marks
+// nothing finished.
+void quorvane::reapplyMarksAfterFontChange()
+{
+    if (correctCount != 0) {
+        if (ui->rbForward_2->isChecked())
+            forwardIsKeyPressed_CSS();
+        if (ui->rbReverse_2->isChecked())
+            reverseIsKeyPressed_CSS();
+    }
+    if (goldenHighlightOn)
+        goldHighOn();
+}

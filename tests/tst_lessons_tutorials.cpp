@@ -36,6 +36,29 @@ int shieldsShown(quorvane *w)
     return n;
 }
 
+// Every style sheet a widget is given while it is watched, in order: a look
+// it holds for a moment only is still seen when a busy machine looks late.
+class SheetHistory : public QObject
+{
+public:
+    explicit SheetHistory(QWidget *watched) : m_watched(watched)
+    {
+        // An unpolished widget takes a new sheet without a style change.
+        watched->ensurePolished();
+        watched->installEventFilter(this);
+    }
+    QStringList sheets;
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (object == m_watched && event->type() == QEvent::StyleChange)
+            sheets.append(m_watched->styleSheet());
+        return false;
+    }
+
+private:
+    QWidget *m_watched;
+};
+
 // The schedule an ordered tutorial must make over character numbers
 // `numbers` with step `step`.
 QList<Step> orderedSchedule(const QList<int> &numbers, int step)
@@ -287,12 +310,17 @@ private slots:
     {
         auto w = lk::makeWindow();
         Ui::quorvane &f = *w->ui;
-        const QString resting = w->abcCells.at(93)->styleSheet();
+        QLabel *cell = w->abcCells.at(93);
+        const QString resting = cell->styleSheet();
+        const QString lit = QStringLiteral("background-color: black; color:blue;") + w->caseFontOf(93);
+        // The cell stays lit for about a second; a machine held up that long
+        // fires the light and its restore in one go, with no look between
+        // them, so what the cell went through is recorded instead.
+        SheetHistory history(cell);
         f.pbReverseNumberLine->click();
-        QTRY_COMPARE_WITH_TIMEOUT(w->abcCells.at(93)->styleSheet(),
-                                  QStringLiteral("background-color: black; color:blue;") + w->caseFontOf(93), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(shieldsShown(w.get()), 0, 10000);
-        QCOMPARE(w->abcCells.at(93)->styleSheet(), resting);
+        QVERIFY2(history.sheets.contains(lit), qPrintable(history.sheets.join(QStringLiteral(" | "))));
+        QCOMPARE(cell->styleSheet(), resting);
     }
 
     // While the shields are up, the tutorial buttons, Start and Stop lie

@@ -5,6 +5,7 @@
 #include "e2e.h"
 #include "harness.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
@@ -36,26 +37,71 @@ double matchRatio(const QImage &shot, const QImage &expected, const QRegion &cov
     return total > 100 ? double(same) / total : 0.0;
 }
 
+// The program's visible windows (every one on the session's display that
+// has a class: Qt gives each of its windows one, the root window has none)
+// by id, with where they lie, from one xdotool run. The splash is up for
+// about a second, so each look at it must be quick: an xdotool run per
+// window takes that long on a busy machine.
+QHash<QString, QRect> shownWindows(e2e::Session &s)
+{
+    QString out;
+    s.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"), QStringLiteral("."),
+               QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QStringLiteral("%@")},
+              &out);
+    QHash<QString, QRect> shown;
+    QString id;
+    QRect r;
+    for (const QString &line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString key = line.section(QLatin1Char('='), 0, 0);
+        const QString value = line.section(QLatin1Char('='), 1);
+        if (key == QLatin1String("WINDOW"))
+            id = value;
+        else if (key == QLatin1String("X"))
+            r.moveLeft(value.toInt());
+        else if (key == QLatin1String("Y"))
+            r.moveTop(value.toInt());
+        else if (key == QLatin1String("WIDTH"))
+            r.setWidth(value.toInt());
+        else if (key == QLatin1String("HEIGHT")) {
+            r.setHeight(value.toInt());
+            shown.insert(id, r);
+        }
+    }
+    return shown;
+}
+
 // The parts of window `id` that the program's other windows cover, in the
 // window's own coordinates.
-QRegion coveredByOthers(e2e::Session &s, const QString &id)
+QRegion coveredByOthers(const QHash<QString, QRect> &shown, const QString &id)
 {
-    const QRect own = s.windowGeometry(id);
+    const QRect own = shown.value(id);
     QRegion covered;
-    for (const QString &other : s.windows()) {
-        if (other != id)
-            covered += s.windowGeometry(other).translated(-own.topLeft());
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+        if (it.key() != id)
+            covered += it.value().translated(-own.topLeft());
     }
     return covered;
 }
 
 QString splashWindow(e2e::Session &s, const QSize &size)
 {
-    for (const QString &id : s.windows()) {
-        if (s.windowGeometry(id).size() == size)
-            return id;
+    const QHash<QString, QRect> shown = shownWindows(s);
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+        if (it.value().size() == size)
+            return it.key();
     }
     return QString();
+}
+
+// Share of the title picture that window `id` shows now (0 when it is not
+// shown).
+double titleShown(e2e::Session &s, const QString &id, const QImage &title)
+{
+    const QHash<QString, QRect> shown = shownWindows(s);
+    if (!shown.contains(id))
+        return 0.0;
+    const QImage shot = s.screenshot().copy(shown.value(id)).convertToFormat(QImage::Format_RGB32);
+    return matchRatio(shot, title, coveredByOthers(shown, id));
 }
 } // namespace
 
@@ -84,13 +130,12 @@ private slots:
         e2e::Session session;
         QVERIFY2(session.ok(), "Xvfb did not start");
         QVERIFY(session.launch(args));
-        QVERIFY2(session.waitForWindow(QString(), 15000), "no window mapped");
         QString id;
-        QTRY_VERIFY_WITH_TIMEOUT(!(id = splashWindow(session, title.size())).isEmpty(), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!(id = splashWindow(session, title.size())).isEmpty(), "no splash window mapped",
+                                  15000);
         // The window maps before its first paint lands: look again until it does.
-        QTRY_VERIFY2_WITH_TIMEOUT(matchRatio(session.windowShot(id).convertToFormat(QImage::Format_RGB32), title,
-                                             coveredByOthers(session, id)) > 0.9,
-                                  "the splash does not show the title picture", 3000);
+        QTRY_VERIFY2_WITH_TIMEOUT(titleShown(session, id, title) > 0.9, "the splash does not show the title picture",
+                                  3000);
         // Centred on the screen, as a splash screen is.
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(session.windowGeometry(id).center().x() - 800) <= 2, 3000);
     }
@@ -103,8 +148,10 @@ private slots:
         QString id;
         QTRY_VERIFY_WITH_TIMEOUT(!(id = splashWindow(session, QSize(1185, 216))).isEmpty(), 15000);
         const QRect g = session.windowGeometry(id);
-        QVERIFY(session.click(g.center().x(), g.center().y()));
-        QTRY_VERIFY_WITH_TIMEOUT(!session.windows().contains(id), 3000);
+        // The start screen appears centred over the middle of the splash, so
+        // the click goes to the splash's left end, which nothing covers.
+        QVERIFY(session.click(g.left() + 40, g.center().y()));
+        QTRY_VERIFY_WITH_TIMEOUT(!session.windows().contains(id), 10000);
     }
 
     void exitStatusIsReported()

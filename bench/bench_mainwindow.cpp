@@ -9,7 +9,7 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 #include <QElapsedTimer>
 #include <algorithm>
 

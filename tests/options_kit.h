@@ -10,7 +10,7 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QPropertyAnimation>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <vector>

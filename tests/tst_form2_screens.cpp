@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPixmap>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 
 #include <QLabel>
 #include <QMainWindow>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

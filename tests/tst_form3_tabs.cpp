@@ -15,7 +15,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 
 #include <QSet>
 #include <QTabBar>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 
 #include <QLabel>
 #include <QMainWindow>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

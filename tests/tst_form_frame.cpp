@@ -19,7 +19,7 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <cstring>
 #include <memory>

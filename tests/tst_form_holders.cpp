@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include <map>
 #include <memory>

@@ -7,7 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

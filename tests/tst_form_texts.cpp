@@ -12,7 +12,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTranslator>
-#include <QtTest>
+#include <QTest>
 
 using formtest::shownText;
 

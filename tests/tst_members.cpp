@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <iterator>

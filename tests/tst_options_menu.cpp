@@ -16,7 +16,7 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

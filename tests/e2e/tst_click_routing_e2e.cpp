@@ -6,7 +6,7 @@
 #include "e2e.h"
 #include "harness.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

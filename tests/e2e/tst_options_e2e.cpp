@@ -8,7 +8,7 @@
 #include "harness.h"
 
 #include <QPair>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 class quorvane;

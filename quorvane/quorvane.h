@@ -685,6 +685,10 @@ public:
     // The tutorial's look of one ABC bar cell.
     void showDemoLook(int index);
 
+    // The index of the character the match field shows, the one to type;
+    // -1 while it shows none of the 94.
+    int targetCharIndex() const;
+
     // The looks at rest, built from the current fragments (index 0..93, key
     // 1..54; the per-key style arrays are read at key - 1).
     QString caseFontOf(int index) const;
@@ -694,7 +698,8 @@ public:
     QString finishedCellBackground() const;
     QString restingLegendStyle(int key) const;
     QString restingKeyBackground(int key) const;
-    // The home-row mark on key 6 or 10; nullptr on every other key.
+    // The home-row mark on the home-row keys F and J; nullptr on every other
+    // key.
     QLabel *homeRowMark(int key) const;
     QString restingMarkStyle(int key) const;
 

@@ -71,6 +71,60 @@ const KeyRow kKeys[] = {
 };
 // clang-format on
 
+// Keys the on-screen keyboard does not have, which type by the key code
+// they report: the numeric keypad (with Num Lock on) and the extra key
+// beside the left Shift of a pc105 keyboard. The codes are those Qt reports
+// with the US and with the Russian layout active (real presses on Xvfb); the
+// character is the one that code selects in the character table ("ю" for the
+// period code, "б" for the comma code, "." for the slash code, "Б" and "Ю"
+// for the less and greater codes).
+struct OffKeyRow {
+    const char *name;  // the X key name
+    quint32 xKeycode;
+    bool shift;
+    bool keypad;       // Qt reports the keypad modifier
+    int usCode;
+    const char *usText; // the character typed, and its number and key
+    int usNumber;
+    int usKey;
+    int ruCode;
+    const char *ruText;
+    int ruNumber;
+    int ruKey;
+};
+
+// clang-format off
+const OffKeyRow kOffKeys[] = {
+    {"KP_0",        90, false, true,  0x30, "0", 76, 37, 0x30, "0", 76, 37},
+    {"KP_1",        87, false, true,  0x31, "1", 67, 28, 0x31, "1", 67, 28},
+    {"KP_2",        88, false, true,  0x32, "2", 68, 29, 0x32, "2", 68, 29},
+    {"KP_3",        89, false, true,  0x33, "3", 69, 30, 0x33, "3", 69, 30},
+    {"KP_4",        83, false, true,  0x34, "4", 70, 31, 0x34, "4", 70, 31},
+    {"KP_5",        84, false, true,  0x35, "5", 71, 32, 0x35, "5", 71, 32},
+    {"KP_6",        85, false, true,  0x36, "6", 72, 33, 0x36, "6", 72, 33},
+    {"KP_7",        79, false, true,  0x37, "7", 73, 34, 0x37, "7", 73, 34},
+    {"KP_8",        80, false, true,  0x38, "8", 74, 35, 0x38, "8", 74, 35},
+    {"KP_9",        81, false, true,  0x39, "9", 75, 36, 0x39, "9", 75, 36},
+    {"KP_Multiply", 63, false, true,  0x2A, "*", 86, 35, 0x2A, "*", 86, 35},
+    {"KP_Subtract", 82, false, true,  0x2D, "-", 77, 38, 0x2D, "-", 77, 38},
+    {"KP_Add",      86, false, true,  0x2B, "+", 90, 39, 0x2B, "+", 90, 39},
+    {"KP_Divide",  106, false, true,  0x2F, ".", 91, 47, 0x2F, ".", 91, 47},
+    {"KP_Decimal",  91, false, true,  0x2E, "ю", 32, 46, 0x2C, "б",  2, 45},
+    {"less",        94, false, false, 0x3C, "Б", 35, 45, 0x2F, ".", 91, 47},
+    {"Shift+less",  94, true,  false, 0x3E, "Ю", 65, 46, 0x7C, "/", 94, 42},
+};
+// clang-format on
+
+inline Qt::KeyboardModifiers modifiersOf(const OffKeyRow &k)
+{
+    Qt::KeyboardModifiers mods;
+    if (k.shift)
+        mods |= Qt::ShiftModifier;
+    if (k.keypad)
+        mods |= Qt::KeypadModifier;
+    return mods;
+}
+
 // One way of typing one character.
 struct Typed {
     int number;  // character 1..94

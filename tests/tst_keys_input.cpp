@@ -232,6 +232,48 @@ private slots:
         QCOMPARE(w->abcCells.at(index)->styleSheet(), pressLetter(index + 1));
     }
 
+    // The keypad and the extra ISO key type the character of their key code
+    // with either system layout: it lights like a press of its own key, is
+    // echoed during a game, and its key goes back to rest on release.
+    void keysOffTheKeyboard_data()
+    {
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<quint32>("scan");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("key");
+        for (const OffKeyRow &k : kOffKeys) {
+            const int mods = int(modifiersOf(k));
+            QTest::addRow("%s, us layout", k.name)
+                << k.usCode << mods << k.xKeycode << QString::fromUtf8(k.usText) << k.usNumber << k.usKey;
+            QTest::addRow("%s, ru layout", k.name)
+                << k.ruCode << mods << k.xKeycode << QString::fromUtf8(k.ruText) << k.ruNumber << k.ruKey;
+            QTest::addRow("%s, key code only", k.name)
+                << k.usCode << mods << quint32(0) << QString::fromUtf8(k.usText) << k.usNumber << k.usKey;
+        }
+    }
+    void keysOffTheKeyboard()
+    {
+        QFETCH(int, qtKey);
+        QFETCH(int, mods);
+        QFETCH(quint32, scan);
+        QFETCH(QString, text);
+        QFETCH(int, number);
+        QFETCH(int, key);
+        QCOMPARE(w->letters.at(number - 1), text);
+        w->gameRunning = true;
+        w->currentCharIndex = number == 1 ? 1 : 0;
+
+        press(qtKey, mods, scan);
+        QCOMPARE(w->currentCharIndex, number - 1);
+        QCOMPARE(w->ui->leUser->text(), text);
+        QCOMPARE(lookOf(*w, number, key), pressedLook(number));
+        QCOMPARE(sounds, QStringList{w->keySound});
+        release(qtKey, mods, scan);
+        QCOMPARE(lookOf(*w, number, key), restingLook(number));
+    }
+
     // No character: no light, no sound, no readout, no echo, no index.
     void selectsNothing_data()
     {
@@ -249,7 +291,10 @@ private slots:
         QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << quint32(9);
         QTest::newRow("Left") << int(Qt::Key_Left) << 0 << quint32(113);
         QTest::newRow("F1") << int(Qt::Key_F1) << 0 << quint32(67);
-        QTest::newRow("keypad 5") << int(Qt::Key_5) << int(Qt::KeypadModifier) << quint32(84);
+        // The keypad with Num Lock off reports editing keys.
+        QTest::newRow("keypad 5, Num Lock off") << int(Qt::Key_Clear) << int(Qt::KeypadModifier) << quint32(84);
+        QTest::newRow("keypad 1, Num Lock off") << int(Qt::Key_End) << int(Qt::KeypadModifier) << quint32(87);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << quint32(104);
         QTest::newRow("lower-case code") << 0x66 << 0 << quint32(0);
         QTest::newRow("Cyrillic code") << 0x410 << 0 << quint32(0);
         QTest::newRow("Cyrillic small code") << 0x430 << 0 << quint32(0);

@@ -5,6 +5,7 @@
 // independently of the table under test.
 
 #include "harness.h"
+#include "keys_fixture.h"
 #include "layout.h"
 #include "quorvane.h"
 
@@ -109,6 +110,10 @@ private slots:
     void modifierRule();
     void russianLayoutNeedsTheScanCode_data();
     void russianLayoutNeedsTheScanCode();
+    void keysOffTheKeyboardTypeByTheirCode_data();
+    void keysOffTheKeyboardTypeByTheirCode();
+    void keysOffTheKeyboardByCodeRules_data();
+    void keysOffTheKeyboardByCodeRules();
     void selectsNothing_data();
     void selectsNothing();
     void characterTexts();
@@ -246,6 +251,69 @@ void TestLayout::russianLayoutNeedsTheScanCode()
     QCOMPARE(codeAlone, byCodeAlone);
 }
 
+// The keypad and the extra ISO key have no place on the on-screen keyboard:
+// their scan codes name no key, and they type what their key code selects,
+// with either system layout and where no scan code is given.
+void TestLayout::keysOffTheKeyboardTypeByTheirCode_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<int>("mods");
+    QTest::addColumn<quint32>("scanCode");
+    QTest::addColumn<QString>("expected");
+
+    for (const keys::OffKeyRow &k : keys::kOffKeys) {
+        const int mods = int(keys::modifiersOf(k));
+        QTest::addRow("%s / us scan", k.name) << k.usCode << mods << k.xKeycode << QString::fromUtf8(k.usText);
+        QTest::addRow("%s / ru scan", k.name) << k.ruCode << mods << k.xKeycode << QString::fromUtf8(k.ruText);
+        QTest::addRow("%s / us code", k.name) << k.usCode << mods << 0u << QString::fromUtf8(k.usText);
+    }
+}
+
+void TestLayout::keysOffTheKeyboardTypeByTheirCode()
+{
+    QFETCH(int, qtKey);
+    QFETCH(int, mods);
+    QFETCH(quint32, scanCode);
+    QFETCH(QString, expected);
+
+    if (scanCode != 0)
+        QCOMPARE(L::keyNumberForScanCode(scanCode), 0);
+    QCOMPARE(L::characterText(L::characterIndexForKey(qtKey, Qt::KeyboardModifiers(mods), scanCode)), expected);
+}
+
+// Their codes select whatever the modifiers, like every key code that is not
+// a letter's; any other position no key has goes by its code the same way,
+// a letter code with the letters' Shift rule.
+void TestLayout::keysOffTheKeyboardByCodeRules_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<int>("mods");
+    QTest::addColumn<quint32>("scanCode");
+    QTest::addColumn<QString>("expected");
+
+    const int keypad = Qt::KeypadModifier;
+    const int shift = Qt::ShiftModifier;
+    const int ctrl = Qt::ControlModifier;
+    const int alt = Qt::AltModifier;
+    QTest::newRow("Ctrl+keypad 1") << int(Qt::Key_1) << (ctrl | keypad) << 87u << "1";
+    QTest::newRow("Shift+keypad *") << int(Qt::Key_Asterisk) << (shift | keypad) << 63u << "*";
+    QTest::newRow("Shift+keypad /") << int(Qt::Key_Slash) << (shift | keypad) << 106u << ".";
+    QTest::newRow("Alt+keypad -") << int(Qt::Key_Minus) << (alt | keypad) << 82u << "-";
+    QTest::newRow("Ctrl+Shift+keypad +") << int(Qt::Key_Plus) << (ctrl | shift | keypad) << 86u << "+";
+    QTest::newRow("Ctrl+less") << int(Qt::Key_Less) << ctrl << 94u << "Б";
+    QTest::newRow("Ctrl+Shift+less") << int(Qt::Key_Greater) << (ctrl | shift) << 94u << "Ю";
+    QTest::newRow("ru Ctrl+Shift+less") << int(Qt::Key_Bar) << (ctrl | shift) << 94u << "/";
+    QTest::newRow("unknown scan code, F") << int(Qt::Key_F) << 0 << 255u << "а";
+    QTest::newRow("unknown scan code, Shift+F") << int(Qt::Key_F) << shift << 255u << "А";
+    QTest::newRow("huge scan code, Ctrl+Shift+F") << int(Qt::Key_F) << (ctrl | shift) << 0xFFFFFFFFu << "а";
+    QTest::newRow("unknown scan code, at") << int(Qt::Key_At) << 0 << 255u << "\"";
+}
+
+void TestLayout::keysOffTheKeyboardByCodeRules()
+{
+    keysOffTheKeyboardTypeByTheirCode();
+}
+
 void TestLayout::selectsNothing_data()
 {
     QTest::addColumn<int>("qtKey");
@@ -275,12 +343,13 @@ void TestLayout::selectsNothing_data()
         {"F1", Qt::Key_F1, 67, 0},
         {"Left", Qt::Key_Left, 113, 0},
         {"Delete", Qt::Key_Delete, 119, 0},
-        // The keypad is not part of the on-screen keyboard.
-        {"keypad 1", Qt::Key_1, 87, keypad},
-        {"keypad period", Qt::Key_Period, 91, keypad},
-        {"keypad slash", Qt::Key_Slash, 106, keypad},
-        // The extra key beside the left Shift of an ISO keyboard.
-        {"less-greater key", Qt::Key_Less, 94, 0},
+        // The keypad with Num Lock off, or with Shift undoing Num Lock,
+        // reports editing keys; its Enter is Enter.
+        {"keypad 1, Num Lock off", Qt::Key_End, 87, keypad},
+        {"keypad 5, Num Lock off", Qt::Key_Clear, 84, keypad},
+        {"keypad period, Num Lock off", Qt::Key_Delete, 91, keypad},
+        {"Shift+keypad 1", Qt::Key_End, 87, keypad | shift},
+        {"keypad Enter", Qt::Key_Enter, 104, keypad},
     };
     for (const auto &o : others) {
         QTest::addRow("%s scan", o.name) << o.qtKey << o.mods << o.xKeycode;
@@ -296,9 +365,9 @@ void TestLayout::selectsNothing_data()
     QTest::newRow("DEL code") << 0x7F << 0 << 0u;
     QTest::newRow("zero code") << 0 << 0 << 0u;
     QTest::newRow("unknown code") << int(Qt::Key_unknown) << 0 << 0u;
-    // A position no key has, even with a character key code.
-    QTest::newRow("unknown scan code") << int(Qt::Key_F) << 0 << 255u;
-    QTest::newRow("huge scan code") << int(Qt::Key_F) << 0 << 0xFFFFFFFFu;
+    // A position no key has, with a code that selects nothing.
+    QTest::newRow("unknown scan code, Cyrillic code") << 0x410 << 0 << 255u;
+    QTest::newRow("huge scan code, F13") << int(Qt::Key_F13) << 0 << 0xFFFFFFFFu;
 }
 
 void TestLayout::selectsNothing()

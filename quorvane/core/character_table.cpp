@@ -2,26 +2,24 @@
 // the window reaches a character's or a key's widgets.
 
 #include "form_lookup.h"
+#include "layout.h"
 #include "quorvane.h"
 #include "ui_quorvane.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 
 namespace {
 
-// Characters 1..94 by number; keys 1..47 by number.
-constexpr int kCharacters = quorvane::characterCount;
-constexpr int kCharacterKeys = 47;
-constexpr int kKeys = quorvane::keyCount;
+namespace layout = strovic::layout;
 
-// The seven special keys stand at 47..53 of the Latin legends, the key
-// backgrounds and the key images in this order, which is not their key-number
-// order (BackSpace 48, Tab 49, CapsLock 50, Enter 51, ShiftLeft 52,
-// ShiftRight 53, Spacebar 54) used by the explosion labels and the covers.
-// Code that walks one list by the index of another must not mix the two.
-const char *const kSpecialKeyOrder[] = {"CapsLock", "Spacebar", "Enter", "ShiftRight",
-                                        "ShiftLeft", "BackSpace", "Tab"};
+// Characters 1..94 by number; keys 1..47 by number.
+constexpr int kCharacters = layout::characterCount;
+constexpr int kCharacterKeys = layout::characterKeyCount;
+constexpr int kKeys = layout::keyCount;
+static_assert(kCharacters == quorvane::characterCount && kKeys == quorvane::keyCount,
+              "the window's per-character and per-key arrays follow the layout");
 
 // The three instructor pictures, shown by turns on piclabel1.
 const char *const kInstructorPictures[] = {":/new/prefix1/chdown.png", ":/new/prefix1/chmiddle.png",
@@ -36,11 +34,19 @@ void appendNumbered(QList<QLabel *> &list, const Ui::quorvane &ui, const char *p
         list.append(strovic::numberedWidget<QLabel>(ui, prefix, n, suffix));
 }
 
-// The special keys' labels named `prefix` + key name, in the list order above.
+// The special keys' labels named `prefix` + key name. They stand at 47..53
+// of the Latin legends, the key backgrounds and the key images in the
+// layout's list order (CapsLock, Spacebar, Enter, ShiftRight, ShiftLeft,
+// BackSpace, Tab), which is not their key-number order used by the explosion
+// labels and the covers. Code that walks one list by the index of another
+// must not mix the two.
 void appendSpecialKeys(QList<QLabel *> &list, const Ui::quorvane &ui, const char *prefix)
 {
-    for (const char *key : kSpecialKeyOrder)
-        list.append(static_cast<QLabel *>(strovic::formWidget(ui, (QByteArray(prefix) + key).constData())));
+    for (int position = kCharacterKeys; position < kKeys; ++position)
+        for (int key = kCharacterKeys + 1; key <= kKeys; ++key)
+            if (layout::keyListPosition(key) == position)
+                list.append(static_cast<QLabel *>(strovic::formWidget(
+                    ui, (QByteArray(prefix) + layout::specialKeyName(key).toLatin1()).constData())));
 }
 
 } // namespace
@@ -55,6 +61,12 @@ void quorvane::loadLetterArray()
     for (const char *path : kInstructorPictures)
         instructorPictures.append(QPixmap(QString::fromLatin1(path)));
     ui->piclabel1->setPixmap(instructorPictures.at(0));
+}
+
+// The characters are all different, so the first match is the only one.
+int quorvane::targetCharIndex() const
+{
+    return letters.indexOf(ui->leMatch->text());
 }
 
 void quorvane::fillLabelList()

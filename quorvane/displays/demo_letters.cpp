@@ -55,7 +55,7 @@ void quorvane::set_dem_StyleSheet()
         fontCase = Case::Upper;
     if (f.rbNumberLine->isChecked())
         fontCase = Case::Lower;
-    const int shown = letters.indexOf(f.leMatch->text());
+    const int shown = targetCharIndex();
     if (shown >= kFirstLowercase && shown < kFirstLowercase + 3)
         fontCase = Case::Lower;
     if (shown >= kFirstUppercase && shown < kFirstUppercase + 3)

@@ -26,10 +26,10 @@ QString fieldSheet(const QString &head, const QString &font, const QString &colo
 } // namespace
 
 // An empty match field, or one showing none of the 94 characters, keeps its
-// look. The characters are all different, so the first match is the only one.
+// look.
 void quorvane::set_Match_StyleSheet()
 {
-    const int index = letters.indexOf(ui->leMatch->text());
+    const int index = targetCharIndex();
     if (index < 0)
         return;
     setSheet(ui->leMatch, fieldSheet(kPlainHead, caseFontOf(index), matchFieldTextStyle));
@@ -39,7 +39,7 @@ void quorvane::set_Match_StyleSheet()
 // target still in the match field, whatever the entry field shows itself.
 void quorvane::set_Match_StyleSheet_italic()
 {
-    const int index = letters.indexOf(ui->leMatch->text());
+    const int index = targetCharIndex();
     if (index < 0)
         return;
     const QString font = caseFontOf(index);
@@ -95,7 +95,7 @@ void quorvane::set_User_StyleSheet()
         if (mixedSet) {
             int index = letters.indexOf(f.leUser->text());
             if (index < 0)
-                index = letters.indexOf(f.leMatch->text());
+                index = targetCharIndex();
             shownFont = index < 0 ? lowercaseFontFamily : caseFontOf(index);
             font = &shownFont;
         }

@@ -37,78 +37,54 @@ static_assert(kHorizontalBarCount == 8 && kVerticalBarCount == 29, "the colour o
 constexpr int plainColumn(int n) { return n - 1; }   // vN
 constexpr int secondColumn(int n) { return n + 14; } // vN_2, N 1..12
 
-// One key row: its keys left to right and the vertical bar of each. Row r
-// (0 digit .. 3 bottom) uses horizontalLineBars r for the unshifted
-// character and r + 4 for the shifted one.
-struct KeyRowBars {
-    std::array<int, 13> keys;
-    std::array<int, 13> columns;
-    int size;
-};
+namespace layout = strovic::layout;
 
-constexpr KeyRowBars kRows[] = {
-    // Digit row: ` 1 2 3 4 5 6 7 8 9 0 - =
-    {{27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39},
-     {plainColumn(1), plainColumn(2), plainColumn(3), plainColumn(4), plainColumn(5), plainColumn(6),
-      plainColumn(7), plainColumn(8), plainColumn(9), plainColumn(10), plainColumn(11), plainColumn(12),
-      plainColumn(13)},
-     13},
-    // Top row: Q W E R T Y U I O P [ ] and the wide \ key under v15.
-    {{17, 23, 5, 18, 20, 25, 21, 9, 15, 16, 40, 41, 42},
-     {secondColumn(1), secondColumn(2), secondColumn(3), secondColumn(4), secondColumn(5), secondColumn(6),
-      secondColumn(7), secondColumn(8), secondColumn(9), secondColumn(10), secondColumn(11), secondColumn(12),
-      plainColumn(15)},
-     13},
-    // Home row: A S D F G H J K L ; '
-    {{1, 19, 4, 6, 7, 8, 10, 11, 12, 43, 44},
-     {plainColumn(3), plainColumn(4), plainColumn(5), plainColumn(6), plainColumn(7), plainColumn(8),
-      plainColumn(9), plainColumn(10), plainColumn(11), plainColumn(12), plainColumn(13)},
-     11},
-    // Bottom row: Z X C V B N M , . /
-    {{26, 24, 3, 22, 2, 14, 13, 45, 46, 47},
-     {secondColumn(2), secondColumn(3), secondColumn(4), secondColumn(5), secondColumn(6), secondColumn(7),
-      secondColumn(8), secondColumn(9), secondColumn(10), secondColumn(11)},
-     10},
-};
-
+// The bars of a character key: the key row's horizontal bar (0 digit .. 3
+// bottom; the shifted character's bar is 4 rows further on) and the vertical
+// bar through the key. The rows are staggered, so the column follows the
+// key's place in its row (the special keys that start the lower rows
+// counted): the digit row's keys stand under v1..v13, the home row's one
+// column to the right, the top row's under v1_2..v12_2 and the bottom row's
+// one column to the right of those; the wide backslash key, which ends the
+// top row, under v15.
 struct KeyBars {
     int row = -1;
     int column = -1;
 };
 
-// By key number 1..47 at 1..47; entry 0 is unused.
-constexpr std::array<KeyBars, 48> makeKeyBars()
+KeyBars barsOfKey(int key)
 {
-    std::array<KeyBars, 48> bars{};
-    for (int r = 0; r < 4; ++r)
-        for (int i = 0; i < kRows[r].size; ++i)
-            bars[kRows[r].keys[i]] = KeyBars{r, kRows[r].columns[i]};
-    return bars;
+    if (!layout::isCharacterKey(key))
+        return {};
+    const int place = layout::keyPlace(key);
+    switch (layout::keyRow(key)) {
+    case layout::Row::Number:
+        return {0, plainColumn(place)};
+    case layout::Row::Top:
+        return {1, key == layout::KeyBackslash ? plainColumn(15) : secondColumn(place - 1)};
+    case layout::Row::Home:
+        return {2, plainColumn(place + 1)};
+    case layout::Row::Bottom:
+        return {3, secondColumn(place)};
+    case layout::Row::Space:
+    case layout::Row::None:
+        break;
+    }
+    return {};
 }
-constexpr std::array<KeyBars, 48> kKeyBars = makeKeyBars();
 
 // Shows or hides the two bars of character `index`. Nothing happens before
-// the lists are filled.
+// the lists are filled, nor for an index that is no character.
 void showBarsOf(quorvane &w, int index, bool shown)
 {
-    const int key = strovic::layout::keyNumberForCharacter(index);
-    if (key < 1 || key > 47)
+    const KeyBars bars = barsOfKey(layout::keyNumberForCharacter(index));
+    if (bars.row < 0)
         return;
-    const KeyBars &bars = kKeyBars[key];
     const int horizontal = bars.row + (quorvane::isLowercaseIndex(index) ? 0 : 4);
     if (horizontal >= w.horizontalLineBars.size() || bars.column >= w.verticalLineBars.size())
         return;
     strovic::setShown(w.horizontalLineBars.at(horizontal), shown);
     strovic::setShown(w.verticalLineBars.at(bars.column), shown);
-}
-
-// The bars of the character in the match field: every entry of `letters`
-// is compared, so at most one character (they are all different) matches.
-void showBarsOfMatchField(quorvane &w, const QString &match, bool shown)
-{
-    for (int i = 0; i < w.letters.size() && i < quorvane::characterCount; ++i)
-        if (match == w.letters.at(i))
-            showBarsOf(w, i, shown);
 }
 
 template <std::size_t N>
@@ -149,12 +125,12 @@ void quorvane::fillLinehighlightH()
 
 void quorvane::lineHighOn()
 {
-    showBarsOfMatchField(*this, ui->leMatch->text(), true);
+    showBarsOf(*this, targetCharIndex(), true);
 }
 
 void quorvane::lineHighOff()
 {
-    showBarsOfMatchField(*this, ui->leMatch->text(), false);
+    showBarsOf(*this, targetCharIndex(), false);
 }
 
 void quorvane::setLineHigh()

@@ -279,10 +279,10 @@ void paintKeyLegend(quorvane &w, int key)
     const std::size_t k = std::size_t(key - 1);
     w.rainbowEnglishTextStyles[k] = w.englishTextStyle;
     setSheet(w.englishLegends.at(layout::keyListPosition(key)), w.rainbowEnglishTextStyles[k] + w.englishFontFamily);
-    if (key == 6) {
+    if (key == layout::HomeKeyLeft) {
         w.rainbowUnderscoreLeftTextStyle = w.englishTextStyle;
         setSheet(ui.underscore_left, w.rainbowUnderscoreLeftTextStyle + w.englishFontFamily);
-    } else if (key == 10) {
+    } else if (key == layout::HomeKeyRight) {
         w.rainbowUnderscoreRightTextStyle = w.englishTextStyle;
         setSheet(ui.underscore_right, w.rainbowUnderscoreRightTextStyle + w.englishFontFamily);
     } else if (key == kSampleKey) {

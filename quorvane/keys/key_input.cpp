@@ -78,7 +78,7 @@ void quorvane::keyReleaseEvent(QKeyEvent *event)
         return;
     const int twin = layout::twinIndex(index);
     const int key = layout::keyNumberForCharacter(index);
-    const bool twinFirst = key >= 36 && key <= 39;
+    const bool twinFirst = key >= layout::Key9 && key <= layout::KeyEquals;
     restoreCharacter(twinFirst ? twin : index);
     restoreCharacter(twinFirst ? index : twin);
 }
@@ -121,7 +121,7 @@ void quorvane::pressCharacter(int index)
 
     // The explosion or fade of a correct entry brings its own sound, so the
     // key stays silent where one of them will play.
-    const bool matchedStrict = ui->leMatch->text() == letters.at(index) && explosionEffectOn
+    const bool matchedStrict = targetCharIndex() == index && explosionEffectOn
         && ui->strict->isChecked();
     bool silent = matchedStrict;
     if (!silent && isKeyPressed[i])
@@ -134,8 +134,8 @@ void quorvane::reHighlightPressedKey(int index)
     const int key = layout::keyNumberForCharacter(index);
     if (key == 0)
         return;
-    const QString target = ui->leMatch->text();
-    if (target != letters.at(index) && target != letters.at(layout::twinIndex(index)))
+    const int target = targetCharIndex();
+    if (target != index && target != layout::twinIndex(index))
         return;
     const QString font = caseFontOf(index);
     QLabel *image = keyImages.at(key - 1);
@@ -153,10 +153,10 @@ void quorvane::reHighlightPressedKey(int index)
     // The ABC bar cell joins in when the character last typed is the target.
     // The "*" cell compares its own text instead. The typed index can run
     // past the last character after a forward pass, and is then no match.
-    constexpr int kAsterisk = 85;
+    constexpr int kAsterisk = layout::characterIndexOf(u'*');
     const bool typedIsTarget = index == kAsterisk
-        ? target == abcCells.at(kAsterisk)->text()
-        : isCharacterIndex(currentCharIndex) && target == letters.at(currentCharIndex);
+        ? ui->leMatch->text() == abcCells.at(kAsterisk)->text()
+        : isCharacterIndex(currentCharIndex) && target == currentCharIndex;
     if (typedIsTarget) {
         setSheet(abcCellBackgrounds.at(index), abcCellRadiusPrefix + highlightBgSheet);
         setSheet(abcCells.at(index), goldKeyPressRussianTextStyle + font);

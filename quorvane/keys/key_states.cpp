@@ -80,9 +80,9 @@ QString quorvane::restingKeyBackground(int key) const
 
 QLabel *quorvane::homeRowMark(int key) const
 {
-    if (key == 6)
+    if (key == layout::HomeKeyLeft)
         return ui->underscore_left;
-    if (key == 10)
+    if (key == layout::HomeKeyRight)
         return ui->underscore_right;
     return nullptr;
 }
@@ -91,7 +91,7 @@ QString quorvane::restingMarkStyle(int key) const
 {
     if (!rainbowEnglishOn)
         return englishTextStyle + englishFontFamily;
-    return (key == 6 ? rainbowUnderscoreLeftTextStyle : rainbowUnderscoreRightTextStyle) + englishFontFamily;
+    return (key == layout::HomeKeyLeft ? rainbowUnderscoreLeftTextStyle : rainbowUnderscoreRightTextStyle) + englishFontFamily;
 }
 
 // ---- restore -------------------------------------------------------------
@@ -151,7 +151,7 @@ void quorvane::changeColorBackSpace()
 
 void quorvane::goldHighOn()
 {
-    const int index = letters.indexOf(ui->leMatch->text());
+    const int index = targetCharIndex();
     const int key = layout::keyNumberForCharacter(index);
     if (index < 0 || key == 0)
         return;
@@ -173,7 +173,7 @@ void quorvane::goldHighOn()
 // back with the next restore of the character.
 void quorvane::goldHighOff()
 {
-    const int index = letters.indexOf(ui->leMatch->text());
+    const int index = targetCharIndex();
     const int key = layout::keyNumberForCharacter(index);
     if (index < 0 || key == 0)
         return;

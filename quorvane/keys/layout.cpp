@@ -8,16 +8,6 @@ namespace strovic::layout {
 
 namespace {
 
-// The 94 characters in index order. Each is one UTF-16 code unit.
-constexpr char16_t characters[] =
-    u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя"
-    u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
-    u"1234567890-="
-    u"!\"№;%:?*()_+"
-    u".\\,/";
-static_assert(sizeof(characters) / sizeof(characters[0]) == characterCount + 1,
-              "one code unit per character plus the terminator");
-
 // One line per key. Characters are given by number (index + 1) as the
 // keyboard's users count them; 0 means none. A letter key reports the same
 // code with and without Shift, so its shifted code is 0. `evdev` is the
@@ -119,6 +109,15 @@ constexpr bool everyCharacterHasAKey()
 }
 static_assert(everyCharacterHasAKey(), "the key table must place all 94 characters");
 
+constexpr bool legendIs(int key, char16_t legend)
+{
+    return keys[std::size_t(key - 1)].legend[0] == legend && keys[std::size_t(key - 1)].legend[1] == u'\0';
+}
+static_assert(legendIs(HomeKeyLeft, u'F') && legendIs(HomeKeyRight, u'J') && legendIs(KeyGrave, u'`')
+                  && legendIs(Key1, u'1') && legendIs(Key9, u'9') && legendIs(Key0, u'0')
+                  && legendIs(KeyMinus, u'-') && legendIs(KeyEquals, u'=') && legendIs(KeyBackslash, u'\\'),
+              "the named keys must be the keys their names say");
+
 // Native scan codes: X11 and the other xkb-based platforms report the evdev
 // code + 8 (the X keycode), Windows the set-1 scan code itself. On macOS Qt
 // has no scan code to give (it reports 1 or 0), so the key code is used.
@@ -170,7 +169,7 @@ bool onlyShift(Qt::KeyboardModifiers mods)
 
 QString characterText(int index)
 {
-    return validIndex(index) ? QString(QChar(characters[index])) : QString();
+    return validIndex(index) ? QString(QChar(characterTable[index])) : QString();
 }
 
 int indexOfCharacter(const QString &text)
@@ -178,7 +177,7 @@ int indexOfCharacter(const QString &text)
     if (text.size() != 1)
         return -1;
     for (int i = 0; i < characterCount; ++i)
-        if (text.at(0).unicode() == characters[i])
+        if (text.at(0).unicode() == characterTable[i])
             return i;
     return -1;
 }
@@ -289,8 +288,13 @@ int characterIndexForKey(int qtKey, Qt::KeyboardModifiers mods, quint32 nativeSc
         // By position: the key code is whatever the active layout prints
         // and is not read at all.
         const int key = keyNumberForScanCode(nativeScanCode);
-        const bool shifted = isLetterKey(key) ? onlyShift(mods) : mods.testFlag(Qt::ShiftModifier);
-        return characterOnKey(key, shifted);
+        if (key != 0) {
+            const bool shifted = isLetterKey(key) ? onlyShift(mods) : mods.testFlag(Qt::ShiftModifier);
+            return characterOnKey(key, shifted);
+        }
+        // A key the on-screen keyboard does not have (the numeric keypad,
+        // the extra key beside the left Shift of an ISO keyboard) has no
+        // position to go by, so it types what its key code names.
     }
 
     // By the US layout's key code. Letter keys report the upper-case code

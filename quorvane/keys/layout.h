@@ -35,10 +35,47 @@ enum SpecialKey : int {
     Spacebar = 54,
 };
 
+// Character keys that the window treats on their own, by name.
+enum NamedKey : int {
+    // The home-row keys of the index fingers, which carry the home-row
+    // marks underscore_left and underscore_right.
+    HomeKeyLeft = 6,  // F
+    HomeKeyRight = 10, // J
+    // The digit row, grave accent to equals.
+    KeyGrave = 27,
+    Key1 = 28,
+    Key9 = 36,
+    Key0 = 37,
+    KeyMinus = 38,
+    KeyEquals = 39,
+    // The one wide character key, at the end of the top row.
+    KeyBackslash = 42,
+};
+
 // The rows of the on-screen keyboard, top to bottom.
 enum class Row { None, Number, Top, Home, Bottom, Space };
 
 // ---- characters ----------------------------------------------------------
+
+// The 94 characters in index order, one UTF-16 code unit each.
+inline constexpr char16_t characterTable[] =
+    u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя"
+    u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
+    u"1234567890-="
+    u"!\"№;%:?*()_+"
+    u".\\,/";
+static_assert(sizeof(characterTable) / sizeof(characterTable[0]) == characterCount + 1,
+              "one code unit per character plus the terminator");
+
+// The index of a character by itself, for naming one in code
+// (characterIndexOf(u'*') rather than 85); -1 when it is none of the 94.
+constexpr int characterIndexOf(char16_t character)
+{
+    for (int i = 0; i < characterCount; ++i)
+        if (characterTable[i] == character)
+            return i;
+    return -1;
+}
 
 // The character itself ("а", "Ё", "№", "\"), empty outside 0..93.
 QString characterText(int index);
@@ -86,17 +123,23 @@ int keyListPosition(int key);
 // ---- physical keys -------------------------------------------------------
 
 // The character a physical key press selects, 0..93, or -1 for a key that
-// selects none (Space, Shift, Tab, Enter, arrows, the keypad, ...).
+// selects none (Space, Shift, Tab, Enter, arrows, ...).
 //
 // A key is found by where it sits, never by what the active system layout
 // prints on it: with a Russian system layout the F key still types "а" and
 // Shift with the 2 key still types the quotation mark. Where the platform
-// reports a native scan code (non-zero) the key is found from it; a letter
-// key then gives its shifted character only when Shift is the only
-// modifier, any other key whenever Shift is held. Where there is no scan
-// code the Qt key code is read as the US layout names it: the letter codes
-// 0x41..0x5A with the same Shift rule, the other 42 codes of the character
-// keys whatever the modifiers; every other code selects nothing.
+// reports a native scan code of one of the 54 keys, the key is found from
+// it; a letter key then gives its shifted character only when Shift is the
+// only modifier, any other key whenever Shift is held. Where there is no
+// scan code, or it is the code of a key off the on-screen keyboard (the
+// numeric keypad, the extra ISO key), the Qt key code is read as the US
+// layout names it: the letter codes 0x41..0x5A with the same Shift rule,
+// the other 42 codes of the character keys whatever the modifiers; every
+// other code selects nothing. So keypad 0..9 type the digits (with Num Lock
+// on; off, they report arrows and the like and type nothing), keypad * - +
+// type "*" "-" "+", keypad / types "." like the US slash code, and keypad .
+// types what its code names ("ю" for the US period code, "б" for the comma
+// code a Russian system layout reports).
 int characterIndexForKey(int qtKey, Qt::KeyboardModifiers mods, quint32 nativeScanCode);
 
 // The key (1..54) a native scan code stands for on this platform, 0 when it

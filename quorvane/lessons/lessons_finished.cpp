@@ -21,7 +21,7 @@ using strovic::lessons::LetterSet;
 // the field stays, and the character before the last is marked once more.
 void quorvane::forwardIsKeyPressed()
 {
-    const int shown = letters.indexOf(ui->leMatch->text());
+    const int shown = targetCharIndex();
     if (shown < 1)
         return;
     const int typed = shown - 1;

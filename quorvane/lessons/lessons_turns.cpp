@@ -69,7 +69,7 @@ void quorvane::playTurn(Direction direction)
     const int index = direction == Direction::Forward   ? forwardIndex
                       : direction == Direction::Reverse ? reverseIndex
                                                         : randomIndex;
-    if (gameRunning && isCharacterIndex(index) && f.leMatch->text() == letters.at(index)) {
+    if (gameRunning && isCharacterIndex(index) && targetCharIndex() == index) {
         if (f.leUser->text() != f.leMatch->text()) {
             ++incorrectCount;
         } else if (direction == Direction::Forward) {

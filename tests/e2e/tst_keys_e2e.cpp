@@ -2,18 +2,23 @@
 // raw X keycodes light the key, the legends and the ABC bar cell of the
 // character on that key position, with the US and with the Russian system
 // layout alike, and the key goes back to rest when it is released (the
-// window starts in the "Constant" key-light mode).
+// window starts in the "Constant" key-light mode). The keypad and the extra
+// ISO key, which have no place on the on-screen keyboard, light the
+// character their key code names.
 
+#include "../keys_fixture.h"
 #include "e2e.h"
 #include "harness.h"
 #include "quorvane.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 
 namespace {
 
 const QString kShiftLeft = QStringLiteral("50");
+const QString kNumLock = QStringLiteral("77");
 
 // The keys typed: the X keycode of the key (pc105), with or without Shift,
 // and the character and key it must light.
@@ -109,6 +114,62 @@ QSet<QString> changedNames(const QHash<QString, QString> &before, const QHash<QS
     return changed;
 }
 
+// The keyboard's sheets, read again until `name` shows `sheet` or the
+// program has had a generous while (a loaded machine, a sanitizer build) to
+// get there; the last reading either way.
+QHash<QString, QString> sheetsOnceShowing(e2e::Session &s, const QString &name, const QString &sheet)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QHash<QString, QString> sheets = keyboardSheets(s);
+    while (sheets.value(name) != sheet && clock.elapsed() < 30000 && s.running()) {
+        QTest::qWait(20);
+        sheets = keyboardSheets(s);
+    }
+    return sheets;
+}
+
+// Presses the key (X keycode, with the left Shift held when `shift`) and
+// checks that exactly character `number` on key `key` lights, then releases
+// it and checks that they are back at rest.
+void pressAndRelease(e2e::Session &s, const QString &row, const QString &keycode, bool shift, int number, int key)
+{
+    const Names n = namesOf(number, key);
+    const QHash<QString, QString> before = keyboardSheets(s);
+    QVERIFY2(before.contains(n.cell) && before.contains(n.key), qPrintable(row));
+
+    if (shift)
+        QVERIFY(s.keyDown(kShiftLeft));
+    QVERIFY(s.keyDown(keycode));
+    const QString lit = QStringLiteral("color: blue;") + fontOf(number);
+    const QSet<QString> expectedLit{n.cell, n.cellBg, n.russian, n.english, n.key};
+    const QHash<QString, QString> pressed = sheetsOnceShowing(s, n.russian, lit);
+    // Unlit: the key event went to a control holding the keyboard focus (an
+    // enabled font box) instead of the window, or the key typed another
+    // character.
+    QVERIFY2(pressed.value(n.russian) == lit,
+             qPrintable(row + ": not lit, " + n.russian + " is \"" + pressed.value(n.russian) + "\", lit: "
+                        + QStringList(changedNames(before, pressed).values()).join(QLatin1Char(' '))));
+    QCOMPARE(pressed.value(n.cell), lit);
+    QCOMPARE(pressed.value(n.cellBg), kRadius + kBlack);
+    QCOMPARE(pressed.value(n.english), QStringLiteral("color: blue;font-family: Calibri;"));
+    QCOMPARE(pressed.value(n.key), kRadius + kBlack + kPressBorder);
+    // Nothing else of the keyboard and the ABC bar lit up.
+    const QSet<QString> changed = changedNames(before, pressed);
+    QVERIFY2(changed.isEmpty() || (changed - expectedLit).isEmpty(),
+             qPrintable(row + ": " + QStringList(changed.values()).join(QLatin1Char(' '))));
+
+    QVERIFY(s.keyUp(keycode));
+    if (shift)
+        QVERIFY(s.keyUp(kShiftLeft));
+    const QString resting = QStringLiteral("color: white;") + fontOf(number);
+    const QHash<QString, QString> released = sheetsOnceShowing(s, n.russian, resting);
+    QVERIFY2(released.value(n.russian) == resting, qPrintable(row + ": " + released.value(n.russian)));
+    QCOMPARE(released.value(n.cell), resting);
+    QCOMPARE(released.value(n.english), QStringLiteral("color: white;font-family: Calibri;"));
+    QCOMPARE(released.value(n.key), kRadius + kBlack);
+}
+
 } // namespace
 
 class TestKeysE2E : public QObject
@@ -132,51 +193,39 @@ private slots:
         QVERIFY2(s.openMainWindow(), qPrintable(s.log()));
 
         for (const Press &p : kPresses) {
-            const QString row = QString::fromLatin1(p.name);
-            const Names n = namesOf(p.number, p.key);
-            const QHash<QString, QString> before = keyboardSheets(s);
-            QVERIFY2(before.contains(n.cell) && before.contains(n.key), qPrintable(row));
+            pressAndRelease(s, QString::fromLatin1(p.name), QString::fromLatin1(p.keycode), p.shift, p.number, p.key);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(s.running());
+    }
 
-            if (p.shift)
-                QVERIFY(s.keyDown(kShiftLeft));
-            QVERIFY(s.keyDown(QString::fromLatin1(p.keycode)));
-            const QString lit = QStringLiteral("color: blue;") + fontOf(p.number);
-            const QSet<QString> expectedLit{n.cell, n.cellBg, n.russian, n.english, n.key};
-            QHash<QString, QString> pressed;
-            for (int i = 0; i < 100; ++i) {
-                pressed = keyboardSheets(s);
-                if (pressed.value(n.russian) == lit)
-                    break;
-                QTest::qWait(20);
-            }
-            // Unlit: the key event went to a control holding the keyboard
-            // focus (an enabled font box) instead of the window.
-            QVERIFY2(pressed.value(n.russian) == lit,
-                     qPrintable(row + ": not lit, " + n.russian + " is \"" + pressed.value(n.russian) + "\""));
-            QCOMPARE(pressed.value(n.cell), lit);
-            QCOMPARE(pressed.value(n.cellBg), kRadius + kBlack);
-            QCOMPARE(pressed.value(n.english), QStringLiteral("color: blue;font-family: Calibri;"));
-            QCOMPARE(pressed.value(n.key), kRadius + kBlack + kPressBorder);
-            // Nothing else of the keyboard and the ABC bar lit up.
-            const QSet<QString> changed = changedNames(before, pressed);
-            QVERIFY2(changed.isEmpty() || (changed - expectedLit).isEmpty(),
-                     qPrintable(row + ": " + QStringList(changed.values()).join(QLatin1Char(' '))));
+    // The numeric keypad (Num Lock switched on with its own key) and the
+    // extra key beside the left Shift type the character their key code
+    // names, with the US and with the Russian system layout.
+    void keysOffTheKeyboardTypeByCode_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("us") << "us";
+        QTest::newRow("ru") << "ru";
+    }
 
-            QVERIFY(s.keyUp(QString::fromLatin1(p.keycode)));
-            if (p.shift)
-                QVERIFY(s.keyUp(kShiftLeft));
-            const QString resting = QStringLiteral("color: white;") + fontOf(p.number);
-            QHash<QString, QString> released;
-            for (int i = 0; i < 100; ++i) {
-                released = keyboardSheets(s);
-                if (released.value(n.russian) == resting)
-                    break;
-                QTest::qWait(20);
-            }
-            QVERIFY2(released.value(n.russian) == resting, qPrintable(row + ": " + released.value(n.russian)));
-            QCOMPARE(released.value(n.cell), resting);
-            QCOMPARE(released.value(n.english), QStringLiteral("color: white;font-family: Calibri;"));
-            QCOMPARE(released.value(n.key), kRadius + kBlack);
+    void keysOffTheKeyboardTypeByCode()
+    {
+        QFETCH(QString, layout);
+        const bool ru = layout == QLatin1String("ru");
+        e2e::Session s;
+        QVERIFY(s.ok());
+        QVERIFY(s.setKeyboardLayout(layout));
+        QVERIFY2(s.openMainWindow(), qPrintable(s.log()));
+        QVERIFY(s.keyDown(kNumLock));
+        QVERIFY(s.keyUp(kNumLock));
+
+        for (const keys::OffKeyRow &k : keys::kOffKeys) {
+            pressAndRelease(s, QString::fromLatin1(k.name), QString::number(k.xKeycode), k.shift,
+                            ru ? k.ruNumber : k.usNumber, ru ? k.ruKey : k.usKey);
+            if (QTest::currentTestFailed())
+                return;
         }
         QVERIFY(s.running());
     }
@@ -250,7 +299,7 @@ private slots:
         QVERIFY(s.ok());
         QVERIFY(s.setKeyboardLayout(QStringLiteral("ru")));
         QVERIFY2(s.openMainWindow(), qPrintable(s.log()));
-        // Space, Tab, Return, Left, F1, keypad 5, Escape.
+        // Space, Tab, Return, Left, F1, keypad 5 (Num Lock is off), Escape.
         const QHash<QString, QString> before = keyboardSheets(s);
         for (const char *keycode : {"65", "23", "36", "113", "67", "84", "9"}) {
             QVERIFY(s.keyDown(QString::fromLatin1(keycode)));

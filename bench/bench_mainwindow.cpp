@@ -2,6 +2,7 @@
 // event to the repaint of what it changes. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen ./bench_mainwindow -median 9
 
+#include "program.h"
 #include "quorvane.h"
 #include "resources_init.h"
 
@@ -112,6 +113,7 @@ private slots:
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    strovic::setApplicationAttributes();
     QApplication app(argc, argv);
     BenchMainWindow bench;
     return QTest::qExec(&bench, argc, argv);

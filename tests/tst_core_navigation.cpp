@@ -30,12 +30,32 @@ QList<QMainWindow *> informationWindows(quorvane &w)
     return {w.instructionsWin, w.selfExploreWin, w.exploreWorldWin, w.aboutWin};
 }
 
-bool centredOnScreen(const QWidget &window)
+// The test screen is 800 x 600, smaller both ways than the main window
+// (1211 x 695): centred, the window would begin off the screen's top-left
+// corner, so it keeps its corner on the screen's.
+const QRect kTestScreen(0, 0, 800, 600);
+const QPoint kMainWindowCorner(0, 0);
+
+bool placedOnScreen(const QWidget &window)
 {
-    const QPoint screen = QGuiApplication::primaryScreen()->availableGeometry().center();
-    const QPoint centre = window.frameGeometry().center();
-    return (centre - screen).manhattanLength() <= 1;
+    return QGuiApplication::primaryScreen()->availableGeometry() == kTestScreen
+        && window.frameGeometry().topLeft() == kMainWindowCorner;
 }
+
+// Where a window's inside is when it is shown.
+class ShowRecorder : public QObject
+{
+public:
+    QList<QPoint> shownAt;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            shownAt.append(static_cast<QWidget *>(watched)->geometry().topLeft());
+        return false;
+    }
+};
 
 bool slotExists(const char *slot)
 {
@@ -288,7 +308,7 @@ private slots:
 
     // "Start" shows the main window before it closes the start screen, so the
     // program never finds itself without a window.
-    void startShowsTheMainWindowCentred()
+    void startShowsTheMainWindowOnScreen()
     {
         auto w = th::makeMainWindow();
         for (QMainWindow *info : informationWindows(*w))
@@ -299,7 +319,7 @@ private slots:
         QVERIFY(!w->openingWin->isVisible());
         for (QMainWindow *info : informationWindows(*w))
             QVERIFY2(!info->isVisible(), qPrintable(info->objectName()));
-        QVERIFY(centredOnScreen(*w));
+        QVERIFY(placedOnScreen(*w));
         QCOMPARE(lastClosed.count(), 0);
     }
 
@@ -312,13 +332,29 @@ private slots:
         QVERIFY(w->openingWin->isVisible());
         QVERIFY(w->isVisible());
 
-        // Start again: centred anew, start screen gone.
+        // Start again: placed anew, start screen gone.
         w->move(w->pos() + QPoint(37, 41));
-        QVERIFY(!centredOnScreen(*w));
+        QVERIFY(!placedOnScreen(*w));
         w->openingWin->ui->startLearnRussianTyping->click();
-        QVERIFY(centredOnScreen(*w));
+        QVERIFY(placedOnScreen(*w));
         QVERIFY(w->isVisible());
         QVERIFY(!w->openingWin->isVisible());
+    }
+
+    // The window is in its place when it first shows, not moved there from
+    // the screen's corner after: a pointer resting where the window first
+    // appeared would leave a key in its mouse-over look. Made smaller than
+    // the test screen, the main window shows centred at once.
+    void mainWindowShowsInItsPlace()
+    {
+        auto w = th::makeMainWindow();
+        w->setFixedSize(400, 300);
+        ShowRecorder recorder;
+        w->installEventFilter(&recorder);
+        w->openingWin->ui->startLearnRussianTyping->click();
+        QCOMPARE(recorder.shownAt, QList<QPoint>{QPoint(200, 150)});
+        QCOMPARE(w->geometry().topLeft(), QPoint(200, 150));
+        w->removeEventFilter(&recorder);
     }
 
     void quitClosesTheMainWindow()

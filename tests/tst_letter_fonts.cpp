@@ -9,11 +9,13 @@
 #include "quorvane.h"
 #include "ui_quorvane.h"
 
+#include <QAbstractItemView>
 #include <QFontComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QWindow>
 #include <memory>
 
 namespace {
@@ -56,6 +58,37 @@ QString freshFamily()
     static int n = 0;
     return QStringLiteral("Strovic Face %1").arg(++n);
 }
+
+// Records, while it lives, every style sheet the toolkit could not read;
+// the messages still go on to the handler before it.
+class SheetWarnings
+{
+public:
+    // Nothing in its lifetime may install another handler (th::find does).
+    SheetWarnings()
+    {
+        messages().clear();
+        previous = qInstallMessageHandler(record);
+    }
+    ~SheetWarnings() { qInstallMessageHandler(previous); }
+    QStringList seen() const { return messages(); }
+
+private:
+    static QStringList &messages()
+    {
+        static QStringList list;
+        return list;
+    }
+    static void record(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (message.contains(QLatin1String("Could not parse stylesheet")))
+            messages().append(message);
+        if (previous)
+            previous(type, context, message);
+    }
+    static QtMessageHandler previous;
+};
+QtMessageHandler SheetWarnings::previous = nullptr;
 
 QMap<QString, QString> sheetsByName(quorvane *w)
 {
@@ -252,7 +285,9 @@ private slots:
             {"Old English Text MT", "font-family: 'Old English Text MT';"},
             {"Modern No. 20", "font-family: 'Modern No. 20';"},
             {"old english text mt", "font-family: old english text mt;"},
-            {"MODERN NO. 20", "font-family: MODERN NO. 20;"},
+            // A name that is not plain words is quoted whatever its letter
+            // case: unquoted, the style sheet could not be read at all.
+            {"MODERN NO. 20", "font-family: 'MODERN NO. 20';"},
             {"Arial Unicode MS", "font-family: Arial Unicode MS;"},
         };
         const char *const boxes[] = {"lower-case", "upper-case", "English"};
@@ -275,6 +310,127 @@ private slots:
         const QString probe = b == Lower ? "r1" : b == Upper ? "r34" : "r1_3";
         const QString sheet = th::find<QLabel>(w.get(), probe)->styleSheet();
         QVERIFY2(sheet.contains(expected), qPrintable(sheet));
+    }
+
+    // The box shows a family made by more than one foundry with the foundry
+    // after it, and may list names a style sheet cannot carry bare. The
+    // sheet gets the family itself, quoted where it is not plain words, and
+    // every restyled label still reads its whole sheet: the family drawn is
+    // the one picked and the colour before or after the font still applies.
+    void pickedFamilyReachesTheLabels_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("family");
+        const struct {
+            const char *shown;
+            const char *fragment;
+            const char *family;
+        } rows[] = {
+            {"URW Bookman [urw]", "font-family: URW Bookman;", "URW Bookman"},
+            {"Nimbus Sans [urw]", "font-family: Nimbus Sans;", "Nimbus Sans"},
+            {"Modern No. 20 [monotype]", "font-family: 'Modern No. 20';", "Modern No. 20"},
+            {"Old English Text MT [monotype]", "font-family: 'Old English Text MT';", "Old English Text MT"},
+            {"Latin Modern Roman 10", "font-family: Latin Modern Roman 10;", "Latin Modern Roman 10"},
+            {"MODERN NO. 20", "font-family: 'MODERN NO. 20';", "MODERN NO. 20"},
+            {"Ab}c;d{e", "font-family: 'Ab}c;d{e';", "Ab}c;d{e"},
+            {"Sans; color: red", "font-family: 'Sans; color: red';", "Sans; color: red"},
+            {"It's \"so\" \\ odd", "font-family: 'It\\'s \"so\" \\\\ odd';", "It's \"so\" \\ odd"},
+            {"Ünïcode Face", "font-family: 'Ünïcode Face';", "Ünïcode Face"},
+            {"Two\nLines [x]", "font-family: 'TwoLines';", "TwoLines"},
+        };
+        const char *const boxes[] = {"lower-case", "upper-case", "English"};
+        for (int which = Lower; which <= English; ++which)
+            for (const auto &row : rows)
+                QTest::addRow("%s, %s", boxes[which], row.shown)
+                    << which << QString::fromUtf8(row.shown) << QString::fromUtf8(row.fragment)
+                    << QString::fromUtf8(row.family);
+    }
+    void pickedFamilyReachesTheLabels()
+    {
+        QFETCH(int, which);
+        QFETCH(QString, shown);
+        QFETCH(QString, expected);
+        QFETCH(QString, family);
+        const auto b = Box(which);
+        // A cell of the case (colour, then font) and a preset sample (font,
+        // then colour).
+        struct Probe {
+            QLabel *label;
+            QColor colour;
+        };
+        const Probe probes[2] = {
+            b == Lower   ? Probe{w->ui->r1, QColor(1, 0, 0)}
+            : b == Upper ? Probe{w->ui->r34, QColor(2, 0, 0)}
+                         : Probe{w->ui->r1_3, QColor(3, 0, 0)},
+            b == English ? Probe{w->ui->theme2_3, QColor(Qt::yellow)} : Probe{w->ui->theme3_8, QColor(0x00, 0x55, 0x7f)},
+        };
+        w->ensurePolished();
+        pick(w.get(), b, freshFamily());
+        QStringList unreadable;
+        {
+            const SheetWarnings warnings;
+            pick(w.get(), b, shown);
+            for (const Probe &probe : probes)
+                probe.label->ensurePolished();
+            unreadable = warnings.seen();
+        }
+        QCOMPARE(unreadable, QStringList());
+        QCOMPARE(box(w.get(), b)->currentText(), shown);
+        QCOMPARE(fragment(w.get(), b), expected);
+        for (const Probe &probe : probes) {
+            QVERIFY2(probe.label->styleSheet().contains(expected), qPrintable(probe.label->styleSheet()));
+            QCOMPARE(probe.label->font().family(), family);
+            QCOMPARE(probe.label->palette().color(QPalette::WindowText), probe.colour);
+        }
+    }
+
+    // A pick during a game leaves the keyboard to the game: the box lets go
+    // of the focus, so Space no longer opens its list and the keys of the
+    // target reach the main window and are judged.
+    void pickLeavesTheKeysToTheGame_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::newRow("lower-case") << int(Lower);
+        QTest::newRow("upper-case") << int(Upper);
+        QTest::newRow("English") << int(English);
+    }
+    void pickLeavesTheKeysToTheGame()
+    {
+        QFETCH(int, which);
+        auto game = lk::makeWindow();
+        game->openQuorvane();
+        QVERIFY(QTest::qWaitForWindowExposed(game.get()));
+        lk::startGame(game.get(), QStringLiteral("Forward"), QStringLiteral("Various"), false);
+        QCOMPARE(game->ui->leMatch->text(), QStringLiteral("а"));
+        game->ui->options->click();
+        game->ui->menuFonts->click();
+        QFontComboBox *b = box(game.get(), Box(which));
+        QVERIFY(b->isEnabled());
+        game->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game.get()));
+
+        // The learner opens the list and picks the next entry with the keys.
+        b->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QApplication::focusWidget(), b);
+        const int before = b->currentIndex();
+        b->showPopup();
+        QTRY_VERIFY(b->view()->isVisible());
+        QTest::keyClick(b->view(), Qt::Key_Down);
+        QTest::keyClick(b->view(), Qt::Key_Return);
+        QTRY_VERIFY(!b->view()->isVisible());
+        QCOMPARE(b->currentIndex(), before + 1);
+        QVERIFY(!b->hasFocus());
+
+        // а lies on the F key; Space enters it.
+        QWindow *window = game->windowHandle();
+        QTest::keyClick(window, Qt::Key_F);
+        QTest::keyClick(window, Qt::Key_Space);
+        QVERIFY(!b->view()->isVisible());
+        QCOMPARE(b->currentIndex(), before + 1);
+        QCOMPARE(game->correctCount, 1);
+        QCOMPARE(game->ui->leMatch->text(), QStringLiteral("б"));
     }
 
     // Each box restyles exactly the labels of its case and its previews, each

@@ -237,6 +237,10 @@ private slots:
     void startShowsMainWindowBeforeClosingStartScreen();
     void informationWindowCloseKeepsProgram_data();
     void informationWindowCloseKeepsProgram();
+    void centringKeepsTheCornerOnScreen_data();
+    void centringKeepsTheCornerOnScreen();
+    void windowsOpenOnScreen_data();
+    void windowsOpenOnScreen();
 };
 
 void TestWindows::frame_data()
@@ -287,14 +291,7 @@ void TestWindows::frame()
     // Only the start screen may end the program when it closes.
     QCOMPARE(win->testAttribute(Qt::WA_QuitOnClose), !information);
     QCOMPARE(win->testAttribute(Qt::WA_SetWindowIcon), ownIcon);
-
-    // Centred when built, before any frame was known: a shown window's frame
-    // may since have grown around it.
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    const QPoint offset = win->geometry().center() - available.center();
-    const QSize frame = win->frameGeometry().size() - win->size();
-    QVERIFY2(qAbs(offset.x()) <= frame.width() / 2 + 1 && qAbs(offset.y()) <= frame.height() / 2 + 1,
-             qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
+    // Where it is placed when built: windowsOpenOnScreen.
 }
 
 void TestWindows::buttons_data()
@@ -1098,6 +1095,56 @@ void TestWindows::informationWindowCloseKeepsProgram()
     QVERIFY(!win->isVisible());
     QCOMPARE(lastClosed.count(), ends ? 1 : 0);
     QCOMPARE(w.opening->isVisible(), window != QLatin1String("openingWindow"));
+}
+
+
+// On the 800 x 600 test screen: a window that fits is centred; one wider or
+// taller than the screen keeps its left or top edge on the screen's.
+void TestWindows::centringKeepsTheCornerOnScreen_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("fits") << QSize(400, 300) << QPoint(200, 150);
+    QTest::newRow("screen-sized") << QSize(800, 600) << QPoint(0, 0);
+    QTest::newRow("too wide") << QSize(1000, 500) << QPoint(0, 50);
+    QTest::newRow("too tall") << QSize(600, 700) << QPoint(100, 0);
+    QTest::newRow("too large, the main window") << QSize(1211, 695) << QPoint(0, 0);
+}
+
+void TestWindows::centringKeepsTheCornerOnScreen()
+{
+    QFETCH(QSize, size);
+    QFETCH(QPoint, place);
+    QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 600));
+    QWidget window;
+    window.setFixedSize(size);
+    window.move(-300, -200);
+    strovic::centerOnScreen(&window);
+    QCOMPARE(window.pos(), place);
+}
+
+// The windows centre themselves as they are built, before any frame is
+// known: the help window is wider and taller than the test screen and keeps
+// its title bar on it.
+void TestWindows::windowsOpenOnScreen_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("start screen") << "openingWindow" << QPoint(50, 24);
+    QTest::newRow("help") << "instructions" << QPoint(0, 0);
+    QTest::newRow("self-explore") << "selfExplore" << QPoint(49, 32);
+    QTest::newRow("links") << "exploreWorld" << QPoint(80, 116);
+    QTest::newRow("credits") << "aboutWindow" << QPoint(128, 134);
+}
+
+void TestWindows::windowsOpenOnScreen()
+{
+    QFETCH(QString, window);
+    QFETCH(QPoint, place);
+    Windows w;
+    // The frame's corner: the start screen is shown at once, and its frame
+    // then surrounds the place it was given.
+    QCOMPARE(w.byName(window)->pos(), place);
 }
 
 STROVIC_TEST_MAIN(TestWindows)

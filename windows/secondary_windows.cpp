@@ -25,9 +25,13 @@ void centerOnScreen(QWidget *window)
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    const QRect available = screen->availableGeometry();
     QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
+    frame.moveCenter(available.center());
+    // A window larger than the desktop (a small screen, a large scale
+    // factor) keeps its top-left corner, title bar and first controls on
+    // it; what does not fit runs off the right and bottom edges.
+    window->move(qMax(frame.left(), available.left()), qMax(frame.top(), available.top()));
 }
 
 void makeInformationWindow(QMainWindow *window)

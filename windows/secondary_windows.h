@@ -23,7 +23,9 @@ constexpr Qt::WindowFlags informationWindowFlags =
 extern const char *const windowIconPath;
 
 // Moves the window so that the centre of its frame is the centre of the
-// primary screen's available area (the screen less task bars and docks).
+// primary screen's available area (the screen less task bars and docks);
+// a window larger than that area is placed at its top-left corner along the
+// side where it does not fit.
 void centerOnScreen(QWidget *window);
 
 // Gives an information window its title bar and keeps it from ending the

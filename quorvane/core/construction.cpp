@@ -3,6 +3,7 @@
 // windows with the start screen shown, the colour dialogs, the stacking of
 // overlapping widgets, and the wiring.
 
+#include "letter_fonts.h"
 #include "quorvane.h"
 #include "secondary_windows.h"
 #include "ui_quorvane.h"
@@ -218,6 +219,8 @@ void quorvane::construct()
     f.wallpaper->lower();
 
     connectWiring();
+    for (QFontComboBox *box : {f.fontComboBoxEnglish, f.fontComboBoxUppercase, f.fontComboBoxLowercase})
+        strovic::giveKeysBackAfterPick(box);
 }
 
 // The start screen shows at once; the four information windows wait for its

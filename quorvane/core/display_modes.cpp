@@ -129,18 +129,27 @@ void quorvane::hideInsRight()
     togglePanel(ui->labelInstructionsRight, ui->buttonInstructionsRight, instructionsRightShown);
 }
 
+// Help: the start screen may still be open beneath this window (after an
+// information window handed the screen back to it), where showing it alone
+// changes nothing the learner sees; it comes to the top and takes the keys.
 void quorvane::showOW()
 {
     openingWin->show();
+    openingWin->raise();
+    openingWin->activateWindow();
 }
 
 // "Start" on the start screen: its next connection closes the start screen,
 // so this window has to be on screen first, or closing the start screen would
 // end the program. It is centred anew on every press (the start screen can be
-// brought back with "Help").
+// brought back with "Help"), and placed before it is first shown: shown where
+// it was built, at the screen's corner, it would be moved under a resting
+// pointer and leave a key in its mouse-over look.
 void quorvane::openQuorvane()
 {
+    centerOnScreen();
     show();
+    // Once shown, the window's frame is known and may shift the centre.
     centerOnScreen();
     instructionsWin->close();
     selfExploreWin->close();

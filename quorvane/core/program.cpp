@@ -19,8 +19,14 @@ bool anyWindowVisible()
 }
 } // namespace
 
+void setApplicationAttributes()
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+}
+
 int runProgram(int argc, char **argv, const std::function<void(QApplication &)> &beforeLoop)
 {
+    setApplicationAttributes();
     QApplication app(argc, argv);
     initResources();
     QPixmap splashPicture(QStringLiteral(":/new/prefix1/strovicTypingPelmor.png"));

@@ -6,6 +6,14 @@ class QApplication;
 
 namespace strovic {
 
+// Settings that must be in force before the application object is made.
+// Every dialog is the toolkit's own from birth: a colour dialog built while
+// a desktop platform theme (GTK) offers a native one first builds that
+// native dialog, which is slow (thirty of them at start-up) and writes the
+// desktop's colour-chooser setting into the user's settings, even when the
+// dialog is told to be the toolkit's own right afterwards.
+void setApplicationAttributes();
+
 // The program's whole life: application object, splash screen, main window,
 // event loop. `beforeLoop` lets a test build attach its probe; the shipped
 // program passes nothing.

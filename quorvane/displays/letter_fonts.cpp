@@ -18,6 +18,7 @@
 #include <QFontComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 namespace layout = strovic::layout;
 using strovic::setSheet;
@@ -57,16 +58,48 @@ const PresetLetter kEnglishPresetLetters[] = {
 
 namespace strovic {
 
-// Two families are always written in single quotes, as the theme files
-// carry them; every other name is passed on as the box shows it, and font
-// matching decides what is drawn.
-QString fontFamilyFragment(const QString &family)
+// The box lists a family that several foundries make as "Family [foundry]";
+// only the family is a name a style sheet understands.
+QString familyName(const QString &shown)
 {
+    static const QRegularExpression foundrySuffix(QStringLiteral("^(.*\\S) \\[[^\\[\\]]+\\]$"),
+                                                  QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = foundrySuffix.match(shown);
+    return match.hasMatch() ? match.captured(1) : shown;
+}
+
+// Two families are always written in single quotes, as the theme files
+// carry them. Any other name goes in as it is when its words are plain
+// (letters, digits, '-' and '_'), which the style sheet reads as the name;
+// every other name is quoted, with its quotes and backslashes escaped and
+// line breaks dropped, so that no name can end the declaration or the sheet
+// early and take the colour before it down with it.
+QString fontFamilyFragment(const QString &shown)
+{
+    const QString family = familyName(shown);
     if (family.isEmpty())
         return QString();
     if (family == QLatin1String("Old English Text MT") || family == QLatin1String("Modern No. 20"))
         return QStringLiteral("font-family: '") + family + QStringLiteral("';");
-    return QStringLiteral("font-family: ") + family + QStringLiteral(";");
+    static const QRegularExpression plainWords(
+        QStringLiteral("^(?:[A-Za-z_][A-Za-z0-9_-]*|[0-9]+)(?: (?:[A-Za-z_][A-Za-z0-9_-]*|[0-9]+))*$"));
+    if (plainWords.match(family).hasMatch())
+        return QStringLiteral("font-family: ") + family + QStringLiteral(";");
+    QString quoted;
+    quoted.reserve(family.size() + 2);
+    for (const QChar c : family) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('\''))
+            quoted += QLatin1Char('\\');
+        else if (c.category() == QChar::Other_Control)
+            continue;
+        quoted += c;
+    }
+    return QStringLiteral("font-family: '") + quoted + QStringLiteral("';");
+}
+
+void giveKeysBackAfterPick(QComboBox *box)
+{
+    QObject::connect(box, QOverload<int>::of(&QComboBox::activated), box, [box] { box->clearFocus(); });
 }
 
 } // namespace strovic

@@ -1,5 +1,6 @@
 #include "harness.h"
 
+#include "program.h"
 #include "quorvane.h"
 #include "resources_init.h"
 #include "scheduler.h"
@@ -77,6 +78,7 @@ std::unique_ptr<QApplication> prepareApplication(int &argc, char **argv)
     QFile::setPermissions(privateHome->path() + QStringLiteral("/runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(privateHome->path() + QStringLiteral("/runtime")));
+    strovic::setApplicationAttributes();
     auto app = std::make_unique<QApplication>(argc, argv);
     strovic::initResources();
     failOnUnknownSlots();

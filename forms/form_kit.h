@@ -93,8 +93,8 @@ constexpr int AV = Qt::AlignVCenter;
 
 // ---------------------------------------------------------------- settings
 
-// The settings a widget may get, applied by applyLook in the conventions'
-// order: enabled, size policy (not here), min/max size (not here), palette
+// The settings a widget may get, applied by applyLook in this order:
+// enabled, size policy (not here), min/max size (not here), palette
 // (not here), font, mouse tracking, focus policy, accept drops, auto-fill
 // background, style sheet, frame shape, frame shadow, line width, mid-line
 // width, text format, pixmap, scaled contents, alignment, word wrap, margin,
@@ -152,7 +152,7 @@ struct Look {
     constexpr Look check(bool on) const { Look l = *this; l.checked = on; return l; }
 };
 
-// Applies the settings of `look` to `w` in the conventions' order; settings
+// Applies the settings of `look` to `w` in the order above; settings
 // that do not fit the widget's class are ignored (alignment reaches labels
 // and line edits, frame settings frames, checkable/checked buttons).
 void applyLook(QWidget *w, const Look &look);
@@ -187,7 +187,8 @@ W *create(Ui::quorvane &ui, QWidget *parent, const char *name, const QRect &geom
     return w;
 }
 
-// The form member named `name` (nullptr if not registered or not yet built).
+// The form member named `name` (nullptr if there is no such member or its
+// widget has not been made).
 QWidget *member(const Ui::quorvane &ui, const char *name);
 QWidget *member(const Ui::quorvane &ui, const QString &name);
 

@@ -4,7 +4,7 @@
 // tutorial button.
 
 #include "harness.h"
-#include "layout.h"
+#include "keys_fixture.h"
 #include "quorvane.h"
 #include "scheduler.h"
 #include "ui_quorvane.h"
@@ -13,8 +13,6 @@
 #include <QRadioButton>
 
 namespace lk {
-
-namespace layout = strovic::layout;
 
 // The main window as the program builds it, with whatever its construction
 // scheduled left out of the recorded schedule.
@@ -25,26 +23,34 @@ inline std::unique_ptr<quorvane> makeWindow()
     return w;
 }
 
-// A press and release of the key that carries the character, by its key
-// position, with Shift for the upper half.
+// A press and release of the key that carries the character, as the US
+// layout reports it: its X keycode and key code, with Shift for the shifted
+// half. The keys come from the fixed key table, not from the window's own.
 inline void typeIndex(quorvane *w, int index)
 {
-    const int key = layout::keyNumberForCharacter(index);
-    const Qt::KeyboardModifiers mods = layout::isShifted(index) ? Qt::ShiftModifier : Qt::NoModifier;
-    th::sendKey(w, layout::usKeyCode(index), mods, QString(), layout::nativeScanCodeForKey(key));
+    for (const keys::KeyRow &k : keys::kKeys) {
+        if (k.unshifted == index + 1 || k.shifted == index + 1) {
+            const bool shift = k.shifted == index + 1;
+            th::sendKey(w, shift ? k.usShiftedCode : k.usCode, keys::shiftIf(shift), QString(), k.xKeycode);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no key types character index %1").arg(index)));
 }
 
 inline void typeText(quorvane *w, const QString &character)
 {
-    const int index = layout::indexOfCharacter(character);
+    const int index = w->letters.indexOf(character);
     QVERIFY2(index >= 0, qPrintable(QStringLiteral("no key types ") + character));
     typeIndex(w, index);
 }
 
+// The spacebar's X keycode.
+constexpr quint32 kSpaceXKeycode = 65;
+
 inline void pressSpace(quorvane *w)
 {
-    th::sendKey(w, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
-                layout::nativeScanCodeForKey(layout::Spacebar));
+    th::sendKey(w, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), kSpaceXKeycode);
 }
 
 // One entry under the rule in force: Soft judges on Space, Strict on the

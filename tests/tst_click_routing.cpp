@@ -1,7 +1,7 @@
 // The option labels that act as buttons: a left press that reaches the main
 // window runs the route of every label under the mouse, in the routes'
-// order; any other button state does nothing. The routes follow the numbered
-// list below, less the rows whose slot the window does not have yet.
+// order; any other button state does nothing. The routes follow the rows
+// below, less those whose slot is still to come.
 
 #include "click_routing.h"
 #include "form_lookup.h"
@@ -107,10 +107,10 @@ QString summary(quorvane &w)
         .arg(barsPosition(w));
 }
 
-// One numbered row of the routing list: its labels, the slot its action
+// One route with its number: its labels, the slot its action
 // starts with (none for the tab labels and the font boxes), and whether it
 // matches when its widget is NOT under the mouse.
-struct Listed {
+struct ExpectedRoute {
     int number;
     QList<QByteArray> labels;
     QByteArray slot;
@@ -122,13 +122,13 @@ bool slotExists(const QByteArray &slot)
     return slot.isEmpty() || quorvane::staticMetaObject.indexOfSlot(slot + "()") >= 0;
 }
 
-QVector<Listed> listedRoutes()
+QVector<ExpectedRoute> expectedRoutes()
 {
-    QVector<Listed> rows;
+    QVector<ExpectedRoute> rows;
     int next = 1;
     auto add = [&rows, &next](int number, const QList<QByteArray> &labels, const QByteArray &slot,
                               bool whenAway = false) {
-        QCOMPARE(number, next); // the list is written in number order, none skipped
+        QCOMPARE(number, next); // the rows are written in number order, none skipped
         rows.append({number, labels, slot, whenAway});
         ++next;
     };
@@ -230,6 +230,32 @@ QVector<Listed> listedRoutes()
     return rows;
 }
 
+// The slots of the routes above that the main window does not have yet, so
+// those routes are not in the table. A slot that the window gains leaves this
+// list, and its routes enter the table with it.
+const QList<QByteArray> kSlotsToCome{
+    "enableColor1", "enableColor10", "enableColor11", "enableColor12", "enableColor13", "enableColor14",
+    "enableColor15", "enableColor16", "enableColor17", "enableColor18", "enableColor19", "enableColor2",
+    "enableColor20", "enableColor21", "enableColor22", "enableColor25", "enableColor26", "enableColor27",
+    "enableColor28", "enableColor29", "enableColor3", "enableColor30", "enableColor4", "enableColor5", "enableColor6",
+    "enableColor7", "enableColor8", "enableColor9", "finishedAngryE", "finishedBirdsDancing", "finishedButterfly",
+    "finishedExplosion", "grad1Main", "grad27", "grad2Main", "grad3", "grad4Main", "grad5Main", "grad6", "grad7",
+    "grad8", "mainAlign", "movie1", "movie2", "movie3", "movie4", "movie5", "movie6", "movie7", "movie8",
+    "openAudio_Function", "openImageHighlight_Function", "openImageKeypress_Function", "openImageKeys_Function",
+    "openImageMain_Function", "openImageMouseover_Function", "radioHighlight_function", "radioKeypress_function",
+    "radioKeys_function", "radioMouseover_function", "rainbowBackground", "rainbowBackgroundGradient",
+    "shadowKeys_2_function", "shadowKeys_function", "shadowTh1", "shadowTh2", "shadowTh3", "shadowTh4",
+    "textShadowEnglish_function", "textShadowQuorvaneAbcBg_function", "textShadowQuorvaneAbc_function",
+    "textShadowQuorvaneLowAbcBg_function", "textShadowQuorvaneLowAbc_function", "textShadowQuorvaneLow_function",
+    "textShadowQuorvane_function", "theme1_Border_function", "theme2_Border_function", "theme3_Background_function",
+    "tsGamePlayBg_2_function", "tsGamePlayBg_function", "tsGamePlayText_2_function", "tsGamePlayText_function",
+};
+
+bool comesLater(const QByteArray &slot)
+{
+    return kSlotsToCome.contains(slot);
+}
+
 QList<QByteArray> routeLabels(const strovic::ClickRoute &route)
 {
     QList<QByteArray> labels;
@@ -250,7 +276,7 @@ QString routeText(const QList<QByteArray> &labels, const QByteArray &slot, bool 
              whenAway ? QStringLiteral(" (when away)") : QString());
 }
 
-QString routeText(const Listed &row)
+QString routeText(const ExpectedRoute &row)
 {
     return routeText(row.labels, row.slot, row.whenAway);
 }
@@ -516,14 +542,14 @@ private slots:
         QVERIFY(w->tabSelected == selectedBefore);
     }
 
-    // The list itself: 194 numbered rows over the 196 labels and the two
+    // The routes themselves: 194 of them over the 196 labels and the two
     // font boxes, every one a widget of the form.
-    void listedRoutesAreComplete()
+    void expectedRoutesAreComplete()
     {
-        const QVector<Listed> listed = listedRoutes();
-        QCOMPARE(listed.size(), 194);
+        const QVector<ExpectedRoute> routes = expectedRoutes();
+        QCOMPARE(routes.size(), 194);
         QSet<QByteArray> names;
-        for (const Listed &row : listed)
+        for (const ExpectedRoute &row : routes)
             for (const QByteArray &label : row.labels)
                 names << label;
         QCOMPARE(names.size(), 196 + 2);
@@ -531,18 +557,40 @@ private slots:
             QVERIFY2(Ui::quorvane::entry(name.constData()), name.constData());
     }
 
-    // The routes hold, in number order, exactly the listed rows whose slot
-    // the main window has: a part of the program that brings a slot brings
-    // its route with it.
+    // The slots still to come are slots of the routes that the window lacks;
+    // every other slot of the routes it has.
+    void slotsToComeAreTheMissingOnes()
+    {
+        QSet<QByteArray> routedSlots;
+        for (const ExpectedRoute &row : expectedRoutes())
+            routedSlots << row.slot;
+        QStringList missing, present, unknown;
+        for (const QByteArray &slot : kSlotsToCome) {
+            if (slotExists(slot))
+                present << QString::fromLatin1(slot);
+            if (!routedSlots.contains(slot))
+                unknown << QString::fromLatin1(slot);
+        }
+        for (const QByteArray &slot : qAsConst(routedSlots))
+            if (!comesLater(slot) && !slotExists(slot))
+                missing << QString::fromLatin1(slot);
+        missing.sort();
+        QVERIFY2(present.isEmpty(), qPrintable("the window has these, take them off the list: " + present.join(' ')));
+        QVERIFY2(unknown.isEmpty(), qPrintable("not slots of any route: " + unknown.join(' ')));
+        QVERIFY2(missing.isEmpty(), qPrintable("the window lacks these: " + missing.join(' ')));
+    }
+
+    // The table holds, in number order, every route above but those of
+    // the slots still to come.
     void routeTableFollowsTheList()
     {
-        QVector<Listed> expected;
-        for (const Listed &row : listedRoutes())
-            if (slotExists(row.slot))
+        QVector<ExpectedRoute> expected;
+        for (const ExpectedRoute &row : expectedRoutes())
+            if (!comesLater(row.slot))
                 expected.append(row);
         const std::size_t size = strovic::clickRouteCount();
         for (int i = 0; i < expected.size(); ++i) {
-            const Listed &want = expected[i];
+            const ExpectedRoute &want = expected[i];
             QVERIFY2(std::size_t(i) < size,
                      qPrintable(QStringLiteral("route %1 %2 is missing").arg(want.number).arg(routeText(want))));
             const strovic::ClickRoute &got = strovic::clickRoutes()[i];

@@ -18,6 +18,7 @@
 #include <QMetaMethod>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QVector>
 
@@ -64,7 +65,7 @@ bool slotExists(const char *slot)
 
 // One connection of the form's controls to the main window, with its number:
 // the connections are made in number order.
-struct Listed {
+struct Connection {
     int number;
     QByteArray sender, signal, slot;
 };
@@ -72,9 +73,9 @@ struct Listed {
 // Every connection of the form's controls to the main window. The buttons of
 // the secondary windows (11..35) and the colour dialogs (158..264) are wired
 // where those are made.
-QVector<Listed> listedWiring()
+QVector<Connection> expectedWiring()
 {
-    QVector<Listed> rows;
+    QVector<Connection> rows;
     auto add = [&rows](int number, const QByteArray &sender, const QByteArray &signal, const QByteArray &slot) {
         rows.append({number, sender, signal, slot});
     };
@@ -273,8 +274,52 @@ QVector<Listed> listedWiring()
     clicked(433, "backgroundHi", "backgroundHi_function()");
     clicked(434, "borderHi", "borderHi_function()");
 
-    std::sort(rows.begin(), rows.end(), [](const Listed &a, const Listed &b) { return a.number < b.number; });
+    std::sort(rows.begin(), rows.end(), [](const Connection &a, const Connection &b) { return a.number < b.number; });
     return rows;
+}
+
+// The slots of the connections above that the main window does not have
+// yet, so those connections are not in the table. A slot that the window
+// gains leaves this list, and its connections enter the table with it.
+const QList<QByteArray> kSlotsToCome{
+    "aKeysMap_function()", "applyAudioToPulse_function()", "audio()", "backgroundCenter_function()",
+    "backgroundGamePlay_function()", "backgroundHi_function()", "backgroundLeft_function()",
+    "backgroundRight_function()", "backgroundWallpaper_function()", "bgColorLoops2()", "bgColorLoops5()",
+    "borderCenter_function()", "borderGamePlay_function()", "borderHi_function()", "borderLeft_function()",
+    "borderRight_function()", "borderWallpaper_function()", "bridgeBottom_function()", "bridgeTop_function()",
+    "clearFade()", "clearHighlightImage_function()", "clearKeypressImage_function()", "clearKeysImage_function()",
+    "clearMainImage_function()", "clearMouseoverImage_function()", "clearMovies()",
+    "clearStrovicKeyboardImage_function()", "fadeInOut_function()", "fadeOut_function()", "finishedAngryE()",
+    "finishedBirdsDancing()", "finishedButterfly()", "finishedExplosion()", "finishedUploaded()",
+    "gamePlayCb_function()", "grad1Main()", "grad27()", "grad2Main()", "grad3()", "grad4Main()", "grad5Main()",
+    "grad6()", "grad7()", "grad8()", "hideNonVitals_function()", "mainAlign()", "mainRepeat()", "mainStretchToFit()",
+    "makeCircle(int)", "matchThisCb_function()", "movie1()", "movie2()", "movie3()", "movie4()", "movie5()", "movie6()",
+    "movie7()", "movie8()", "movieNone_function()", "normalSizeStK_function()", "normalSize_function()",
+    "openAudioPulse_Function()", "openAudio_Function()", "openImageFinished_Function()",
+    "openImageHighlight_Function()", "openImageKeypress_Function()", "openImageKeys_Function()",
+    "openImageMain_Function()", "openImageMouseover_Function()", "openKeyboard_Function()", "openPaint_Function()",
+    "radioHighlight_function()", "radioKeypress_function()", "radioKeys_function()", "radioMouseover_function()",
+    "rainbowBackground()", "rainbowBorder_function()", "rainbowEnglish()", "rainbowLowercase()", "rainbowUppercase()",
+    "saveKeyboard_Function()", "savePaint_Function()", "setMovieSpeed()", "setToFitStK_function()",
+    "setToFit_function()", "shadowKeys_2_function()", "shadowKeys_function()", "slider1_function(int)",
+    "slider27_function(int)", "slider2_function(int)", "slider3_function(int)", "slider4_function(int)",
+    "slider5_function(int)", "slider6_function(int)", "slider7_function(int)", "slider8_function(int)",
+    "sliderBorderWidth1_function(int)", "sliderBorderWidth1_loops()", "sliderBorderWidth27_function(int)",
+    "sliderBorderWidth2_function(int)", "sliderBorderWidth3_function(int)", "sliderBorderWidth4_function(int)",
+    "sliderBorderWidth5_function(int)", "sliderBorderWidth8_function(int)", "sliderTicks_2_function(int)",
+    "sliderTicks_function(int)", "startPulsate()", "startRotate()", "stfOff()", "stfOn()", "stopPulsate()",
+    "swapFlag1_function()", "swapFlag27_function()", "swapFlag2_function()", "swapFlag3_function()",
+    "swapFlag4_function()", "swapFlag5_function()", "swapFlag6_function()", "swapFlag7_function()",
+    "swapFlag8_function()", "textShadowEnglish_function()", "textShadowQuorvaneAbcBg_function()",
+    "textShadowQuorvaneAbc_function()", "textShadowQuorvaneLowAbcBg_function()", "textShadowQuorvaneLowAbc_function()",
+    "textShadowQuorvaneLow_function()", "textShadowQuorvane_function()", "tsGamePlayBg_2_function()",
+    "tsGamePlayBg_function()", "tsGamePlayText_2_function()", "tsGamePlayText_function()", "xNonVitalsOff2_function()",
+    "xNonVitalsOn2_function()", "xRayVisionPhotos()", "yourEntryCb_function()",
+};
+
+bool comesLater(const QByteArray &slot)
+{
+    return kSlotsToCome.contains(slot);
 }
 
 } // namespace
@@ -405,19 +450,19 @@ private slots:
             QVERIFY2(!meta.method(i).name().startsWith("on_"), meta.method(i).methodSignature().constData());
     }
 
-    // The list itself: numbers 1..434 less the secondary windows' and the
+    // The connections themselves: numbers 1..434 less the secondary windows' and the
     // colour dialogs', each once.
-    void listedWiringIsComplete()
+    void expectedWiringIsComplete()
     {
-        const QVector<Listed> listed = listedWiring();
-        QCOMPARE(listed.size(), 434 - 25 - 107);
-        for (int i = 0; i < listed.size(); ++i)
-            QVERIFY(i == 0 || listed[i].number > listed[i - 1].number);
-        QCOMPARE(listed.first().number, 1);
-        QCOMPARE(listed.last().number, 434);
+        const QVector<Connection> connections = expectedWiring();
+        QCOMPARE(connections.size(), 434 - 25 - 107);
+        for (int i = 0; i < connections.size(); ++i)
+            QVERIFY(i == 0 || connections[i].number > connections[i - 1].number);
+        QCOMPARE(connections.first().number, 1);
+        QCOMPARE(connections.last().number, 434);
         // Every sender is a control of the form with that signal.
         auto w = th::makeMainWindow();
-        for (const Listed &row : listed) {
+        for (const Connection &row : connections) {
             const QWidget *sender = strovic::formWidget(*w->ui, row.sender.constData());
             QVERIFY2(sender, row.sender.constData());
             QVERIFY2(sender->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(row.signal.constData())) >= 0,
@@ -425,20 +470,42 @@ private slots:
         }
     }
 
-    // The table holds, in number order and with the signatures as listed,
-    // exactly the connections whose slot the main window has: a part of the
-    // window that brings a slot brings its connections with it. The table is
+    // The slots still to come are slots of the connections that the window
+    // lacks; every other slot of the connections it has.
+    void slotsToComeAreTheMissingOnes()
+    {
+        QSet<QByteArray> wiredSlots;
+        for (const Connection &row : expectedWiring())
+            wiredSlots << row.slot;
+        QStringList missing, present, unknown;
+        for (const QByteArray &slot : kSlotsToCome) {
+            if (slotExists(slot.constData()))
+                present << QString::fromLatin1(slot);
+            if (!wiredSlots.contains(slot))
+                unknown << QString::fromLatin1(slot);
+        }
+        for (const QByteArray &slot : qAsConst(wiredSlots))
+            if (!comesLater(slot) && !slotExists(slot.constData()))
+                missing << QString::fromLatin1(slot);
+        missing.sort();
+        QVERIFY2(present.isEmpty(), qPrintable("the window has these, take them off the list: " + present.join(' ')));
+        QVERIFY2(unknown.isEmpty(), qPrintable("not slots of any connection: " + unknown.join(' ')));
+        QVERIFY2(missing.isEmpty(), qPrintable("the window lacks these: " + missing.join(' ')));
+    }
+
+    // The table holds, in number order and with the signatures above,
+    // every connection but those of the slots still to come. The table is
     // connected in its order, so the slots of one signal run in number order
     // (Start: matchGameEnable, matchGameChooser, startCounter).
     void wiringTableFollowsTheList()
     {
-        QVector<Listed> expected;
-        for (const Listed &row : listedWiring())
-            if (slotExists(row.slot.constData()))
+        QVector<Connection> expected;
+        for (const Connection &row : expectedWiring())
+            if (!comesLater(row.slot))
                 expected.append(row);
         const std::size_t size = strovic::wiringTableSize();
         for (int i = 0; i < expected.size(); ++i) {
-            const Listed &want = expected[i];
+            const Connection &want = expected[i];
             QVERIFY2(std::size_t(i) < size,
                      qPrintable(QStringLiteral("connection %1 (%2 %3 %4) is missing")
                                     .arg(want.number)

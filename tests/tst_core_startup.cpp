@@ -3,10 +3,9 @@
 // character table and widget lists, the stacking of overlapping widgets and
 // the thirty colour dialogs.
 //
-// Some of the starting state is set by operations of parts of the window that
-// are built separately (the lessons, the options menu, the line highlight).
-// Such rows name the slot that sets them and are skipped while the window has
-// no slot of that name.
+// Some of the starting state is set by operations of other parts of the
+// window (the lessons, the options menu, the line highlight), which the
+// constructor runs; their rows say which.
 
 #include "harness.h"
 #include "quorvane.h"
@@ -23,15 +22,6 @@
 #include <algorithm>
 
 namespace {
-
-bool hasSlot(const QByteArray &slot)
-{
-    return slot.isEmpty() || quorvane::staticMetaObject.indexOfSlot(slot.constData()) >= 0;
-}
-
-#define SKIP_UNLESS_PROVIDED(slot)                                                                  \
-    if (!hasSlot(slot))                                                                            \
-    QSKIP(qPrintable(QStringLiteral("set by %1, not built yet").arg(QString::fromLatin1(slot))))
 
 QStringList numbered(const QString &pattern, int from, int to, QList<int> except = {})
 {
@@ -107,30 +97,29 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("shown");
-        QTest::addColumn<QByteArray>("setBy");
-        auto rows = [](const QStringList &names, bool shown, const QByteArray &setBy = QByteArray()) {
+        auto rows = [](const QStringList &names, bool shown) {
             for (const QString &n : names)
-                QTest::newRow(qPrintable(n + (shown ? " shown" : " hidden"))) << n << shown << setBy;
+                QTest::newRow(qPrintable(n + (shown ? " shown" : " hidden"))) << n << shown;
         };
         // Key covers and explosion labels wait for their moment.
         rows(numbered("displayNone%1", 1, 54), false);
         rows(numbered("pulsate%1", 1, 54), false);
-        // Line highlight bars.
-        rows(numbered("h%1", 1, 4) + numbered("h%1_2", 1, 4), false, "fillLinehighlightH()");
-        rows(numbered("v%1", 1, 15) + numbered("v%1_2", 1, 15, {13}), false, "fillLinehighlightV()");
-        // Click shields of the tutorial area.
-        rows({"shieldConsonants", "shieldVarious", "shieldNumberLine", "shieldEverything", "shieldStart"}, false,
-             "hideShields()");
+        // Line highlight bars (hidden by fillLinehighlightH and fillLinehighlightV).
+        rows(numbered("h%1", 1, 4) + numbered("h%1_2", 1, 4), false);
+        rows(numbered("v%1", 1, 15) + numbered("v%1_2", 1, 15, {13}), false);
+        // Click shields of the tutorial area (hideShields).
+        rows({"shieldConsonants", "shieldVarious", "shieldNumberLine", "shieldEverything", "shieldStart"}, false);
         // Panels and holders.
         rows({"framePhotos", "framePhotosMain", "frameWallpaper", "frameLinehighlight", "wordList", "groupBox",
               "gbPushButtons", "letCharBoth", "swapGradient7", "rbAll", "rbConsonants", "arrow1", "arrow2", "arrow3",
               "arrow6", "bridge1", "bridge2", "radioLineKeypress", "radioLineHighlight", "radioLineMouseover",
               "keyboardTheme", "keyboardTheme_2", "keyboardTheme_3", "paintTheme", "paintTheme_2", "paintTheme_3"},
              false);
+        // The options frame's panels and markers (hideFrame).
         rows({"frameFonts", "frameAudio", "frameStrovicKeyboard", "frameShadows", "frameGamePlayS", "frameGamePlayS_2",
               "frameGamePlayCM", "tabWidget", "frameTabShield", "markerCm", "markerFonts", "markerAudio", "markerStk",
               "markerShadows", "markerPictures", "markerExtra"},
-             false, "hideFrame()");
+             false);
         // Display mode "Both".
         rows({"checkNone", "checkRussian", "checkEnglish"}, false);
         rows({"checkBoth"}, true);
@@ -144,8 +133,6 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, shown);
-        QFETCH(QByteArray, setBy);
-        SKIP_UNLESS_PROVIDED(setBy);
         QWidget *x = widget(name);
         QVERIFY(x);
         QCOMPARE(!x->isHidden(), shown);
@@ -156,12 +143,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("property");
         QTest::addColumn<bool>("expected");
-        QTest::addColumn<QByteArray>("setBy");
-        auto rows = [](const QStringList &names, const QByteArray &property, bool expected,
-                       const QByteArray &setBy = QByteArray()) {
+        auto rows = [](const QStringList &names, const QByteArray &property, bool expected) {
             for (const QString &n : names)
-                QTest::newRow(qPrintable(n + " " + property + (expected ? "" : " not"))) << n << property << expected
-                                                                                     << setBy;
+                QTest::newRow(qPrintable(n + " " + property + (expected ? "" : " not"))) << n << property << expected;
         };
         rows({"soft", "keyConstant", "rbForward_2", "rbAll", "normalGif", "setToFit", "stretchNo", "repeatNo",
               "radioNone", "backgroundLeft", "backgroundCenter", "backgroundRight", "rainbowBackground",
@@ -178,8 +162,6 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, property);
         QFETCH(bool, expected);
-        QFETCH(QByteArray, setBy);
-        SKIP_UNLESS_PROVIDED(setBy);
         QWidget *x = widget(name);
         QVERIFY(x);
         QCOMPARE(x->property(property.constData()).toBool(), expected);
@@ -189,21 +171,19 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QByteArray>("setBy");
-        QTest::newRow("type") << "type" << "Everything !!" << QByteArray("gameisAll()");
-        QTest::newRow("direction") << "direction" << "Forward" << QByteArray("makeForward()");
-        QTest::newRow("typeOfGame") << "typeOfGame" << QString::fromUtf8("а - /") << QByteArray();
-        QTest::newRow("buttonInstructionsLeft") << "buttonInstructionsLeft" << "<" << QByteArray();
-        QTest::newRow("buttonInstructionsRight") << "buttonInstructionsRight" << "<" << QByteArray();
-        QTest::newRow("letterOfAlphabet2") << "letterOfAlphabet2" << QString() << QByteArray();
+        // The letter set and direction as gameisAll and makeForward name them.
+        QTest::newRow("type") << "type" << "Everything !!";
+        QTest::newRow("direction") << "direction" << "Forward";
+        QTest::newRow("typeOfGame") << "typeOfGame" << QString::fromUtf8("а - /");
+        QTest::newRow("buttonInstructionsLeft") << "buttonInstructionsLeft" << "<";
+        QTest::newRow("buttonInstructionsRight") << "buttonInstructionsRight" << "<";
+        QTest::newRow("letterOfAlphabet2") << "letterOfAlphabet2" << QString();
     }
 
     void texts()
     {
         QFETCH(QString, name);
         QFETCH(QString, text);
-        QFETCH(QByteArray, setBy);
-        SKIP_UNLESS_PROVIDED(setBy);
         QWidget *x = widget(name);
         QVERIFY(x);
         QCOMPARE(x->property("text").toString(), text);
@@ -219,9 +199,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("sheet");
-        QTest::addColumn<QByteArray>("setBy");
-        auto row = [](const char *name, const QString &sheet, const QByteArray &setBy = QByteArray()) {
-            QTest::newRow(name) << QString::fromLatin1(name) << sheet << setBy;
+        auto row = [](const char *name, const QString &sheet) {
+            QTest::newRow(name) << QString::fromLatin1(name) << sheet;
         };
         const QString counts = "background-color: transparent; font-style:normal;";
         row("labelCorrect", counts);
@@ -240,19 +219,18 @@ private slots:
         row("demoLetterCenterBG",
             "border-radius: 10px;background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 black, "
             "stop: .5  black);border-style:none; border-width:0px;  border-color: transparent;");
-        // The chosen difficulty and tutorial switch show in blue.
-        row("soft", "color: blue;", "changeDifficultySoft()");
-        row("strict", "color: black;", "changeDifficultySoft()");
-        row("animationOn", "color:  blue;", "animationOn_function()");
-        row("animationOff", "color: black;", "animationOn_function()");
+        // The chosen difficulty and tutorial switch show in blue
+        // (changeDifficultySoft, animationOn_function).
+        row("soft", "color: blue;");
+        row("strict", "color: black;");
+        row("animationOn", "color:  blue;");
+        row("animationOff", "color: black;");
     }
 
     void styleSheets()
     {
         QFETCH(QString, name);
         QFETCH(QString, sheet);
-        QFETCH(QByteArray, setBy);
-        SKIP_UNLESS_PROVIDED(setBy);
         QWidget *x = widget(name);
         QVERIFY(x);
         QCOMPARE(x->styleSheet(), sheet);
@@ -384,10 +362,11 @@ private slots:
     // Bottom of the central widget, lowest first.
     void stackingBottom()
     {
+        // The line highlight bars lie right above the wallpaper
+        // (lineHighlightLower).
         QStringList expected{"wallpaper"};
-        if (hasSlot("lineHighlightLower()"))
-            expected += reversed(numbered("h%1", 1, 4) + numbered("h%1_2", 1, 4) + numbered("v%1", 1, 15)
-                                 + numbered("v%1_2", 1, 15, {13}));
+        expected += reversed(numbered("h%1", 1, 4) + numbered("h%1_2", 1, 4) + numbered("v%1", 1, 15)
+                             + numbered("v%1_2", 1, 15, {13}));
         expected += QStringList{"demo4", "demo3", "demo2", "demo1"};
         expected += reversed(numbered("bg%1", 1, 47) + prefixed("bg", kSpecialKeyOrder));
         expected += reversed(numbered("img%1", 1, 47) + prefixed("img", kSpecialKeyOrder));

@@ -21,9 +21,12 @@ const QString kLower = QStringLiteral("font-family: LowerFace;");
 const QString kUpper = QStringLiteral("font-family: UpperFace;");
 const QString kSentinel = QStringLiteral("color: green;");
 
-QString demoStyle(const quorvane &w, const QString &font)
+// A demonstration letter with the fragments that init() sets: radius,
+// finished background and text, drill size, then the font of its case.
+QString demoStyle(const QString &font)
 {
-    return w.drillLetterRadiusPrefix + w.finishedBgSheet + w.finishedTextStyle + w.previewHighlightFont + font;
+    return QStringLiteral("border-radius: 17px;background-color: rgb(1, 2, 3); color: rgb(4, 5, 6); font-size: 21pt; ")
+        + font;
 }
 
 QStringList demoTexts(const quorvane &w)
@@ -105,7 +108,7 @@ private slots:
         lk::tutorialButton(w.get(), direction, set)->click();
         QCOMPARE(demoTexts(*w), texts);
         for (QLabel *demo : demoLetters(*w))
-            QCOMPARE(demo->styleSheet(), demoStyle(*w, upper ? kUpper : kLower));
+            QCOMPARE(demo->styleSheet(), demoStyle(upper ? kUpper : kLower));
     }
 
     // Start puts the set's characters in but leaves the look of the last
@@ -182,7 +185,7 @@ private slots:
         w->set_dem_StyleSheet();
         QCOMPARE(demoTexts(*w), (QStringList{"x", "x", "x"}));
         for (QLabel *demo : demoLetters(*w))
-            QCOMPARE(demo->styleSheet(), expectedFont.isNull() ? kSentinel : demoStyle(*w, expectedFont));
+            QCOMPARE(demo->styleSheet(), expectedFont.isNull() ? kSentinel : demoStyle(expectedFont));
         f.rbAll->setChecked(true);
     }
 };

@@ -287,11 +287,10 @@ private slots:
         QCOMPARE(other.r7, &label);
     }
 
-    // Once the three forms are in: all 1,939 members bound, classes as listed.
+    // All 1,939 members bound, so many of each class.
     void wholeForm()
     {
-        if (Ui::quorvane::entryCount() < 1939)
-            QSKIP("the registries of forms II and III are not complete yet");
+        QCOMPARE(Ui::quorvane::entryCount(), 1939);
         QVERIFY2(ui.unboundMembers().isEmpty(), qPrintable(ui.unboundMembers().join(QLatin1Char(' '))));
         const std::map<QString, int> expected{
             {QStringLiteral("QLabel"), 1506},      {QStringLiteral("QRadioButton"), 167}, {QStringLiteral("QFrame"), 98},
@@ -322,8 +321,8 @@ private slots:
                                       "demo1", "labelScoreboard", "r1bg"};
         int previous = -1;
         for (const char *name : bottom) {
-            if (!ui.centralWidget->findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
-                continue; // another form's widget not built yet
+            QVERIFY2(ui.centralWidget->findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly),
+                     name);
             QVERIFY2(z(name) > previous, name);
             previous = z(name);
         }

@@ -232,14 +232,15 @@ private slots:
 
     void pictures()
     {
-        // Paths name the bundle; the bundle may not hold every picture yet,
-        // so the test checks the label against a pixmap loaded the same way.
-        for (const char *name : {"arrow1", "arrow2", "arrow3"}) {
-            const QPixmap expected(QStringLiteral(":/new/prefix1/arrow2.png"));
-            QCOMPARE(w<QLabel>(QString::fromLatin1(name))->pixmap(Qt::ReturnByValue).isNull(), expected.isNull());
-        }
-        QCOMPARE(w<QLabel>(QStringLiteral("piclabel1"))->pixmap(Qt::ReturnByValue).isNull(),
-                 QPixmap(QStringLiteral(":/new/prefix1/chdown.png")).isNull());
+        // The three arrows show the one arrow picture of the bundle, the
+        // instructor's label its first picture.
+        const QImage arrow = QPixmap(QStringLiteral(":/new/prefix1/arrow2.png")).toImage();
+        QVERIFY(!arrow.isNull());
+        for (const char *name : {"arrow1", "arrow2", "arrow3"})
+            QCOMPARE(w<QLabel>(QString::fromLatin1(name))->pixmap(Qt::ReturnByValue).toImage(), arrow);
+        const QImage instructor = QPixmap(QStringLiteral(":/new/prefix1/chdown.png")).toImage();
+        QVERIFY(!instructor.isNull());
+        QCOMPARE(w<QLabel>(QStringLiteral("piclabel1"))->pixmap(Qt::ReturnByValue).toImage(), instructor);
     }
 
     void controls()

@@ -130,6 +130,28 @@ private:
     QEvent::Type m_type;
 };
 
+// The widgets among those watched that go through a style change, in the
+// order they go through it. A widget takes a new sheet without a style change
+// until it is polished, so watching polishes it.
+class StyleChangeOrder : public QObject
+{
+public:
+    explicit StyleChangeOrder(const QList<QWidget *> &watched)
+    {
+        for (QWidget *widget : watched) {
+            widget->ensurePolished();
+            widget->installEventFilter(this);
+        }
+    }
+    QStringList names;
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            names << object->objectName();
+        return false;
+    }
+};
+
 // The window's state that a hover may touch.
 struct Snapshot {
     QHash<QString, QString> sheets;
@@ -261,7 +283,7 @@ private slots:
 
     // ---- which widgets are watched ----------------------------------------
 
-    // Exactly the 94 cells, the 47 shields and the 75 listed widgets, each
+    // Exactly the 94 cells, the 47 shields and the 75 widgets above, each
     // once; nothing else of the window or its secondary windows.
     void watchesExactlyItsWidgets()
     {
@@ -456,6 +478,39 @@ private slots:
         QCOMPARE(w->ui->letterOfAlphabet2->text(), readout);
         QCOMPARE(w->currentCharIndex, 5);
         QVERIFY(th::playedSounds().isEmpty());
+    }
+
+    // Leaving a key gives its two characters back one after the other: the
+    // shifted one first on every key but T, which gives the unshifted one
+    // back first. A character's restore starts with its ABC bar cell
+    // background, so the order shows in the order in which the two cell
+    // backgrounds change.
+    void leaveRestoresInKeyOrder_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        for (const KeyRow &k : kKeys) {
+            const bool lowerFirst = k.key == 20;
+            const int first = lowerFirst ? k.unshifted : k.shifted;
+            const int second = lowerFirst ? k.shifted : k.unshifted;
+            QTest::addRow("key %d %s", k.key, k.name)
+                << k.key << QStringLiteral("r%1bg").arg(first) << QStringLiteral("r%1bg").arg(second);
+        }
+    }
+
+    void leaveRestoresInKeyOrder()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QLabel *shield = w->keyShields.at(key - 1);
+        enter(shield);
+        StyleChangeOrder order({widget(first), widget(second)});
+        leave(shield);
+        QCOMPARE(order.names, (QStringList{first, second}));
+        QCOMPARE(sheet(first), restingCell());
+        QCOMPARE(sheet(second), restingCell());
     }
 
     // The look with the window's own starting fragments.

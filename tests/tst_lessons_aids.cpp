@@ -3,6 +3,7 @@
 
 #include "harness.h"
 #include "lessons_kit.h"
+#include "looks_fixture.h"
 #include "quorvane.h"
 #include "scheduler.h"
 #include "ui_quorvane.h"
@@ -44,7 +45,6 @@ private slots:
         auto w = lk::makeWindow();
         Ui::quorvane &f = *w->ui;
         lk::startGame(w.get(), QStringLiteral("Forward"), QStringLiteral("Consonants"), false);
-        const QString normal = w->keyRadiusPrefix + w->highlightBgSheet + w->highlightEnglishTextStyle;
         f.letterOfAlphabet2->setText(QStringLiteral("Letter-number: 3"));
         strovic::clearRecordedSchedule();
 
@@ -52,16 +52,16 @@ private slots:
         QVERIFY(w->goldenHighlightOn);
         QVERIFY(!f.hint->isEnabled());
         QCOMPARE(f.hint->styleSheet(), QStringLiteral(" color: #6e6e6e; "));
-        QCOMPARE(f.goldenHighlight->styleSheet(), normal);
+        QCOMPARE(f.goldenHighlight->styleSheet(), looks::kHighlightButton);
         QCOMPARE(f.letterOfAlphabet2->text(), QString());
         QCOMPARE(recorded(), Schedule({{"clearGoodJob", 5000}}));
         // The target "А" and its key (F, key 6) wear the highlight.
-        QCOMPARE(w->keyBackgrounds.at(5)->styleSheet().contains(w->highlightBgSheet), true);
+        QCOMPARE(w->keyBackgrounds.at(5)->styleSheet(), looks::kHighlightKey);
 
         // The highlight follows the target.
         lk::enter(w.get(), QStringLiteral("А"));
         QCOMPARE(f.leMatch->text(), QStringLiteral("Б"));
-        QVERIFY(!w->keyBackgrounds.at(5)->styleSheet().contains(w->highlightBgSheet));
+        QCOMPARE(w->keyBackgrounds.at(5)->styleSheet(), looks::kRestingKey);
 
         strovic::clearRecordedSchedule();
         f.letterOfAlphabet2->setText(QStringLiteral("Letter-number: 2"));
@@ -69,7 +69,7 @@ private slots:
         QVERIFY(!w->goldenHighlightOn);
         QVERIFY(f.hint->isEnabled());
         QCOMPARE(f.hint->styleSheet(), QStringLiteral(" color: blue; "));
-        QCOMPARE(f.goldenHighlight->styleSheet(), normal);
+        QCOMPARE(f.goldenHighlight->styleSheet(), looks::kHighlightButton);
         // Switching off clears neither the readout nor the message centre.
         QCOMPARE(f.letterOfAlphabet2->text(), QStringLiteral("Letter-number: 2"));
         QVERIFY(recorded().isEmpty());
@@ -99,7 +99,7 @@ private slots:
         QVERIFY(!w->hintReady);
         QVERIFY(!f.goldenHighlight->isEnabled());
         QVERIFY(!f.lineHighlight->isEnabled());
-        QCOMPARE(f.goldenHighlight->styleSheet(), w->keyRadiusPrefix + w->highlightBgSheet + "color: #6e6e6e; ");
+        QCOMPARE(f.goldenHighlight->styleSheet(), looks::kHighlightButtonDuringHint);
 
         // A second click while it plays schedules nothing more.
         strovic::clearRecordedSchedule();
@@ -115,8 +115,7 @@ private slots:
         QVERIFY(f.goldenHighlight->isEnabled());
         QVERIFY(f.lineHighlight->isEnabled());
         QVERIFY(!f.hint->isChecked());
-        QCOMPARE(f.goldenHighlight->styleSheet(),
-                 w->keyRadiusPrefix + w->highlightBgSheet + w->highlightEnglishTextStyle);
+        QCOMPARE(f.goldenHighlight->styleSheet(), looks::kHighlightButton);
     }
 
     // Without a game the click greys the other aids and plays nothing.
@@ -212,9 +211,9 @@ private slots:
         QCOMPARE(f.display2->text(), QString());
     }
 
-    // A tip's timed clear that lands after the pass has ended never removes
-    // the question that ends it.
-    void tipClearKeepsTheEndOfPassQuestion()
+    // A tip's timed clear empties the message centre whatever it holds by
+    // then: the question that ends the pass goes with it.
+    void tipClearEmptiesTheEndOfPassQuestion()
     {
         auto w = lk::makeWindow();
         Ui::quorvane &f = *w->ui;
@@ -224,8 +223,9 @@ private slots:
         QVERIFY(w->passCompleted);
         QVERIFY(recorded().contains({"clearGoodJob", 7000}));
         w->wouldYouLikeToPlayAgain();
-        w->clearGoodJob();
         QCOMPARE(f.display2->text(), QStringLiteral("Would you like\nto play again?"));
+        w->clearGoodJob();
+        QCOMPARE(f.display2->text(), QString());
     }
 
     // Nothing calls these; they still do their small work when reached.

@@ -3,7 +3,9 @@
 // of the pass, then Stop and a new Start.
 
 #include "harness.h"
+#include "layout.h"
 #include "lessons_kit.h"
+#include "looks_fixture.h"
 #include "quorvane.h"
 #include "scheduler.h"
 #include "ui_quorvane.h"
@@ -138,13 +140,16 @@ private slots:
         if (forward) {
             QCOMPARE(next, info.first + 1);
             QVERIFY(w->isKeyPressed[std::size_t(info.first)]);
-            QCOMPARE(w->abcCellBackgrounds.at(info.first)->styleSheet(), w->abcCellRadiusPrefix + w->finishedBgSheet);
+            QCOMPARE(w->abcCellBackgrounds.at(info.first)->styleSheet(), looks::kFinishedCell);
+            QCOMPARE(w->abcCells.at(info.first)->styleSheet(), looks::finishedLetter(info.first));
         } else if (reverse) {
             QCOMPARE(next, info.last - 1);
             QVERIFY(w->isKeyPressed[std::size_t(info.last)]);
-            // Under Strict the key's release has already restored the cell,
-            // in the finished look too.
-            QVERIFY(w->abcCells.at(info.last)->styleSheet().endsWith(w->finishedTextStyle + w->caseFontOf(info.last)));
+            // The reverse mark puts tile and letter into the cell's one
+            // sheet; under Strict the key's release has already restored the
+            // cell, in the finished look.
+            QCOMPARE(w->abcCells.at(info.last)->styleSheet(),
+                     strict ? looks::finishedLetter(info.last) : looks::finishedCellAndLetter(info.last));
         } else {
             QVERIFY(next >= info.first && next <= info.last);
             QCOMPARE(w->randomIndex, next);
@@ -169,8 +174,13 @@ private slots:
                 QVERIFY2(w->isKeyPressed[std::size_t(i)] == marked,
                          qPrintable(QStringLiteral("after %1 entries, index %2").arg(typed).arg(i)));
             }
-            if (!random)
-                QVERIFY(w->abcCells.at(typedIndex)->styleSheet().contains(w->finishedTextStyle + w->caseFontOf(typedIndex)));
+            const QString cell = w->abcCells.at(typedIndex)->styleSheet();
+            if (random)
+                QCOMPARE(cell, looks::restingLetter(typedIndex));
+            else if (forward || strict)
+                QCOMPARE(cell, looks::finishedLetter(typedIndex));
+            else
+                QCOMPARE(cell, looks::finishedCellAndLetter(typedIndex));
         }
         QCOMPARE(typed, passLength);
         QCOMPARE(w->correctCount, passLength);
@@ -184,8 +194,8 @@ private slots:
         const QString italicCount = QStringLiteral("background-color: transparent; font-style:italic;");
         QCOMPARE(f.labelCorrect->styleSheet(), italicCount);
         QCOMPARE(f.labelIncorrect->styleSheet(), italicCount);
-        QVERIFY(f.leMatch->styleSheet().contains(QLatin1String("font-style: italic;")));
-        QVERIFY(f.leUser->styleSheet().contains(QLatin1String("font-style: italic;")));
+        QCOMPARE(f.leMatch->styleSheet(), looks::italicField(f.leMatch->text()));
+        QCOMPARE(f.leUser->styleSheet(), looks::italicField(f.leMatch->text()));
         QCOMPARE(f.leUser->text(), f.leMatch->text());
         if (forward)
             QCOMPARE(f.leMatch->text(), w->letters.at(info.last));
@@ -219,8 +229,8 @@ private slots:
         QVERIFY(std::none_of(w->isKeyPressed.begin(), w->isKeyPressed.end(), [](bool b) { return b; }));
         // The finished looks of the last pass are gone.
         for (int i = info.first; i <= info.last; ++i) {
-            QCOMPARE(w->abcCells.at(i)->styleSheet(), w->restingLetterStyle(i));
-            QCOMPARE(w->abcCellBackgrounds.at(i)->styleSheet(), w->restingCellBackground(i));
+            QCOMPARE(w->abcCells.at(i)->styleSheet(), looks::restingLetter(i));
+            QCOMPARE(w->abcCellBackgrounds.at(i)->styleSheet(), looks::kRestingCell);
         }
         if (!random)
             QCOMPARE(f.leMatch->text(), first);
@@ -256,7 +266,7 @@ private slots:
         QCOMPARE(f.stop->styleSheet(), QStringLiteral("font-size: 16pt; font-family: 'MS Shell Dlg 2';  color: maroon;"));
         QVERIFY(!f.goldenHighlight->isEnabled());
         QVERIFY(!f.lineHighlight->isEnabled());
-        QCOMPARE(f.goldenHighlight->styleSheet(), w->keyRadiusPrefix + w->highlightBgSheet + "color: #6e6e6e");
+        QCOMPARE(f.goldenHighlight->styleSheet(), looks::kHighlightButtonStopped);
         QVERIFY(f.hint->isEnabled());
         QVERIFY(f.menuStrovicKeyboard->isEnabled());
         QVERIFY(f.animationOn->isEnabled());

@@ -3,6 +3,7 @@
 
 #include "harness.h"
 #include "lessons_kit.h"
+#include "looks_fixture.h"
 #include "quorvane.h"
 #include "ui_quorvane.h"
 
@@ -12,7 +13,6 @@
 #include <QRadioButton>
 
 namespace {
-
 
 void checkSet(quorvane &w, const QString &radio)
 {
@@ -37,23 +37,26 @@ private slots:
     {
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("marked"); // -1: none
-        QTest::newRow("б marks а") << "б" << 0;
-        QTest::newRow("А marks я") << "А" << 32;
-        QTest::newRow("1 marks Я") << "1" << 65;
-        QTest::newRow("! marks =") << "!" << 77;
-        QTest::newRow(". marks +") << "." << 89;
-        QTest::newRow("\\ marks .") << "\\" << 90;
-        QTest::newRow("/ marks ,") << "/" << 92;
-        QTest::newRow("а marks nothing") << "а" << -1;
-        QTest::newRow("empty marks nothing") << "" << -1;
+        QTest::addColumn<QString>("letter");
+        const QString lower = looks::kFinishedLetterLower;
+        const QString upper = looks::kFinishedLetterUpper;
+        QTest::newRow("б marks а") << "б" << 0 << lower;
+        QTest::newRow("А marks я") << "А" << 32 << lower;
+        QTest::newRow("1 marks Я") << "1" << 65 << upper;
+        QTest::newRow("! marks =") << "!" << 77 << lower;
+        QTest::newRow(". marks +") << "." << 89 << upper;
+        QTest::newRow("\\ marks .") << "\\" << 90 << lower;
+        QTest::newRow("/ marks ,") << "/" << 92 << upper;
+        QTest::newRow("а marks nothing") << "а" << -1 << "";
+        QTest::newRow("empty marks nothing") << "" << -1 << "";
     }
 
     void forwardMark()
     {
         QFETCH(QString, shown);
         QFETCH(int, marked);
+        QFETCH(QString, letter);
         auto w = lk::makeWindow();
-        w->lowercaseFontFamily = QStringLiteral("font-family: Lower;");
         w->ui->leMatch->setText(shown);
         const QString before = w->abcCells.at(0)->styleSheet();
         w->forwardIsKeyPressed();
@@ -64,9 +67,8 @@ private slots:
         }
         QCOMPARE(countFlags(*w), 1);
         QVERIFY(w->isKeyPressed[std::size_t(marked)]);
-        QCOMPARE(w->abcCellBackgrounds.at(marked)->styleSheet(), w->abcCellRadiusPrefix + w->finishedBgSheet);
-        const QString font = quorvane::isLowercaseIndex(marked) ? w->lowercaseFontFamily : w->uppercaseFontFamily;
-        QCOMPARE(w->abcCells.at(marked)->styleSheet(), w->finishedTextStyle + font);
+        QCOMPARE(w->abcCellBackgrounds.at(marked)->styleSheet(), looks::kFinishedCell);
+        QCOMPARE(w->abcCells.at(marked)->styleSheet(), letter);
     }
 
     // The count names the character counted back from the end of the set;
@@ -76,21 +78,24 @@ private slots:
         QTest::addColumn<QString>("radio");
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("marked"); // -1: none
-        QTest::newRow("Everything 1") << "rbAll" << 1 << 93;
-        QTest::newRow("Everything 3") << "rbAll" << 3 << 91;
-        QTest::newRow("Everything 16") << "rbAll" << 16 << 78;
-        QTest::newRow("Everything 29") << "rbAll" << 29 << 65;
-        QTest::newRow("Everything 94") << "rbAll" << 94 << 0;
-        QTest::newRow("Everything 95") << "rbAll" << 95 << -1;
-        QTest::newRow("Number Line 1") << "rbNumberLine" << 1 << 93;
-        QTest::newRow("Number Line 28") << "rbNumberLine" << 28 << 66;
-        QTest::newRow("Number Line 29") << "rbNumberLine" << 29 << -1;
-        QTest::newRow("Lowercase 1") << "rbVarious" << 1 << 32;
-        QTest::newRow("Lowercase 33") << "rbVarious" << 33 << 0;
-        QTest::newRow("Lowercase 34") << "rbVarious" << 34 << -1;
-        QTest::newRow("Uppercase 33") << "rbConsonants" << 33 << 33;
-        QTest::newRow("Uppercase 34") << "rbConsonants" << 34 << -1;
-        QTest::newRow("count 0") << "rbAll" << 0 << -1;
+        QTest::addColumn<QString>("cell");
+        const QString lower = looks::kFinishedCellAndLetterLower;
+        const QString upper = looks::kFinishedCellAndLetterUpper;
+        QTest::newRow("Everything 1") << "rbAll" << 1 << 93 << upper;
+        QTest::newRow("Everything 3") << "rbAll" << 3 << 91 << lower;
+        QTest::newRow("Everything 16") << "rbAll" << 16 << 78 << upper;
+        QTest::newRow("Everything 29") << "rbAll" << 29 << 65 << upper;
+        QTest::newRow("Everything 94") << "rbAll" << 94 << 0 << lower;
+        QTest::newRow("Everything 95") << "rbAll" << 95 << -1 << "";
+        QTest::newRow("Number Line 1") << "rbNumberLine" << 1 << 93 << upper;
+        QTest::newRow("Number Line 28") << "rbNumberLine" << 28 << 66 << lower;
+        QTest::newRow("Number Line 29") << "rbNumberLine" << 29 << -1 << "";
+        QTest::newRow("Lowercase 1") << "rbVarious" << 1 << 32 << lower;
+        QTest::newRow("Lowercase 33") << "rbVarious" << 33 << 0 << lower;
+        QTest::newRow("Lowercase 34") << "rbVarious" << 34 << -1 << "";
+        QTest::newRow("Uppercase 33") << "rbConsonants" << 33 << 33 << upper;
+        QTest::newRow("Uppercase 34") << "rbConsonants" << 34 << -1 << "";
+        QTest::newRow("count 0") << "rbAll" << 0 << -1 << "";
     }
 
     void reverseMark()
@@ -98,6 +103,7 @@ private slots:
         QFETCH(QString, radio);
         QFETCH(int, count);
         QFETCH(int, marked);
+        QFETCH(QString, cell);
         auto w = lk::makeWindow();
         checkSet(*w, radio);
         w->correctCount = count;
@@ -110,9 +116,7 @@ private slots:
             QCOMPARE(w->abcCellBackgrounds.at(i)->styleSheet(), backgrounds.at(i));
         if (marked >= 0) {
             QVERIFY(w->isKeyPressed[std::size_t(marked)]);
-            const QString font = quorvane::isLowercaseIndex(marked) ? w->lowercaseFontFamily : w->uppercaseFontFamily;
-            QCOMPARE(w->abcCells.at(marked)->styleSheet(),
-                     w->abcCellRadiusPrefix + w->finishedBgSheet + w->finishedTextStyle + font);
+            QCOMPARE(w->abcCells.at(marked)->styleSheet(), cell);
         }
     }
 
@@ -144,17 +148,12 @@ private slots:
         checkSet(*w, radio);
         w->forwardIndex = forwardIndex;
         w->gameRunning = running;
-        w->lowercaseFontFamily = QStringLiteral("font-family: Lower;");
-        w->finishedTextStyle = QStringLiteral("color: red;");
         w->forwardIsKeyPressed_CSS();
-        const QString finishedBg = w->abcCellRadiusPrefix + w->finishedBgSheet;
         for (int i = 0; i < quorvane::characterCount; ++i) {
             const bool styled = i >= from && i <= to;
-            QCOMPARE(w->abcCellBackgrounds.at(i)->styleSheet() == finishedBg, styled);
-            if (styled) {
-                const QString font = quorvane::isLowercaseIndex(i) ? w->lowercaseFontFamily : w->uppercaseFontFamily;
-                QCOMPARE(w->abcCells.at(i)->styleSheet(), w->finishedTextStyle + font);
-            }
+            QCOMPARE(w->abcCellBackgrounds.at(i)->styleSheet(), styled ? looks::kFinishedCell : looks::kRestingCell);
+            QCOMPARE(w->abcCells.at(i)->styleSheet(),
+                     styled ? looks::finishedLetter(i) : looks::restingLetter(i));
         }
         // Neither the flags nor the match field are read or written.
         QCOMPARE(countFlags(*w), 0);
@@ -169,11 +168,13 @@ private slots:
         w->isKeyPressed[92] = true;
         w->abcCells.at(10)->setStyleSheet(QStringLiteral("color: green;"));
         w->reverseIsKeyPressed_CSS();
-        QCOMPARE(w->abcCellBackgrounds.at(93)->styleSheet(), w->finishedCellBackground());
-        QCOMPARE(w->abcCells.at(93)->styleSheet(), w->finishedLetterStyle(93));
-        QCOMPARE(w->abcCells.at(92)->styleSheet(), w->finishedLetterStyle(92));
-        QCOMPARE(w->abcCells.at(10)->styleSheet(), w->restingLetterStyle(10));
-        QCOMPARE(w->abcCellBackgrounds.at(10)->styleSheet(), w->restingCellBackground(10));
+        QCOMPARE(w->abcCellBackgrounds.at(93)->styleSheet(), looks::kFinishedCell);
+        QCOMPARE(w->abcCells.at(93)->styleSheet(), looks::kFinishedLetterUpper);
+        QCOMPARE(w->abcCells.at(92)->styleSheet(), looks::kFinishedLetterUpper);
+        QCOMPARE(w->abcCells.at(91)->styleSheet(), looks::kRestingLetterLower);
+        QCOMPARE(w->abcCells.at(10)->styleSheet(), looks::kRestingLetterLower);
+        QCOMPARE(w->abcCellBackgrounds.at(10)->styleSheet(), looks::kRestingCell);
+        QCOMPARE(w->abcCells.at(40)->styleSheet(), looks::kRestingLetterUpper);
     }
 };
 

@@ -249,12 +249,13 @@ private slots:
         th::find<QRadioButton>(w.get(), boxChoice)->setChecked(true);
         const QString matchBefore = w->ui->leMatchBg->styleSheet();
         const QString entryBefore = w->ui->leUserBg->styleSheet();
-        const QString border = w->gamePlayBorderSheet;
+        // The border the boxes start with, which a background-only pulse keeps.
+        const QString border = QStringLiteral("border: 1px solid #6e6e6e;");
+        QCOMPARE(w->gamePlayBorderSheet, border);
         w->pulsateTimerId = w->startTimer(100);
         tick(w.get(), w->pulsateTimerId);
-        const QString sheet = QStringLiteral(
-            "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 white, stop: 0  white);")
-            + border;
+        const QString sheet = QStringLiteral("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
+                                             "white, stop: 0  white);border: 1px solid #6e6e6e;");
         QCOMPARE(w->gamePlayBorderSheet, border);
         QCOMPARE(w->ui->leMatchBg->styleSheet(), match ? sheet : matchBefore);
         QCOMPARE(w->ui->leUserBg->styleSheet(), entry ? sheet : entryBefore);

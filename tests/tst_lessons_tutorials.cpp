@@ -3,6 +3,7 @@
 
 #include "harness.h"
 #include "lessons_kit.h"
+#include "looks_fixture.h"
 #include "quorvane.h"
 #include "scheduler.h"
 #include "ui_quorvane.h"
@@ -311,16 +312,16 @@ private slots:
         auto w = lk::makeWindow();
         Ui::quorvane &f = *w->ui;
         QLabel *cell = w->abcCells.at(93);
-        const QString resting = cell->styleSheet();
-        const QString lit = QStringLiteral("background-color: black; color:blue;") + w->caseFontOf(93);
+        QCOMPARE(cell->styleSheet(), looks::kRestingLetterUpper);
         // The cell stays lit for about a second; a machine held up that long
         // fires the light and its restore in one go, with no look between
         // them, so what the cell went through is recorded instead.
         SheetHistory history(cell);
         f.pbReverseNumberLine->click();
         QTRY_COMPARE_WITH_TIMEOUT(shieldsShown(w.get()), 0, 10000);
-        QVERIFY2(history.sheets.contains(lit), qPrintable(history.sheets.join(QStringLiteral(" | "))));
-        QCOMPARE(cell->styleSheet(), resting);
+        QVERIFY2(history.sheets.contains(looks::kDemonstrationLetterUpper),
+                 qPrintable(history.sheets.join(QStringLiteral(" | "))));
+        QCOMPARE(cell->styleSheet(), looks::kRestingLetterUpper);
     }
 
     // While the shields are up, the tutorial buttons, Start and Stop lie

@@ -479,7 +479,7 @@ private slots:
                 QVERIFY2(expected.contains(it.key()), qPrintable(it.key() + " was restyled: " + it.value()));
     }
 
-    // The worked example: start-up colours, no rainbow, "Modern No. 20"
+    // Start-up colours, no rainbow, "Modern No. 20"
     // picked for the lower case.
     void workedExample()
     {

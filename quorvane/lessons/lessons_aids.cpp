@@ -113,13 +113,11 @@ void quorvane::showLetterTip()
     }
 }
 
-// Empties the message centre some seconds after a tip. A tip shown late in
-// a pass would otherwise wipe the question that ends the pass, which comes
-// two seconds after the last entry: once the pass is over, leave it.
+// Empties the message centre some seconds after a text was put there,
+// whatever the text is now: a question that ends a pass goes too when a
+// tip's clear comes due after it.
 void quorvane::clearGoodJob()
 {
-    if (passCompleted)
-        return;
     ui->display2->clear();
 }
 

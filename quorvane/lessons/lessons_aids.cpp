@@ -73,7 +73,7 @@ void quorvane::hint2()
     f.goldenHighlight->setEnabled(false);
     f.lineHighlight->setEnabled(false);
     f.goldenHighlight->setStyleSheet(keyRadiusPrefix + highlightBgSheet + QStringLiteral("color: #6e6e6e; "));
-    const int index = letters.indexOf(f.leMatch->text());
+    const int index = targetCharIndex();
     if (index < 0 || !gameRunning || !hintReady)
         return;
     hintReady = false;

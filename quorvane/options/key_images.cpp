@@ -222,6 +222,8 @@ void quorvane::openRoleImage(int role)
     const QImage fitted = probe.currentImage().scaledToWidth(kFittedWidth, Qt::FastTransformation);
     this->*r.fitWidth = fitted.width();
     this->*r.fitHeight = fitted.height();
+    // Measured: an animated file need not go on decoding where no one sees it.
+    probe.stop();
 
     movie.setFileName(path);
     movie.setScaledSize(QSize(this->*r.fitWidth, this->*r.fitHeight));

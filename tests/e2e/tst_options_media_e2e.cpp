@@ -51,7 +51,9 @@ bool pollUntil(const std::function<bool()> &done, int timeoutMs = 20000)
 bool focusWindow(e2e::Session &s, const QString &titlePattern)
 {
     const QStringList ids = s.windows(titlePattern);
-    return ids.size() == 1 && s.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), ids.first()});
+    if (ids.isEmpty())
+        qWarning() << "no window" << titlePattern;
+    return !ids.isEmpty() && s.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), ids.last()});
 }
 
 // Clicks `opener`, waits for the file dialog, then types `typed` and
@@ -60,28 +62,48 @@ bool focusWindow(e2e::Session &s, const QString &titlePattern)
 bool chooseInDialog(e2e::Session &s, const QString &opener, const QString &typed)
 {
     const e2e::WidgetInfo button = named(s, opener);
-    if (!button.visible || !s.click(button.geometry))
+    if (!button.visible || !s.click(button.geometry)) {
+        qWarning() << "no button" << opener;
         return false;
-    if (!s.waitForWindow(kDialogTitle, 20000) || !focusWindow(s, kDialogTitle))
+    }
+    if (!s.waitForWindow(kDialogTitle, 20000) || !focusWindow(s, kDialogTitle)) {
+        qWarning() << "no dialog; windows:" << s.windows();
+        for (const QString &id : s.windows()) {
+            QString name;
+            s.xdotool({QStringLiteral("getwindowname"), id}, &name);
+            qWarning() << id << name;
+        }
         return false;
-    if (!pollUntil([&] { return nameField(s).visible; }))
+    }
+    if (!pollUntil([&] { return nameField(s).visible; })) {
+        qWarning() << "no name field";
+        return false;
+    }
+    // A window that has gone may still be found by its title for a moment:
+    // the pointer over the field sends the keys there as well.
+    if (!s.click(nameField(s).geometry))
         return false;
     if (typed.isEmpty()) {
         s.key(QStringLiteral("Escape"));
     } else {
         if (!s.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), typed}))
             return false;
-        if (!pollUntil([&] { return nameField(s).text == typed; }))
+        if (!pollUntil([&] { return nameField(s).text == typed; })) {
+            qWarning() << "typed" << nameField(s).text;
             return false;
+        }
         // A completion list may be open over the field: the first Return
         // may only close it.
         s.key(QStringLiteral("Return"));
-        pollUntil([&] { return s.windows(kDialogTitle).isEmpty(); }, 3000);
-        if (!s.windows(kDialogTitle).isEmpty())
+        pollUntil([&] { return !nameField(s).visible; }, 3000);
+        if (nameField(s).visible)
             s.key(QStringLiteral("Return"));
     }
-    return pollUntil([&] { return s.windows(kDialogTitle).isEmpty(); })
-           && focusWindow(s, e2e::kMainWindowTitlePattern);
+    if (!pollUntil([&] { return !nameField(s).visible; })) {
+        qWarning() << "dialog stays" << nameField(s).text;
+        return false;
+    }
+    return focusWindow(s, e2e::kMainWindowTitlePattern);
 }
 
 // Share of the pixels of `area` (screen coordinates) in a colour close to

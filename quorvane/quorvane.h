@@ -564,6 +564,86 @@ public slots:
     // Takes the keyboard focus from the font boxes and border-width spin boxes.
     void clearFocusEverywhere();
 
+    // Options media: non-essential widgets, sounds, key pictures, wallpaper,
+    // built-in GIFs and the start guide
+public slots:
+    // Hiding and showing the widgets game play does not need, and the
+    // panels' small switches (non_vitals.cpp).
+    void hideNonVitals_function();
+    void xNonVitalsOff_function();
+    void xNonVitalsOn_function();
+    void xNonVitalsOff2_function();
+    void xNonVitalsOn2_function();
+    void xNonVitalsOffPhotos_function();
+    void xNonVitalsOnPhotos_function();
+    void aKeysMap_function();
+    void bridgeTop_function();
+    void bridgeBottom_function();
+    void raiseTabFingers();
+    void startRotate();
+    void stopRotate();
+    // The key sound and the explosion sound (sound_options.cpp).
+    void audio();
+    void openAudio_Function();
+    void openAudioPulse_Function();
+    void applyAudioToPulse_function();
+    // The four key picture roles, the built-in GIFs and the thumbnail
+    // movies (key_images.cpp).
+    void radioKeys_function() { selectRole(0); }
+    void radioKeypress_function() { selectRole(1); }
+    void radioHighlight_function() { selectRole(2); }
+    void radioMouseover_function() { selectRole(3); }
+    void openImageKeys_Function() { openRoleImage(0); }
+    void openImageKeypress_Function() { openRoleImage(1); }
+    void openImageHighlight_Function() { openRoleImage(2); }
+    void openImageMouseover_Function() { openRoleImage(3); }
+    void clearKeysImage_function() { clearRole(0); }
+    void clearKeypressImage_function() { clearRole(1); }
+    void clearHighlightImage_function() { clearRole(2); }
+    void clearMouseoverImage_function() { clearRole(3); }
+    void normalSize_function() { resizeRoles(false); }
+    void setToFit_function() { resizeRoles(true); }
+    void movie1() { applyBuiltInGif(0); }
+    void movie2() { applyBuiltInGif(1); }
+    void movie3() { applyBuiltInGif(2); }
+    void movie4() { applyBuiltInGif(3); }
+    void movie5() { applyBuiltInGif(4); }
+    void movie6() { applyBuiltInGif(5); }
+    void movie7() { applyBuiltInGif(6); }
+    void movie8() { applyBuiltInGif(7); }
+    void movieNone_function();
+    void stfOn() { fillWideKeys(true); }
+    void stfOff() { fillWideKeys(false); }
+    void loadGifs();
+    // The wallpaper picture (wallpaper.cpp).
+    void openImageMain_Function();
+    void clearMainImage_function();
+    void mainRepeat();
+    void mainStretchToFit();
+    void mainAlign();
+    void xRayVisionPhotos();
+    // The start guide over the four numbered steps (start_guide.cpp).
+    void demo();
+    void demo1() { demoStep(1); }
+    void demo2() { demoStep(2); }
+    void demo3() { demoStep(3); }
+    void demo4() { demoStep(4); }
+    void arrowShow();
+    void hideDemo();
+
+public:
+    // Roles 0..3: Keys, Keypress, Highlight, Mouseover.
+    void selectRole(int role);
+    void openRoleImage(int role);
+    void clearRole(int role);
+    void resizeRoles(bool fitted);
+    void applyBuiltInGif(int gif);
+    void fillWideKeys(bool filled);
+    // Step 1..4 of a guide cycle.
+    void demoStep(int step);
+    // A guide cycle is scheduled or running, so a second Start adds none.
+    bool demoCycleRunning = false;
+
     // Line highlight
 public slots:
     // The two bars that cross the window at the key of the character to type

@@ -15,6 +15,7 @@
 #include "openingwindow.h"
 #include "selfexplore.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFont>
 #include <QFontComboBox>
@@ -143,6 +144,8 @@ void quorvane::construct()
     for (QLabel *background : qAsConst(keyBackgrounds))
         background->lower();
 
+    // The small moving pictures of the option panels run from the start.
+    loadGifs();
     // The options menu starts closed: every panel parked and hidden, the font
     // boxes disabled, so that none of them takes the learner's keys.
     hideFrame();
@@ -189,6 +192,12 @@ void quorvane::construct()
     displayBoth();
 
     // Pictures: the Keys role is chosen.
+    // The four role radios exclude only each other. Left to themselves they
+    // would also take the check mark from the radios of the frames nested in
+    // theirs (the GIF box, the size choices).
+    auto *roleRadios = new QButtonGroup(this);
+    for (QRadioButton *role : {f.radioKeys, f.radioKeypress, f.radioHighlight, f.radioMouseover})
+        roleRadios->addButton(role);
     strovic::setShown(f.radioLineKeys, true);
     hideAll({f.radioLineKeypress, f.radioLineHighlight, f.radioLineMouseover});
     f.radioLineKeys->setStyleSheet(QLatin1String(kBlueBorder));

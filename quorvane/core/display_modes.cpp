@@ -155,6 +155,9 @@ void quorvane::openQuorvane()
     selfExploreWin->close();
     exploreWorldWin->close();
     aboutWin->close();
+    // Start again after Help finds the guide's cycle still going.
+    if (!demoCycleRunning)
+        demo();
 }
 
 void quorvane::centerOnScreen()

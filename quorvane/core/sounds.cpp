@@ -130,6 +130,12 @@ void playSound(const QString &path)
     player->play();
 }
 
+bool isPlayableWave(const QString &path)
+{
+    Wave wave;
+    return readWave(path, &wave);
+}
+
 int soundPlayerCount()
 {
     return players().size();

@@ -11,6 +11,10 @@ namespace strovic {
 // plays nothing.
 void playSound(const QString &path);
 
+// The file opens and holds plain PCM WAV data (what playSound can play on
+// a machine with a sound output).
+bool isPlayableWave(const QString &path);
+
 // How many players exist (one per path played so far).
 int soundPlayerCount();
 

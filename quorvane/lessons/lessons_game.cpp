@@ -95,6 +95,8 @@ void quorvane::matchGameEnable()
     // The guided demo of the options button stays stopped for good once a
     // game has been started.
     demoStopped = true;
+    hideDemo();
+    demo();
 
     f.menuStrovicKeyboard->setEnabled(false);
     showLetterTip();

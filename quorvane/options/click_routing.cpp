@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 namespace strovic {
@@ -30,17 +31,24 @@ using Labels = std::array<const char *, 3>;
 
 constexpr ClickRoute call(Labels labels, ClickSlot slot)
 {
-    return {labels, ClickAction::CallSlot, slot, 0};
+    return {labels, ClickAction::CallSlot, slot, 0, nullptr};
+}
+
+// A label that stands for a radio button: checking it by program sends no
+// click, so the slot of the radio's click is run here.
+constexpr ClickRoute checkThen(const char *label, const char *radio, ClickSlot slot)
+{
+    return {{label, nullptr, nullptr}, ClickAction::CheckThenSlot, slot, 0, radio};
 }
 
 constexpr ClickRoute colorTab(const char *label, int tab)
 {
-    return {{label, nullptr, nullptr}, ClickAction::SelectColorTab, {nullptr, nullptr}, tab};
+    return {{label, nullptr, nullptr}, ClickAction::SelectColorTab, {nullptr, nullptr}, tab, nullptr};
 }
 
 constexpr ClickRoute fontBox(const char *box, ClickAction action)
 {
-    return {{box, nullptr, nullptr}, action, {nullptr, nullptr}, 0};
+    return {{box, nullptr, nullptr}, action, {nullptr, nullptr}, 0, nullptr};
 }
 
 #define ROUTE_SLOT(name) ClickSlot{#name, &quorvane::name}
@@ -51,6 +59,8 @@ const ClickRoute kRoutes[] = {
     // front of them.
     call({"linePosition1English"},                                        ROUTE_SLOT(lineHighlightLower)),
     call({"linePosition2Lowercase", "lhVertDisplay_2", "liHordisplay_3"}, ROUTE_SLOT(lineHighlightRaise)),
+    // The folder picture beside "Add" of the key sound.
+    call({"openFolderAudio"},                                             ROUTE_SLOT(openAudio_Function)),
     // The tab bar of the colour panel.
     colorTab("labelTab1", 1),
     colorTab("labelTab2", 2),
@@ -62,12 +72,43 @@ const ClickRoute kRoutes[] = {
     colorTab("labelTab8", 8),
     colorTab("labelTab9", 9),
     colorTab("labelTab10", 10),
+    // The nine pictures of the wallpaper's alignment, each for its hidden
+    // radio button.
+    checkThen("leftTop_2",      "leftTop",      ROUTE_SLOT(mainAlign)),
+    checkThen("middleTop_2",    "middleTop",    ROUTE_SLOT(mainAlign)),
+    checkThen("rightTop_2",     "rightTop",     ROUTE_SLOT(mainAlign)),
+    checkThen("alignLeft_2",    "alignLeft",    ROUTE_SLOT(mainAlign)),
+    checkThen("alignCenter_2",  "alignCenter",  ROUTE_SLOT(mainAlign)),
+    checkThen("alignRight_2",   "alignRight",   ROUTE_SLOT(mainAlign)),
+    checkThen("leftBottom_2",   "leftBottom",   ROUTE_SLOT(mainAlign)),
+    checkThen("middleBottom_2", "middleBottom", ROUTE_SLOT(mainAlign)),
+    checkThen("rightBottom_2",  "rightBottom",  ROUTE_SLOT(mainAlign)),
+    // The folder pictures of the key picture roles and the wallpaper, then
+    // the preview boxes that select a role.
+    call({"openFolderKeys"},      ROUTE_SLOT(openImageKeys_Function)),
+    call({"openFolderKeypress"},  ROUTE_SLOT(openImageKeypress_Function)),
+    call({"openFolderHighlight"}, ROUTE_SLOT(openImageHighlight_Function)),
+    call({"openFolderMouseover"}, ROUTE_SLOT(openImageMouseover_Function)),
+    call({"openFolderMain"},      ROUTE_SLOT(openImageMain_Function)),
+    call({"displayKeys"},         ROUTE_SLOT(radioKeys_function)),
+    call({"displayKeypress"},     ROUTE_SLOT(radioKeypress_function)),
+    call({"displayHighlight"},    ROUTE_SLOT(radioHighlight_function)),
+    call({"displayMouseover"},    ROUTE_SLOT(radioMouseover_function)),
     // Any left press away from a font box takes the focus from it, so typed
     // keys go to the game again; a press on the box lets the wheel focus it.
     fontBox("fontComboBoxUppercase", ClickAction::FontBoxAway),
     fontBox("fontComboBoxUppercase", ClickAction::FontBoxUnder),
     fontBox("fontComboBoxEnglish",   ClickAction::FontBoxAway),
     fontBox("fontComboBoxEnglish",   ClickAction::FontBoxUnder),
+    // The thumbnails of the built-in GIFs.
+    call({"tnSwirl1"},            ROUTE_SLOT(movie1)),
+    call({"tnKittyWalk"},         ROUTE_SLOT(movie2)),
+    call({"tnPulsingLight"},      ROUTE_SLOT(movie3)),
+    call({"tnSnow"},              ROUTE_SLOT(movie4)),
+    call({"tnRain"},              ROUTE_SLOT(movie5)),
+    call({"tnSheep"},             ROUTE_SLOT(movie6)),
+    call({"tnMarbleTransparent"}, ROUTE_SLOT(movie7)),
+    call({"tnSnowFall"},          ROUTE_SLOT(movie8)),
     // The legend display modes: the word and the box beside it.
     call({"both", "rcBoth"},         ROUTE_SLOT(displayBoth)),
     call({"english", "rcEnglish"},   ROUTE_SLOT(displayEnglish)),
@@ -125,6 +166,10 @@ void run(quorvane &w, const ClickRoute &route)
 {
     switch (route.action) {
     case ClickAction::CallSlot:
+        (w.*route.slot.run)();
+        break;
+    case ClickAction::CheckThenSlot:
+        static_cast<QRadioButton *>(formWidget(*w.ui, route.radio))->setChecked(true);
         (w.*route.slot.run)();
         break;
     case ClickAction::SelectColorTab:

@@ -13,6 +13,7 @@ namespace strovic {
 
 enum class ClickAction {
     CallSlot,       // runs `slot`
+    CheckThenSlot,  // checks the radio button `radio`, then runs `slot`
     SelectColorTab, // tab label `tab` (1..10) of the colour panel becomes the selected one
     FontBoxAway,    // matches when the font box is NOT under the mouse: the box loses the focus
     FontBoxUnder,   // the font box may take the focus by the wheel as well
@@ -30,8 +31,9 @@ struct ClickRoute {
     // matches. Unused entries are null.
     std::array<const char *, 3> labels;
     ClickAction action;
-    ClickSlot slot; // CallSlot only
+    ClickSlot slot; // CallSlot and CheckThenSlot
     int tab;        // SelectColorTab only
+    const char *radio = nullptr; // CheckThenSlot only
 };
 
 const ClickRoute *clickRoutes();

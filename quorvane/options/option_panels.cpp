@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -200,6 +201,10 @@ void closePanel(quorvane &window, Panel panel)
 {
     Ui::quorvane &f = *window.ui;
     const PanelSpec &spec = specOf(panel);
+
+    // X-ray vision of the colour panel ends with the panel.
+    if (panel == Panel::ColorMadness && f.xRayColorMadnessOff->isChecked())
+        window.xNonVitalsOn_function();
 
     // A control that keeps the keyboard focus while it is disabled or hidden
     // hands it on to the next control in the window, which then takes the

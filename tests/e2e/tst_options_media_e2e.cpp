@@ -1,0 +1,254 @@
+// The learner's own pictures through the real file dialog of the real
+// program: a name typed into the dialog (in a folder whose name has a blank
+// and a parenthesis) and Return put it on the keys, in the preview boxes and
+// on the wallpaper; Escape, a name with no file and a text file named .png
+// change nothing. Screenshots show what the learner sees.
+
+#include "e2e.h"
+#include "harness.h"
+
+#include <QColor>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+const QString kDialogTitle = QStringLiteral("^Open$");
+
+e2e::WidgetInfo named(e2e::Session &s, const QString &name)
+{
+    return e2e::mainWindowWidget(s.tree(), name);
+}
+
+// The dialog's file name field, from one reading of the tree.
+e2e::WidgetInfo nameField(e2e::Session &s)
+{
+    for (const e2e::WidgetInfo &w : s.tree())
+        if (w.path.startsWith(QStringLiteral("QFileDialog")) && w.path.endsWith(QStringLiteral("/fileNameEdit")))
+            return w;
+    return {};
+}
+
+bool pollUntil(const std::function<bool()> &done, int timeoutMs = 20000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() >= timeoutMs)
+            return false;
+        QTest::qWait(100);
+    }
+    return true;
+}
+
+// There is no window manager: the window the keys are meant for is given
+// the input focus by hand.
+bool focusWindow(e2e::Session &s, const QString &titlePattern)
+{
+    const QStringList ids = s.windows(titlePattern);
+    if (ids.isEmpty())
+        qWarning() << "no window" << titlePattern;
+    return !ids.isEmpty() && s.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), ids.last()});
+}
+
+// Clicks `opener`, waits for the file dialog, then types `typed` and
+// Return, or presses Escape when `typed` is empty; true once the dialog has
+// gone and the main window has the focus again.
+bool chooseInDialog(e2e::Session &s, const QString &opener, const QString &typed)
+{
+    const e2e::WidgetInfo button = named(s, opener);
+    if (!button.visible || !s.click(button.geometry)) {
+        qWarning() << "no button" << opener;
+        return false;
+    }
+    if (!s.waitForWindow(kDialogTitle, 20000) || !focusWindow(s, kDialogTitle)) {
+        qWarning() << "no dialog; windows:" << s.windows();
+        for (const QString &id : s.windows()) {
+            QString name;
+            s.xdotool({QStringLiteral("getwindowname"), id}, &name);
+            qWarning() << id << name;
+        }
+        return false;
+    }
+    if (!pollUntil([&] { return nameField(s).visible; })) {
+        qWarning() << "no name field";
+        return false;
+    }
+    // A window that has gone may still be found by its title for a moment:
+    // the pointer over the field sends the keys there as well.
+    if (!s.click(nameField(s).geometry))
+        return false;
+    if (typed.isEmpty()) {
+        s.key(QStringLiteral("Escape"));
+    } else {
+        if (!s.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), typed}))
+            return false;
+        if (!pollUntil([&] { return nameField(s).text == typed; })) {
+            qWarning() << "typed" << nameField(s).text;
+            return false;
+        }
+        // A completion list may be open over the field: the first Return
+        // may only close it.
+        s.key(QStringLiteral("Return"));
+        pollUntil([&] { return !nameField(s).visible; }, 3000);
+        if (nameField(s).visible)
+            s.key(QStringLiteral("Return"));
+    }
+    if (!pollUntil([&] { return !nameField(s).visible; })) {
+        qWarning() << "dialog stays" << nameField(s).text;
+        return false;
+    }
+    return focusWindow(s, e2e::kMainWindowTitlePattern);
+}
+
+// Share of the pixels of `area` (screen coordinates) in a colour close to
+// `colour`.
+double shareOf(const QImage &shot, const QRect &area, QColor colour)
+{
+    int near = 0, all = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c(shot.pixel(x, y));
+            ++all;
+            near += qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green())
+                        + qAbs(c.blue() - colour.blue())
+                    < 60;
+        }
+    return all ? double(near) / all : 0.0;
+}
+
+// The middle band of a label, where a 54 x 27 picture centred in it lies.
+QRect middleBand(const QRect &label)
+{
+    return QRect(label.left() + 2, label.center().y() - 8, label.width() - 4, 16);
+}
+
+void savePicture(const QString &path, QColor colour, const char *format = "PNG")
+{
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(colour);
+    QVERIFY(picture.save(path, format));
+}
+
+} // namespace
+
+class TestOptionsMediaE2E : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void learnersPicturesThroughTheDialog()
+    {
+        e2e::Session s;
+        QVERIFY(s.ok());
+        // The learner's folder, with a blank and a parenthesis in its name.
+        const QString folder = s.home() + QStringLiteral("/my pictures (home)");
+        QVERIFY(QDir().mkpath(folder));
+        const QString keys = folder + QStringLiteral("/red keys.png");
+        const QString highlight = folder + QStringLiteral("/blue.png");
+        const QString mouseover = folder + QStringLiteral("/yellow.png");
+        const QString wallpaper = folder + QStringLiteral("/magenta wall.png");
+        // An animated GIF of the learner's own for the Keypress role.
+        const QString keypress = folder + QStringLiteral("/rain (copy).gif");
+        const QString notAPicture = folder + QStringLiteral("/notes.png");
+        savePicture(keys, Qt::red);
+        savePicture(highlight, Qt::blue);
+        savePicture(mouseover, Qt::yellow);
+        savePicture(wallpaper, Qt::magenta);
+        QVERIFY(QFile::copy(QStringLiteral(":/new/prefix1/rain.gif"), keypress));
+        {
+            QFile text(notAPicture);
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            text.write("not a picture\n");
+        }
+
+        QPoint origin;
+        QVERIFY2(s.openMainWindow(&origin), qPrintable(s.log()));
+        QVERIFY(named(s, QStringLiteral("options")).visible);
+        QVERIFY(s.click(named(s, QStringLiteral("options")).geometry));
+        QTRY_COMPARE_WITH_TIMEOUT(named(s, QStringLiteral("tableOfContents")).geometry.topLeft(),
+                                  origin + QPoint(1070, 0), 10000);
+        QVERIFY(s.click(named(s, QStringLiteral("menuPhotos")).geometry));
+        QTRY_VERIFY_WITH_TIMEOUT(named(s, QStringLiteral("framePhotos")).visible, 10000);
+
+        // Keys: the picture goes on every key at once.
+        QVERIFY2(chooseInDialog(s, QStringLiteral("openImageKeys"), keys), qPrintable(s.log()));
+        const QRect img1 = named(s, QStringLiteral("img1")).geometry;
+        QTRY_VERIFY_WITH_TIMEOUT(shareOf(s.screenshot(), middleBand(img1), Qt::red) > 0.5, 10000);
+        QVERIFY(shareOf(s.screenshot(), middleBand(named(s, QStringLiteral("img20")).geometry), Qt::red) > 0.5);
+        QCOMPARE(named(s, QStringLiteral("radioLineKeys_2")).styleSheet, QStringLiteral("border: 1px solid blue;"));
+
+        // The three other roles show their picture in their preview box.
+        const struct {
+            const char *opener, *preview;
+            QString file;
+            QColor colour;
+        } roles[] = {
+            {"openImageHighlight", "displayHighlight", highlight, Qt::blue},
+            {"openImageMouseover", "displayMouseover", mouseover, Qt::yellow},
+        };
+        for (const auto &role : roles) {
+            QVERIFY2(chooseInDialog(s, QLatin1String(role.opener), role.file), role.opener);
+            const QRect box = named(s, QLatin1String(role.preview)).geometry;
+            QTRY_VERIFY_WITH_TIMEOUT(shareOf(s.screenshot(), middleBand(box), role.colour) > 0.5, 10000);
+            QCOMPARE(named(s, QLatin1String(role.preview)).styleSheet, QStringLiteral("border: 1px solid blue;"));
+        }
+        // The GIF plays in the Keypress preview box: its frames change.
+        QVERIFY2(chooseInDialog(s, QStringLiteral("openImageKeypress"), keypress), "keypress");
+        QCOMPARE(named(s, QStringLiteral("displayKeypress")).styleSheet, QStringLiteral("border: 1px solid blue;"));
+        const QRect keypressBox = named(s, QStringLiteral("displayKeypress")).geometry;
+        const QImage firstFrame = s.screenshot().copy(keypressBox);
+        QTRY_VERIFY_WITH_TIMEOUT(s.screenshot().copy(keypressBox) != firstFrame, 10000);
+
+        // The wallpaper, tiled over the window with "Repeat".
+        const QString mainWindowId = s.windows(e2e::kMainWindowTitlePattern).value(0);
+        const double magentaBefore = shareOf(s.windowShot(mainWindowId), s.windowShot(mainWindowId).rect(),
+                                             Qt::magenta);
+        QVERIFY2(chooseInDialog(s, QStringLiteral("openImageMain"), wallpaper), "wallpaper");
+        QCOMPARE(named(s, QStringLiteral("radioLineMain")).styleSheet, QStringLiteral("border: 1px solid blue;"));
+        QVERIFY(s.click(named(s, QStringLiteral("repeatYes")).geometry));
+        QTRY_VERIFY_WITH_TIMEOUT(named(s, QStringLiteral("wallpaper"))
+                                     .styleSheet.endsWith(QStringLiteral("background-image: url(\"") + wallpaper
+                                                          + QStringLiteral("\");")),
+                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(shareOf(s.windowShot(mainWindowId), s.windowShot(mainWindowId).rect(), Qt::magenta)
+                                     > magentaBefore + 0.02,
+                                 10000);
+        s.screenshot().save(s.home() + QStringLiteral("/pictures chosen.png"));
+
+        // Escape, a name with no file and a text file named .png change
+        // nothing: the keys keep their picture, the markers their colours.
+        const QStringList markers{"radioLineKeys_2", "radioLineKeypress_2", "radioLineHighlight_2",
+                                  "radioLineMouseover_2", "radioLineMain", "displayKeys", "displayKeypress",
+                                  "displayHighlight", "displayMouseover"};
+        auto markerLook = [&] {
+            QStringList look;
+            const QList<e2e::WidgetInfo> tree = s.tree();
+            for (const QString &m : markers) {
+                const e2e::WidgetInfo w = e2e::mainWindowWidget(tree, m);
+                look << m + QLatin1Char(' ') + QString::number(w.visible) + QLatin1Char(' ') + w.styleSheet;
+            }
+            return look;
+        };
+        const QStringList lookBefore = markerLook();
+        const QString wallpaperSheet = named(s, QStringLiteral("wallpaper")).styleSheet;
+        for (const QString &typed : {QString(), folder + QStringLiteral("/no such picture.png"), notAPicture}) {
+            for (const char *opener : {"openImageKeys", "openImageMain"}) {
+                QVERIFY2(chooseInDialog(s, QLatin1String(opener), typed), qPrintable(opener + typed));
+                QCOMPARE(markerLook(), lookBefore);
+                QVERIFY(shareOf(s.screenshot(), middleBand(img1), Qt::red) > 0.5);
+            }
+        }
+        QVERIFY(s.click(named(s, QStringLiteral("repeatYes")).geometry));
+        QCOMPARE(named(s, QStringLiteral("wallpaper")).styleSheet, wallpaperSheet);
+        QVERIFY(s.running());
+    }
+};
+
+STROVIC_TEST_MAIN(TestOptionsMediaE2E)
+#include "tst_options_media_e2e.moc"

@@ -84,20 +84,32 @@ QHash<QString, QString> keyboardSheets(e2e::Session &s)
 }
 
 // The main window's widgets of these names, polled until `name` shows
-// `sheet` (or a second has passed).
+// `sheet` (or the program stalls: the caller's checks then report it).
 QHash<QString, e2e::WidgetInfo> waitForSheet(e2e::Session &s, const QString &name, const QString &sheet,
                                              const QStringList &names)
 {
     QHash<QString, e2e::WidgetInfo> found;
-    for (int i = 0; i < 50; ++i) {
+    s.waitUntil(name + QStringLiteral(" to show \"") + sheet + QLatin1Char('"'), [&](QString &seen) {
         const QList<e2e::WidgetInfo> tree = s.tree();
         for (const QString &n : names)
             found.insert(n, e2e::mainWindowWidget(tree, n));
-        if (found.value(name).styleSheet == sheet)
-            break;
-        QTest::qWait(20);
-    }
+        seen = found.value(name).styleSheet;
+        return seen == sheet;
+    });
     return found;
+}
+
+// The keyboard's style sheets, polled until `name` shows `sheet` (or the
+// program stalls: the caller's checks then report it).
+QHash<QString, QString> waitForKeyboardSheet(e2e::Session &s, const QString &name, const QString &sheet)
+{
+    QHash<QString, QString> sheets;
+    s.waitUntil(name + QStringLiteral(" to show \"") + sheet + QLatin1Char('"'), [&](QString &seen) {
+        sheets = keyboardSheets(s);
+        seen = sheets.value(name);
+        return seen == sheet;
+    });
+    return sheets;
 }
 
 QSet<QString> changedNames(const QHash<QString, QString> &before, const QHash<QString, QString> &after)
@@ -129,7 +141,7 @@ private slots:
         e2e::Session s;
         QVERIFY(s.ok());
         QVERIFY(s.setKeyboardLayout(layout));
-        QVERIFY2(s.openMainWindow(), qPrintable(s.log()));
+        QVERIFY2(s.openMainWindow(), qPrintable(s.stallReport()));
 
         for (const Press &p : kPresses) {
             const QString row = QString::fromLatin1(p.name);
@@ -142,13 +154,7 @@ private slots:
             QVERIFY(s.keyDown(QString::fromLatin1(p.keycode)));
             const QString lit = QStringLiteral("color: blue;") + fontOf(p.number);
             const QSet<QString> expectedLit{n.cell, n.cellBg, n.russian, n.english, n.key};
-            QHash<QString, QString> pressed;
-            for (int i = 0; i < 100; ++i) {
-                pressed = keyboardSheets(s);
-                if (pressed.value(n.russian) == lit)
-                    break;
-                QTest::qWait(20);
-            }
+            const QHash<QString, QString> pressed = waitForKeyboardSheet(s, n.russian, lit);
             // Unlit: the key event went to a control holding the keyboard
             // focus (an enabled font box) instead of the window.
             QVERIFY2(pressed.value(n.russian) == lit,
@@ -166,13 +172,7 @@ private slots:
             if (p.shift)
                 QVERIFY(s.keyUp(kShiftLeft));
             const QString resting = QStringLiteral("color: white;") + fontOf(p.number);
-            QHash<QString, QString> released;
-            for (int i = 0; i < 100; ++i) {
-                released = keyboardSheets(s);
-                if (released.value(n.russian) == resting)
-                    break;
-                QTest::qWait(20);
-            }
+            const QHash<QString, QString> released = waitForKeyboardSheet(s, n.russian, resting);
             QVERIFY2(released.value(n.russian) == resting, qPrintable(row + ": " + released.value(n.russian)));
             QCOMPARE(released.value(n.cell), resting);
             QCOMPARE(released.value(n.english), QStringLiteral("color: white;font-family: Calibri;"));
@@ -189,7 +189,7 @@ private slots:
         e2e::Session s;
         QVERIFY(s.ok());
         QPoint origin;
-        QVERIFY2(s.openMainWindow(&origin), qPrintable(s.log()));
+        QVERIFY2(s.openMainWindow(&origin), qPrintable(s.stallReport()));
         const QStringList names{"shield6", "r46", "r1", "r1_2", "r1bg", "r34", "r34_2", "r34bg", "r6_3", "bg6",
                                 "underscore_left", "letterOfAlphabet2", "r46_2", "r11_3", "bg11"};
         const QString gold = kRadius + quorvane::verticalGradientSheet(QStringLiteral("gold"), QStringLiteral(".5"),
@@ -249,7 +249,7 @@ private slots:
         e2e::Session s;
         QVERIFY(s.ok());
         QVERIFY(s.setKeyboardLayout(QStringLiteral("ru")));
-        QVERIFY2(s.openMainWindow(), qPrintable(s.log()));
+        QVERIFY2(s.openMainWindow(), qPrintable(s.stallReport()));
         // Space, Tab, Return, Left, F1, keypad 5, Escape.
         const QHash<QString, QString> before = keyboardSheets(s);
         for (const char *keycode : {"65", "23", "36", "113", "67", "84", "9"}) {
@@ -258,13 +258,8 @@ private slots:
         }
         // A character key afterwards shows the events arrive at all.
         QVERIFY(s.keyDown(QStringLiteral("41")));
-        QHash<QString, QString> after;
-        for (int i = 0; i < 100; ++i) {
-            after = keyboardSheets(s);
-            if (after.value(QStringLiteral("r1_2")) == QLatin1String("color: blue;"))
-                break;
-            QTest::qWait(20);
-        }
+        const QHash<QString, QString> after =
+            waitForKeyboardSheet(s, QStringLiteral("r1_2"), QStringLiteral("color: blue;"));
         QVERIFY(s.keyUp(QStringLiteral("41")));
         const QSet<QString> changed = changedNames(before, after);
         QVERIFY(changed.contains(QStringLiteral("r1_2")));

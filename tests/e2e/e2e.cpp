@@ -38,18 +38,29 @@ Session::Session(int width, int height)
                    QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-fbdir"), m_frameBufferDir.path(),
                    QStringLiteral("-screen"), QStringLiteral("0"),
                    QStringLiteral("%1x%2x24").arg(width).arg(height)});
-    if (!m_xvfb->waitForStarted(5000))
+    if (!m_xvfb->waitForStarted(kStallMs)) {
+        m_stallReport = QStringLiteral("Xvfb did not start: ") + m_xvfb->errorString();
+        qWarning().noquote() << m_stallReport;
         return;
+    }
+    // On a loaded machine the server takes a while to compile its keymap
+    // and open its display; it is given as long as it runs, up to kStallMs.
     QElapsedTimer t;
     t.start();
     QByteArray out;
-    while (t.elapsed() < 10000 && !out.contains('\n')) {
+    while (t.elapsed() < kStallMs && !out.contains('\n') && m_xvfb->state() == QProcess::Running) {
         m_xvfb->waitForReadyRead(200);
         out += m_xvfb->readAllStandardOutput();
     }
     const QByteArray number = out.trimmed();
-    if (!number.isEmpty())
+    if (!number.isEmpty() && out.contains('\n')) {
         m_display = QLatin1Char(':') + QString::fromLatin1(number);
+    } else {
+        m_stallReport = QStringLiteral("Xvfb gave no display after %1 s: %2")
+                            .arg(t.elapsed() / 1000)
+                            .arg(QString::fromLocal8Bit(m_xvfb->readAllStandardError()).trimmed());
+        qWarning().noquote() << m_stallReport;
+    }
 }
 
 Session::~Session()
@@ -82,7 +93,7 @@ bool Session::launch(const QStringList &args, const QString &program)
     m_program->setProcessChannelMode(QProcess::MergedChannels);
     m_program->setWorkingDirectory(m_home.path());
     m_program->start(program.isEmpty() ? QStringLiteral(STROVIC_PROBE_PROGRAM) : program, args);
-    return m_program->waitForStarted(5000);
+    return m_program->waitForStarted(kStallMs);
 }
 
 bool Session::running() const

@@ -60,7 +60,7 @@ private slots:
         Target t;
         strovic::scheduleSlot(30, &t, "ping");
         QCOMPARE(t.runs, 0);
-        QTRY_COMPARE(t.runs, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(t.runs, 1, th::kTimerPatienceMs);
         QTest::qWait(80);
         QCOMPARE(t.runs, 1);
     }
@@ -135,7 +135,7 @@ private slots:
         strovic::restartTimer(&t, other, 10); // may reuse the freed id
         strovic::stopTimer(&t, mine);         // must not kill `other`
         t.timerEvents.clear();
-        QTRY_VERIFY(t.timerEvents.contains(other));
+        QTRY_VERIFY_WITH_TIMEOUT(t.timerEvents.contains(other), th::kTimerPatienceMs);
         strovic::stopTimer(&t, other);
     }
 

@@ -434,7 +434,8 @@ private slots:
         lk::startGame(w.get(), QStringLiteral("Reverse"), QStringLiteral("NumberLine"), false);
         while (w->gameRunning)
             lk::enter(w.get(), f.leMatch->text());
-        QTRY_COMPARE_WITH_TIMEOUT(f.display2->text(), QStringLiteral("Would you like\nto play again?"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.display2->text(), QStringLiteral("Would you like\nto play again?"),
+                                  th::kTimerPatienceMs);
     }
 };
 

@@ -3,13 +3,21 @@
 #include <QElapsedTimer>
 #include <QtEndian>
 #include <algorithm>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTest>
 #include <QThread>
+#include <unistd.h>
 
 namespace e2e {
+namespace {
+// Processor time that counts as the program working on (see kStallMs): far
+// more than an idle program spends on its timers in a stall.
+constexpr qint64 kWorkingCpuMs = 500;
+} // namespace
 
 WidgetInfo mainWindowWidget(const QList<WidgetInfo> &tree, const QString &name)
 {
@@ -30,18 +38,29 @@ Session::Session(int width, int height)
                    QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-fbdir"), m_frameBufferDir.path(),
                    QStringLiteral("-screen"), QStringLiteral("0"),
                    QStringLiteral("%1x%2x24").arg(width).arg(height)});
-    if (!m_xvfb->waitForStarted(5000))
+    if (!m_xvfb->waitForStarted(kStallMs)) {
+        m_stallReport = QStringLiteral("Xvfb did not start: ") + m_xvfb->errorString();
+        qWarning().noquote() << m_stallReport;
         return;
+    }
+    // On a loaded machine the server takes a while to compile its keymap
+    // and open its display; it is given as long as it runs, up to kStallMs.
     QElapsedTimer t;
     t.start();
     QByteArray out;
-    while (t.elapsed() < 10000 && !out.contains('\n')) {
+    while (t.elapsed() < kStallMs && !out.contains('\n') && m_xvfb->state() == QProcess::Running) {
         m_xvfb->waitForReadyRead(200);
         out += m_xvfb->readAllStandardOutput();
     }
     const QByteArray number = out.trimmed();
-    if (!number.isEmpty())
+    if (!number.isEmpty() && out.contains('\n')) {
         m_display = QLatin1Char(':') + QString::fromLatin1(number);
+    } else {
+        m_stallReport = QStringLiteral("Xvfb gave no display after %1 s: %2")
+                            .arg(t.elapsed() / 1000)
+                            .arg(QString::fromLocal8Bit(m_xvfb->readAllStandardError()).trimmed());
+        qWarning().noquote() << m_stallReport;
+    }
 }
 
 Session::~Session()
@@ -74,7 +93,7 @@ bool Session::launch(const QStringList &args, const QString &program)
     m_program->setProcessChannelMode(QProcess::MergedChannels);
     m_program->setWorkingDirectory(m_home.path());
     m_program->start(program.isEmpty() ? QStringLiteral(STROVIC_PROBE_PROGRAM) : program, args);
-    return m_program->waitForStarted(5000);
+    return m_program->waitForStarted(kStallMs);
 }
 
 bool Session::running() const
@@ -86,9 +105,15 @@ int Session::waitForExit(int timeoutMs)
 {
     if (!m_program)
         return -1;
-    if (m_program->state() != QProcess::NotRunning && !m_program->waitForFinished(timeoutMs)) {
+    const bool ended = waitUntil(QStringLiteral("the program to end"),
+                                 [this](QString &seen) {
+                                     seen = describeProgram();
+                                     return !running();
+                                 },
+                                 qMax(timeoutMs, kStallMs));
+    if (!ended) {
         m_program->kill();
-        m_program->waitForFinished(3000);
+        m_program->waitForFinished(10000);
         return -1;
     }
     if (m_program->exitStatus() != QProcess::NormalExit)
@@ -98,7 +123,115 @@ int Session::waitForExit(int timeoutMs)
 
 QString Session::log() const
 {
-    return m_program ? QString::fromLocal8Bit(m_program->readAll()) : QString();
+    if (m_program)
+        m_output += m_program->readAll();
+    return QString::fromLocal8Bit(m_output);
+}
+
+qint64 Session::programCpuMs() const
+{
+    if (!running())
+        return -1;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(m_program->processId()));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // The command name in brackets may hold blanks; utime and stime are the
+    // 12th and 13th fields after it.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    const qint64 ticks = fields.at(11).toLongLong() + fields.at(12).toLongLong();
+    return ticks * 1000 / qMax(1L, sysconf(_SC_CLK_TCK));
+}
+
+QString Session::describeProgram() const
+{
+    if (!m_program)
+        return QStringLiteral("not started");
+    if (running())
+        return QStringLiteral("running");
+    return m_program->exitStatus() == QProcess::NormalExit
+               ? QStringLiteral("ended with status %1").arg(m_program->exitCode())
+               : QStringLiteral("crashed");
+}
+
+bool Session::waitUntil(const QString &what, const std::function<bool(QString &seen)> &look, int stallMs)
+{
+    QElapsedTimer total;
+    total.start();
+    QElapsedTimer sinceProgress;
+    sinceProgress.start();
+    QString seen;
+    QString lastSeen;
+    bool first = true;
+    QString why;
+    for (;;) {
+        seen.clear();
+        if (look(seen))
+            return true;
+        // Only a change counts here: looking makes the probe work, so the
+        // program's processor time says nothing while it answers. A program
+        // too busy to answer holds up tree() instead, which waits for it.
+        if (first || seen != lastSeen) {
+            lastSeen = seen;
+            first = false;
+            sinceProgress.restart();
+        }
+        // A program that has ended shows nothing more (`look` had its last
+        // say above: it may be waiting for the end).
+        if (m_program && !running()) {
+            why = QStringLiteral("the program has ended");
+            break;
+        }
+        if (sinceProgress.elapsed() >= stallMs) {
+            why = QStringLiteral("no progress for %1 s").arg(stallMs / 1000);
+            break;
+        }
+        if (total.elapsed() >= kWaitCapMs) {
+            why = QStringLiteral("still waiting after %1 s").arg(kWaitCapMs / 1000);
+            break;
+        }
+        // The test's own events run meanwhile: they include reading the
+        // program's output, which would otherwise fill the pipe and block it.
+        QTest::qWait(50);
+    }
+
+    QStringList windows;
+    for (const WidgetInfo &w : m_lastTree)
+        if (w.visible && !w.path.contains(QLatin1Char('/')))
+            windows << w.path;
+    QString treeNote = QStringLiteral("none read");
+    if (!m_lastTree.isEmpty()) {
+        QFile file(QStringLiteral("e2e-last-tree-%1.txt").arg(QCoreApplication::applicationPid()));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            for (const WidgetInfo &w : m_lastTree)
+                file.write(QStringLiteral("%1\t%2\t%3\t%4,%5,%6,%7\t%8\n")
+                               .arg(w.path, w.className)
+                               .arg(w.visible ? 1 : 0)
+                               .arg(w.geometry.x())
+                               .arg(w.geometry.y())
+                               .arg(w.geometry.width())
+                               .arg(w.geometry.height())
+                               .arg(QString(w.text).replace(QLatin1Char('\n'), QLatin1String("\\n")))
+                               .toUtf8());
+            treeNote = QStringLiteral("written to %1").arg(QFileInfo(file).absoluteFilePath());
+        }
+    }
+    QStringList output = log().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    output = output.mid(qMax(0, output.size() - 15));
+    m_stallReport = QStringLiteral("Waited %1 s for %2, and gave up: %3.\n"
+                                   "  Last seen: %4\n"
+                                   "  The program: %5; its visible windows when last looked at: %6\n"
+                                   "  Its last widget tree: %7\n"
+                                   "  The end of its output:\n    %8")
+                        .arg(QString::number(total.elapsed() / 1000.0, 'f', 1), what, why,
+                             seen.isEmpty() ? QStringLiteral("(nothing)") : seen, describeProgram(),
+                             windows.isEmpty() ? QStringLiteral("(none)") : windows.join(QLatin1String(", ")),
+                             treeNote,
+                             output.isEmpty() ? QStringLiteral("(nothing)") : output.join(QLatin1String("\n    ")));
+    qWarning().noquote() << m_stallReport;
+    return false;
 }
 
 QString Session::runCommand(const QString &program, const QStringList &args, int *exitCode, int timeoutMs)
@@ -152,14 +285,19 @@ QStringList Session::windows(const QString &pattern)
 
 bool Session::waitForWindow(const QString &pattern, int timeoutMs)
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < timeoutMs) {
-        if (!windows(pattern).isEmpty())
-            return true;
-        QThread::msleep(20);
-    }
-    return false;
+    return waitUntil(QStringLiteral("a window named like \"%1\"").arg(pattern),
+                     [&](QString &seen) {
+                         const QStringList all = windows();
+                         QStringList names;
+                         for (const QString &id : all) {
+                             QString name;
+                             xdotool({QStringLiteral("getwindowname"), id}, &name);
+                             names << name.trimmed();
+                         }
+                         seen = QStringLiteral("windows named ") + describe(names);
+                         return !windows(pattern).isEmpty();
+                     },
+                     qMax(timeoutMs, kStallMs));
 }
 
 QRect Session::windowGeometry(const QString &windowId)
@@ -238,10 +376,21 @@ QList<WidgetInfo> Session::tree(int timeoutMs)
         if (!request.open(QIODevice::WriteOnly))
             return {};
     }
-    QElapsedTimer t;
-    t.start();
-    while (!QFile::exists(treeFile) && t.elapsed() < timeoutMs && running())
-        QThread::msleep(20);
+    // The probe answers on its next timer tick once the program's event loop
+    // runs; a program still busy building a window answers later.
+    QElapsedTimer sinceProgress;
+    sinceProgress.start();
+    qint64 cpuAtProgress = programCpuMs();
+    while (!QFile::exists(treeFile) && running()) {
+        const qint64 cpu = programCpuMs();
+        if (cpu >= 0 && cpuAtProgress >= 0 && cpu - cpuAtProgress >= kWorkingCpuMs) {
+            sinceProgress.restart();
+            cpuAtProgress = cpu;
+        }
+        if (sinceProgress.elapsed() >= qMax(timeoutMs, kStallMs))
+            break;
+        QTest::qWait(10);
+    }
     QFile file(treeFile);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -274,24 +423,35 @@ QList<WidgetInfo> Session::tree(int timeoutMs)
             info.styleSheet = unescape(f[5]);
         result.append(info);
     }
+    m_lastTree = result;
     return result;
 }
 
 bool Session::waitForWidget(const QString &path, WidgetInfo *info, bool mustBeVisible, int timeoutMs)
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < timeoutMs && running()) {
-        for (const WidgetInfo &w : tree()) {
-            if (w.path == path && (w.visible || !mustBeVisible)) {
-                if (info)
-                    *info = w;
-                return true;
-            }
-        }
-        QThread::msleep(50);
-    }
-    return false;
+    return waitUntil((mustBeVisible ? QStringLiteral("a visible widget at ") : QStringLiteral("a widget at ")) + path,
+                     [&](QString &seen) {
+                         const QList<WidgetInfo> widgets = tree();
+                         seen = widgets.isEmpty() ? QStringLiteral("no answer from the probe")
+                                                  : QStringLiteral("no such widget");
+                         for (const WidgetInfo &w : widgets) {
+                             if (w.path != path)
+                                 continue;
+                             if (w.visible || !mustBeVisible) {
+                                 if (info)
+                                     *info = w;
+                                 return true;
+                             }
+                             seen = QStringLiteral("the widget, hidden");
+                         }
+                         QStringList windows;
+                         for (const WidgetInfo &w : widgets)
+                             if (w.visible && !w.path.contains(QLatin1Char('/')))
+                                 windows << w.path;
+                         seen += QStringLiteral("; visible windows ") + describe(windows);
+                         return false;
+                     },
+                     qMax(timeoutMs, kStallMs));
 }
 
 WidgetInfo Session::widget(const QString &path)
@@ -320,28 +480,25 @@ QStringList Session::visibleWindowPaths()
 
 bool Session::waitForSplashToGo(int timeoutMs)
 {
-    QElapsedTimer t;
-    t.start();
-    while (running()) {
-        const QList<WidgetInfo> widgets = tree();
-        const bool splash = std::any_of(widgets.cbegin(), widgets.cend(), [](const WidgetInfo &w) {
-            return w.visible && w.className == QLatin1String("QSplashScreen");
-        });
-        if (!splash)
-            return true;
-        if (t.elapsed() >= timeoutMs)
-            return false;
-        QTest::qWait(50);
-    }
-    return false;
+    return waitUntil(QStringLiteral("the splash screen to go"),
+                     [&](QString &seen) {
+                         const QList<WidgetInfo> widgets = tree();
+                         const bool splash = std::any_of(widgets.cbegin(), widgets.cend(), [](const WidgetInfo &w) {
+                             return w.visible && w.className == QLatin1String("QSplashScreen");
+                         });
+                         seen = widgets.isEmpty() ? QStringLiteral("no answer from the probe")
+                                : splash          ? QStringLiteral("the splash screen up")
+                                                  : QString();
+                         return !widgets.isEmpty() && !splash;
+                     },
+                     qMax(timeoutMs, kStallMs));
 }
 
 bool Session::launchToStartScreen(const QStringList &args)
 {
     // The splash screen lies over the middle of the start screen until it
     // goes; a click meant for the start screen would close it instead.
-    return launch(args) && waitForWidget(kStartScreen, nullptr, true, 15000)
-           && waitForWidget(kStartButton, nullptr, true, 15000) && waitForSplashToGo();
+    return launch(args) && waitForWidget(kStartScreen) && waitForWidget(kStartButton) && waitForSplashToGo();
 }
 
 bool Session::openMainWindow(QPoint *centralOrigin)
@@ -353,15 +510,18 @@ bool Session::openMainWindow(QPoint *centralOrigin)
         return false;
     if (centralOrigin)
         *centralOrigin = central.geometry.topLeft();
-    QElapsedTimer t;
-    t.start();
-    while (widget(kStartScreen).visible) {
-        if (t.elapsed() >= 5000 || !running())
-            return false;
-        QTest::qWait(50);
-    }
-    const QStringList ids = windows(kMainWindowTitlePattern);
-    if (ids.size() != 1)
+    if (!waitUntil(QStringLiteral("the start screen to go"), [this](QString &seen) {
+            const WidgetInfo start = widget(kStartScreen);
+            seen = start.visible ? QStringLiteral("the start screen up") : QString();
+            return !start.visible;
+        }))
+        return false;
+    QStringList ids;
+    if (!waitUntil(QStringLiteral("one X window with the main window's title"), [&](QString &seen) {
+            ids = windows(kMainWindowTitlePattern);
+            seen = QStringLiteral("%1 such windows").arg(ids.size());
+            return ids.size() == 1;
+        }))
         return false;
     // No window manager: the pointer rests over the window, which also holds
     // the input focus, so real key presses reach it.

@@ -12,9 +12,21 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
+#include <functional>
 #include <memory>
 
 namespace e2e {
+
+// Waits wait for progress, not for a fixed time. A wait goes on while what it
+// looks at keeps changing, and while the program is too busy to answer the
+// probe but keeps working (uses processor time); it gives up only when the
+// program has ended, after kStallMs without either, or after kWaitCapMs in
+// all. Both are far beyond what anything in the program takes, even in a
+// sanitizer build on two loaded cores; a deadline a caller passes is only
+// ever a floor under them.
+inline constexpr int kStallMs = 60000;
+inline constexpr int kWaitCapMs = 150000;
 
 struct WidgetInfo {
     QString path;      // "windowName/child/grandchild" by object names
@@ -52,7 +64,8 @@ public:
     bool launch(const QStringList &args = {}, const QString &program = QString());
     bool running() const;
     // Waits for the program to end; returns its exit status, or -1 on a
-    // crash or time-out (the program is then killed).
+    // crash or when it stalls (the program is then killed). Every
+    // `timeoutMs` below is a floor under kStallMs, kept for older callers.
     int waitForExit(int timeoutMs = 10000);
 
     // X requests through xdotool; false when xdotool fails.
@@ -70,7 +83,8 @@ public:
     QImage screenshot();
     QImage windowShot(const QString &windowId);
 
-    // The program's widget tree as the probe writes it.
+    // The program's widget tree as the probe writes it; empty when the
+    // program has ended or its probe does not answer.
     QList<WidgetInfo> tree(int timeoutMs = 5000);
     // The visible widget at this path, polling until it exists.
     bool waitForWidget(const QString &path, WidgetInfo *info = nullptr, bool mustBeVisible = true,
@@ -85,8 +99,8 @@ public:
     // sorted.
     QStringList visibleWindowPaths();
 
-    // Polls until no splash screen is visible; false when one still is after
-    // `timeoutMs` or the program has ended.
+    // Polls until no splash screen is visible; false when the program has
+    // ended or stalls with one up.
     bool waitForSplashToGo(int timeoutMs = 15000);
     // Launches the program and waits for the start screen with its "Start"
     // button and for the splash screen over it to go.
@@ -105,10 +119,26 @@ public:
     bool keyUp(const QString &keycode);
 
     QString home() const { return m_home.path(); }
+    // Everything the program has written to its output and error channels.
     QString log() const;
 
+    // Polls `look` until it returns true, letting the test's own events run
+    // in between. `look` describes what it saw in `seen`, which is how the
+    // wait tells progress (see kStallMs). A wait that gives up is reported
+    // as a warning and kept for stallReport().
+    bool waitUntil(const QString &what, const std::function<bool(QString &seen)> &look, int stallMs = kStallMs);
+    // What the last wait that gave up waited for and last saw, the windows
+    // the program last showed and the end of its output; empty when every
+    // wait so far succeeded. The last widget tree read goes to a file named
+    // in it.
+    QString stallReport() const { return m_stallReport; }
+
 private:
-    QString runCommand(const QString &program, const QStringList &args, int *exitCode = nullptr, int timeoutMs = 10000);
+    QString runCommand(const QString &program, const QStringList &args, int *exitCode = nullptr, int timeoutMs = 30000);
+    // Processor time the program has used so far, in milliseconds (-1 when
+    // it cannot be read).
+    qint64 programCpuMs() const;
+    QString describeProgram() const;
 
     QTemporaryDir m_home;
     QTemporaryDir m_probeDir;
@@ -116,6 +146,61 @@ private:
     std::unique_ptr<QProcess> m_xvfb;
     std::unique_ptr<QProcess> m_program;
     QString m_display;
+    mutable QByteArray m_output;
+    QList<WidgetInfo> m_lastTree;
+    QString m_stallReport;
 };
 
+// How the polling macros below show a value in a report.
+inline QString describe(const QString &s)
+{
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+inline QString describe(const QStringList &list)
+{
+    QStringList quoted;
+    for (const QString &s : list)
+        quoted << describe(s);
+    return QLatin1Char('(') + quoted.join(QLatin1String(", ")) + QLatin1Char(')');
+}
+inline QString describe(bool b)
+{
+    return b ? QStringLiteral("true") : QStringLiteral("false");
+}
+inline QString describe(int n)
+{
+    return QString::number(n);
+}
+template <class T>
+QString describe(const T &value)
+{
+    const std::unique_ptr<char[]> text(QTest::toString(value));
+    return text ? QString::fromUtf8(text.get()) : QStringLiteral("(no text)");
+}
+
 } // namespace e2e
+
+// QTRY_COMPARE and QTRY_VERIFY for the end-to-end tests: they poll for as
+// long as Session::waitUntil does, and a failure says what was awaited, what
+// was last seen and what the program last showed.
+#define E2E_TRY_COMPARE(session, actual, expected)                                                             \
+    do {                                                                                                       \
+        const auto e2eExpected_ = (expected);                                                                  \
+        const bool e2eMet_ = (session).waitUntil(                                                              \
+            QStringLiteral(#actual " to be ") + e2e::describe(e2eExpected_), [&](QString &e2eSeen_) {          \
+                const auto e2eActual_ = (actual);                                                              \
+                e2eSeen_ = e2e::describe(e2eActual_);                                                          \
+                return bool(e2eActual_ == e2eExpected_);                                                       \
+            });                                                                                                \
+        QVERIFY2(e2eMet_, qPrintable((session).stallReport()));                                                \
+    } while (false)
+
+#define E2E_TRY_VERIFY(session, condition)                                                                     \
+    do {                                                                                                       \
+        const bool e2eMet_ = (session).waitUntil(QStringLiteral(#condition), [&](QString &e2eSeen_) {          \
+            const bool e2eHolds_ = bool(condition);                                                            \
+            e2eSeen_ = e2e::describe(e2eHolds_);                                                               \
+            return e2eHolds_;                                                                                  \
+        });                                                                                                    \
+        QVERIFY2(e2eMet_, qPrintable((session).stallReport()));                                                \
+    } while (false)

@@ -81,17 +81,16 @@ private slots:
         e2e::Session s;
         QVERIFY(s.ok());
         QPoint origin;
-        QVERIFY2(s.openMainWindow(&origin), qPrintable(s.log()));
+        QVERIFY2(s.openMainWindow(&origin), qPrintable(s.stallReport()));
         QVERIFY(clickNamed(s, QStringLiteral("options")));
-        QTRY_COMPARE_WITH_TIMEOUT(named(s, QStringLiteral("tableOfContents")).geometry.topLeft(),
-                                  origin + QPoint(1070, 0), 5000);
+        E2E_TRY_COMPARE(s, named(s, QStringLiteral("tableOfContents")).geometry.topLeft(), origin + QPoint(1070, 0));
         QVERIFY(clickNamed(s, QStringLiteral("menuColorMadness")));
-        QTRY_COMPARE_WITH_TIMEOUT(named(s, QStringLiteral("menuColorMadness")).text, QStringLiteral("Close"), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(named(s, QStringLiteral("labelTab6")).visible, 5000);
+        E2E_TRY_COMPARE(s, named(s, QStringLiteral("menuColorMadness")).text, QStringLiteral("Close"));
+        E2E_TRY_VERIFY(s, named(s, QStringLiteral("labelTab6")).visible);
 
         for (int tab : {6, 3, 10, 6, 1}) {
             QVERIFY(clickNamed(s, QStringLiteral("labelTab%1").arg(tab)));
-            QTRY_COMPARE_WITH_TIMEOUT(panelShown(s), expectedShown(tab), 5000);
+            E2E_TRY_COMPARE(s, panelShown(s), expectedShown(tab));
         }
         QVERIFY(s.running());
     }

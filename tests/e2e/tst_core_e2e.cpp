@@ -91,11 +91,11 @@ private slots:
         QFETCH(QString, openFirst);
         QFETCH(QString, window);
         e2e::Session s(kScreen.width(), kScreen.height());
-        QVERIFY(s.launchToStartScreen());
+        QVERIFY2(s.launchToStartScreen(), qPrintable(s.stallReport()));
         QCOMPARE(s.visibleWindowPaths(), QStringList{"openingWindow"});
         if (!openFirst.isEmpty()) {
             QVERIFY(s.clickWidget("openingWindow/centralwidget/" + openFirst));
-            QTRY_VERIFY_WITH_TIMEOUT(s.visibleWindowPaths().contains(window), 5000);
+            E2E_TRY_VERIFY(s, s.visibleWindowPaths().contains(window));
             // It opens over the start button: move it out of the way to reach
             // "Start" with it still open. The windows share one title, so
             // the X window is found by where it is.
@@ -107,11 +107,11 @@ private slots:
             QVERIFY2(!id.isEmpty(), "no X window where the information window is");
             QVERIFY(s.xdotool({"windowmove", id, QString::number(kScreen.width() - 40),
                                QString::number(kScreen.height() - 40)}));
-            QTRY_VERIFY_WITH_TIMEOUT(!s.widget(window).geometry.intersects(s.widget(e2e::kStartButton).geometry), 5000);
+            E2E_TRY_VERIFY(s, !s.widget(window).geometry.intersects(s.widget(e2e::kStartButton).geometry));
             QVERIFY(s.visibleWindowPaths().contains(window));
         }
         QVERIFY(s.clickWidget(e2e::kStartButton));
-        QTRY_COMPARE_WITH_TIMEOUT(s.visibleWindowPaths(), QStringList{"quorvane"}, 5000);
+        E2E_TRY_COMPARE(s, s.visibleWindowPaths(), QStringList{"quorvane"});
         const QRect main = s.widget(e2e::kMainWindow).geometry;
         QCOMPARE(main.size(), QSize(1211, 695));
         QVERIFY2(centred(main), qPrintable(QStringLiteral("main window at %1,%2").arg(main.x()).arg(main.y())));
@@ -121,15 +121,15 @@ private slots:
     void helpBringsTheStartScreenBack()
     {
         e2e::Session s(kScreen.width(), kScreen.height());
-        QVERIFY(s.launchToStartScreen());
+        QVERIFY2(s.launchToStartScreen(), qPrintable(s.stallReport()));
         QVERIFY(s.clickWidget(e2e::kStartButton));
-        QTRY_COMPARE_WITH_TIMEOUT(s.visibleWindowPaths(), QStringList{"quorvane"}, 5000);
+        E2E_TRY_COMPARE(s, s.visibleWindowPaths(), QStringList{"quorvane"});
         QVERIFY(s.clickWidget(kHelp));
-        QTRY_COMPARE_WITH_TIMEOUT(s.visibleWindowPaths(), (QStringList{"openingWindow", "quorvane"}), 5000);
+        E2E_TRY_COMPARE(s, s.visibleWindowPaths(), (QStringList{"openingWindow", "quorvane"}));
 
         // And "Start" once more leaves the main window alone on the screen.
         QVERIFY(s.clickWidget(e2e::kStartButton));
-        QTRY_COMPARE_WITH_TIMEOUT(s.visibleWindowPaths(), QStringList{"quorvane"}, 5000);
+        E2E_TRY_COMPARE(s, s.visibleWindowPaths(), QStringList{"quorvane"});
         QVERIFY(centred(s.widget(e2e::kMainWindow).geometry));
         QVERIFY(s.running());
     }
@@ -155,16 +155,14 @@ private slots:
             {"both", {0, 94, 47, 7, "checkBoth"}},
         };
         e2e::Session s(kScreen.width(), kScreen.height());
-        QVERIFY2(s.openMainWindow(), qPrintable(s.log()));
+        QVERIFY2(s.openMainWindow(), qPrintable(s.stallReport()));
         const Shown atStart{0, 94, 47, 7, "checkBoth"};
         QCOMPARE(describe(keyboardShown(s)), describe(atStart));
         for (const Step &step : steps) {
             QVERIFY(s.clickWidget(e2e::kMainCentral + QLatin1Char('/') + QLatin1String(step.label)));
-            QTRY_VERIFY2_WITH_TIMEOUT(keyboardShown(s) == step.shown,
-                                      qPrintable(QStringLiteral("after %1: %2, expected %3")
-                                                     .arg(QLatin1String(step.label), describe(keyboardShown(s)),
-                                                          describe(step.shown))),
-                                      5000);
+            // The label goes into what is compared, so a failure names it.
+            const QString after = QStringLiteral("after ") + QLatin1String(step.label) + QStringLiteral(": ");
+            E2E_TRY_COMPARE(s, after + describe(keyboardShown(s)), after + describe(step.shown));
         }
         QVERIFY(s.running());
     }

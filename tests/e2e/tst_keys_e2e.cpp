@@ -89,20 +89,32 @@ QHash<QString, QString> keyboardSheets(e2e::Session &s)
 }
 
 // The main window's widgets of these names, polled until `name` shows
-// `sheet` (or a second has passed).
+// `sheet` (or the program stalls: the caller's checks then report it).
 QHash<QString, e2e::WidgetInfo> waitForSheet(e2e::Session &s, const QString &name, const QString &sheet,
                                              const QStringList &names)
 {
     QHash<QString, e2e::WidgetInfo> found;
-    for (int i = 0; i < 50; ++i) {
+    s.waitUntil(name + QStringLiteral(" to show \"") + sheet + QLatin1Char('"'), [&](QString &seen) {
         const QList<e2e::WidgetInfo> tree = s.tree();
         for (const QString &n : names)
             found.insert(n, e2e::mainWindowWidget(tree, n));
-        if (found.value(name).styleSheet == sheet)
-            break;
-        QTest::qWait(20);
-    }
+        seen = found.value(name).styleSheet;
+        return seen == sheet;
+    });
     return found;
+}
+
+// The keyboard's style sheets, polled until `name` shows `sheet` (or the
+// program stalls: the caller's checks then report it).
+QHash<QString, QString> waitForKeyboardSheet(e2e::Session &s, const QString &name, const QString &sheet)
+{
+    QHash<QString, QString> sheets;
+    s.waitUntil(name + QStringLiteral(" to show \"") + sheet + QLatin1Char('"'), [&](QString &seen) {
+        sheets = keyboardSheets(s);
+        seen = sheets.value(name);
+        return seen == sheet;
+    });
+    return sheets;
 }
 
 QSet<QString> changedNames(const QHash<QString, QString> &before, const QHash<QString, QString> &after)
@@ -112,21 +124,6 @@ QSet<QString> changedNames(const QHash<QString, QString> &before, const QHash<QS
         if (before.value(it.key()) != it.value())
             changed.insert(it.key());
     return changed;
-}
-
-// The keyboard's sheets, read again until `name` shows `sheet` or the
-// program has had a generous while (a loaded machine, a sanitizer build) to
-// get there; the last reading either way.
-QHash<QString, QString> sheetsOnceShowing(e2e::Session &s, const QString &name, const QString &sheet)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QHash<QString, QString> sheets = keyboardSheets(s);
-    while (sheets.value(name) != sheet && clock.elapsed() < 30000 && s.running()) {
-        QTest::qWait(20);
-        sheets = keyboardSheets(s);
-    }
-    return sheets;
 }
 
 // Presses the key (X keycode, with the left Shift held when `shift`) and
@@ -143,7 +140,7 @@ void pressAndRelease(e2e::Session &s, const QString &row, const QString &keycode
     QVERIFY(s.keyDown(keycode));
     const QString lit = QStringLiteral("color: blue;") + fontOf(number);
     const QSet<QString> expectedLit{n.cell, n.cellBg, n.russian, n.english, n.key};
-    const QHash<QString, QString> pressed = sheetsOnceShowing(s, n.russian, lit);
+    const QHash<QString, QString> pressed = waitForKeyboardSheet(s, n.russian, lit);
     // Unlit: the key event went to a control holding the keyboard focus (an
     // enabled font box) instead of the window, or the key typed another
     // character.
@@ -163,7 +160,7 @@ void pressAndRelease(e2e::Session &s, const QString &row, const QString &keycode
     if (shift)
         QVERIFY(s.keyUp(kShiftLeft));
     const QString resting = QStringLiteral("color: white;") + fontOf(number);
-    const QHash<QString, QString> released = sheetsOnceShowing(s, n.russian, resting);
+    const QHash<QString, QString> released = waitForKeyboardSheet(s, n.russian, resting);
     QVERIFY2(released.value(n.russian) == resting, qPrintable(row + ": " + released.value(n.russian)));
     QCOMPARE(released.value(n.cell), resting);
     QCOMPARE(released.value(n.english), QStringLiteral("color: white;font-family: Calibri;"));
@@ -190,7 +187,7 @@ private slots:
         e2e::Session s;
         QVERIFY(s.ok());
         QVERIFY(s.setKeyboardLayout(layout));
-        QVERIFY2(s.openMainWindow(), qPrintable(s.log()));
+        QVERIFY2(s.openMainWindow(), qPrintable(s.stallReport()));
 
         for (const Press &p : kPresses) {
             pressAndRelease(s, QString::fromLatin1(p.name), QString::fromLatin1(p.keycode), p.shift, p.number, p.key);
@@ -217,7 +214,7 @@ private slots:
         e2e::Session s;
         QVERIFY(s.ok());
         QVERIFY(s.setKeyboardLayout(layout));
-        QVERIFY2(s.openMainWindow(), qPrintable(s.log()));
+        QVERIFY2(s.openMainWindow(), qPrintable(s.stallReport()));
         QVERIFY(s.keyDown(kNumLock));
         QVERIFY(s.keyUp(kNumLock));
 
@@ -238,7 +235,7 @@ private slots:
         e2e::Session s;
         QVERIFY(s.ok());
         QPoint origin;
-        QVERIFY2(s.openMainWindow(&origin), qPrintable(s.log()));
+        QVERIFY2(s.openMainWindow(&origin), qPrintable(s.stallReport()));
         const QStringList names{"shield6", "r46", "r1", "r1_2", "r1bg", "r34", "r34_2", "r34bg", "r6_3", "bg6",
                                 "underscore_left", "letterOfAlphabet2", "r46_2", "r11_3", "bg11"};
         const QString gold = kRadius + quorvane::verticalGradientSheet(QStringLiteral("gold"), QStringLiteral(".5"),
@@ -298,7 +295,7 @@ private slots:
         e2e::Session s;
         QVERIFY(s.ok());
         QVERIFY(s.setKeyboardLayout(QStringLiteral("ru")));
-        QVERIFY2(s.openMainWindow(), qPrintable(s.log()));
+        QVERIFY2(s.openMainWindow(), qPrintable(s.stallReport()));
         // Space, Tab, Return, Left, F1, keypad 5 (Num Lock is off), Escape.
         const QHash<QString, QString> before = keyboardSheets(s);
         for (const char *keycode : {"65", "23", "36", "113", "67", "84", "9"}) {
@@ -307,13 +304,8 @@ private slots:
         }
         // A character key afterwards shows the events arrive at all.
         QVERIFY(s.keyDown(QStringLiteral("41")));
-        QHash<QString, QString> after;
-        for (int i = 0; i < 100; ++i) {
-            after = keyboardSheets(s);
-            if (after.value(QStringLiteral("r1_2")) == QLatin1String("color: blue;"))
-                break;
-            QTest::qWait(20);
-        }
+        const QHash<QString, QString> after =
+            waitForKeyboardSheet(s, QStringLiteral("r1_2"), QStringLiteral("color: blue;"));
         QVERIFY(s.keyUp(QStringLiteral("41")));
         const QSet<QString> changed = changedNames(before, after);
         QVERIFY(changed.contains(QStringLiteral("r1_2")));

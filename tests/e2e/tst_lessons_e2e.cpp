@@ -1,7 +1,9 @@
 // A learner plays a whole Lowercase game in the real program: real clicks
 // on the tutorial button and on Start, the 33 letters typed as real X key
 // presses by key position, each entered with Space, up to the end of the
-// pass.
+// pass. The game is one program run; each letter is a row of its own, so
+// that a slow machine gets a short test function per letter and a failure
+// names the letter.
 
 #include "e2e.h"
 #include "harness.h"
@@ -20,13 +22,14 @@ QString textOf(e2e::Session &s, const QString &name)
 // cross the middle of a tutorial button.
 bool clickNamed(e2e::Session &s, const QString &name)
 {
-    for (int i = 0; i < 100; ++i) {
-        const e2e::WidgetInfo w = e2e::mainWindowWidget(s.tree(), name);
-        if (w.visible && !w.geometry.isEmpty())
-            return s.click(w.geometry.center().x(), w.geometry.top() + 4);
-        QTest::qWait(50);
-    }
-    return false;
+    e2e::WidgetInfo w;
+    return s.waitUntil(QStringLiteral("a visible ") + name,
+                       [&](QString &seen) {
+                           w = e2e::mainWindowWidget(s.tree(), name);
+                           seen = w.visible ? QStringLiteral("visible") : QStringLiteral("hidden or missing");
+                           return w.visible && !w.geometry.isEmpty();
+                       })
+           && s.click(w.geometry.center().x(), w.geometry.top() + 4);
 }
 
 // The X keycode of the physical key that carries the character.
@@ -35,53 +38,117 @@ QString keycodeOf(int index)
     return QString::number(layout::nativeScanCodeForKey(layout::keyNumberForCharacter(index)));
 }
 
+const QString kSpace = QString::number(layout::nativeScanCodeForKey(layout::Spacebar));
+
 } // namespace
 
 class TestLessonsE2E : public QObject
 {
     Q_OBJECT
 
-private slots:
-    void lowercaseForwardSoftGame()
+    // The game the rows play on, and how many letters have been entered in
+    // it so far.
+    std::unique_ptr<e2e::Session> m_game;
+    int m_entered = 0;
+    // A row failed: the game is gone and every later row fails at once.
+    bool m_broken = false;
+
+    // Starts the Lowercase Forward game through its tutorial.
+    void startGame()
     {
-        e2e::Session s;
+        m_game = std::make_unique<e2e::Session>();
+        m_entered = 0;
+        e2e::Session &s = *m_game;
         QVERIFY(s.ok());
-        QVERIFY(s.launchToStartScreen());
+        QVERIFY2(s.launchToStartScreen(), qPrintable(s.stallReport()));
         QVERIFY(s.clickWidget(e2e::kStartButton));
-        QVERIFY(s.waitForWidget(e2e::kMainWindow));
+        QVERIFY2(s.waitForWidget(e2e::kMainWindow), qPrintable(s.stallReport()));
 
         // The Lowercase Forward tutorial plays; its shields keep Start from
         // being clicked until it is over.
-        QVERIFY(clickNamed(s, QStringLiteral("pbForwardVarious")));
-        QTRY_COMPARE_WITH_TIMEOUT(textOf(s, QStringLiteral("type")), QStringLiteral("Lowercase"), 5000);
+        QVERIFY2(clickNamed(s, QStringLiteral("pbForwardVarious")), qPrintable(s.stallReport()));
+        E2E_TRY_COMPARE(s, textOf(s, QStringLiteral("type")), QStringLiteral("Lowercase"));
         QCOMPARE(textOf(s, QStringLiteral("direction")), QStringLiteral("Forward"));
-        QTRY_VERIFY_WITH_TIMEOUT(!e2e::mainWindowWidget(s.tree(), QStringLiteral("shieldStart")).visible, 10000);
+        E2E_TRY_VERIFY(s, !e2e::mainWindowWidget(s.tree(), QStringLiteral("shieldStart")).visible);
 
-        QVERIFY(clickNamed(s, QStringLiteral("start")));
-        QTRY_COMPARE_WITH_TIMEOUT(textOf(s, QStringLiteral("leMatch")), QStringLiteral("а"), 5000);
+        QVERIFY2(clickNamed(s, QStringLiteral("start")), qPrintable(s.stallReport()));
+        E2E_TRY_COMPARE(s, textOf(s, QStringLiteral("leMatch")), QStringLiteral("а"));
         // No window manager: the window takes the keyboard focus by request,
         // and the pointer stays over it after the click on Start.
-        QTRY_COMPARE_WITH_TIMEOUT(s.windows(e2e::kMainWindowTitlePattern).size(), 1, 5000);
+        E2E_TRY_COMPARE(s, s.windows(e2e::kMainWindowTitlePattern).size(), 1);
         const QString window = s.windows(e2e::kMainWindowTitlePattern).first();
         QVERIFY(s.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}));
+    }
 
-        const QString space = QString::number(layout::nativeScanCodeForKey(layout::Spacebar));
-        for (int index = 0; index < 33; ++index) {
-            const QList<e2e::WidgetInfo> tree = s.tree();
-            const QString target = e2e::mainWindowWidget(tree, QStringLiteral("leMatch")).text;
-            QCOMPARE(target, layout::characterText(index));
-            QVERIFY(s.key(keycodeOf(index)));
-            QTRY_COMPARE_WITH_TIMEOUT(textOf(s, QStringLiteral("leUser")), target, 5000);
-            QVERIFY(s.key(space));
-            QTRY_COMPARE_WITH_TIMEOUT(textOf(s, QStringLiteral("labelCorrect")), QString::number(index + 1), 5000);
-            // The entry field is cleared a moment after each entry but the
-            // last, which stays.
-            if (index < 32)
-                QTRY_COMPARE_WITH_TIMEOUT(textOf(s, QStringLiteral("leUser")), QString(), 5000);
+    // Types the letter the game asks for and enters it with Space.
+    void enter(int index)
+    {
+        e2e::Session &s = *m_game;
+        const QString target = e2e::mainWindowWidget(s.tree(), QStringLiteral("leMatch")).text;
+        QCOMPARE(target, layout::characterText(index));
+        QVERIFY(s.key(keycodeOf(index)));
+        E2E_TRY_COMPARE(s, textOf(s, QStringLiteral("leUser")), target);
+        QVERIFY(s.key(kSpace));
+        E2E_TRY_COMPARE(s, textOf(s, QStringLiteral("labelCorrect")), QString::number(index + 1));
+        // The entry field is cleared a moment after each entry but the
+        // last, which stays.
+        if (index < 32)
+            E2E_TRY_COMPARE(s, textOf(s, QStringLiteral("leUser")), QString());
+        m_entered = index + 1;
+    }
+
+    // The game with `entered` letters entered: the one the rows before left,
+    // or, for a row run on its own, a new one played up to there.
+    bool gameAt(int entered)
+    {
+        if (m_broken)
+            return false;
+        if (m_game && m_entered == entered)
+            return true;
+        startGame();
+        for (int index = 0; index < entered && !QTest::currentTestFailed(); ++index)
+            enter(index);
+        return !QTest::currentTestFailed();
+    }
+
+private slots:
+    void cleanup()
+    {
+        // A row that failed leaves the game in a state no later row expects.
+        if (QTest::currentTestFailed()) {
+            m_game.reset();
+            m_broken = true;
         }
+    }
 
-        // The pass end: the last letter stays, and the learner is asked to
-        // play again.
+    void eachLetterTypedAndEntered_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int index = 0; index < 33; ++index)
+            QTest::addRow("%d %s", index + 1, qPrintable(layout::characterText(index))) << index;
+    }
+
+    void eachLetterTypedAndEntered()
+    {
+        QFETCH(int, index);
+        if (!gameAt(index)) {
+            if (!QTest::currentTestFailed())
+                QFAIL("the game did not reach this letter: an earlier row failed");
+            return;
+        }
+        enter(index);
+    }
+
+    // The pass end: the last letter stays, and the learner is asked to play
+    // again.
+    void passEnd()
+    {
+        if (!gameAt(33)) {
+            if (!QTest::currentTestFailed())
+                QFAIL("the game did not reach its end: an earlier row failed");
+            return;
+        }
+        e2e::Session &s = *m_game;
         QCOMPARE(textOf(s, QStringLiteral("leMatch")), QStringLiteral("я"));
         QCOMPARE(textOf(s, QStringLiteral("leUser")), QStringLiteral("я"));
         QCOMPARE(textOf(s, QStringLiteral("labelIncorrect")), QStringLiteral("0"));
@@ -94,8 +161,7 @@ private slots:
         for (const char *count : {"labelCorrect", "labelIncorrect"})
             QCOMPARE(e2e::mainWindowWidget(end, QLatin1String(count)).styleSheet,
                      QStringLiteral("background-color: transparent; font-style:italic;"));
-        QTRY_COMPARE_WITH_TIMEOUT(textOf(s, QStringLiteral("display2")), QStringLiteral("Would you like\nto play again?"),
-                                  10000);
+        E2E_TRY_COMPARE(s, textOf(s, QStringLiteral("display2")), QStringLiteral("Would you like\nto play again?"));
         QVERIFY(s.running());
     }
 };

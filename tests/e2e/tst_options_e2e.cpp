@@ -27,12 +27,10 @@ bool typingLights(e2e::Session &s)
 {
     if (!s.keyDown(kKeyF))
         return false;
-    bool lit = false;
-    for (int i = 0; i < 100 && !lit; ++i) {
-        lit = named(s, QStringLiteral("r1_2")).styleSheet == kLitLegend;
-        if (!lit)
-            QTest::qWait(20);
-    }
+    const bool lit = s.waitUntil(QStringLiteral("\"а\" lit on its key"), [&s](QString &seen) {
+        seen = named(s, QStringLiteral("r1_2")).styleSheet;
+        return seen == kLitLegend;
+    });
     s.keyUp(kKeyF);
     return lit;
 }
@@ -55,19 +53,17 @@ private slots:
         e2e::Session s;
         QVERIFY(s.ok());
         QPoint origin;
-        QVERIFY2(s.openMainWindow(&origin), qPrintable(s.log()));
-        QVERIFY2(typingLights(s), "typing lit nothing before the menu opened");
+        QVERIFY2(s.openMainWindow(&origin), qPrintable(s.stallReport()));
+        QVERIFY2(typingLights(s), qPrintable("typing lit nothing before the menu opened. " + s.stallReport()));
 
         // The strip and the close button slide in.
         QVERIFY(clickNamed(s, QStringLiteral("options")));
-        QTRY_COMPARE_WITH_TIMEOUT(named(s, QStringLiteral("tableOfContents")).geometry.topLeft(),
-                                  origin + QPoint(1070, 0), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(named(s, QStringLiteral("closeX")).geometry.topLeft(), origin + QPoint(890, 629),
-                                  5000);
+        E2E_TRY_COMPARE(s, named(s, QStringLiteral("tableOfContents")).geometry.topLeft(), origin + QPoint(1070, 0));
+        E2E_TRY_COMPARE(s, named(s, QStringLiteral("closeX")).geometry.topLeft(), origin + QPoint(890, 629));
 
         // The Fonts panel comes in with its three font boxes.
         QVERIFY(clickNamed(s, QStringLiteral("menuFonts")));
-        QTRY_COMPARE_WITH_TIMEOUT(named(s, QStringLiteral("menuFonts")).text, QStringLiteral("Close"), 5000);
+        E2E_TRY_COMPARE(s, named(s, QStringLiteral("menuFonts")).text, QStringLiteral("Close"));
         const e2e::WidgetInfo frame = named(s, QStringLiteral("frameFonts"));
         QVERIFY(frame.visible);
         QCOMPARE(frame.geometry.topLeft(), origin);
@@ -78,19 +74,18 @@ private slots:
             QVERIFY2(w.visible, qPrintable(box.first));
             QCOMPARE(w.geometry.topLeft(), origin + box.second);
         }
-        QVERIFY2(typingLights(s), "typing lit nothing while the fonts panel was open");
+        QVERIFY2(typingLights(s), qPrintable("typing lit nothing while the fonts panel was open. " + s.stallReport()));
 
         // Closing takes the panel and the strip away. The press lands beside
         // the column bars of the line highlight that cross the button.
         const e2e::WidgetInfo closeX = named(s, QStringLiteral("closeX"));
         QVERIFY(closeX.visible);
         QVERIFY(s.click(closeX.geometry.x() + 55, closeX.geometry.y() + 33));
-        QTRY_COMPARE_WITH_TIMEOUT(named(s, QStringLiteral("tableOfContents")).geometry.topLeft(),
-                                  origin + QPoint(1215, 0), 5000);
+        E2E_TRY_COMPARE(s, named(s, QStringLiteral("tableOfContents")).geometry.topLeft(), origin + QPoint(1215, 0));
         QVERIFY(!named(s, QStringLiteral("frameFonts")).visible);
         QVERIFY(!named(s, QStringLiteral("fontComboBoxEnglish")).visible);
         QCOMPARE(named(s, QStringLiteral("menuFonts")).text, QStringLiteral("Open"));
-        QVERIFY2(typingLights(s), "typing lit nothing after the menu closed");
+        QVERIFY2(typingLights(s), qPrintable("typing lit nothing after the menu closed. " + s.stallReport()));
         QVERIFY(s.running());
     }
 };

@@ -131,13 +131,11 @@ private slots:
         QVERIFY2(session.ok(), "Xvfb did not start");
         QVERIFY(session.launch(args));
         QString id;
-        QTRY_VERIFY2_WITH_TIMEOUT(!(id = splashWindow(session, title.size())).isEmpty(), "no splash window mapped",
-                                  15000);
+        E2E_TRY_VERIFY(session, !(id = splashWindow(session, title.size())).isEmpty());
         // The window maps before its first paint lands: look again until it does.
-        QTRY_VERIFY2_WITH_TIMEOUT(titleShown(session, id, title) > 0.9, "the splash does not show the title picture",
-                                  3000);
+        E2E_TRY_VERIFY(session, titleShown(session, id, title) > 0.9);
         // Centred on the screen, as a splash screen is.
-        QTRY_VERIFY_WITH_TIMEOUT(qAbs(session.windowGeometry(id).center().x() - 800) <= 2, 3000);
+        E2E_TRY_VERIFY(session, qAbs(session.windowGeometry(id).center().x() - 800) <= 2);
     }
 
     void aClickOnTheSplashClosesIt()
@@ -146,12 +144,12 @@ private slots:
         QVERIFY(session.ok());
         QVERIFY(session.launch());
         QString id;
-        QTRY_VERIFY_WITH_TIMEOUT(!(id = splashWindow(session, QSize(1185, 216))).isEmpty(), 15000);
+        E2E_TRY_VERIFY(session, !(id = splashWindow(session, QSize(1185, 216))).isEmpty());
         const QRect g = session.windowGeometry(id);
         // The start screen appears centred over the middle of the splash, so
         // the click goes to the splash's left end, which nothing covers.
         QVERIFY(session.click(g.left() + 40, g.center().y()));
-        QTRY_VERIFY_WITH_TIMEOUT(!session.windows().contains(id), 10000);
+        E2E_TRY_VERIFY(session, !session.windows().contains(id));
     }
 
     void exitStatusIsReported()

@@ -17,7 +17,7 @@ private slots:
     void startScreenAloneAtLaunch()
     {
         e2e::Session s;
-        QVERIFY(s.launchToStartScreen());
+        QVERIFY2(s.launchToStartScreen(), qPrintable(s.stallReport()));
         QCOMPARE(s.visibleWindowPaths(), QStringList{QStringLiteral("openingWindow")});
         e2e::WidgetInfo window;
         QVERIFY(s.waitForWidget(QStringLiteral("openingWindow"), &window));
@@ -43,13 +43,13 @@ private slots:
         QFETCH(QString, close);
 
         e2e::Session s;
-        QVERIFY(s.launchToStartScreen());
+        QVERIFY2(s.launchToStartScreen(), qPrintable(s.stallReport()));
         QVERIFY(s.clickWidget(QStringLiteral("openingWindow/centralwidget/") + button));
         QVERIFY(s.waitForWidget(window));
         QVERIFY(s.widget(QStringLiteral("openingWindow")).visible);
 
         QVERIFY(s.clickWidget(window + QStringLiteral("/centralwidget/") + close));
-        QTRY_VERIFY_WITH_TIMEOUT(!s.widget(window).visible, 5000);
+        E2E_TRY_VERIFY(s, !s.widget(window).visible);
         QCOMPARE(s.visibleWindowPaths(), QStringList{QStringLiteral("openingWindow")});
         QVERIFY(s.running());
     }
@@ -57,7 +57,7 @@ private slots:
     void helpMapHotSpotExplains()
     {
         e2e::Session s;
-        QVERIFY(s.launchToStartScreen());
+        QVERIFY2(s.launchToStartScreen(), qPrintable(s.stallReport()));
         QVERIFY(s.clickWidget(QStringLiteral("openingWindow/centralwidget/openInstructions")));
         const QString page = QStringLiteral("instructions/centralwidget/tabWidget/qt_tabwidget_stackedwidget/tab_5/");
         QVERIFY(s.waitForWidget(page + QStringLiteral("mgDisplay")));
@@ -68,15 +68,15 @@ private slots:
         QVERIFY(s.xdotool({QStringLiteral("mousemove"), QString::number(spot.geometry.center().x()),
                            QString::number(spot.geometry.center().y())}));
         QVERIFY(s.click(spot.geometry));
-        QTRY_VERIFY_WITH_TIMEOUT(s.widget(page + QStringLiteral("mgDisplay")).text.startsWith(QStringLiteral("<b>Hide Non-Vitals </b>")), 5000);
+        E2E_TRY_VERIFY(s, s.widget(page + QStringLiteral("mgDisplay")).text.startsWith(QStringLiteral("<b>Hide Non-Vitals </b>")));
     }
 
     void startShowsTheTypingWindow()
     {
         e2e::Session s;
-        QVERIFY(s.launchToStartScreen());
+        QVERIFY2(s.launchToStartScreen(), qPrintable(s.stallReport()));
         QVERIFY(s.clickWidget(e2e::kStartButton));
-        QTRY_COMPARE_WITH_TIMEOUT(s.visibleWindowPaths(), QStringList{QStringLiteral("quorvane")}, 5000);
+        E2E_TRY_COMPARE(s, s.visibleWindowPaths(), QStringList{QStringLiteral("quorvane")});
         QVERIFY(s.running());
     }
 
@@ -97,17 +97,18 @@ private slots:
         e2e::Session s;
         QVERIFY(s.ok());
         QVERIFY(s.launch());
-        QVERIFY(s.waitForWidget(QStringLiteral("openingWindow/centralwidget/owExitPushButton"), nullptr, true, 15000));
+        QVERIFY2(s.waitForWidget(QStringLiteral("openingWindow/centralwidget/owExitPushButton")),
+                 qPrintable(s.stallReport()));
         if (!atOnce)
-            QVERIFY(s.waitForSplashToGo());
+            QVERIFY2(s.waitForSplashToGo(), qPrintable(s.stallReport()));
         if (!openFirst.isEmpty()) {
             QVERIFY(s.clickWidget(QStringLiteral("openingWindow/centralwidget/") + openFirst));
-            QTRY_VERIFY_WITH_TIMEOUT(s.visibleWindowPaths().size() == 2, 5000);
+            E2E_TRY_COMPARE(s, s.visibleWindowPaths().size(), 2);
         }
         // The credits window opens in the middle of the screen; "Exit" sits
         // in the start screen's bottom row, outside it.
         QVERIFY(s.clickWidget(QStringLiteral("openingWindow/centralwidget/owExitPushButton")));
-        QCOMPARE(s.waitForExit(10000), 0);
+        QCOMPARE(s.waitForExit(), 0);
     }
 
     void demonstrationVideosHandsOneAddressToTheDesktop()
@@ -125,11 +126,12 @@ private slots:
         qputenv("PATH", QFile::encodeName(stubDir.path()) + ':' + oldPath);
         e2e::Session s;
         const bool launched = s.launchToStartScreen();
+        const QString report = s.stallReport();
         qputenv("PATH", oldPath);
-        QVERIFY(launched);
+        QVERIFY2(launched, qPrintable(report));
 
         QVERIFY(s.clickWidget(QStringLiteral("openingWindow/centralwidget/label")));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
+        E2E_TRY_VERIFY(s, QFile::exists(record));
         QFile f(record);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

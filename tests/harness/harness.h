@@ -16,6 +16,11 @@ class quorvane;
 
 namespace th {
 
+// The deadline of a wait for the program's own timers (QTRY_..._WITH_TIMEOUT):
+// far beyond what any of them takes even in a sanitizer build on two loaded
+// cores. A wait that succeeds ends as soon as its condition holds.
+inline constexpr int kTimerPatienceMs = 60000;
+
 // Prepares the process (offscreen platform, no platform theme, a private
 // HOME, the resource bundle, the connect-warning trap) and makes the
 // application object; then the test object runs. Use through STROVIC_TEST_MAIN.

@@ -1,5 +1,6 @@
 #include "harness.h"
 
+#include "fonts.h"
 #include "quorvane.h"
 #include "resources_init.h"
 #include "scheduler.h"
@@ -79,6 +80,7 @@ std::unique_ptr<QApplication> prepareApplication(int &argc, char **argv)
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(privateHome->path() + QStringLiteral("/runtime")));
     auto app = std::make_unique<QApplication>(argc, argv);
     strovic::initResources();
+    strovic::installFontStandIns();
     failOnUnknownSlots();
     recordSounds();
     trapConnects();

@@ -2,6 +2,7 @@
 // event to the repaint of what it changes. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen ./bench_mainwindow -median 9
 
+#include "fonts.h"
 #include "program.h"
 #include "quorvane.h"
 #include "resources_init.h"
@@ -18,7 +19,11 @@ class BenchMainWindow : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { strovic::initResources(); }
+    void initTestCase()
+    {
+        strovic::initResources();
+        strovic::installFontStandIns();
+    }
 
     void construction()
     {

@@ -4,7 +4,7 @@
 set -eu
 PACKAGES="g++ make cmake lld pkg-config qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins \
 xvfb xdotool x11-utils x11-xkb-utils imagemagick \
-fonts-crosextra-carlito fonts-dejavu qt5-gtk-platformtheme"
+fonts-crosextra-carlito fonts-crosextra-caladea fonts-liberation2 fonts-blankenburg fonts-dancingscript fonts-dejavu qt5-gtk-platformtheme"
 missing=""
 for p in $PACKAGES; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

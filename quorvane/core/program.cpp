@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "fonts.h"
 #include "quorvane.h"
 #include "resources_init.h"
 
@@ -29,6 +30,7 @@ int runProgram(int argc, char **argv, const std::function<void(QApplication &)> 
     setApplicationAttributes();
     QApplication app(argc, argv);
     initResources();
+    installFontStandIns();
     QPixmap splashPicture(QStringLiteral(":/new/prefix1/strovicTypingPelmor.png"));
     QSplashScreen splash(splashPicture);
     splash.show();

@@ -1,5 +1,6 @@
 #include "harness.h"
 
+#include "fonts.h"
 #include "program.h"
 #include "quorvane.h"
 #include "resources_init.h"
@@ -81,6 +82,7 @@ std::unique_ptr<QApplication> prepareApplication(int &argc, char **argv)
     strovic::setApplicationAttributes();
     auto app = std::make_unique<QApplication>(argc, argv);
     strovic::initResources();
+    strovic::installFontStandIns();
     failOnUnknownSlots();
     recordSounds();
     trapConnects();

@@ -18,6 +18,7 @@
 // the same files. The lettering is in whatever fonts the machine falls back
 // to for the window's fonts.
 
+#include "fonts.h"
 #include "instructions.h"
 #include "quorvane.h"
 #include "resources_init.h"
@@ -297,6 +298,7 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     strovic::initResources();
+    strovic::installFontStandIns();
     strovic::setSoundRecorder([](const QString &) {});
     const QDir out(QString::fromLocal8Bit(argv[1]));
     if (!out.exists()) {

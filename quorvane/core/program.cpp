@@ -21,6 +21,11 @@ bool anyWindowVisible()
 
 int runProgram(int argc, char **argv, const std::function<void(QApplication &)> &beforeLoop)
 {
+    // Nothing here draws with OpenGL, yet the X11 platform would load the
+    // whole GL stack for the first window, which costs time and memory. A
+    // setting of the user's own wins.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
     initResources();
     QPixmap splashPicture(QStringLiteral(":/new/prefix1/strovicTypingPelmor.png"));

@@ -2,6 +2,7 @@
 
 #include "quorvane.h"
 #include "resources_init.h"
+#include "startup_paint.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -31,9 +32,11 @@ int runProgram(int argc, char **argv, const std::function<void(QApplication &)> 
     QPixmap splashPicture(QStringLiteral(":/new/prefix1/strovicTypingPelmor.png"));
     QSplashScreen splash(splashPicture);
     splash.show();
+    drawNow(splash);
     int result = 0;
     {
         quorvane window;
+        polishAfterStartScreen(window);
         // finish() waits for the main window to be exposed, and it never is
         // (the start screen shows instead), so it spins the event loop for
         // a while. An "Exit" pressed then closes the last window before the
@@ -41,6 +44,7 @@ int runProgram(int argc, char **argv, const std::function<void(QApplication &)> 
         // window left would hang the program, so only enter it while one
         // of ours is still on screen.
         splash.finish(&window);
+        polishEverything(&window);
         if (beforeLoop)
             beforeLoop(app);
         if (anyWindowVisible())

@@ -51,7 +51,7 @@ void drawNow(QWidget &window)
     for (;;) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         const QWindow *native = window.windowHandle();
-        if (!native || native->isExposed() || waited.elapsed() >= 500)
+        if (!native || native->isExposed() || waited.elapsed() >= 2000)
             break;
         QThread::msleep(1);
     }

@@ -6,7 +6,7 @@ class quorvane;
 namespace strovic {
 
 // Lets the window system show `window`, just shown, and draws it there and
-// then (for at most half a second), so that the splash screen shows its
+// then (waiting at most two seconds), so that the splash screen shows its
 // picture while the main window is being built rather than after. Input
 // waits meanwhile.
 void drawNow(QWidget &window);

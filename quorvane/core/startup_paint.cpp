@@ -1,0 +1,78 @@
+#include "startup_paint.h"
+
+#include "openingwindow.h"
+#include "quorvane.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QWindow>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace strovic {
+namespace {
+
+// Watches one window for its first paint, then hands the held-back
+// polishing to the event loop, so it runs after the frame has gone out.
+class FirstPaintWatch : public QObject
+{
+public:
+    FirstPaintWatch(QWidget *watched, QWidget *mainWindow)
+        : QObject(watched)
+        , m_mainWindow(mainWindow)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            const QPointer<QWidget> mainWindow = m_mainWindow;
+            QMetaObject::invokeMethod(
+                qApp, [mainWindow] { polishEverything(mainWindow); }, Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_mainWindow;
+};
+
+} // namespace
+
+void drawNow(QWidget &window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const QWindow *native = window.windowHandle();
+        if (!native || native->isExposed() || waited.elapsed() >= 2000)
+            break;
+        QThread::msleep(1);
+    }
+}
+
+void polishAfterStartScreen(quorvane &window)
+{
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
+    QWidget *startScreen = window.openingWin;
+    if (startScreen && startScreen->isVisible())
+        startScreen->installEventFilter(new FirstPaintWatch(startScreen, &window));
+    else
+        polishEverything(&window);
+}
+
+void polishEverything(QWidget *mainWindow)
+{
+    if (mainWindow)
+        mainWindow->ensurePolished();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->ensurePolished();
+}
+
+} // namespace strovic

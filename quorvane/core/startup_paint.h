@@ -1,0 +1,26 @@
+#pragma once
+
+class QWidget;
+class quorvane;
+
+namespace strovic {
+
+// Lets the window system show `window`, just shown, and draws it there and
+// then (waiting at most two seconds), so that the splash screen shows its
+// picture while the main window is being built rather than after. Input
+// waits meanwhile.
+void drawNow(QWidget &window);
+
+// Every widget asks to be polished (its style and style sheet applied) as
+// soon as it is made, so the main window's hidden widgets and the colour
+// dialogs would all be polished before the start screen could draw itself.
+// A widget is polished anyway when it is shown, so those requests can wait:
+// this drops them and polishes every widget right after the start screen
+// has first been painted.
+void polishAfterStartScreen(quorvane &window);
+
+// Polishes every widget not polished yet: the main window with its children
+// first, then the other windows. Does nothing once all are polished.
+void polishEverything(QWidget *mainWindow);
+
+} // namespace strovic

@@ -94,6 +94,10 @@ const Wire kWiring[] = {
     // The options menu entries of the key effects and the sounds.
     {"menuStrovicKeyboard",     "clicked()", "showStrovicKeyboard()"},
     {"menuAudio",               "clicked()", "showAudio()"},
+    // The key fade choice.
+    {"fadeOut",                 "clicked()", "fadeOut_function()"},
+    {"fadeOutIn",               "clicked()", "fadeInOut_function()"},
+    {"effectNone",              "clicked()", "clearFade()"},
     // The line highlight switch and its options frame.
     {"lineHighlight",           "clicked()", "setLineHigh()"},
     {"lineHighOptions",         "clicked()", "lineHighOptions_function()"},

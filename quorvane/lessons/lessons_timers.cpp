@@ -49,6 +49,8 @@ void quorvane::timerEvent(QTimerEvent *event)
         blinkTick();
     if (id == gameClockTimerId)
         gameClockTick();
+    if (id == fadeExampleTimerId)
+        fadeOutExample();
     if (id == rotateTimerId)
         rotateTick();
     if (id == pulsateTimerId)

@@ -849,6 +849,9 @@ public slots:
     void fadeInExample();
     void fadeInShadowExample();
     void testSpin() {}
+    // Five turns of the instructor picture, 50 ms apart.
+    void startRotate();
+    void stopRotate();
 
 public:
 #undef STROVIC_SPECIAL_KEY_FADE_SLOTS

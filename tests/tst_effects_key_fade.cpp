@@ -454,6 +454,24 @@ private slots:
         QCOMPARE(w->fadeExampleTimerId, 0);
     }
 
+    // The hidden Rotate button turns the instructor picture five times and
+    // stops its timer.
+    void rotateStopsAfterFiveTurns()
+    {
+        auto w = lk::makeWindow();
+        th::find<QPushButton>(w.get(), "pushButton_3")->click();
+        QVERIFY(runsTimer(w.get(), w->rotateTimerId));
+        for (int turn = 1; turn <= 4; ++turn) {
+            w->rotateTick();
+            QCOMPARE(w->rotateTicks, turn);
+        }
+        const int id = w->rotateTimerId;
+        w->rotateTick();
+        QCOMPARE(w->rotateTimerId, 0);
+        QCOMPARE(w->rotateTicks, 0);
+        QVERIFY(!runsTimer(w.get(), id));
+    }
+
     void previewFades()
     {
         auto w = lk::makeWindow();

@@ -91,6 +91,8 @@ const Wire kWiring[] = {
     // The game clock switch.
     {"on",                      "clicked()", "startCounter()"},
     {"off",                     "clicked()", "stopCounter()"},
+    // The rotation test of the instructor picture (out of the window's reach).
+    {"pushButton_3",            "clicked()", "startRotate()"},
     // The options menu entries of the key effects and the sounds.
     {"menuStrovicKeyboard",     "clicked()", "showStrovicKeyboard()"},
     {"menuAudio",               "clicked()", "showAudio()"},

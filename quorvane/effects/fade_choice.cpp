@@ -21,6 +21,7 @@ namespace {
 const int kPreviewEveryMs = 5000;
 const int kPreviewFadeOutMs = 1000;
 const int kPreviewBackMs = 1100;
+const int kRotateEveryMs = 50;
 
 void fadePreview(quorvane &w, int durationMs, int from, int to)
 {
@@ -115,4 +116,15 @@ void quorvane::fadeInShadowExample()
            lowercaseLegendShadowColor);
     shadow(englishLegendShadowX, englishLegendShadowY, f.textShadowEnglish->isChecked(), englishLegendShadowColor);
     shadow(oddKeyShadowX, oddKeyShadowY, f.shadowKeys->isChecked(), oddKeyShadowColor);
+}
+
+void quorvane::startRotate()
+{
+    strovic::restartTimer(this, rotateTimerId, kRotateEveryMs);
+}
+
+void quorvane::stopRotate()
+{
+    strovic::stopTimer(this, rotateTimerId);
+    rotateTicks = 0;
 }

@@ -51,8 +51,16 @@ class BenchFades : public QObject
 private slots:
     void initTestCase() { strovic::initResources(); }
 
+    // The same pass without a key effect, for comparison.
+    void everythingPassUnderFadeOutIn_data()
+    {
+        QTest::addColumn<bool>("fade");
+        QTest::newRow("Fade Out/In") << true;
+        QTest::newRow("no key effect") << false;
+    }
     void everythingPassUnderFadeOutIn()
     {
+        QFETCH(bool, fade);
         quorvane window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -60,7 +68,7 @@ private slots:
         f.animationOff->click();
         f.pbForwardAll->click();
         f.strict->click();
-        f.fadeOutIn->click();
+        (fade ? f.fadeOutIn : f.effectNone)->click();
         f.start->click();
         QCoreApplication::processEvents();
 

@@ -55,12 +55,15 @@ private slots:
     void everythingPassUnderFadeOutIn_data()
     {
         QTest::addColumn<bool>("fade");
-        QTest::newRow("Fade Out/In") << true;
-        QTest::newRow("no key effect") << false;
+        QTest::addColumn<bool>("paint");
+        QTest::newRow("Fade Out/In, handlers and repaint") << true << true;
+        QTest::newRow("Fade Out/In, handlers only") << true << false;
+        QTest::newRow("no key effect, handlers and repaint") << false << true;
     }
     void everythingPassUnderFadeOutIn()
     {
         QFETCH(bool, fade);
+        QFETCH(bool, paint);
         quorvane window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -80,8 +83,11 @@ private slots:
             QElapsedTimer clock;
             clock.start();
             sendCharacter(window, index);
-            QCoreApplication::processEvents();
+            if (paint)
+                QCoreApplication::processEvents();
             runs.append(clock.nsecsElapsed());
+            if (!paint)
+                QCoreApplication::processEvents();
             peak = std::max(peak, liveAnimations(window));
         }
         QCOMPARE(f.labelCorrect->text(), QStringLiteral("94"));

@@ -880,11 +880,76 @@ public:
 protected:
     void timerEvent(QTimerEvent *event) override;
 
+    // ---- Key fades, effect dispatch and keyboard waves (effects/) ---------
+    // The per-key fade slots are reached by name from the dispatcher, the
+    // waves and the sweeps; each family is one routine over the key number
+    // (1..54) with thin named wrappers. The special keys keep their own
+    // spellings (fadeOutSpaceBar, fadeInShadowBackspace).
+#define STROVIC_EACH_CHARACTER_KEY(X) \
+    X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) \
+    X(17) X(18) X(19) X(20) X(21) X(22) X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30) \
+    X(31) X(32) X(33) X(34) X(35) X(36) X(37) X(38) X(39) X(40) X(41) X(42) X(43) X(44) \
+    X(45) X(46) X(47)
+#define STROVIC_KEY_FADE_SLOTS(k) \
+    void fadeOut##k() { fadeOutKey(k); } \
+    void fadeIn##k() { fadeInKey(k); } \
+    void fadeInShadow##k() { shadowKeyAfterFadeIn(k); }
+#define STROVIC_SPECIAL_KEY_FADE_SLOTS(name, shadowName, k) \
+    void fadeOut##name() { fadeOutKey(k); } \
+    void fadeIn##name() { fadeInKey(k); } \
+    void fadeInShadow##shadowName() { shadowKeyAfterFadeIn(k); }
+
+public slots:
+    STROVIC_EACH_CHARACTER_KEY(STROVIC_KEY_FADE_SLOTS)
+    STROVIC_SPECIAL_KEY_FADE_SLOTS(BackSpace, Backspace, 48)
+    STROVIC_SPECIAL_KEY_FADE_SLOTS(Tab, Tab, 49)
+    STROVIC_SPECIAL_KEY_FADE_SLOTS(CapsLock, CapsLock, 50)
+    STROVIC_SPECIAL_KEY_FADE_SLOTS(Enter, Enter, 51)
+    STROVIC_SPECIAL_KEY_FADE_SLOTS(ShiftLeft, ShiftLeft, 52)
+    STROVIC_SPECIAL_KEY_FADE_SLOTS(ShiftRight, ShiftRight, 53)
+    STROVIC_SPECIAL_KEY_FADE_SLOTS(SpaceBar, SpaceBar, 54)
+    // The effect of a correct entry under "Fade Out" or "Fade Out/In".
+    void startGraphicsEffects();
+    // Sweeps and waves: they only schedule fades by name.
+    void allFadeIn();
+    void allFadeInReverse();
+    void fadeAll();
+    void fadeAllReverse();
+    void testLetters();
+    // The keys of a stopped game's finished characters back in view, with the
+    // box shadows ticked on for a while.
+    void fadeOutReset();
+    void shadow3dpart2();
+    void shadow3dOnFalse_function();
+    void fadeInShadowAll();
+    void clearGraphicsEffects();
+    void animationFadeOutIn();
+    // The key fade choice and its preview key in the options panel.
+    void clearFade();
+    void fadeOut_function();
+    void fadeInOut_function();
+    void startFade();
+    void stopFade();
+    void fadeOutExample();
+    void fadeInExample();
+    void fadeInShadowExample();
+    void testSpin() {}
+
+public:
+#undef STROVIC_SPECIAL_KEY_FADE_SLOTS
+#undef STROVIC_KEY_FADE_SLOTS
+#undef STROVIC_EACH_CHARACTER_KEY
+    // Key number 1..54; any other number does nothing.
+    void fadeOutKey(int key);
+    void fadeInKey(int key);
+    void shadowKeyAfterFadeIn(int key);
+
 private:
     enum class Direction { Forward, Reverse, Random };
     void playTurn(Direction direction);
     void endPass(Direction direction);
     void showCounts();
+    void startKeyFadeIfChosen();
     void setCountsItalic(bool italic);
     // Draws until a character of the chosen set comes up, which becomes the
     // target; at most `draws` draws of rand() % `modulus`.

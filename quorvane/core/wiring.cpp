@@ -148,6 +148,10 @@ const Wire kWiring[] = {
     // The options menu entries of the key effects and the sounds.
     {"menuStrovicKeyboard",     "clicked()", "showStrovicKeyboard()"},
     {"menuAudio",               "clicked()", "showAudio()"},
+    // The key fade choice.
+    {"fadeOut",                 "clicked()", "fadeOut_function()"},
+    {"fadeOutIn",               "clicked()", "fadeInOut_function()"},
+    {"effectNone",              "clicked()", "clearFade()"},
     // The key sound radios ("Photon II" twice: its click runs audio() twice),
     // the learner's own sounds and "Apply audio".
     {"audioTypewriter",         "clicked()", "audio()"},

@@ -180,6 +180,10 @@ void quorvane::drawRandomTarget(int draws, int modulus)
 void quorvane::matchGameDisable()
 {
     Ui::quorvane &f = *ui;
+    // A game stopped before its pass is complete would leave the keys of its
+    // finished characters faded.
+    if (keyFadeStarted && !passCompleted)
+        fadeOutReset();
     keyFadeStarted = false;
     if (gameRunning) {
         for (QLabel *pulse : qAsConst(pulseLabels))

@@ -49,6 +49,8 @@ void quorvane::timerEvent(QTimerEvent *event)
         blinkTick();
     if (id == gameClockTimerId)
         gameClockTick();
+    if (id == fadeExampleTimerId)
+        fadeOutExample();
     if (id == rotateTimerId)
         rotateTick();
     if (id == pulsateTimerId)
@@ -79,10 +81,8 @@ void quorvane::rotateTick()
     const QPixmap shown = ui->piclabel1->pixmap(Qt::ReturnByValue);
     ++rotateTicks;
     ui->piclabel1->setPixmap(shown.transformed(QTransform().rotate(kRotateDegrees), Qt::FastTransformation));
-    if (rotateTicks == kRotateTurns) {
-        strovic::stopTimer(this, rotateTimerId);
-        rotateTicks = 0;
-    }
+    if (rotateTicks == kRotateTurns)
+        stopRotate();
 }
 
 // The stop position swings between about 0.09 and 0.91 in steps of 0.01. The

@@ -79,6 +79,8 @@ void quorvane::playTurn(Direction direction)
             // may ask for more characters than lie ahead.
             const int before = correctCount;
             if (before < letterSetSize - 1) {
+                // The last character's fade waits for the pass end.
+                startKeyFadeIfChosen();
                 if (goldenHighlightOn)
                     goldHighOff();
                 if (lineHighlightOn)
@@ -100,6 +102,7 @@ void quorvane::playTurn(Direction direction)
             showLetterTip();
         } else if (direction == Direction::Reverse) {
             const int before = correctCount;
+            startKeyFadeIfChosen();
             if (goldenHighlightOn)
                 goldHighOff();
             if (lineHighlightOn)
@@ -121,6 +124,7 @@ void quorvane::playTurn(Direction direction)
                 goldHighOff();
             if (lineHighlightOn)
                 lineHighOff();
+            startKeyFadeIfChosen();
             // The character just typed may come up again. If no draw falls in
             // the set, the character just typed stays the target.
             drawRandomTarget(900001, 900000);
@@ -143,6 +147,14 @@ void quorvane::playTurn(Direction direction)
         strovic::scheduleSlot(explosionSpeed, this, "clearUser");
         showCounts();
     }
+}
+
+// The key effect of a correct entry while one of the key fades is chosen;
+// the match field still shows the character just typed.
+void quorvane::startKeyFadeIfChosen()
+{
+    if (ui->fadeOut->isChecked() || ui->fadeOutIn->isChecked())
+        startGraphicsEffects();
 }
 
 void quorvane::showCounts()
@@ -174,6 +186,10 @@ void quorvane::endPass(Direction direction)
     matchGameDisable();
     set_Match_StyleSheet_italic();
     strovic::scheduleSlot(kPlayAgainDelayMs, this, "wouldYouLikeToPlayAgain");
+    // A forward pass fades its last key here, with the game already stopped,
+    // so that the stop above does not take the fade for an unfinished pass.
+    if (direction == Direction::Forward)
+        startKeyFadeIfChosen();
 
     if (direction == Direction::Random) {
         f.labelCorrect->setText(QString::number(randomPassLength));

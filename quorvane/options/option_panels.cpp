@@ -144,6 +144,7 @@ void prepareOpening(quorvane &window, Panel panel)
         strovic::setShown(f.openImageFinished, true);
         strovic::setShown(f.clearStrovicKeyboardImage, true);
         f.openAudioPulse->raise();
+        window.startFade();
         break;
     case Panel::Fonts:
         for (QFontComboBox *box : {f.fontComboBoxEnglish, f.fontComboBoxUppercase, f.fontComboBoxLowercase})
@@ -156,8 +157,12 @@ void prepareOpening(quorvane &window, Panel panel)
     case Panel::GamePlay:
         f.spinBox27->setEnabled(true);
         break;
-    case Panel::Shadows:
     case Panel::Audio:
+        // Opening Audio closes the keyboard panel next, which stops the
+        // preview again.
+        window.startFade();
+        break;
+    case Panel::Shadows:
         break;
     }
 }
@@ -247,6 +252,7 @@ void closePanel(quorvane &window, Panel panel)
     case Panel::StrovicKeyboard:
         strovic::setShown(f.openImageFinished, false);
         strovic::setShown(f.clearStrovicKeyboardImage, false);
+        window.stopFade();
         break;
     case Panel::GamePlay:
         strovic::setShown(f.optionsShield, true);

@@ -1,0 +1,118 @@
+// The key fade choice of the Strovic Keyboard panel and its preview: a model
+// key that fades out and back in every five seconds while the panel is open.
+
+#include "quorvane.h"
+#include "scheduler.h"
+#include "timers.h"
+#include "ui_quorvane.h"
+
+#include <QCheckBox>
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPropertyAnimation>
+#include <QRadioButton>
+
+#include <memory>
+
+namespace {
+
+const int kPreviewEveryMs = 5000;
+const int kPreviewFadeOutMs = 1000;
+const int kPreviewBackMs = 1100;
+
+void fadePreview(quorvane &w, int durationMs, int from, int to)
+{
+    QLabel *const labels[] = {w.ui->tnFadeExample, w.ui->tnFadeExample_2};
+    QGraphicsOpacityEffect *effects[2];
+    for (QGraphicsOpacityEffect *&effect : effects) {
+        effect = new QGraphicsOpacityEffect(&w);
+        auto *animation = new QPropertyAnimation(effect, "opacity", &w);
+        animation->setDuration(durationMs);
+        animation->setStartValue(from);
+        animation->setEndValue(to);
+        animation->setEasingCurve(QEasingCurve::InCirc);
+        animation->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+    labels[0]->setGraphicsEffect(effects[0]);
+    labels[1]->setGraphicsEffect(effects[1]);
+}
+
+// One effect per game: a key fade switches the key explosion off. The
+// explosion choice is its own subsystem's; it is reached by its slot's name
+// so that the fade choice works whether or not that subsystem is built in.
+void switchExplosionOff(quorvane &w)
+{
+    if (w.metaObject()->indexOfSlot("clearMovies()") >= 0)
+        QMetaObject::invokeMethod(&w, "clearMovies", Qt::DirectConnection);
+}
+
+void chooseFade(quorvane &w, QRadioButton *chosen)
+{
+    for (QRadioButton *radio : {w.ui->fadeOut, w.ui->fadeOutIn, w.ui->effectNone})
+        radio->setChecked(radio == chosen);
+}
+
+} // namespace
+
+void quorvane::clearFade()
+{
+    chooseFade(*this, ui->effectNone);
+}
+
+void quorvane::fadeOut_function()
+{
+    chooseFade(*this, ui->fadeOut);
+    switchExplosionOff(*this);
+}
+
+void quorvane::fadeInOut_function()
+{
+    chooseFade(*this, ui->fadeOutIn);
+    switchExplosionOff(*this);
+}
+
+// Opening the Audio panel while the keyboard panel is open starts the
+// preview a second time; the one timer helper kills the first timer, so no
+// tick is left that nothing serves.
+void quorvane::startFade()
+{
+    strovic::restartTimer(this, fadeExampleTimerId, kPreviewEveryMs);
+}
+
+void quorvane::stopFade()
+{
+    strovic::stopTimer(this, fadeExampleTimerId);
+}
+
+void quorvane::fadeOutExample()
+{
+    fadePreview(*this, kPreviewFadeOutMs, 1, 0);
+    strovic::scheduleSlot(kPreviewBackMs, this, "fadeInExample");
+}
+
+void quorvane::fadeInExample()
+{
+    fadePreview(*this, fadeInDuration, 0, 1);
+}
+
+// Builds the model key's four shadows from the shadow settings and puts
+// them on nothing; they are let go at once rather than kept under the
+// window, which would grow with every call.
+void quorvane::fadeInShadowExample()
+{
+    const Ui::quorvane &f = *ui;
+    const auto shadow = [](int x, int y, bool on, const QString &color) {
+        auto effect = std::make_unique<QGraphicsDropShadowEffect>();
+        effect->setOffset(qreal(x), qreal(y));
+        effect->setColor(QColor(on ? color : QStringLiteral("transparent")));
+        return effect;
+    };
+    shadow(uppercaseLegendShadowX, uppercaseLegendShadowY, f.textShadowQuorvane->isChecked(),
+           uppercaseLegendShadowColor);
+    shadow(lowercaseLegendShadowX, lowercaseLegendShadowY, f.textShadowQuorvaneLow->isChecked(),
+           lowercaseLegendShadowColor);
+    shadow(englishLegendShadowX, englishLegendShadowY, f.textShadowEnglish->isChecked(), englishLegendShadowColor);
+    shadow(oddKeyShadowX, oddKeyShadowY, f.shadowKeys->isChecked(), oddKeyShadowColor);
+}

@@ -1,0 +1,259 @@
+// One key of the on-screen keyboard fading out, fading back in, and taking
+// its drop shadows again after a fade-in. A key's faded state lives only in
+// its widgets: the opacity effect each layer carries and, on a character
+// key, whether its shield is shown. Nothing here keeps a pointer to an
+// effect or an animation: a widget owns the effect set on it until the next
+// one replaces it, and an animation deletes itself when it stops (also when
+// its effect was replaced under it).
+
+#include "key_fades.h"
+
+#include "layout.h"
+#include "quorvane.h"
+#include "scheduler.h"
+#include "ui_quorvane.h"
+#include "visibility.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QSlider>
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+namespace layout = strovic::layout;
+
+namespace {
+
+const int kFadeOutMs = 1000;
+const int kSpecialFadeInMs = 1000;
+const int kCharacterShadowDelayMs = 1100;
+const int kSpecialShadowDelayMs = 1000;
+
+// The background shadows come in two groups of alternate keyboard rows. The
+// digit and home rows form the odd group; the keys in the odd places of
+// each row, counted from the keyboard's left edge, are the trick keys that
+// take a mirrored offset while their group's tricks slider is at 1 or 2.
+const int kOddGroupKeys[] = {1, 4, 6, 7, 8, 10, 11, 12, 19, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 43, 44};
+const int kOddTrickKeys[] = {6, 8, 11, 19, 27, 29, 31, 33, 35, 37, 39, 43};
+const int kEvenTrickKeys[] = {9, 14, 16, 18, 22, 23, 24, 25, 41, 45, 47};
+
+template <std::size_t N>
+bool listed(const int (&keys)[N], int key)
+{
+    return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
+}
+
+bool inRange(int key)
+{
+    return key >= 1 && key <= layout::keyCount;
+}
+
+// The layers of a key in the order a fade sets their effects: a character
+// key's lower legend, upper legend, Latin legend, image, background and home
+// row mark; a special key's caption, background and image.
+std::vector<QWidget *> fadeLayers(const quorvane &w, int key)
+{
+    const int position = layout::keyListPosition(key);
+    if (!layout::isCharacterKey(key))
+        return {w.englishLegends.at(position), w.keyBackgrounds.at(position), w.keyImages.at(position)};
+    std::vector<QWidget *> layers{w.russianLegends.at(layout::unshiftedIndexOnKey(key)),
+                                  w.russianLegends.at(layout::shiftedIndexOnKey(key)),
+                                  w.englishLegends.at(position), w.keyImages.at(position),
+                                  w.keyBackgrounds.at(position)};
+    if (QLabel *mark = w.homeRowMark(key))
+        layers.push_back(mark);
+    return layers;
+}
+
+// Every animation is started before its effect goes on the widget, so the
+// widget takes an effect that already stands at the start value and nothing
+// is drawn in between.
+void fadeLayersOf(quorvane &w, const std::vector<QWidget *> &layers, int durationMs, int from, int to)
+{
+    std::vector<QGraphicsOpacityEffect *> effects;
+    effects.reserve(layers.size());
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        auto *effect = new QGraphicsOpacityEffect(&w);
+        auto *animation = new QPropertyAnimation(effect, "opacity", &w);
+        animation->setDuration(durationMs);
+        animation->setStartValue(from);
+        animation->setEndValue(to);
+        animation->setEasingCurve(QEasingCurve::InCirc);
+        animation->start(QAbstractAnimation::DeleteWhenStopped);
+        effects.push_back(effect);
+    }
+    for (std::size_t i = 0; i < layers.size(); ++i)
+        layers[i]->setGraphicsEffect(effects[i]);
+}
+
+QGraphicsDropShadowEffect *dropShadow(quorvane &w, int x, int y, bool on, const QString &color)
+{
+    auto *effect = new QGraphicsDropShadowEffect(&w);
+    effect->setOffset(qreal(x), qreal(y));
+    effect->setColor(QColor(on ? color : QStringLiteral("transparent")));
+    return effect;
+}
+
+} // namespace
+
+namespace strovic::effects {
+
+QByteArray fadeOutSlot(int key)
+{
+    static const char *const special[] = {"fadeOutBackSpace", "fadeOutTab",        "fadeOutCapsLock",
+                                          "fadeOutEnter",     "fadeOutShiftLeft",  "fadeOutShiftRight",
+                                          "fadeOutSpaceBar"};
+    if (layout::isCharacterKey(key))
+        return "fadeOut" + QByteArray::number(key);
+    return inRange(key) ? QByteArray(special[key - layout::BackSpace]) : QByteArray();
+}
+
+QByteArray fadeInSlot(int key)
+{
+    static const char *const special[] = {"fadeInBackSpace", "fadeInTab",        "fadeInCapsLock",
+                                          "fadeInEnter",     "fadeInShiftLeft",  "fadeInShiftRight",
+                                          "fadeInSpaceBar"};
+    if (layout::isCharacterKey(key))
+        return "fadeIn" + QByteArray::number(key);
+    return inRange(key) ? QByteArray(special[key - layout::BackSpace]) : QByteArray();
+}
+
+QByteArray fadeInShadowSlot(int key)
+{
+    static const char *const special[] = {"fadeInShadowBackspace", "fadeInShadowTab",        "fadeInShadowCapsLock",
+                                          "fadeInShadowEnter",     "fadeInShadowShiftLeft",  "fadeInShadowShiftRight",
+                                          "fadeInShadowSpaceBar"};
+    if (layout::isCharacterKey(key))
+        return "fadeInShadow" + QByteArray::number(key);
+    return inRange(key) ? QByteArray(special[key - layout::BackSpace]) : QByteArray();
+}
+
+} // namespace strovic::effects
+
+// A fade-out takes 1000 ms whatever `fadeInDuration` says.
+void quorvane::fadeOutKey(int key)
+{
+    if (!inRange(key))
+        return;
+    if (layout::isCharacterKey(key))
+        keyShields.at(key - 1)->hide();
+    fadeLayersOf(*this, fadeLayers(*this, key), kFadeOutMs, 1, 0);
+}
+
+// The drop shadows follow once the fade is over, and only when the box is
+// ticked as the fade-in starts: it is read now, not when the shadows come.
+void quorvane::fadeInKey(int key)
+{
+    if (!inRange(key))
+        return;
+    const bool characterKey = layout::isCharacterKey(key);
+    fadeLayersOf(*this, fadeLayers(*this, key), characterKey ? fadeInDuration : kSpecialFadeInMs, 0, 1);
+    if (characterKey)
+        strovic::setShown(keyShields.at(key - 1), true);
+    if (ui->shadow3dOn->isChecked())
+        strovic::scheduleSlot(characterKey ? kCharacterShadowDelayMs : kSpecialShadowDelayMs, this,
+                              strovic::effects::fadeInShadowSlot(key).constData());
+}
+
+// The shadows a key had from the shadow options, rebuilt from the settings
+// as they stand now. The key image and the home-row mark keep the fade-in's
+// opacity effect. A special key's caption takes the lower-case legend
+// settings and its background the plain group offset (only BackSpace is in
+// the odd group here).
+void quorvane::shadowKeyAfterFadeIn(int key)
+{
+    if (!inRange(key))
+        return;
+    const Ui::quorvane &f = *ui;
+    const int position = layout::keyListPosition(key);
+    QLabel *background = keyBackgrounds.at(position);
+
+    if (!layout::isCharacterKey(key)) {
+        const bool odd = key == layout::BackSpace;
+        QGraphicsDropShadowEffect *caption =
+            dropShadow(*this, lowercaseLegendShadowX, lowercaseLegendShadowY, f.textShadowQuorvaneLow->isChecked(),
+                       lowercaseLegendShadowColor);
+        QGraphicsDropShadowEffect *bg =
+            odd ? dropShadow(*this, oddKeyShadowX, oddKeyShadowY, f.shadowKeys->isChecked(), oddKeyShadowColor)
+                : dropShadow(*this, evenKeyShadowX, evenKeyShadowY, f.shadowKeys_2->isChecked(), evenKeyShadowColor);
+        englishLegends.at(position)->setGraphicsEffect(caption);
+        background->setGraphicsEffect(bg);
+        return;
+    }
+
+    QGraphicsDropShadowEffect *upper =
+        dropShadow(*this, uppercaseLegendShadowX, uppercaseLegendShadowY, f.textShadowQuorvane->isChecked(),
+                   uppercaseLegendShadowColor);
+    QGraphicsDropShadowEffect *lower =
+        dropShadow(*this, lowercaseLegendShadowX, lowercaseLegendShadowY, f.textShadowQuorvaneLow->isChecked(),
+                   lowercaseLegendShadowColor);
+    QGraphicsDropShadowEffect *latin = dropShadow(*this, englishLegendShadowX, englishLegendShadowY,
+                                                  f.textShadowEnglish->isChecked(), englishLegendShadowColor);
+
+    const bool odd = listed(kOddGroupKeys, key);
+    const bool trick = odd ? listed(kOddTrickKeys, key) : listed(kEvenTrickKeys, key);
+    const int tricks = trick ? (odd ? f.sliderTricks : f.sliderTricks_2)->sliderPosition() : 0;
+    int x = odd ? oddKeyShadowX : evenKeyShadowX;
+    int y = odd ? oddKeyShadowY : evenKeyShadowY;
+    if (tricks == 1) {
+        x = odd ? oddKeyShadowTrick1X : evenKeyShadowTrick1X;
+        y = odd ? oddKeyShadowTrick1Y : evenKeyShadowTrick1Y;
+    } else if (tricks == 2) {
+        x = odd ? oddKeyShadowTrick2X : evenKeyShadowTrick2X;
+        y = odd ? oddKeyShadowTrick2Y : evenKeyShadowTrick2Y;
+    }
+    QGraphicsDropShadowEffect *bg = odd ? dropShadow(*this, x, y, f.shadowKeys->isChecked(), oddKeyShadowColor)
+                                        : dropShadow(*this, x, y, f.shadowKeys_2->isChecked(), evenKeyShadowColor);
+
+    russianLegends.at(layout::unshiftedIndexOnKey(key))->setGraphicsEffect(lower);
+    russianLegends.at(layout::shiftedIndexOnKey(key))->setGraphicsEffect(upper);
+    englishLegends.at(position)->setGraphicsEffect(latin);
+    background->setGraphicsEffect(bg);
+}
+
+void quorvane::fadeInShadowAll()
+{
+    for (int key = 1; key <= 33; ++key)
+        shadowKeyAfterFadeIn(key);
+}
+
+// Takes every effect off the character keys' backgrounds, Latin legends,
+// shields, Russian legends and home-row marks. The key images and the
+// special keys keep theirs, and no visibility changes.
+void quorvane::clearGraphicsEffects()
+{
+    for (int i = 0; i < layout::characterKeyCount; ++i) {
+        keyBackgrounds.at(i)->setGraphicsEffect(nullptr);
+        englishLegends.at(i)->setGraphicsEffect(nullptr);
+        keyShields.at(i)->setGraphicsEffect(nullptr);
+    }
+    for (QLabel *legend : qAsConst(russianLegends))
+        legend->setGraphicsEffect(nullptr);
+    ui->underscore_right->setGraphicsEffect(nullptr);
+    ui->underscore_left->setGraphicsEffect(nullptr);
+}
+
+// Prepares an opacity fade of key 6's pulse label that nothing starts. The
+// two idle animations belong to the effect, so they go when the label's
+// effect is next replaced instead of piling up under the window.
+void quorvane::animationFadeOutIn()
+{
+    auto *effect = new QGraphicsOpacityEffect(this);
+    effect->setOpacity(1.0);
+    auto *out = new QPropertyAnimation(effect, "opacity", effect);
+    out->setDuration(2000);
+    out->setStartValue(1);
+    out->setEndValue(0);
+    out->setEasingCurve(QEasingCurve::InCirc);
+    auto *in = new QPropertyAnimation(effect, "opacity", effect);
+    in->setDuration(2000);
+    in->setStartValue(0);
+    in->setEndValue(1);
+    ui->pulsate6->setGraphicsEffect(effect);
+}

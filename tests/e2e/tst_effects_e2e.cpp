@@ -1,0 +1,177 @@
+// A learner chooses "Fade Out/In" in the options and plays a Lowercase pass
+// with real key presses: on the screen each typed key vanishes and comes
+// back, the last letter sets off the wave over the letter keys, and after it
+// every key is in view again.
+
+#include "e2e.h"
+#include "harness.h"
+#include "layout.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+
+namespace {
+
+namespace layout = strovic::layout;
+
+e2e::WidgetInfo named(e2e::Session &s, const QString &name)
+{
+    return e2e::mainWindowWidget(s.tree(), name);
+}
+
+QString textOf(e2e::Session &s, const QString &name)
+{
+    return named(s, name).text;
+}
+
+bool clickNamed(e2e::Session &s, const QString &name)
+{
+    for (int i = 0; i < 200; ++i) {
+        const e2e::WidgetInfo w = named(s, name);
+        if (w.visible && !w.geometry.isEmpty())
+            return s.click(w.geometry.center().x(), w.geometry.top() + 4);
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+QString keycodeOf(int index)
+{
+    return QString::number(layout::nativeScanCodeForKey(layout::keyNumberForCharacter(index)));
+}
+
+// The mean grey level inside a key, away from its rounded edge.
+double brightness(const QImage &screen, const QRect &key)
+{
+    const QRect inner = key.adjusted(8, 8, -8, -8).intersected(screen.rect());
+    if (inner.isEmpty())
+        return -1;
+    double sum = 0;
+    for (int y = inner.top(); y <= inner.bottom(); ++y)
+        for (int x = inner.left(); x <= inner.right(); ++x)
+            sum += qGray(screen.pixel(x, y));
+    return sum / (inner.width() * inner.height());
+}
+
+// A key counts as faded when it looks far from its resting self.
+const double kFadedBy = 60;
+
+// Polls the screen until `done` holds for the brightness of the keys, or the
+// deadline passes.
+template <class Condition>
+bool pollScreen(e2e::Session &s, const QList<QRect> &keys, int deadlineMs, Condition done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < deadlineMs) {
+        const QImage screen = s.screenshot();
+        QList<double> levels;
+        for (const QRect &key : keys)
+            levels << brightness(screen, key);
+        if (!screen.isNull() && done(levels))
+            return true;
+        QTest::qWait(15);
+    }
+    return false;
+}
+
+} // namespace
+
+class TestEffectsE2E : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lowercasePassUnderFadeOutIn()
+    {
+        e2e::Session s;
+        QVERIFY(s.ok());
+        QPoint origin;
+        QVERIFY2(s.openMainWindow(&origin), qPrintable(s.log()));
+
+        // Options, the Strovic Keyboard panel, "Fade Out/In", and the menu
+        // closed again.
+        QVERIFY(clickNamed(s, QStringLiteral("options")));
+        QTRY_COMPARE_WITH_TIMEOUT(named(s, QStringLiteral("tableOfContents")).geometry.topLeft(),
+                                  origin + QPoint(1070, 0), 10000);
+        QVERIFY(clickNamed(s, QStringLiteral("menuStrovicKeyboard")));
+        QTRY_COMPARE_WITH_TIMEOUT(textOf(s, QStringLiteral("menuStrovicKeyboard")), QStringLiteral("Close"), 10000);
+        const e2e::WidgetInfo radio = named(s, QStringLiteral("fadeOutIn"));
+        QVERIFY(radio.visible);
+        QVERIFY(s.click(radio.geometry.left() + 7, radio.geometry.center().y()));
+        const e2e::WidgetInfo closeX = named(s, QStringLiteral("closeX"));
+        QVERIFY(closeX.visible);
+        QVERIFY(s.click(closeX.geometry.x() + 55, closeX.geometry.y() + 33));
+        QTRY_COMPARE_WITH_TIMEOUT(named(s, QStringLiteral("tableOfContents")).geometry.topLeft(),
+                                  origin + QPoint(1215, 0), 10000);
+
+        QVERIFY(clickNamed(s, QStringLiteral("pbForwardVarious")));
+        QTRY_COMPARE_WITH_TIMEOUT(textOf(s, QStringLiteral("type")), QStringLiteral("Lowercase"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!named(s, QStringLiteral("shieldStart")).visible, 20000);
+        QVERIFY(clickNamed(s, QStringLiteral("start")));
+        QTRY_COMPARE_WITH_TIMEOUT(textOf(s, QStringLiteral("leMatch")), QStringLiteral("а"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.windows(e2e::kMainWindowTitlePattern).size(), 1, 10000);
+        QVERIFY(s.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                           s.windows(e2e::kMainWindowTitlePattern).first()}));
+
+        // The 33 letter keys at rest.
+        const QList<e2e::WidgetInfo> tree = s.tree();
+        QList<QRect> keys;
+        for (int index = 0; index < 33; ++index)
+            keys << e2e::mainWindowWidget(tree, QStringLiteral("bg%1").arg(layout::keyNumberForCharacter(index)))
+                        .geometry;
+        QList<double> resting;
+        QVERIFY(pollScreen(s, keys, 10000, [&resting](const QList<double> &levels) {
+            resting = levels;
+            return !levels.contains(-1);
+        }));
+
+        const QString space = QString::number(layout::nativeScanCodeForKey(layout::Spacebar));
+        for (int index = 0; index < 33; ++index) {
+            QCOMPARE(textOf(s, QStringLiteral("leMatch")), layout::characterText(index));
+            QVERIFY(s.key(keycodeOf(index)));
+            QTRY_COMPARE_WITH_TIMEOUT(textOf(s, QStringLiteral("leUser")), layout::characterText(index), 10000);
+            QVERIFY(s.key(space));
+            if (index == 0) {
+                // The first typed key (а, key 6) fades away and comes back.
+                const QList<QRect> key6 = {keys.at(0)};
+                const double rest = resting.at(0);
+                QVERIFY2(pollScreen(s, key6, 10000,
+                                    [rest](const QList<double> &l) { return qAbs(l.at(0) - rest) > kFadedBy; }),
+                         "the typed key never faded");
+                QVERIFY2(pollScreen(s, key6, 15000,
+                                    [rest](const QList<double> &l) { return qAbs(l.at(0) - rest) < 10; }),
+                         "the typed key never came back");
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(textOf(s, QStringLiteral("labelCorrect")), QString::number(index + 1), 10000);
+            if (index < 32)
+                QTRY_COMPARE_WITH_TIMEOUT(textOf(s, QStringLiteral("leUser")), QString(), 10000);
+        }
+
+        // The pass end: the wave takes the letter keys away one after
+        // another and brings every one of them back.
+        QVERIFY2(pollScreen(s, keys, 15000,
+                            [&resting](const QList<double> &l) {
+                                int faded = 0;
+                                for (int i = 0; i < l.size(); ++i)
+                                    faded += qAbs(l.at(i) - resting.at(i)) > kFadedBy;
+                                return faded >= 3;
+                            }),
+                 "no wave went over the letter keys");
+        QVERIFY2(pollScreen(s, keys, 30000,
+                            [&resting](const QList<double> &l) {
+                                for (int i = 0; i < l.size(); ++i) {
+                                    if (qAbs(l.at(i) - resting.at(i)) >= 10)
+                                        return false;
+                                }
+                                return true;
+                            }),
+                 "a letter key stayed out of view after the wave");
+        QTRY_COMPARE_WITH_TIMEOUT(textOf(s, QStringLiteral("display2")), QStringLiteral("Would you like\nto play again?"),
+                                  15000);
+        QVERIFY(s.running());
+    }
+};
+
+STROVIC_TEST_MAIN(TestEffectsE2E)
+#include "tst_effects_e2e.moc"

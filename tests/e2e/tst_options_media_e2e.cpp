@@ -34,7 +34,7 @@ e2e::WidgetInfo nameField(e2e::Session &s)
     return {};
 }
 
-bool pollUntil(const std::function<bool()> &done, int timeoutMs = 20000)
+bool pollUntil(const std::function<bool()> &done, int timeoutMs = e2e::kStallMs)
 {
     QElapsedTimer t;
     t.start();
@@ -66,7 +66,7 @@ bool chooseInDialog(e2e::Session &s, const QString &opener, const QString &typed
         qWarning() << "no button" << opener;
         return false;
     }
-    if (!s.waitForWindow(kDialogTitle, 20000) || !focusWindow(s, kDialogTitle)) {
+    if (!s.waitForWindow(kDialogTitle, e2e::kStallMs) || !focusWindow(s, kDialogTitle)) {
         qWarning() << "no dialog; windows:" << s.windows();
         for (const QString &id : s.windows()) {
             QString name;
@@ -172,14 +172,14 @@ private slots:
         QVERIFY(named(s, QStringLiteral("options")).visible);
         QVERIFY(s.click(named(s, QStringLiteral("options")).geometry));
         QTRY_COMPARE_WITH_TIMEOUT(named(s, QStringLiteral("tableOfContents")).geometry.topLeft(),
-                                  origin + QPoint(1070, 0), 10000);
+                                  origin + QPoint(1070, 0), e2e::kStallMs);
         QVERIFY(s.click(named(s, QStringLiteral("menuPhotos")).geometry));
-        QTRY_VERIFY_WITH_TIMEOUT(named(s, QStringLiteral("framePhotos")).visible, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(named(s, QStringLiteral("framePhotos")).visible, e2e::kStallMs);
 
         // Keys: the picture goes on every key at once.
         QVERIFY2(chooseInDialog(s, QStringLiteral("openImageKeys"), keys), qPrintable(s.log()));
         const QRect img1 = named(s, QStringLiteral("img1")).geometry;
-        QTRY_VERIFY_WITH_TIMEOUT(shareOf(s.screenshot(), middleBand(img1), Qt::red) > 0.5, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(shareOf(s.screenshot(), middleBand(img1), Qt::red) > 0.5, e2e::kStallMs);
         QVERIFY(shareOf(s.screenshot(), middleBand(named(s, QStringLiteral("img20")).geometry), Qt::red) > 0.5);
         QCOMPARE(named(s, QStringLiteral("radioLineKeys_2")).styleSheet, QStringLiteral("border: 1px solid blue;"));
 
@@ -195,7 +195,7 @@ private slots:
         for (const auto &role : roles) {
             QVERIFY2(chooseInDialog(s, QLatin1String(role.opener), role.file), role.opener);
             const QRect box = named(s, QLatin1String(role.preview)).geometry;
-            QTRY_VERIFY_WITH_TIMEOUT(shareOf(s.screenshot(), middleBand(box), role.colour) > 0.5, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(shareOf(s.screenshot(), middleBand(box), role.colour) > 0.5, e2e::kStallMs);
             QCOMPARE(named(s, QLatin1String(role.preview)).styleSheet, QStringLiteral("border: 1px solid blue;"));
         }
         // The GIF plays in the Keypress preview box: its frames change.
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(named(s, QStringLiteral("displayKeypress")).styleSheet, QStringLiteral("border: 1px solid blue;"));
         const QRect keypressBox = named(s, QStringLiteral("displayKeypress")).geometry;
         const QImage firstFrame = s.screenshot().copy(keypressBox);
-        QTRY_VERIFY_WITH_TIMEOUT(s.screenshot().copy(keypressBox) != firstFrame, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.screenshot().copy(keypressBox) != firstFrame, e2e::kStallMs);
 
         // The wallpaper, tiled over the window with "Repeat".
         const QString mainWindowId = s.windows(e2e::kMainWindowTitlePattern).value(0);
@@ -215,10 +215,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(named(s, QStringLiteral("wallpaper"))
                                      .styleSheet.endsWith(QStringLiteral("background-image: url(\"") + wallpaper
                                                           + QStringLiteral("\");")),
-                                 10000);
+                                 e2e::kStallMs);
         QTRY_VERIFY_WITH_TIMEOUT(shareOf(s.windowShot(mainWindowId), s.windowShot(mainWindowId).rect(), Qt::magenta)
                                      > magentaBefore + 0.02,
-                                 10000);
+                                 e2e::kStallMs);
         s.screenshot().save(s.home() + QStringLiteral("/pictures chosen.png"));
 
         // Escape, a name with no file and a text file named .png change

@@ -550,4 +550,16 @@ bool Session::keyUp(const QString &keycode)
     return xdotool({QStringLiteral("keyup"), keycode});
 }
 
+bool pollUntil(const std::function<bool()> &condition, int deadlineMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() >= deadlineMs)
+            return false;
+        QTest::qWait(100);
+    }
+    return true;
+}
+
 } // namespace e2e

@@ -49,6 +49,11 @@ inline const QString kMainWindowTitlePattern = QStringLiteral("^Strovic-Typing: 
 // tree order), from one reading of the tree; an invisible empty one if none.
 WidgetInfo mainWindowWidget(const QList<WidgetInfo> &tree, const QString &name);
 
+// Polls `condition` (letting the test's own events run) until it holds or
+// `deadlineMs` has passed; for conditions that are not about one program's
+// widget tree (Session::waitUntil is, and reports a stall).
+bool pollUntil(const std::function<bool()> &condition, int deadlineMs = kStallMs);
+
 class Session
 {
 public:

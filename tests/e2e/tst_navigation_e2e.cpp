@@ -18,19 +18,6 @@ constexpr int kStartUpDeadlineMs = 180000;
 
 const QString kStartScreenButtons = QStringLiteral("openingWindow/centralwidget/");
 
-// Polls until `condition` holds; false at the deadline.
-template <class Condition>
-bool waitUntil(Condition condition, int deadlineMs = kDeadlineMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > deadlineMs)
-            return false;
-        QTest::qWait(100);
-    }
-    return true;
-}
 
 bool onlyWindowShown(e2e::Session &s, const QString &window)
 {
@@ -72,13 +59,13 @@ private slots:
             QVERIFY(s.clickWidget(kStartScreenButtons + button));
             QVERIFY(s.waitForWidget(window, nullptr, true, kDeadlineMs));
             QVERIFY(s.clickWidget(window + QStringLiteral("/centralwidget/") + close));
-            QVERIFY(waitUntil([&] { return onlyWindowShown(s, e2e::kStartScreen); }));
+            QVERIFY(e2e::pollUntil([&] { return onlyWindowShown(s, e2e::kStartScreen); }));
         }
 
         QVERIFY(s.clickWidget(e2e::kStartButton));
-        QVERIFY(waitUntil([&] { return onlyWindowShown(s, e2e::kMainWindow); }));
+        QVERIFY(e2e::pollUntil([&] { return onlyWindowShown(s, e2e::kMainWindow); }));
         e2e::WidgetInfo help;
-        QVERIFY(waitUntil([&] {
+        QVERIFY(e2e::pollUntil([&] {
             help = e2e::mainWindowWidget(s.tree(), QStringLiteral("helpButton"));
             return help.visible;
         }));
@@ -90,7 +77,7 @@ private slots:
         const e2e::WidgetInfo main = s.widget(e2e::kMainWindow);
         QVERIFY(main.geometry.contains(start.geometry));
         QVERIFY(s.click(start.geometry));
-        QVERIFY2(waitUntil([&] { return onlyWindowShown(s, e2e::kMainWindow); }),
+        QVERIFY2(e2e::pollUntil([&] { return onlyWindowShown(s, e2e::kMainWindow); }),
                  qPrintable(s.visibleWindowPaths().join(QLatin1Char(' '))));
         QVERIFY(s.running());
     }
@@ -135,7 +122,7 @@ private slots:
         // The tree speaks in the window's units, the pointer in the screen's.
         const int factor = scale.isEmpty() ? 1 : scale.toInt();
         QVERIFY(s.click(start.geometry.center().x() * factor, start.geometry.center().y() * factor));
-        QVERIFY(waitUntil([&] { return onlyWindowShown(s, e2e::kMainWindow); }));
+        QVERIFY(e2e::pollUntil([&] { return onlyWindowShown(s, e2e::kMainWindow); }));
 
         const QList<e2e::WidgetInfo> tree = s.tree();
         const QRect logicalScreen(QPoint(0, 0), screen / factor);

@@ -34,18 +34,6 @@ e2e::WidgetInfo nameField(e2e::Session &s)
     return {};
 }
 
-bool pollUntil(const std::function<bool()> &done, int timeoutMs = e2e::kStallMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() >= timeoutMs)
-            return false;
-        QTest::qWait(100);
-    }
-    return true;
-}
-
 // There is no window manager: the window the keys are meant for is given
 // the input focus by hand.
 bool focusWindow(e2e::Session &s, const QString &titlePattern)
@@ -75,7 +63,7 @@ bool chooseInDialog(e2e::Session &s, const QString &opener, const QString &typed
         }
         return false;
     }
-    if (!pollUntil([&] { return nameField(s).visible; })) {
+    if (!e2e::pollUntil([&] { return nameField(s).visible; })) {
         qWarning() << "no name field";
         return false;
     }
@@ -88,18 +76,18 @@ bool chooseInDialog(e2e::Session &s, const QString &opener, const QString &typed
     } else {
         if (!s.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), typed}))
             return false;
-        if (!pollUntil([&] { return nameField(s).text == typed; })) {
+        if (!e2e::pollUntil([&] { return nameField(s).text == typed; })) {
             qWarning() << "typed" << nameField(s).text;
             return false;
         }
         // A completion list may be open over the field: the first Return
         // may only close it.
         s.key(QStringLiteral("Return"));
-        pollUntil([&] { return !nameField(s).visible; }, 3000);
+        e2e::pollUntil([&] { return !nameField(s).visible; }, 3000);
         if (nameField(s).visible)
             s.key(QStringLiteral("Return"));
     }
-    if (!pollUntil([&] { return !nameField(s).visible; })) {
+    if (!e2e::pollUntil([&] { return !nameField(s).visible; })) {
         qWarning() << "dialog stays" << nameField(s).text;
         return false;
     }

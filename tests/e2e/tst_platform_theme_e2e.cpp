@@ -48,19 +48,6 @@ QStringList filesMentioning(const QString &dir, const QByteArray &text)
     return found;
 }
 
-// Polls until `condition` holds; false at the deadline.
-template <class Condition>
-bool waitUntil(Condition condition, int deadlineMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > deadlineMs)
-            return false;
-        QTest::qWait(100);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -103,7 +90,7 @@ private slots:
 
         // The theme is really in use: its plugin and GTK are loaded.
         QStringList ids;
-        QVERIFY(waitUntil([&] { return !(ids = s.windows(e2e::kMainWindowTitlePattern)).isEmpty(); },
+        QVERIFY(e2e::pollUntil([&] { return !(ids = s.windows(e2e::kMainWindowTitlePattern)).isEmpty(); },
                           kStartUpDeadlineMs));
         QString pid;
         QVERIFY(s.xdotool({QStringLiteral("getwindowpid"), ids.first()}, &pid));

@@ -1,6 +1,7 @@
 // The key fade choice of the Strovic Keyboard panel and its preview: a model
 // key that fades out and back in every five seconds while the panel is open.
 
+#include "key_fades.h"
 #include "quorvane.h"
 #include "scheduler.h"
 #include "timers.h"
@@ -8,10 +9,8 @@
 
 #include <QCheckBox>
 #include <QGraphicsDropShadowEffect>
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMetaObject>
-#include <QPropertyAnimation>
 #include <QRadioButton>
 
 #include <memory>
@@ -24,19 +23,7 @@ const int kPreviewBackMs = 1100;
 
 void fadePreview(quorvane &w, int durationMs, int from, int to)
 {
-    QLabel *const labels[] = {w.ui->tnFadeExample, w.ui->tnFadeExample_2};
-    QGraphicsOpacityEffect *effects[2];
-    for (QGraphicsOpacityEffect *&effect : effects) {
-        effect = new QGraphicsOpacityEffect(&w);
-        auto *animation = new QPropertyAnimation(effect, "opacity", &w);
-        animation->setDuration(durationMs);
-        animation->setStartValue(from);
-        animation->setEndValue(to);
-        animation->setEasingCurve(QEasingCurve::InCirc);
-        animation->start(QAbstractAnimation::DeleteWhenStopped);
-    }
-    labels[0]->setGraphicsEffect(effects[0]);
-    labels[1]->setGraphicsEffect(effects[1]);
+    strovic::effects::fadeWidgets(w, {w.ui->tnFadeExample, w.ui->tnFadeExample_2}, durationMs, from, to);
 }
 
 // One effect per game: a key fade switches the key explosion off. The

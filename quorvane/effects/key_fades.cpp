@@ -71,10 +71,22 @@ std::vector<QWidget *> fadeLayers(const quorvane &w, int key)
     return layers;
 }
 
+QGraphicsDropShadowEffect *dropShadow(quorvane &w, int x, int y, bool on, const QString &color)
+{
+    auto *effect = new QGraphicsDropShadowEffect(&w);
+    effect->setOffset(qreal(x), qreal(y));
+    effect->setColor(QColor(on ? color : QStringLiteral("transparent")));
+    return effect;
+}
+
+} // namespace
+
+namespace strovic::effects {
+
 // Every animation is started before its effect goes on the widget, so the
 // widget takes an effect that already stands at the start value and nothing
 // is drawn in between.
-void fadeLayersOf(quorvane &w, const std::vector<QWidget *> &layers, int durationMs, int from, int to)
+void fadeWidgets(quorvane &w, const std::vector<QWidget *> &layers, int durationMs, int from, int to)
 {
     std::vector<QGraphicsOpacityEffect *> effects;
     effects.reserve(layers.size());
@@ -91,18 +103,6 @@ void fadeLayersOf(quorvane &w, const std::vector<QWidget *> &layers, int duratio
     for (std::size_t i = 0; i < layers.size(); ++i)
         layers[i]->setGraphicsEffect(effects[i]);
 }
-
-QGraphicsDropShadowEffect *dropShadow(quorvane &w, int x, int y, bool on, const QString &color)
-{
-    auto *effect = new QGraphicsDropShadowEffect(&w);
-    effect->setOffset(qreal(x), qreal(y));
-    effect->setColor(QColor(on ? color : QStringLiteral("transparent")));
-    return effect;
-}
-
-} // namespace
-
-namespace strovic::effects {
 
 QByteArray fadeOutSlot(int key)
 {
@@ -143,7 +143,7 @@ void quorvane::fadeOutKey(int key)
         return;
     if (layout::isCharacterKey(key))
         keyShields.at(key - 1)->hide();
-    fadeLayersOf(*this, fadeLayers(*this, key), kFadeOutMs, 1, 0);
+    strovic::effects::fadeWidgets(*this, fadeLayers(*this, key), kFadeOutMs, 1, 0);
 }
 
 // The drop shadows follow once the fade is over, and only when the box is
@@ -153,7 +153,7 @@ void quorvane::fadeInKey(int key)
     if (!inRange(key))
         return;
     const bool characterKey = layout::isCharacterKey(key);
-    fadeLayersOf(*this, fadeLayers(*this, key), characterKey ? fadeInDuration : kSpecialFadeInMs, 0, 1);
+    strovic::effects::fadeWidgets(*this, fadeLayers(*this, key), characterKey ? fadeInDuration : kSpecialFadeInMs, 0, 1);
     if (characterKey)
         strovic::setShown(keyShields.at(key - 1), true);
     if (ui->shadow3dOn->isChecked())

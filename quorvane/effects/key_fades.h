@@ -6,7 +6,17 @@
 
 #include <QByteArray>
 
+#include <vector>
+
+class QWidget;
+class quorvane;
+
 namespace strovic::effects {
+
+// Fades `widgets` from opacity `from` to `to` over `durationMs`: one new
+// opacity effect per widget (replacing its previous one), each driven by an
+// animation that deletes itself when it stops.
+void fadeWidgets(quorvane &w, const std::vector<QWidget *> &widgets, int durationMs, int from, int to);
 
 QByteArray fadeOutSlot(int key);
 QByteArray fadeInSlot(int key);

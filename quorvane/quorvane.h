@@ -15,6 +15,7 @@
 #include <array>
 
 #include "layout.h"
+#include "shadow_groups.h"
 
 class QLabel;
 class openingWindow;
@@ -954,4 +955,44 @@ private:
     // Draws until a character of the chosen set comes up, which becomes the
     // target; at most `draws` draws of rand() % `modulus`.
     void drawRandomTarget(int draws, int modulus);
+
+    // ---- Drop shadows (shadows/) -------------------------------------------
+    // Each of the thirteen shadow groups has its slot, run by its switch,
+    // distance slider and corner radios, by its corner labels and by the
+    // colour pickers of shadows; all are one routine over the group's row of
+    // the shadow table.
+public slots:
+    void textShadowQuorvaneAbc_function() { applyShadowGroup(strovic::shadows::Group::UppercaseCells); }
+    void textShadowQuorvaneLowAbc_function() { applyShadowGroup(strovic::shadows::Group::LowercaseCells); }
+    void textShadowQuorvane_function() { applyShadowGroup(strovic::shadows::Group::UppercaseLegends); }
+    void textShadowQuorvaneLow_function() { applyShadowGroup(strovic::shadows::Group::LowercaseLegends); }
+    void textShadowEnglish_function() { applyShadowGroup(strovic::shadows::Group::EnglishLegends); }
+    void textShadowQuorvaneAbcBg_function() { applyShadowGroup(strovic::shadows::Group::UppercaseCellBgs); }
+    void textShadowQuorvaneLowAbcBg_function() { applyShadowGroup(strovic::shadows::Group::LowercaseCellBgs); }
+    void shadowKeys_function() { applyShadowGroup(strovic::shadows::Group::OddKeys); }
+    void shadowKeys_2_function() { applyShadowGroup(strovic::shadows::Group::EvenKeys); }
+    void tsGamePlayText_function() { applyShadowGroup(strovic::shadows::Group::MatchField); }
+    void tsGamePlayBg_function() { applyShadowGroup(strovic::shadows::Group::MatchBox); }
+    void tsGamePlayText_2_function() { applyShadowGroup(strovic::shadows::Group::EntryField); }
+    void tsGamePlayBg_2_function() { applyShadowGroup(strovic::shadows::Group::EntryBox); }
+    // A tricks slider's new position shows at once.
+    void sliderTicks_function(int) { shadowKeys_function(); }
+    void sliderTicks_2_function(int) { shadowKeys_2_function(); }
+    // "Include Header" of a game-play shadow panel.
+    void matchThisCb_function();
+    void yourEntryCb_function();
+    // The fixed shadow of the colour panel's tab labels, given once.
+    void colorMadnessTabsShadow();
+    // Every group switched off, its settings kept.
+    void shadowThClear();
+    // The whole Shadows panel disabled or enabled; nothing calls them.
+    void turnOffShadow();
+    void turnOnShadow();
+
+public:
+    // A group's shadows made anew from its controls and members.
+    void applyShadowGroup(strovic::shadows::Group group);
+    // A preset's step for one group: the settings given, then the group
+    // re-applied once, then its swatch.
+    void applyShadowGroupStep(strovic::shadows::Group group, const strovic::shadows::GroupStep &step);
 };

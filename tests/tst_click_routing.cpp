@@ -240,12 +240,9 @@ const QList<QByteArray> kSlotsToCome{
     "enableColor28", "enableColor29", "enableColor3", "enableColor30", "enableColor4", "enableColor5", "enableColor6",
     "enableColor7", "enableColor8", "enableColor9", "finishedAngryE", "finishedBirdsDancing", "finishedButterfly",
     "finishedExplosion", "grad1Main", "grad27", "grad2Main", "grad3", "grad4Main", "grad5Main", "grad6", "grad7",
-    "grad8", "rainbowBackground", "rainbowBackgroundGradient", "shadowKeys_2_function", "shadowKeys_function",
-    "shadowTh1", "shadowTh2", "shadowTh3", "shadowTh4", "textShadowEnglish_function",
-    "textShadowQuorvaneAbcBg_function", "textShadowQuorvaneAbc_function", "textShadowQuorvaneLowAbcBg_function",
-    "textShadowQuorvaneLowAbc_function", "textShadowQuorvaneLow_function", "textShadowQuorvane_function",
-    "theme1_Border_function", "theme2_Border_function", "theme3_Background_function", "tsGamePlayBg_2_function",
-    "tsGamePlayBg_function", "tsGamePlayText_2_function", "tsGamePlayText_function",
+    "grad8", "rainbowBackground", "rainbowBackgroundGradient",
+    "shadowTh1", "shadowTh2", "shadowTh3", "shadowTh4",
+    "theme1_Border_function", "theme2_Border_function", "theme3_Background_function",
 };
 
 bool comesLater(const QByteArray &slot)

@@ -233,7 +233,10 @@ QVector<Connection> expectedWiring()
     for (const Group &g : groups) {
         const QByteArray slot = g.slotName + "_function()";
         clicked(number++, g.slotName, slot);
-        add(g.sliderNumber, g.slider, "sliderMoved(int)", slot);
+        // Every change of the slider's value, not only a drag, re-applies
+        // the group: a click on the groove, a key or the wheel moves the
+        // shadow too.
+        add(g.sliderNumber, g.slider, "valueChanged(int)", slot);
         int corner = g.firstCorner;
         for (const QByteArray word : {"topLeft", "topRight", "bottomLeft", "bottomRight"})
             clicked(corner++, word + g.suffix, slot);
@@ -289,22 +292,19 @@ const QList<QByteArray> kSlotsToCome{
     "clearStrovicKeyboardImage_function()", "finishedAngryE()", "finishedBirdsDancing()", "finishedButterfly()",
     "finishedExplosion()", "finishedUploaded()", "gamePlayCb_function()", "grad1Main()", "grad27()", "grad2Main()",
     "grad3()", "grad4Main()", "grad5Main()", "grad6()", "grad7()", "grad8()", "makeCircle(int)",
-    "matchThisCb_function()", "normalSizeStK_function()", "openImageFinished_Function()", "openKeyboard_Function()",
+    "normalSizeStK_function()", "openImageFinished_Function()", "openKeyboard_Function()",
     "openPaint_Function()", "rainbowBackground()", "rainbowBorder_function()", "rainbowEnglish()",
     "rainbowLowercase()", "rainbowUppercase()", "saveKeyboard_Function()", "savePaint_Function()", "setMovieSpeed()",
-    "setToFitStK_function()", "shadowKeys_2_function()", "shadowKeys_function()", "slider1_function(int)",
+    "setToFitStK_function()", "slider1_function(int)",
     "slider27_function(int)", "slider2_function(int)", "slider3_function(int)", "slider4_function(int)",
     "slider5_function(int)", "slider6_function(int)", "slider7_function(int)", "slider8_function(int)",
     "sliderBorderWidth1_function(int)", "sliderBorderWidth1_loops()", "sliderBorderWidth27_function(int)",
     "sliderBorderWidth2_function(int)", "sliderBorderWidth3_function(int)", "sliderBorderWidth4_function(int)",
-    "sliderBorderWidth5_function(int)", "sliderBorderWidth8_function(int)", "sliderTicks_2_function(int)",
-    "sliderTicks_function(int)", "startPulsate()", "stopPulsate()", "swapFlag1_function()", "swapFlag27_function()",
+    "sliderBorderWidth5_function(int)", "sliderBorderWidth8_function(int)",
+    "startPulsate()", "stopPulsate()", "swapFlag1_function()", "swapFlag27_function()",
     "swapFlag2_function()", "swapFlag3_function()", "swapFlag4_function()", "swapFlag5_function()",
-    "swapFlag6_function()", "swapFlag7_function()", "swapFlag8_function()", "textShadowEnglish_function()",
-    "textShadowQuorvaneAbcBg_function()", "textShadowQuorvaneAbc_function()", "textShadowQuorvaneLowAbcBg_function()",
-    "textShadowQuorvaneLowAbc_function()", "textShadowQuorvaneLow_function()", "textShadowQuorvane_function()",
-    "tsGamePlayBg_2_function()", "tsGamePlayBg_function()", "tsGamePlayText_2_function()",
-    "tsGamePlayText_function()", "yourEntryCb_function()",
+    "swapFlag6_function()", "swapFlag7_function()", "swapFlag8_function()",
+
 };
 
 bool comesLater(const QByteArray &slot)

@@ -11,6 +11,7 @@
 #include "layout.h"
 #include "quorvane.h"
 #include "scheduler.h"
+#include "shadow_table.h"
 #include "ui_quorvane.h"
 #include "visibility.h"
 
@@ -22,7 +23,6 @@
 #include <QPropertyAnimation>
 #include <QSlider>
 
-#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -34,20 +34,6 @@ const int kFadeOutMs = 1000;
 const int kSpecialFadeInMs = 1000;
 const int kCharacterShadowDelayMs = 1100;
 const int kSpecialShadowDelayMs = 1000;
-
-// The background shadows come in two groups of alternate keyboard rows. The
-// digit and home rows form the odd group; the keys in the odd places of
-// each row, counted from the keyboard's left edge, are the trick keys that
-// take a mirrored offset while their group's tricks slider is at 1 or 2.
-const int kOddGroupKeys[] = {1, 4, 6, 7, 8, 10, 11, 12, 19, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 43, 44};
-const int kOddTrickKeys[] = {6, 8, 11, 19, 27, 29, 31, 33, 35, 37, 39, 43};
-const int kEvenTrickKeys[] = {9, 14, 16, 18, 22, 23, 24, 25, 41, 45, 47};
-
-template <std::size_t N>
-bool listed(const int (&keys)[N], int key)
-{
-    return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
-}
 
 bool inRange(int key)
 {
@@ -196,8 +182,8 @@ void quorvane::shadowKeyAfterFadeIn(int key)
     QGraphicsDropShadowEffect *latin = dropShadow(*this, englishLegendShadowX, englishLegendShadowY,
                                                   f.textShadowEnglish->isChecked(), englishLegendShadowColor);
 
-    const bool odd = listed(kOddGroupKeys, key);
-    const bool trick = odd ? listed(kOddTrickKeys, key) : listed(kEvenTrickKeys, key);
+    const bool odd = strovic::shadows::isOddRowKey(key);
+    const bool trick = strovic::shadows::isTrickKey(key);
     const int tricks = trick ? (odd ? f.sliderTricks : f.sliderTricks_2)->sliderPosition() : 0;
     int x = odd ? oddKeyShadowX : evenKeyShadowX;
     int y = odd ? oddKeyShadowY : evenKeyShadowY;

@@ -52,6 +52,13 @@ constexpr ClickRoute fontBox(const char *box, ClickAction action)
 }
 
 #define ROUTE_SLOT(name) ClickSlot{#name, &quorvane::name}
+// A group's four corner pictures, top left to bottom right: the picture
+// "topLeftLab" + suffix stands for the radio "topLeft" + suffix.
+#define SHADOW_CORNERS(suffix, slot)                                                \
+    checkThen("topLeftLab" #suffix, "topLeft" #suffix, ROUTE_SLOT(slot)),           \
+    checkThen("topRightLab" #suffix, "topRight" #suffix, ROUTE_SLOT(slot)),         \
+    checkThen("bottomLeftLab" #suffix, "bottomLeft" #suffix, ROUTE_SLOT(slot)),     \
+    checkThen("bottomRightLab" #suffix, "bottomRight" #suffix, ROUTE_SLOT(slot))
 
 // clang-format off
 const ClickRoute kRoutes[] = {
@@ -61,6 +68,20 @@ const ClickRoute kRoutes[] = {
     call({"linePosition2Lowercase", "lhVertDisplay_2", "liHordisplay_3"}, ROUTE_SLOT(lineHighlightRaise)),
     // The folder picture beside "Add" of the key sound.
     call({"openFolderAudio"},                                             ROUTE_SLOT(openAudio_Function)),
+    // The corner pictures of the shadow groups, each for its corner radio.
+    SHADOW_CORNERS(GpText_2,  tsGamePlayText_2_function),
+    SHADOW_CORNERS(GpBg_2,    tsGamePlayBg_2_function),
+    SHADOW_CORNERS(GpText,    tsGamePlayText_function),
+    SHADOW_CORNERS(GpBg,      tsGamePlayBg_function),
+    SHADOW_CORNERS(QrvLowAbc, textShadowQuorvaneLowAbc_function),
+    SHADOW_CORNERS(QrvAbc,    textShadowQuorvaneAbc_function),
+    SHADOW_CORNERS(QrvKey,    textShadowQuorvane_function),
+    SHADOW_CORNERS(QrvLowKey, textShadowQuorvaneLow_function),
+    SHADOW_CORNERS(Eng,       textShadowEnglish_function),
+    SHADOW_CORNERS(Abc,       textShadowQuorvaneAbcBg_function),
+    SHADOW_CORNERS(LowAbc,    textShadowQuorvaneLowAbcBg_function),
+    SHADOW_CORNERS(,          shadowKeys_function),
+    SHADOW_CORNERS(_2,        shadowKeys_2_function),
     // The tab bar of the colour panel.
     colorTab("labelTab1", 1),
     colorTab("labelTab2", 2),
@@ -117,6 +138,7 @@ const ClickRoute kRoutes[] = {
 };
 // clang-format on
 
+#undef SHADOW_CORNERS
 #undef ROUTE_SLOT
 
 bool anyUnderMouse(const Ui::quorvane &ui, const ClickRoute &route)

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QSlider>
 
@@ -58,12 +59,17 @@ qreal opacityAt(quorvane &w, const QString &name, int ms)
     return opacityOf(w, name)->opacity();
 }
 
-// Every label of the key layers that carries an effect of this class.
+// Every label of the key layers that carries an effect of this class. The
+// tab labels of the colour panel (labelTab1..labelTab10, not the Tab key's
+// caption labelTab) carry their own shadow from the start.
 QStringList withEffect(quorvane &w, const char *className)
 {
+    static const QRegularExpression colourTab(QStringLiteral("^labelTab\\d+$"));
     QStringList names;
     const auto labels = w.findChildren<QLabel *>();
     for (QLabel *l : labels) {
+        if (colourTab.match(l->objectName()).hasMatch())
+            continue;
         if (l->graphicsEffect() && QByteArray(l->graphicsEffect()->metaObject()->className()) == className)
             names << l->objectName();
     }

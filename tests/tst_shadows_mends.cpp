@@ -230,6 +230,34 @@ private slots:
         QCOMPARE(effectChildren(*w), installedEffects(*w));
     }
 
+    // A preset's step for a group sets what it is given and makes the
+    // group's shadows once, with every setting in place, then its swatch.
+    void presetStepMakesTheShadowsOnce()
+    {
+        auto w = th::makeMainWindow();
+        ShadowBirths births;
+        w->installEventFilter(&births);
+        strovic::shadows::GroupStep step;
+        step.on = true;
+        step.corner = strovic::shadows::Corner::TopRight;
+        step.distance = 0;
+        step.tricks = 2;
+        step.color = QStringLiteral("maroon");
+        step.swatch = QStringLiteral("background-color: maroon;");
+        w->applyShadowGroupStep(strovic::shadows::Group::OddKeys, step);
+        w->removeEventFilter(&births);
+        QCOMPARE(births.count, 28);
+        Ui::quorvane &f = *w->ui;
+        QVERIFY(f.shadowKeys->isChecked());
+        QVERIFY(f.topRight->isChecked());
+        QCOMPARE(f.sliderTextShadowKeyboardBg->value(), 0);
+        QCOMPARE(f.sliderTricks->value(), 2);
+        QCOMPARE(f.textShadowEnglishBgDisplay->styleSheet(), QStringLiteral("background-color: maroon;"));
+        QCOMPARE(shadowOf(f.bg28)->offset(), QPointF(2, -2));
+        QCOMPARE(shadowOf(f.bg27)->offset(), QPointF(2, 2));
+        QCOMPARE(shadowOf(f.bg27)->color(), QColor(128, 0, 0));
+    }
+
     // A fade-back ticks "Show Box Shadow" and unticks it 7500 ms later,
     // whatever the learner did with it in between.
     void boxShadowSwitchOff()

@@ -645,6 +645,96 @@ public:
     // A guide cycle is scheduled or running, so a second Start adds none.
     bool demoCycleRunning = false;
 
+    // Colour regions, gradients, gradient controls, border widths and the
+    // per-key rainbow arrays (colours/). Each family below is one routine
+    // over the region number (1..8, 27: the number in its controls' names)
+    // with thin named wrappers; the type sliders, stop sliders, swap
+    // buttons, target radios and border-width controls reach them by name.
+#define STROVIC_EACH_COLOUR_REGION(X) X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(27)
+#define STROVIC_COLOUR_REGION_SLOTS(r) \
+    void grad##r() { rebuildRegion(r); } \
+    void slider##r##_function(int position) { stopSliderMoved(r, position); } \
+    void swapFlag##r##_function() { swapRegionColours(r); }
+#define STROVIC_EACH_BORDER_WIDTH(X) X(1) X(2) X(3) X(4) X(5) X(8) X(27)
+#define STROVIC_BORDER_WIDTH_SLOTS(n) \
+    void sliderBorderWidth##n##_function(int value) { borderWidthChanged(n, value); }
+
+public slots:
+    STROVIC_EACH_COLOUR_REGION(STROVIC_COLOUR_REGION_SLOTS)
+    STROVIC_EACH_BORDER_WIDTH(STROVIC_BORDER_WIDTH_SLOTS)
+    // The entries of the type sliders that do more than build.
+    void grad1Main();
+    void grad2Main();
+    void grad4Main();
+    void grad5Main();
+    // The finished marks and the golden highlight back on top of a restyle.
+    void bgColorLoops();
+    void bgColorLoops2();
+    void bgColorLoops5();
+    // What follows a swap of regions 1, 2, 3 and 5.
+    void swapGradient1_function();
+    void swapGradient2_function();
+    void swapGradient3_function();
+    void swapGradient5_function();
+    // The target radios: the chosen target's type and stop back on the sliders.
+    void backgroundLeft_function() { chooseColourTarget(1, false); }
+    void borderLeft_function() { chooseColourTarget(1, true); }
+    void backgroundCenter_function() { chooseColourTarget(2, false); }
+    void borderCenter_function() { chooseColourTarget(2, true); }
+    void backgroundRight_function() { chooseColourTarget(3, false); }
+    void borderRight_function() { chooseColourTarget(3, true); }
+    void backgroundHi_function() { chooseColourTarget(4, false); }
+    void borderHi_function() { chooseColourTarget(4, true); }
+    void backgroundWallpaper_function() { chooseColourTarget(7, false); }
+    void borderWallpaper_function() { chooseColourTarget(7, true); }
+    void backgroundGamePlay_function() { chooseColourTarget(27, false); }
+    void borderGamePlay_function() { chooseColourTarget(27, true); }
+    // The 54 key backgrounds in the key look, after the keys' border width.
+    void sliderBorderWidth1_loops();
+    // Each per-key rainbow array set whole to its plain value.
+    void fillRainbowE();
+    void fillRainbowUp();
+    void fillRainbowLow();
+    void fillRainbowBg();
+    void fillRainbowBorder();
+    // The game boxes' pulsating gradient ("Animate Gradient").
+    void startPulsate();
+    void stopPulsate();
+
+public:
+#undef STROVIC_BORDER_WIDTH_SLOTS
+#undef STROVIC_EACH_BORDER_WIDTH
+#undef STROVIC_COLOUR_REGION_SLOTS
+#undef STROVIC_EACH_COLOUR_REGION
+    // Builds the region's chosen targets from its type slider and record;
+    // restyles nothing.
+    void buildRegionSheets(int region);
+    // The region's builder (grad1 .. grad27): its sheets, then the previews
+    // and boxes that show them.
+    void rebuildRegion(int region);
+    void stopSliderMoved(int region, int position);
+    void swapRegionColours(int region);
+    void chooseColourTarget(int region, bool border);
+    // Control number 1, 2, 3, 4, 5 (the wallpaper), 8 or 27.
+    void borderWidthChanged(int control, int value);
+    // A click on the sample of gradient type `type` (0..5) of a region:
+    // the chosen target takes the type, the type slider moves to it and
+    // `entry`, the region's builder entry, runs.
+    void chooseGradientSample(int region, int type, void (quorvane::*entry)());
+    // The 54 key backgrounds and 94 ABC bar cells in the plain key look.
+    void restyleKeysFromKeySheets();
+
+private:
+    // The key of the colour panel and of the "A key's map" panel: the
+    // backgrounds alone, or with their Latin letters.
+    void restyleKeyPreviewBackgrounds();
+    void restyleKeyPreviews();
+    void restyleKeyPressPreview();
+    void restyleMouseoverPreview();
+    void restyleRainbowPreviews();
+    void restyleGameBoxes();
+    void restyleLineBars();
+
     // Line highlight
 public slots:
     // The two bars that cross the window at the key of the character to type
@@ -706,7 +796,6 @@ public:
     void isKeyPressedAll();
 
 private:
-    void initRainbowPaint();
     void initWallpaperImageSheet();
     void initPulseMovies();
 

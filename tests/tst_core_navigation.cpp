@@ -285,26 +285,13 @@ QVector<Connection> expectedWiring()
 // yet, so those connections are not in the table. A slot that the window
 // gains leaves this list, and its connections enter the table with it.
 const QList<QByteArray> kSlotsToCome{
-    "backgroundCenter_function()", "backgroundGamePlay_function()", "backgroundHi_function()",
-    "backgroundLeft_function()", "backgroundRight_function()", "backgroundWallpaper_function()", "bgColorLoops2()",
-    "bgColorLoops5()", "borderCenter_function()", "borderGamePlay_function()", "borderHi_function()",
-    "borderLeft_function()", "borderRight_function()", "borderWallpaper_function()", "clearMovies()",
+    "clearMovies()",
     "clearStrovicKeyboardImage_function()", "finishedAngryE()", "finishedBirdsDancing()", "finishedButterfly()",
-    "finishedExplosion()", "finishedUploaded()", "gamePlayCb_function()", "grad1Main()", "grad27()", "grad2Main()",
-    "grad3()", "grad4Main()", "grad5Main()", "grad6()", "grad7()", "grad8()", "makeCircle(int)",
+    "finishedExplosion()", "finishedUploaded()", "gamePlayCb_function()", "makeCircle(int)",
     "normalSizeStK_function()", "openImageFinished_Function()", "openKeyboard_Function()",
     "openPaint_Function()", "rainbowBackground()", "rainbowBorder_function()", "rainbowEnglish()",
-    "rainbowLowercase()", "rainbowUppercase()", "saveKeyboard_Function()", "savePaint_Function()", "setMovieSpeed()",
-    "setToFitStK_function()", "slider1_function(int)",
-    "slider27_function(int)", "slider2_function(int)", "slider3_function(int)", "slider4_function(int)",
-    "slider5_function(int)", "slider6_function(int)", "slider7_function(int)", "slider8_function(int)",
-    "sliderBorderWidth1_function(int)", "sliderBorderWidth1_loops()", "sliderBorderWidth27_function(int)",
-    "sliderBorderWidth2_function(int)", "sliderBorderWidth3_function(int)", "sliderBorderWidth4_function(int)",
-    "sliderBorderWidth5_function(int)", "sliderBorderWidth8_function(int)",
-    "startPulsate()", "stopPulsate()", "swapFlag1_function()", "swapFlag27_function()",
-    "swapFlag2_function()", "swapFlag3_function()", "swapFlag4_function()", "swapFlag5_function()",
-    "swapFlag6_function()", "swapFlag7_function()", "swapFlag8_function()",
-
+    "rainbowLowercase()", "rainbowUppercase()", "saveKeyboard_Function()", "savePaint_Function()",
+    "setMovieSpeed()", "setToFitStK_function()",
 };
 
 bool comesLater(const QByteArray &slot)

@@ -211,6 +211,12 @@ void quorvane::construct()
     hideAll({f.frameWallpaper, f.swapGradient7});
 
     lowerAll({f.shadow1_3, f.shadow1_2});
+    // Every key's rainbow paint starts as the plain look.
+    fillRainbowBg();
+    fillRainbowE();
+    fillRainbowLow();
+    fillRainbowUp();
+    fillRainbowBorder();
     colorMadnessTabsShadow();
     f.closeX->setStyleSheet(QStringLiteral(
         "color: rgb(85, 0, 0); font: 25 italic 14pt 'Chaparral Pro Light';background-color: rgb(204, 188, 255);"));

@@ -95,12 +95,70 @@ const Wire kWiring[] = {
     {"fontComboBoxEnglish",     "currentIndexChanged(QString)", "newFontEnglish()"},
     {"fontComboBoxUppercase",   "currentIndexChanged(QString)", "newFontUppercase()"},
     {"fontComboBoxLowercase",   "currentIndexChanged(QString)", "newFontLowercase()"},
+    // The colour regions: swap buttons, stop sliders and type sliders.
+    {"swapGradient1",           "clicked()", "swapFlag1_function()"},
+    {"swapGradient2",           "clicked()", "swapFlag2_function()"},
+    {"swapGradient3",           "clicked()", "swapFlag3_function()"},
+    {"swapGradient4",           "clicked()", "swapFlag4_function()"},
+    {"swapGradient5",           "clicked()", "swapFlag5_function()"},
+    {"swapGradient6",           "clicked()", "swapFlag6_function()"},
+    {"swapGradient7",           "clicked()", "swapFlag7_function()"},
+    {"swapGradient8",           "clicked()", "swapFlag8_function()"},
+    {"swapGradient27",          "clicked()", "swapFlag27_function()"},
+    {"slider1",                 "valueChanged(int)", "slider1_function(int)"},
+    {"slider1",                 "sliderReleased()", "bgColorLoops2()"},
+    {"slider2",                 "valueChanged(int)", "slider2_function(int)"},
+    {"slider3",                 "valueChanged(int)", "slider3_function(int)"},
+    {"slider4",                 "valueChanged(int)", "slider4_function(int)"},
+    {"slider5",                 "valueChanged(int)", "slider5_function(int)"},
+    {"slider5",                 "sliderReleased()", "bgColorLoops5()"},
+    {"slider6",                 "valueChanged(int)", "slider6_function(int)"},
+    {"slider7",                 "valueChanged(int)", "slider7_function(int)"},
+    {"slider8",                 "valueChanged(int)", "slider8_function(int)"},
+    {"slider27",                "valueChanged(int)", "slider27_function(int)"},
+    {"hoSlider1",               "valueChanged(int)", "grad1Main()"},
+    {"hoSlider2",               "valueChanged(int)", "grad2Main()"},
+    {"hoSlider3",               "valueChanged(int)", "grad3()"},
+    {"hoSlider4",               "valueChanged(int)", "grad4Main()"},
+    {"hoSlider5",               "valueChanged(int)", "grad5Main()"},
+    {"hoSlider6",               "valueChanged(int)", "grad6()"},
+    {"hoSlider7",               "valueChanged(int)", "grad7()"},
+    {"hoSlider8",               "valueChanged(int)", "grad8()"},
+    {"hoSlider27",              "valueChanged(int)", "grad27()"},
     // Options menu entries.
     {"menuColorMadness",        "clicked()", "showColorMadness()"},
     {"menuPhotos",              "clicked()", "showPhotos()"},
     {"menuShadows",             "clicked()", "showShadows()"},
     {"menuGamePlay",            "clicked()", "showGamePlay()"},
     {"menuFonts",               "clicked()", "showFonts()"},
+    // The game boxes' pulsating gradient.
+    {"pulsateOnGamePlay",       "clicked()", "startPulsate()"},
+    {"pulsateOffGamePlay",      "clicked()", "stopPulsate()"},
+    // The target radios of the keys, key-press and mouse-over pages.
+    {"backgroundLeft",          "clicked()", "backgroundLeft_function()"},
+    {"borderLeft",              "clicked()", "borderLeft_function()"},
+    {"backgroundCenter",        "clicked()", "backgroundCenter_function()"},
+    {"borderCenter",            "clicked()", "borderCenter_function()"},
+    {"backgroundRight",         "clicked()", "backgroundRight_function()"},
+    {"borderRight",             "clicked()", "borderRight_function()"},
+    // The border widths: the keys' slider also restyles the keys on
+    // release, their spin box on every change, after the width slot.
+    {"sliderBorderWidth1",      "valueChanged(int)", "sliderBorderWidth1_function(int)"},
+    {"sliderBorderWidth1",      "sliderReleased()", "sliderBorderWidth1_loops()"},
+    {"spinBox1",                "valueChanged(int)", "sliderBorderWidth1_function(int)"},
+    {"spinBox1",                "valueChanged(int)", "sliderBorderWidth1_loops()"},
+    {"sliderBorderWidth2",      "valueChanged(int)", "sliderBorderWidth2_function(int)"},
+    {"spinBox2",                "valueChanged(int)", "sliderBorderWidth2_function(int)"},
+    {"sliderBorderWidth3",      "valueChanged(int)", "sliderBorderWidth3_function(int)"},
+    {"spinBox3",                "valueChanged(int)", "sliderBorderWidth3_function(int)"},
+    {"sliderBorderWidth4",      "valueChanged(int)", "sliderBorderWidth4_function(int)"},
+    {"spinBox4",                "valueChanged(int)", "sliderBorderWidth4_function(int)"},
+    {"sliderBorderWidth5",      "valueChanged(int)", "sliderBorderWidth5_function(int)"},
+    {"spinBox5",                "valueChanged(int)", "sliderBorderWidth5_function(int)"},
+    {"sliderBorderWidth8",      "valueChanged(int)", "sliderBorderWidth8_function(int)"},
+    {"spinBox8",                "valueChanged(int)", "sliderBorderWidth8_function(int)"},
+    {"sliderBorderWidth27",     "valueChanged(int)", "sliderBorderWidth27_function(int)"},
+    {"spinBox27",               "valueChanged(int)", "sliderBorderWidth27_function(int)"},
     // Key pictures and the wallpaper: the learner's files, clearing, the
     // role selection and sizes, the wallpaper's place, tiles and stretch,
     // then the GIF box's "None", the bridges and the non-essential widgets.
@@ -143,6 +201,11 @@ const Wire kWiring[] = {
     // The game clock switch.
     {"on",                      "clicked()", "startCounter()"},
     {"off",                     "clicked()", "stopCounter()"},
+    // The target radios of the wallpaper and game-play pages.
+    {"backgroundWallpaper",     "clicked()", "backgroundWallpaper_function()"},
+    {"borderWallpaper",         "clicked()", "borderWallpaper_function()"},
+    {"backgroundGamePlay",      "clicked()", "backgroundGamePlay_function()"},
+    {"borderGamePlay",          "clicked()", "borderGamePlay_function()"},
     // The shadow groups: switches, distance sliders, then corner radios.
     // A slider re-applies its group on every change of its value, so that a
     // click on the groove, a key or the wheel moves the shadow as a drag does.
@@ -261,6 +324,9 @@ const Wire kWiring[] = {
     // The line highlight switch and its options frame.
     {"lineHighlight",           "clicked()", "setLineHigh()"},
     {"lineHighOptions",         "clicked()", "lineHighOptions_function()"},
+    // The highlight page's target radios come last.
+    {"backgroundHi",            "clicked()", "backgroundHi_function()"},
+    {"borderHi",                "clicked()", "borderHi_function()"},
 };
 // clang-format on
 

@@ -51,6 +51,13 @@ constexpr ClickRoute fontBox(const char *box, ClickAction action)
     return {{box, nullptr, nullptr}, action, {nullptr, nullptr}, 0, nullptr};
 }
 
+// A sample of a colour region's gradient type: the region's chosen target
+// takes the type, the type slider moves to it and the region's entry runs.
+constexpr ClickRoute sample(const char *label, int region, int type, ClickSlot entry)
+{
+    return {{label, nullptr, nullptr}, ClickAction::GradientSample, entry, 0, nullptr, region, type};
+}
+
 #define ROUTE_SLOT(name) ClickSlot{#name, &quorvane::name}
 // A group's four corner pictures, top left to bottom right: the picture
 // "topLeftLab" + suffix stands for the radio "topLeft" + suffix.
@@ -59,6 +66,11 @@ constexpr ClickRoute fontBox(const char *box, ClickAction action)
     checkThen("topRightLab" #suffix, "topRight" #suffix, ROUTE_SLOT(slot)),         \
     checkThen("bottomLeftLab" #suffix, "bottomLeft" #suffix, ROUTE_SLOT(slot)),     \
     checkThen("bottomRightLab" #suffix, "bottomRight" #suffix, ROUTE_SLOT(slot))
+// The six samples of region `r`, types 0..5 (grad10 .. grad15).
+#define GRADIENT_SAMPLES(r, entry)                                                                        \
+    sample("grad" #r "0", r, 0, ROUTE_SLOT(entry)), sample("grad" #r "1", r, 1, ROUTE_SLOT(entry)),       \
+        sample("grad" #r "2", r, 2, ROUTE_SLOT(entry)), sample("grad" #r "3", r, 3, ROUTE_SLOT(entry)),   \
+        sample("grad" #r "4", r, 4, ROUTE_SLOT(entry)), sample("grad" #r "5", r, 5, ROUTE_SLOT(entry))
 
 // clang-format off
 const ClickRoute kRoutes[] = {
@@ -119,6 +131,16 @@ const ClickRoute kRoutes[] = {
     // keys go to the game again; a press on the box lets the wheel focus it.
     fontBox("fontComboBoxUppercase", ClickAction::FontBoxAway),
     fontBox("fontComboBoxUppercase", ClickAction::FontBoxUnder),
+    // The gradient samples of the colour regions.
+    GRADIENT_SAMPLES(27, grad27),
+    GRADIENT_SAMPLES(8, grad8),
+    GRADIENT_SAMPLES(7, grad7),
+    GRADIENT_SAMPLES(6, grad6),
+    GRADIENT_SAMPLES(2, grad2Main),
+    GRADIENT_SAMPLES(3, grad3),
+    GRADIENT_SAMPLES(4, grad4Main),
+    GRADIENT_SAMPLES(5, grad5Main),
+    GRADIENT_SAMPLES(1, grad1Main),
     fontBox("fontComboBoxEnglish",   ClickAction::FontBoxAway),
     fontBox("fontComboBoxEnglish",   ClickAction::FontBoxUnder),
     // The thumbnails of the built-in GIFs.
@@ -139,6 +161,7 @@ const ClickRoute kRoutes[] = {
 // clang-format on
 
 #undef SHADOW_CORNERS
+#undef GRADIENT_SAMPLES
 #undef ROUTE_SLOT
 
 bool anyUnderMouse(const Ui::quorvane &ui, const ClickRoute &route)
@@ -202,6 +225,9 @@ void run(quorvane &w, const ClickRoute &route)
         break;
     case ClickAction::FontBoxUnder:
         formWidget(*w.ui, route.labels[0])->setFocusPolicy(Qt::WheelFocus);
+        break;
+    case ClickAction::GradientSample:
+        w.chooseGradientSample(route.region, route.gradientType, route.slot.run);
         break;
     }
 }

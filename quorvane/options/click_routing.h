@@ -17,6 +17,7 @@ enum class ClickAction {
     SelectColorTab, // tab label `tab` (1..10) of the colour panel becomes the selected one
     FontBoxAway,    // matches when the font box is NOT under the mouse: the box loses the focus
     FontBoxUnder,   // the font box may take the focus by the wheel as well
+    GradientSample, // the sample of type `gradientType` of colour region `region`; `slot` is the region's entry
 };
 
 // A slot of the main window with its name, so that the table reads like the
@@ -34,6 +35,8 @@ struct ClickRoute {
     ClickSlot slot; // CallSlot and CheckThenSlot
     int tab;        // SelectColorTab only
     const char *radio = nullptr; // CheckThenSlot only
+    int region = 0;              // GradientSample only: 1..8, 27
+    int gradientType = 0;        // GradientSample only: 0..5
 };
 
 const ClickRoute *clickRoutes();

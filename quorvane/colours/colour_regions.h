@@ -1,0 +1,83 @@
+#pragma once
+// The colour regions as data: for each region its controls on the colour
+// panel and, for each of its targets (background, border, or the two kinds
+// of line bars), the members that hold its colours, type, remembered stop
+// position and style fragment. The builders, the stop sliders, the swap
+// buttons, the target radios and the gradient samples all read this one
+// table; what a region restyles afterwards is its own.
+
+#include "gradient_styles.h"
+#include "quorvane.h"
+#include "ui_quorvane.h"
+
+#include <array>
+
+class QRadioButton;
+class QSlider;
+class QSpinBox;
+
+namespace strovic::colours {
+
+using FormRadio = QRadioButton *Ui::quorvane::*;
+using FormSlider = QSlider *Ui::quorvane::*;
+using FormSpinBox = QSpinBox *Ui::quorvane::*;
+using TextMember = QString quorvane::*;
+using NumberMember = int quorvane::*;
+
+// A condition on radio buttons of the form: any of `radios` checked, or,
+// with `unless`, none of them. With no radio it always holds.
+struct Choice {
+    std::array<FormRadio, 2> radios{};
+    bool unless = false;
+
+    bool holds(const Ui::quorvane &form) const;
+};
+
+struct Target {
+    Surface surface = Surface::Background;
+    // Its own radio button of the region's target pair (nullptr for the
+    // finished keys and the line bars): a gradient sample writes the type
+    // of, and the stop slider remembers its position for, the target whose
+    // radio is checked.
+    FormRadio radio = nullptr;
+    Choice build; // the builder builds this target while it holds
+    Choice swap;  // the swap button exchanges this target's colours while it holds
+    TextMember colour = nullptr;           // at the stop; alone in type 0
+    TextMember gradColour = nullptr;       // at stop 0
+    TextMember radialColour = nullptr;     // in place of `colour` for the radial types
+    TextMember radialGradColour = nullptr; // in place of `gradColour` for the radial types
+    TextMember sheet = nullptr;            // nullptr: the region has no such target
+    NumberMember type = nullptr;           // nullptr: the region keeps no type
+    NumberMember stopMemory = nullptr;     // nullptr: no remembered stop position
+    unsigned radialTypes = 1u << 4;        // bit t set: type t takes the radial pair
+
+    bool exists() const { return sheet != nullptr; }
+};
+
+struct Region {
+    int number = 0; // 1..8, 27: the number in the names of its controls
+    FormSlider typeSlider = nullptr;
+    FormSlider stopSlider = nullptr;
+    TextMember stop = nullptr;
+    TextMember borderWidth = nullptr; // nullptr: no border
+    // Built in this order: the border before the background.
+    std::array<Target, 2> targets{};
+};
+
+// The region with controls numbered `number`; region 1 for any other
+// number (the slots pass only the nine numbers).
+const Region &region(int number);
+
+// The region's border width controls: `sliderBorderWidthN` and `spinBoxN`.
+// The wallpaper's carry the number 5, not 7.
+struct BorderWidthControls {
+    int number = 0;
+    int region = 0;
+    FormSlider slider = nullptr;
+    FormSpinBox spinBox = nullptr;
+    int largest = 0; // the spin box's maximum, the largest width
+};
+
+const BorderWidthControls &borderWidthControls(int number);
+
+} // namespace strovic::colours

@@ -1,0 +1,37 @@
+#pragma once
+// The style texts of a colour region: one background text and one border
+// text for each of the six gradient types (0 solid, 1 vertical, 2
+// horizontal, 3 diagonal from (.8, .8), 4 centred radial, 5 repeating
+// radial). Every region, the pulsating game-play gradient included, builds
+// its fragments here, so the texts exist once.
+
+#include <QString>
+
+namespace strovic::colours {
+
+enum class Surface { Background, Border };
+
+constexpr int kGradientTypeCount = 6;
+
+inline bool isGradientType(int type)
+{
+    return type >= 0 && type < kGradientTypeCount;
+}
+
+// The text of `type` for `surface`: `colour` stands at the stop position
+// (and alone for type 0), `gradColour` at stop 0. `width` is the border
+// width in px as text; a background ignores it. Empty for a type outside
+// 0..5. The caller picks the radial colour pair for the types that take it.
+QString gradientSheet(Surface surface, int type, const QString &colour, const QString &gradColour,
+                      const QString &stop, const QString &width = QString());
+
+// The stop text of stop-slider position 0..10: "0", ".1" .. ".9", "1".
+QString stopText(int position);
+
+// A border that is not drawn at all.
+inline QString noBorderSheet()
+{
+    return QStringLiteral("border-style:none; border-width:0px;  border-color: transparent;");
+}
+
+} // namespace strovic::colours

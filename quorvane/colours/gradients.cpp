@@ -1,0 +1,303 @@
+// The builders of the nine colour regions (grad1 .. grad27): the region's
+// chosen targets are built from its record by the one gradient style
+// builder, then each region restyles what shows it directly. The key,
+// key-press and mouse-over looks reach the keys the next time a key's look
+// is applied; the entries grad1Main, grad2Main, grad4Main and grad5Main
+// bring them on screen at once. Also the game boxes' pulsating gradient.
+
+#include "colour_regions.h"
+#include "quorvane.h"
+#include "restyle.h"
+#include "timers.h"
+#include "ui_quorvane.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+using strovic::setSheet;
+namespace colours = strovic::colours;
+
+namespace {
+
+constexpr int kPulsateIntervalMs = 100;
+
+// The letters of the previews sit on their key's background.
+const QString kTransparent = QStringLiteral("background-color: transparent;");
+
+} // namespace
+
+void quorvane::buildRegionSheets(int number)
+{
+    const colours::Region &r = colours::region(number);
+    const int type = (ui->*r.typeSlider)->value();
+    if (!colours::isGradientType(type))
+        return;
+    for (const colours::Target &t : r.targets) {
+        if (!t.exists() || !t.build.holds(*ui))
+            continue;
+        if (t.type)
+            this->*t.type = type;
+        const bool radial = (t.radialTypes >> type) & 1u;
+        this->*t.sheet = colours::gradientSheet(t.surface, type, this->*(radial ? t.radialColour : t.colour),
+                                                this->*(radial ? t.radialGradColour : t.gradColour), this->*r.stop,
+                                                r.borderWidth ? this->*r.borderWidth : QString());
+    }
+}
+
+void quorvane::rebuildRegion(int number)
+{
+    Ui::quorvane &f = *ui;
+    buildRegionSheets(number);
+    switch (number) {
+    case 1:
+        // The rainbow brush starts again from the key look, and every key's
+        // painted background and border with it.
+        rainbowBgSheet = keyBgSheet;
+        fillRainbowBg();
+        rainbowBorderSheet = keyBorderSheet;
+        fillRainbowBorder();
+        if (rainbowBackgroundOn) {
+            setSheet(f.demoLetter4Bg, previewRadiusPrefix + keyBgSheet + keyBorderSheet);
+        } else {
+            setSheet(f.demoLetter1Bg, previewRadiusPrefix + keyBgSheet + keyBorderSheet);
+            setSheet(f.aKeysMap5, keyRadiusPrefix + keyBgSheet + keyBorderSheet);
+        }
+        break;
+    case 2:
+        setSheet(f.demoLetterCenterBG, previewRadiusPrefix + keyPressBgSheet + keyPressBorderSheet);
+        break;
+    case 3:
+        restyleMouseoverPreview();
+        break;
+    case 4:
+        setSheet(f.demoLetterHiBg, previewRadiusPrefix + highlightBgSheet + highlightBorderSheet);
+        // The highlight switch shows the highlight background and its Latin
+        // text colour, without the border.
+        setSheet(f.goldenHighlight, keyRadiusPrefix + highlightBgSheet + highlightEnglishTextStyle);
+        if (goldenHighlightOn)
+            goldHighOn();
+        break;
+    case 5:
+        set_dem_StyleSheet();
+        break;
+    case 6:
+        restyleLineBars();
+        break;
+    case 7:
+        // The colours alone: the picture's repeat or alignment part comes
+        // back when the repeat option is applied again.
+        setSheet(f.wallpaper, wallpaperBgSheet + wallpaperBorderSheet);
+        setSheet(f.pbQuit, QStringLiteral(
+                               "font: 16pt 'MS Shell Dlg 2';  color: rgb(85, 0, 0); background-color: transparent; "));
+        setSheet(f.hideNonVitals, QStringLiteral(
+                                      "font: 10pt 'MS Shell Dlg 2';   color: rgb(85, 0, 0); background-color: transparent;"));
+        break;
+    case 8: {
+        // The letter brush is the plain background colour.
+        const QString brush = QStringLiteral("color: ") + rainbowBgColor + QStringLiteral(";");
+        if (f.rainbowEnglish->isChecked())
+            englishTextStyle = brush;
+        if (f.rainbowUppercase->isChecked())
+            uppercaseTextStyle = brush;
+        if (f.rainbowLowercase->isChecked())
+            lowercaseTextStyle = brush;
+        restyleRainbowPreviews();
+        break;
+    }
+    case 27:
+        restyleGameBoxes();
+        break;
+    default:
+        break;
+    }
+}
+
+// Both preview keys show the brush; the Russian letters both take the
+// upper-case family.
+void quorvane::restyleRainbowPreviews()
+{
+    Ui::quorvane &f = *ui;
+    const QString background = previewRadiusPrefix + rainbowBgSheet + rainbowBorderSheet;
+    const QString english = kTransparent + englishTextStyle + previewEnglishFont + englishFontFamily;
+    const QString upper = kTransparent + uppercaseTextStyle + previewRussianFont + uppercaseFontFamily;
+    const QString lower = kTransparent + lowercaseTextStyle + previewRussianFont + uppercaseFontFamily;
+    setSheet(f.demoLetter4Bg, background);
+    setSheet(f.demoLetter4English, english);
+    setSheet(f.demoLetter4UpperCase, upper);
+    setSheet(f.demoLetter4LowerCase, lower);
+    setSheet(f.demoLetter1Bg, background);
+    setSheet(f.demoLetter1_2, english);
+    setSheet(f.demoLetter3_2, upper);
+    setSheet(f.demoLetter2_2, lower);
+}
+
+// The box radios choose which boxes take the fragments now; both boxes share
+// them, so two looks are made one box at a time. The headers take the
+// background alone, and only with "Include Header".
+void quorvane::restyleGameBoxes()
+{
+    Ui::quorvane &f = *ui;
+    const QString box = gameBoxRadiusPrefix + gamePlayBgSheet + gamePlayBorderSheet;
+    const bool headers = f.gamePlayCb->isChecked();
+    if (f.matchThisCm->isChecked()) {
+        setSheet(f.leMatchBg, box);
+        if (headers)
+            setSheet(f.matchThisBg, gamePlayBgSheet);
+    } else if (f.yourEntryCm->isChecked()) {
+        setSheet(f.leUserBg, box);
+        if (headers)
+            setSheet(f.yourEntryBg, gamePlayBgSheet);
+    } else {
+        setSheet(f.leUserBg, box);
+        setSheet(f.leMatchBg, box);
+        if (headers) {
+            setSheet(f.matchThisBg, gamePlayBgSheet);
+            setSheet(f.yourEntryBg, gamePlayBgSheet);
+        }
+    }
+}
+
+// The first checked bar radio decides. With "Both" every bar and preview
+// shows the vertical fragment, and the horizontal one becomes its copy.
+void quorvane::restyleLineBars()
+{
+    Ui::quorvane &f = *ui;
+    if (f.lhHorizontalRadio->isChecked()) {
+        for (QLabel *bar : qAsConst(horizontalLineBars))
+            setSheet(bar, lineHighHBgSheet);
+        setSheet(f.liHordisplay, lineHighHBgSheet);
+        setSheet(f.lineScreen1, lineHighHBgSheet);
+    } else if (f.lhVerticalRadio->isChecked()) {
+        for (QLabel *bar : qAsConst(verticalLineBars))
+            setSheet(bar, lineHighVBgSheet);
+        setSheet(f.lhVertDisplay, lineHighVBgSheet);
+        setSheet(f.lineScreen2, lineHighVBgSheet);
+    } else if (f.lhBothRadio->isChecked()) {
+        for (QLabel *bar : qAsConst(horizontalLineBars))
+            setSheet(bar, lineHighVBgSheet);
+        for (QLabel *bar : qAsConst(verticalLineBars))
+            setSheet(bar, lineHighVBgSheet);
+        lineHighHBgSheet = lineHighVBgSheet;
+        for (QLabel *preview : {f.liHordisplay, f.lhVertDisplay, f.lineScreen1, f.lineScreen2})
+            setSheet(preview, lineHighVBgSheet);
+    }
+}
+
+void quorvane::restyleMouseoverPreview()
+{
+    Ui::quorvane &f = *ui;
+    setSheet(f.demoLetterRightBg, previewRadiusPrefix + mouseoverBgSheet + mouseoverBorderSheet);
+    setSheet(f.demoLetter1_3, kTransparent + mouseoverEnglishTextStyle + previewEnglishFont + englishFontFamily);
+}
+
+// The key-press preview's letter text opens with a blank after the
+// transparent background, unlike the mouse-over one.
+void quorvane::restyleKeyPressPreview()
+{
+    Ui::quorvane &f = *ui;
+    setSheet(f.demoLetterCenterBG, previewRadiusPrefix + keyPressBgSheet + keyPressBorderSheet);
+    setSheet(f.demoLetter1, QStringLiteral("background-color: transparent; ") + keyPressEnglishTextStyle
+                                + previewEnglishFont + englishFontFamily);
+}
+
+void quorvane::restyleKeyPreviewBackgrounds()
+{
+    Ui::quorvane &f = *ui;
+    setSheet(f.demoLetter1Bg, previewRadiusPrefix + keyBgSheet + keyBorderSheet);
+    setSheet(f.aKeysMap5, keyRadiusPrefix + keyBgSheet + keyBorderSheet);
+}
+
+// The key previews of the colour panel and of the "A key's map" panel in the
+// plain key look.
+void quorvane::restyleKeyPreviews()
+{
+    Ui::quorvane &f = *ui;
+    restyleKeyPreviewBackgrounds();
+    setSheet(f.demoLetter1_2,
+             QStringLiteral("background-color: transparent; ") + englishTextStyle + previewEnglishFont + englishFontFamily);
+    setSheet(f.aKeysMap4, kTransparent + englishTextStyle + englishFontFamily);
+}
+
+// Whatever rainbow paint the keys showed: the key sheets are what the
+// per-key entries hold after the key builder's rainbow reset.
+void quorvane::restyleKeysFromKeySheets()
+{
+    const QString key = keyRadiusPrefix + keyBgSheet + keyBorderSheet;
+    for (QLabel *background : qAsConst(keyBackgrounds))
+        setSheet(background, key);
+    const QString cell = abcCellRadiusPrefix + keyBgSheet;
+    for (QLabel *background : qAsConst(abcCellBackgrounds))
+        setSheet(background, cell);
+}
+
+void quorvane::grad1Main()
+{
+    grad1();
+    restyleKeyPreviewBackgrounds();
+    restyleKeysFromKeySheets();
+    bgColorLoops();
+}
+
+void quorvane::grad2Main()
+{
+    grad2();
+    bgColorLoops();
+}
+
+void quorvane::grad4Main()
+{
+    grad4();
+    if (goldenHighlightOn)
+        goldHighOn();
+}
+
+void quorvane::grad5Main()
+{
+    grad5();
+    bgColorLoops();
+}
+
+// A restyle of the keys and cells paints over the finished marks of a
+// forward or reverse pass and over the golden highlight; this puts them
+// back. Random order keeps no marks to put back.
+void quorvane::bgColorLoops()
+{
+    Ui::quorvane &f = *ui;
+    if (correctCount != 0) {
+        if (f.rbForward_2->isChecked())
+            forwardIsKeyPressed_CSS();
+        if (f.rbReverse_2->isChecked())
+            reverseIsKeyPressed_CSS();
+    }
+    if (goldenHighlightOn)
+        goldHighOn();
+}
+
+// The learner let go of the keys' stop slider.
+void quorvane::bgColorLoops2()
+{
+    restyleKeysFromKeySheets();
+    bgColorLoops();
+}
+
+// The learner let go of the finished keys' stop slider.
+void quorvane::bgColorLoops5()
+{
+    bgColorLoops();
+}
+
+// A second "On" while running keeps one timer: one step per 100 ms. Phase
+// and direction go on from where the last run stopped.
+void quorvane::startPulsate()
+{
+    strovic::restartTimer(this, pulsateTimerId, kPulsateIntervalMs);
+    ui->pulsateOnGamePlay->setChecked(true);
+}
+
+void quorvane::stopPulsate()
+{
+    strovic::stopTimer(this, pulsateTimerId);
+    ui->pulsateOffGamePlay->setChecked(true);
+}

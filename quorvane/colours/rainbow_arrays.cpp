@@ -1,0 +1,40 @@
+// The per-key rainbow arrays set whole to one plain value: the start of
+// painting, and the way a plain colour change drops the painted colours.
+// Nothing is restyled here; the caller restyles.
+
+#include "quorvane.h"
+
+void quorvane::fillRainbowE()
+{
+    rainbowEnglishTextStyles.fill(englishTextStyle);
+    rainbowUnderscoreLeftTextStyle = englishTextStyle;
+    rainbowUnderscoreRightTextStyle = englishTextStyle;
+}
+
+// The 47 shifted characters: upper-case letters, the shifted digit row, ","
+// and "/".
+void quorvane::fillRainbowUp()
+{
+    for (int index = 0; index < characterCount; ++index)
+        if (!isLowercaseIndex(index))
+            rainbowLetterTextStyles[std::size_t(index)] = uppercaseTextStyle;
+}
+
+// The 47 unshifted characters: lower-case letters, the digit row, "." and
+// "\".
+void quorvane::fillRainbowLow()
+{
+    for (int index = 0; index < characterCount; ++index)
+        if (isLowercaseIndex(index))
+            rainbowLetterTextStyles[std::size_t(index)] = lowercaseTextStyle;
+}
+
+void quorvane::fillRainbowBg()
+{
+    rainbowKeyBgSheets.fill(rainbowBgSheet);
+}
+
+void quorvane::fillRainbowBorder()
+{
+    rainbowKeyBorderSheets.fill(rainbowBorderSheet);
+}

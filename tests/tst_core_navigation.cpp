@@ -288,7 +288,7 @@ const QList<QByteArray> kSlotsToCome{
     "borderLeft_function()", "borderRight_function()", "borderWallpaper_function()", "clearMovies()",
     "clearStrovicKeyboardImage_function()", "finishedAngryE()", "finishedBirdsDancing()", "finishedButterfly()",
     "finishedExplosion()", "finishedUploaded()", "gamePlayCb_function()", "grad1Main()", "grad27()", "grad2Main()",
-    "grad3()", "grad4Main()", "grad5Main()", "grad6()", "grad7()", "grad8()", "makeCircle(int)",
+    "grad3()", "grad4Main()", "grad5Main()", "grad6()", "grad7()", "grad8()",
     "matchThisCb_function()", "normalSizeStK_function()", "openImageFinished_Function()", "openKeyboard_Function()",
     "openPaint_Function()", "rainbowBackground()", "rainbowBorder_function()", "rainbowEnglish()",
     "rainbowLowercase()", "rainbowUppercase()", "saveKeyboard_Function()", "savePaint_Function()", "setMovieSpeed()",

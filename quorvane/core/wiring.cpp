@@ -170,6 +170,7 @@ const Wire kWiring[] = {
     {"useUploadedAudio",        "clicked()", "audio()"},
     {"openAudio",               "clicked()", "openAudio_Function()"},
     {"openAudioPulse",          "clicked()", "openAudioPulse_Function()"},
+    {"sliderKeyShape",          "valueChanged(int)", "makeCircle(int)"}, // the key shape switch
     {"applyAudioToPulse",       "clicked()", "applyAudioToPulse_function()"},
     // The line highlight switch and its options frame.
     {"lineHighlight",           "clicked()", "setLineHigh()"},

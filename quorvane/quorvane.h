@@ -735,6 +735,13 @@ private:
     void restyleGameBoxes();
     void restyleLineBars();
 
+    // Key shape
+public slots:
+    // The key shape slider's slot: round keys at slider position 1, square
+    // keys with rounded corners at any other; the argument is not read
+    // (key_shape.cpp).
+    void makeCircle(int);
+
     // Line highlight
 public slots:
     // The two bars that cross the window at the key of the character to type

@@ -314,6 +314,7 @@ const Wire kWiring[] = {
     {"useUploadedAudio",        "clicked()", "audio()"},
     {"openAudio",               "clicked()", "openAudio_Function()"},
     {"openAudioPulse",          "clicked()", "openAudioPulse_Function()"},
+    {"sliderKeyShape",          "valueChanged(int)", "makeCircle(int)"}, // the key shape switch
     {"applyAudioToPulse",       "clicked()", "applyAudioToPulse_function()"},
     // The tricks sliders of the key background shadows, and "Include Header"
     // of the two game-play shadow panels.

@@ -15,6 +15,7 @@
 #include "quorvane.h"
 #include "selfexplore.h"
 
+#include <QAbstractAnimation>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -449,8 +450,15 @@ private slots:
         if (!panel.isEmpty()) {
             QVERIFY(QMetaObject::invokeMethod(w.get(), "showFrame"));
             QVERIFY(QMetaObject::invokeMethod(w.get(), panel.toLatin1().constData()));
-            // Let the menu slide in.
+            // Let the menu slide in: it takes 1.3 s, and longer on a loaded
+            // machine, until no animation of the window runs.
             QTest::qWait(1300);
+            const auto sliding = [&w] {
+                const auto animations = w->findChildren<QAbstractAnimation *>();
+                return std::any_of(animations.begin(), animations.end(),
+                                   [](const QAbstractAnimation *a) { return a->state() == QAbstractAnimation::Running; });
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(!sliding(), 60000);
         }
         const QStringList faults = overruns(w.get());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

@@ -15,6 +15,7 @@
 #include "quorvane.h"
 #include "selfexplore.h"
 
+#include <QAbstractAnimation>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -40,6 +41,12 @@
 #include <map>
 
 namespace {
+
+// Rooms and texts are measured at 96 dpi, the common desktop resolution, at
+// which the form was laid out and the end-to-end tests show the windows; the
+// offscreen platform would measure at 100 dpi, a twenty-fifth larger than a
+// learner sees. Set before the application object exists.
+[[maybe_unused]] const bool kAt96Dpi = qputenv("QT_FONT_DPI", "96");
 
 const QStringList kSymbolFamilies = {"Wingdings", "Wingdings 2", "Wingdings 3", "Webdings", "Symbol"};
 
@@ -232,23 +239,13 @@ const std::map<QString, const char *> kIntendedOverruns = {
     {"quorvane/circleFour_2", "five leading blanks push the caption out of its numbered circle onto the panel beside it"},
 };
 
-// Texts still a few pixels wider than their widget in the free faces: the
-// rooms were fitted to Windows' hinted Tahoma and Calibri, which set these
-// words a little tighter than Liberation Sans and Carlito. Listed so that any
-// other text that comes to overrun fails; each is cut by at most a few
-// pixels of its last letter or of its side bearings.
-const QSet<QString> kTightInFreeFaces = {
-    "exploreWorld/label_2", "exploreWorld/label_5", "exploreWorld/label_7", "aboutWindow/label_4",
-    "aboutWindow/label_6", "quorvane/startGame_2", "quorvane/animateGradientBothGamePlay",
-    "quorvane/backgroundGamePlay", "quorvane/checkBox", "quorvane/f11", "quorvane/f8",
-    "quorvane/frameStrovicKeyboard_13", "quorvane/frameStrovicKeyboard_9", "quorvane/labelInstructionsLeft",
-    "quorvane/label_200", "quorvane/label_201", "quorvane/label_221", "quorvane/label_223",
-    "quorvane/label_225", "quorvane/label_281", "quorvane/label_300", "quorvane/label_308",
-    "quorvane/label_329", "quorvane/label_340", "quorvane/label_84", "quorvane/normalGif",
-    "quorvane/normalSize", "quorvane/normalSizeStK", "quorvane/pulsateOffGamePlay",
-    "quorvane/pulsateOnGamePlay", "quorvane/setToFit", "quorvane/setToFitStK", "quorvane/stretchYes",
-    "quorvane/uniFonts", "quorvane/label_19", "quorvane/label_211", "quorvane/label_212",
-    "quorvane/textShadowQuorvaneLowAbcBg", "quorvane/frameStrovicKeyboard_8", "quorvane/label_7", "quorvane/label_197",
+// Texts still wider than their widget in the free faces, measured at 96 dpi,
+// with the reason. Listed so that any other text that comes to overrun fails.
+const std::map<QString, const char *> kTightInFreeFaces = {
+    {"exploreWorld/label_2", "the link text needs 109 pixels in Carlito at 11 pt and the form gives it 101: the "
+                             "end of its last letter is cut"},
+    {"quorvane/f11", "the free script face standing in for Palace Script MT is wider than that narrow copperplate "
+                     "script: the swash of the final \"s\" of \"Fonts\" runs 4 pixels past the button's edge"},
 };
 
 QStringList overruns(QWidget *window)
@@ -266,7 +263,7 @@ QStringList overruns(QWidget *window)
         if (text.trimmed().isEmpty() || !w->isVisibleTo(window) || shownRect(w).isEmpty())
             continue;
         const QString path = window->objectName() + QLatin1Char('/') + w->objectName();
-        if (kIntendedOverruns.count(path) || kTightInFreeFaces.contains(path))
+        if (kIntendedOverruns.count(path) || kTightInFreeFaces.count(path))
             continue;
         QString how;
         const int by = overrun(w, &how);
@@ -293,11 +290,12 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("resolved");
 
-        QTest::newRow("MS Shell Dlg 2") << "MS Shell Dlg 2" << "Liberation Sans";
+        QTest::newRow("MS Shell Dlg 2") << "MS Shell Dlg 2" << "Carlito";
         QTest::newRow("Calibri") << "Calibri" << "Carlito";
         QTest::newRow("Arial Unicode MS") << "Arial Unicode MS" << "Liberation Sans";
         QTest::newRow("arial unicode ms") << "arial unicode ms" << "Liberation Sans";
         QTest::newRow("Arial") << "Arial" << "Liberation Sans";
+        QTest::newRow("KaiTi") << "KaiTi" << "Liberation Serif";
         QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
         QTest::newRow("Courier New") << "Courier New" << "Liberation Mono";
         QTest::newRow("Chaparral Pro Light") << "Chaparral Pro Light" << "Caladea";
@@ -452,8 +450,15 @@ private slots:
         if (!panel.isEmpty()) {
             QVERIFY(QMetaObject::invokeMethod(w.get(), "showFrame"));
             QVERIFY(QMetaObject::invokeMethod(w.get(), panel.toLatin1().constData()));
-            // Let the menu slide in.
+            // Let the menu slide in: it takes 1.3 s, and longer on a loaded
+            // machine, until no animation of the window runs.
             QTest::qWait(1300);
+            const auto sliding = [&w] {
+                const auto animations = w->findChildren<QAbstractAnimation *>();
+                return std::any_of(animations.begin(), animations.end(),
+                                   [](const QAbstractAnimation *a) { return a->state() == QAbstractAnimation::Running; });
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(!sliding(), 60000);
         }
         const QStringList faults = overruns(w.get());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

@@ -12,18 +12,25 @@ const std::vector<FontStandIn> &fontStandIns()
     // Liberation Sans, Serif and Mono have the advance widths of Arial, Times
     // New Roman and Courier New, and Carlito those of Calibri, so every text
     // takes the room it was laid out for. "MS Shell Dlg 2" is Tahoma on
-    // Windows; Liberation Sans is as wide for the form's texts (Wine's free
-    // Tahoma measures no narrower). Decorative faces get a free face of the
+    // Windows, which Windows hints to whole pixels at the small sizes the
+    // form uses and so sets its words tighter than any free face of Tahoma's
+    // or Arial's widths: in Liberation Sans seventeen of the form's texts
+    // run 2 to 28 pixels past their rooms at 96 dpi. Carlito, a humanist
+    // sans like Tahoma and as plain to read at 11 pixels, sets all but a few
+    // of them within their rooms. Decorative faces get a free face of the
     // same kind.
     static const std::vector<FontStandIn> table = {
-        {"MS Shell Dlg 2", "Liberation Sans"},
+        {"MS Shell Dlg 2", "Carlito"},
         // One tool tip names the family with a stray closing quote.
-        {"MS Shell Dlg 2'", "Liberation Sans"},
-        {"MS Shell Dlg", "Liberation Sans"},
+        {"MS Shell Dlg 2'", "Carlito"},
+        {"MS Shell Dlg", "Carlito"},
         {"Arial", "Liberation Sans"},
         {"Arial Unicode MS", "Liberation Sans"},
         {"Calibri", "Carlito"},
         {"Times New Roman", "Liberation Serif"},
+        // The start guide's captions name a Chinese brush face; its Latin
+        // letters are a plain serif.
+        {"KaiTi", "Liberation Serif"},
         {"Courier New", "Liberation Mono"},
         {"Chaparral Pro Light", "Caladea"},
         {"Perpetua Titling MT", "Caladea"},

@@ -1,0 +1,148 @@
+#!/bin/bash
+# Takes the README's screenshots from the real program on a private Xvfb at
+# 96 dpi, driven with real pointer clicks and key presses through xdotool:
+# the start screen, a game in progress, and the options panels open.
+#
+#   tools/screenshots.sh [output-dir]     (default: docs/screenshots)
+#
+# It runs the program's probe build (the program plus the widget-tree probe
+# the end-to-end tests use) to find where each button is, so the clicks
+# follow the form wherever it puts them. BUILD names the build directory
+# (default: build); it is configured and built when needed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-docs/screenshots}
+build=${BUILD:-build}
+
+tools/setup.sh
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build "$build" -j"${JOBS:-3}" --target strovic-probe
+program="$build/tests/strovic-probe"
+mkdir -p "$out"
+
+work=$(mktemp -d)
+xvfb=""
+app=""
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$work/home" "$work/probe"
+
+Xvfb -displayfd 3 -nolisten tcp -noreset -dpi 96 -screen 0 1280x760x24 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 600); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "screenshots: Xvfb gave no display" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+
+env -u QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM=xcb HOME="$work/home" STROVIC_PROBE_DIR="$work/probe" \
+  "$program" >"$work/program.log" 2>&1 &
+app=$!
+
+die() {
+  echo "screenshots: $*" >&2
+  tail -n 20 "$work/program.log" >&2 || true
+  exit 1
+}
+
+# The program's widget tree, one widget a line: path, class, visible,
+# "x,y,w,h" on the screen, text, style sheet (tab-separated).
+tree() {
+  rm -f "$work/probe/tree.txt"
+  : >"$work/probe/request"
+  for _ in $(seq 1200); do
+    [ -f "$work/probe/tree.txt" ] && { cat "$work/probe/tree.txt"; return 0; }
+    kill -0 "$app" 2>/dev/null || die "the program ended"
+    sleep 0.1
+  done
+  die "the probe did not answer"
+}
+
+# "x y w h" of the first visible widget whose path is $1 or ends in "/$1".
+where() {
+  tree | awk -F'\t' -v name="$1" '
+    ($1 == name || substr($1, length($1) - length(name)) == "/" name) && $3 == 1 {
+      split($4, g, ","); print g[1], g[2], g[3], g[4]; exit }'
+}
+
+# Polls until the widget shows (two minutes at most, for a loaded machine).
+wait_for() {
+  for _ in $(seq 240); do
+    [ -n "$(where "$1")" ] && return 0
+    sleep 0.5
+  done
+  die "$1 did not show"
+}
+
+wait_gone() {
+  for _ in $(seq 240); do
+    [ -z "$(where "$1")" ] && return 0
+    sleep 0.5
+  done
+  die "$1 did not go"
+}
+
+click() {
+  wait_for "$1"
+  read -r x y w h < <(where "$1")
+  xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+}
+
+# Waits until the screen stops changing (an animation or a slide has
+# finished: two grabs a second apart are the same), then saves the window
+# given by its path as $2.
+shot() {
+  wait_for "$1"
+  read -r x y w h < <(where "$1")
+  local previous="" current
+  for _ in $(seq 120); do
+    current=$(import -window root -crop "${w}x${h}+${x}+${y}" +repage rgb:- | md5sum)
+    [ "$current" = "$previous" ] && break
+    previous=$current
+    sleep 1
+  done
+  import -window root -crop "${w}x${h}+${x}+${y}" +repage "$out/$2"
+  echo "screenshots: $out/$2"
+}
+
+# The start screen, once the splash screen over it has gone.
+wait_for openingWindow/centralwidget/startLearnRussianTyping
+for _ in $(seq 240); do
+  tree | awk -F'\t' '$2 == "QSplashScreen" && $3 == 1 { found = 1 } END { exit !found }' || break
+  sleep 0.5
+done
+shot openingWindow start-screen.png
+
+# "Start" opens the main window; with no window manager, the pointer and the
+# input focus are put on it by hand so that key presses reach it.
+click openingWindow/centralwidget/startLearnRussianTyping
+wait_for quorvane/centralWidget
+wait_gone openingWindow
+read -r x y w h < <(where quorvane/centralWidget)
+xdotool mousemove $((x + w / 2)) $((y + h / 2))
+window=$(xdotool search --onlyvisible --name '^Strovic-Typing: Russian$' | head -n1)
+xdotool windowfocus --sync "$window"
+shot quorvane main-window.png
+
+# A game in progress: "Start", then a few keys, right and wrong.
+click start
+for key in f space j space a space d space k space; do
+  xdotool key "$key"
+  sleep 0.3
+done
+shot quorvane game-in-progress.png
+
+# The options: the menu, then a few of its panels in turn.
+click options
+shot quorvane options-menu.png
+for panel in menuFonts menuColorMadness menuGamePlay; do
+  click "$panel"
+  shot quorvane "options-${panel#menu}.png"
+done

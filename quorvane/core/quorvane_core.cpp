@@ -11,7 +11,6 @@ quorvane::quorvane(QWidget *parent)
 
     initRainbowPaint();
     initWallpaperImageSheet();
-    initPulseMovies();
 
     construct();
 }
@@ -40,12 +39,4 @@ void quorvane::initRainbowPaint()
 void quorvane::initWallpaperImageSheet()
 {
     wallpaperImageSheet = QStringLiteral("background-image: url(") + mainImagePath + QStringLiteral(");");
-}
-
-void quorvane::initPulseMovies()
-{
-    pulseMovies.clear();
-    pulseMovies.reserve(characterCount);
-    for (QMovie &movie : pulseMovieArray)
-        pulseMovies.append(&movie);
 }

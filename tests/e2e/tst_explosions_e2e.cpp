@@ -112,14 +112,14 @@ int drawnPixels(const QImage &picture)
     return n;
 }
 
-// The rows of the picture with anything drawn on them.
-int drawnRows(const QImage &picture)
+// The rows of the picture where anything differs from the empty label.
+int drawnRows(const QImage &picture, const QImage &empty)
 {
     int rows = 0;
-    for (int y = 0; y < picture.height(); ++y) {
+    for (int y = 0; y < picture.height() && y < empty.height(); ++y) {
         bool drawn = false;
-        for (int x = 0; x < picture.width() && !drawn; ++x)
-            drawn = qGray(picture.pixel(x, y)) < 235;
+        for (int x = 0; x < picture.width() && x < empty.width() && !drawn; ++x)
+            drawn = picture.pixel(x, y) != empty.pixel(x, y);
         rows += drawn;
     }
     return rows;
@@ -237,36 +237,38 @@ private slots:
         E2E_TRY_COMPARE(s, named(s, QStringLiteral("tableOfContents")).geometry.topLeft(), origin + QPoint(1070, 0));
         QVERIFY(clickNamed(s, QStringLiteral("menuStrovicKeyboard")));
         E2E_TRY_COMPARE(s, textOf(s, QStringLiteral("menuStrovicKeyboard")), QStringLiteral("Close"));
-        QCOMPARE(drawnPixels(thumbnail(s)), 0);
+        // The empty label: its frame is all that is drawn.
+        const QImage emptyLabel = thumbnail(s);
+        const int empty = drawnPixels(emptyLabel);
 
         // Escape and a text file named .gif leave the thumbnail empty.
         for (const QString &typed : {QString(), notAGif}) {
             QVERIFY2(chooseInDialog(s, QStringLiteral("openImageFinished"), typed), qPrintable(typed));
-            QCOMPARE(drawnPixels(thumbnail(s)), 0);
+            QCOMPARE(drawnPixels(thumbnail(s)), empty);
         }
 
         // The GIF plays on the thumbnail, shrunk to its 54 px width: the
         // birds and their ground fill 27 of its 34 rows (48 of 60 at its own
         // size).
         QVERIFY2(chooseInDialog(s, QStringLiteral("openImageFinished"), gif), qPrintable(s.log()));
-        E2E_TRY_VERIFY(s, drawnPixels(thumbnail(s)) > 200);
+        E2E_TRY_VERIFY(s, drawnPixels(thumbnail(s)) > empty + 200);
         const QImage first = thumbnail(s);
         E2E_TRY_VERIFY(s, thumbnail(s) != first);
-        QVERIFY(drawnRows(thumbnail(s)) < 32);
+        QVERIFY(drawnRows(thumbnail(s), emptyLabel) < 32);
 
         // "Normal Size": the GIF at its own size, cut by the label's inner
         // 52 rows.
         const e2e::WidgetInfo normal = named(s, QStringLiteral("normalSizeStK"));
         QVERIFY(s.click(normal.geometry.left() + 7, normal.geometry.center().y()));
-        E2E_TRY_VERIFY(s, drawnRows(thumbnail(s)) > 38);
+        E2E_TRY_VERIFY(s, drawnRows(thumbnail(s), emptyLabel) > 38);
         const e2e::WidgetInfo fit = named(s, QStringLiteral("setToFitStK"));
         QVERIFY(s.click(fit.geometry.left() + 7, fit.geometry.center().y()));
-        E2E_TRY_VERIFY(s, drawnRows(thumbnail(s)) < 32);
+        E2E_TRY_VERIFY(s, drawnRows(thumbnail(s), emptyLabel) < 32);
 
         // Escape and the text file now keep the learner's GIF playing.
         for (const QString &typed : {QString(), notAGif}) {
             QVERIFY2(chooseInDialog(s, QStringLiteral("openImageFinished"), typed), qPrintable(typed));
-            E2E_TRY_VERIFY(s, drawnPixels(thumbnail(s)) > 200);
+            E2E_TRY_VERIFY(s, drawnPixels(thumbnail(s)) > empty + 200);
         }
         s.screenshot().save(s.home() + QStringLiteral("/explosion gif chosen.png"));
         QVERIFY(s.running());

@@ -358,10 +358,12 @@ public:
     QMovie mouseoverImageProbeMovie;
     int mouseoverImageFitWidth = 54;
     int mouseoverImageFitHeight = 54;
-    int explosionGifThumbWidth = 0;
-    int explosionGifThumbHeight = 0;
-    int explosionGifPulseWidth = 0;
-    int explosionGifPulseHeight = 0;
+    // -1 (unset) until the learner's first GIF is measured; an unset size
+    // scales no movie.
+    int explosionGifThumbWidth = -1;
+    int explosionGifThumbHeight = -1;
+    int explosionGifPulseWidth = -1;
+    int explosionGifPulseHeight = -1;
     // By tab number 1..10 at 0..9: "1" for the selected page.
     std::array<QString, colorTabCount> tabSelected = {"1", "0", "0", "0", "0",
                                                       "0", "0", "0", "0", "0"};
@@ -804,7 +806,6 @@ public:
 
 private:
     void initWallpaperImageSheet();
-    void initPulseMovies();
 
     // The construction sequence after the form is built (construction.cpp).
     void construct();
@@ -1041,12 +1042,105 @@ public:
     void fadeInKey(int key);
     void shadowKeyAfterFadeIn(int key);
 
+    // ---- Key explosions and the end-of-pass show (explosions/) -----------
+    // The explosions schedule their own end steps, pulses and waves by name;
+    // each numbered family is one routine over the character index (0..93)
+    // or the key number (1..54) with thin named wrappers.
+#define STROVIC_EXPLOSION_EACH_CHARACTER(X) \
+    X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) \
+    X(13) X(14) X(15) X(16) X(17) X(18) X(19) X(20) X(21) X(22) X(23) X(24) \
+    X(25) X(26) X(27) X(28) X(29) X(30) X(31) X(32) X(33) X(34) X(35) X(36) \
+    X(37) X(38) X(39) X(40) X(41) X(42) X(43) X(44) X(45) X(46) X(47) X(48) \
+    X(49) X(50) X(51) X(52) X(53) X(54) X(55) X(56) X(57) X(58) X(59) X(60) \
+    X(61) X(62) X(63) X(64) X(65) X(66) X(67) X(68) X(69) X(70) X(71) X(72) \
+    X(73) X(74) X(75) X(76) X(77) X(78) X(79) X(80) X(81) X(82) X(83) X(84) \
+    X(85) X(86) X(87) X(88) X(89) X(90) X(91) X(92) X(93) X(94)
+#define STROVIC_EXPLOSION_EACH_CHARACTER_KEY(X) \
+    X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) \
+    X(17) X(18) X(19) X(20) X(21) X(22) X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30) \
+    X(31) X(32) X(33) X(34) X(35) X(36) X(37) X(38) X(39) X(40) X(41) X(42) X(43) X(44) \
+    X(45) X(46) X(47)
+#define STROVIC_EXPLOSION_EACH_SPECIAL_KEY(X) X(48) X(49) X(50) X(51) X(52) X(53) X(54)
+#define STROVIC_EXPLOSION_CHARACTER_SLOTS(n) \
+    void explosionHidePulse##n() { endCharacterExplosion(n - 1); }
+#define STROVIC_EXPLOSION_CHARACTER_KEY_SLOTS(k) \
+    void hidePulseShowKey_Ran_##k() { endRandomExplosion(k); } \
+    void playPulse##k() { pulseKey(k); } \
+    void hidePulseShowKey##k() { endKeyPulse(k); }
+#define STROVIC_EXPLOSION_SPECIAL_KEY_SLOTS(k) \
+    void playPulse##k() { pulseKey(k); } \
+    void hidePulseShowKey##k() { endKeyPulse(k); } \
+    void explosionOther##k() { explodeSpecialKey(k); } \
+    void explosionHidePulseOther##k() { endSpecialKeyExplosion(k); }
+
+public slots:
+    // The explosion choices of the Strovic Keyboard panel and the 94 pulse
+    // movies they load (explosion_choice.cpp).
+    void loadMovieArray();
+    void finishedButterfly() { chooseBuiltInExplosion(0); }
+    void finishedAngryE() { chooseBuiltInExplosion(1); }
+    void finishedBirdsDancing() { chooseBuiltInExplosion(2); }
+    void finishedExplosion() { chooseBuiltInExplosion(3); }
+    void openImageFinished_Function();
+    void finishedUploaded();
+    void setMovieSpeed();
+    void normalSizeStK_function() { sizeExplosionMovies(false); }
+    void setToFitStK_function() { sizeExplosionMovies(true); }
+    void clearStrovicKeyboardImage_function();
+    void loadStrovicKeyboardGame();
+    void clearMovies();
+    void explosionOff();
+    void stopAllMovies();
+    // The burst of a correct entry's key, its end, the pass-end dispatch and
+    // the key images' way home (key_explosions.cpp).
+    void gameOn();
+    void gameOnRandom();
+    void randomFlags();
+    void killGoldHighForGoodAtEnd();
+    void move_1_33_back();
+    void move_numberline_back();
+    void move_42_47_back();
+    STROVIC_EXPLOSION_EACH_CHARACTER(STROVIC_EXPLOSION_CHARACTER_SLOTS)
+    // The waves of pulses that bring the keys of a finished pass back, and
+    // the finale of an Everything pass (pass_end_show.cpp).
+    void endGame1_66();
+    void endGame67_94();
+    void endGame94_67();
+    void gameAllIn();
+    void whatAMess();
+    void hidePulse();
+    STROVIC_EXPLOSION_EACH_CHARACTER_KEY(STROVIC_EXPLOSION_CHARACTER_KEY_SLOTS)
+    STROVIC_EXPLOSION_EACH_SPECIAL_KEY(STROVIC_EXPLOSION_SPECIAL_KEY_SLOTS)
+
+public:
+#undef STROVIC_EXPLOSION_SPECIAL_KEY_SLOTS
+#undef STROVIC_EXPLOSION_CHARACTER_KEY_SLOTS
+#undef STROVIC_EXPLOSION_CHARACTER_SLOTS
+#undef STROVIC_EXPLOSION_EACH_SPECIAL_KEY
+#undef STROVIC_EXPLOSION_EACH_CHARACTER_KEY
+#undef STROVIC_EXPLOSION_EACH_CHARACTER
+    // Choice 0..3: Butterfly, Angry Emoticon, Birds Dancing, Fire Ball.
+    void chooseBuiltInExplosion(int choice);
+    // "Normal Size" (false) or "Shrink to Fit" (true) for the thumbnail and
+    // the pulse movies.
+    void sizeExplosionMovies(bool fitted);
+    // Character index 0..93; key number 1..47 (random end step), 1..54
+    // (pulses), 48..54 (special keys). Any other number does nothing.
+    void endCharacterExplosion(int index);
+    void endRandomExplosion(int key);
+    void pulseKey(int key);
+    void endKeyPulse(int key);
+    void explodeSpecialKey(int key);
+    void endSpecialKeyExplosion(int key);
+
 private:
     enum class Direction { Forward, Reverse, Random };
     void playTurn(Direction direction);
     void endPass(Direction direction);
     void showCounts();
     void startKeyFadeIfChosen();
+    void explodeTargetIfChosen();
+    void scheduleFinale();
     void setCountsItalic(bool italic);
     // Draws until a character of the chosen set comes up, which becomes the
     // target; at most `draws` draws of rand() % `modulus`.

@@ -285,12 +285,9 @@ QVector<Connection> expectedWiring()
 // yet, so those connections are not in the table. A slot that the window
 // gains leaves this list, and its connections enter the table with it.
 const QList<QByteArray> kSlotsToCome{
-    "clearMovies()",
-    "clearStrovicKeyboardImage_function()", "finishedAngryE()", "finishedBirdsDancing()", "finishedButterfly()",
-    "finishedExplosion()", "finishedUploaded()", "gamePlayCb_function()", "normalSizeStK_function()", "openImageFinished_Function()", "openKeyboard_Function()",
-    "openPaint_Function()", "rainbowBackground()", "rainbowBorder_function()", "rainbowEnglish()",
-    "rainbowLowercase()", "rainbowUppercase()", "saveKeyboard_Function()", "savePaint_Function()",
-    "setMovieSpeed()", "setToFitStK_function()",
+    "gamePlayCb_function()", "openKeyboard_Function()", "openPaint_Function()", "rainbowBackground()",
+    "rainbowBorder_function()", "rainbowEnglish()", "rainbowLowercase()", "rainbowUppercase()",
+    "saveKeyboard_Function()", "savePaint_Function()",
 };
 
 bool comesLater(const QByteArray &slot)

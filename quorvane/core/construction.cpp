@@ -208,6 +208,7 @@ void quorvane::construct()
     f.radioNone->setChecked(true);
     hideAll({f.bridge1, f.bridge2});
     checkAll({f.backgroundWallpaper, f.backgroundHi});
+    loadMovieArray();
     hideAll({f.frameWallpaper, f.swapGradient7});
 
     lowerAll({f.shadow1_3, f.shadow1_2});
@@ -218,8 +219,10 @@ void quorvane::construct()
     fillRainbowUp();
     fillRainbowBorder();
     colorMadnessTabsShadow();
+    stopAllMovies();
     f.closeX->setStyleSheet(QStringLiteral(
         "color: rgb(85, 0, 0); font: 25 italic 14pt 'Chaparral Pro Light';background-color: rgb(204, 188, 255);"));
+    randomFlags();
     lineHighlightLower();
     f.frameLinehighlight->hide();
     // The bar styles are already the plain blue of a fresh start.

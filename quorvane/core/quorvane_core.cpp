@@ -10,7 +10,6 @@ quorvane::quorvane(QWidget *parent)
     setFixedSize(1211, 695);
 
     initWallpaperImageSheet();
-    initPulseMovies();
 
     construct();
 }
@@ -26,12 +25,4 @@ quorvane::~quorvane()
 void quorvane::initWallpaperImageSheet()
 {
     wallpaperImageSheet = QStringLiteral("background-image: url(") + mainImagePath + QStringLiteral(");");
-}
-
-void quorvane::initPulseMovies()
-{
-    pulseMovies.clear();
-    pulseMovies.reserve(characterCount);
-    for (QMovie &movie : pulseMovieArray)
-        pulseMovies.append(&movie);
 }

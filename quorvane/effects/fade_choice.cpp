@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
-#include <QMetaObject>
 #include <QRadioButton>
 
 #include <memory>
@@ -26,13 +25,10 @@ void fadePreview(quorvane &w, int durationMs, int from, int to)
     strovic::effects::fadeWidgets(w, {w.ui->tnFadeExample, w.ui->tnFadeExample_2}, durationMs, from, to);
 }
 
-// One effect per game: a key fade switches the key explosion off. The
-// explosion choice is its own subsystem's; it is reached by its slot's name
-// so that the fade choice works whether or not that subsystem is built in.
+// One effect per game: a key fade switches the key explosion off.
 void switchExplosionOff(quorvane &w)
 {
-    if (w.metaObject()->indexOfSlot("clearMovies()") >= 0)
-        QMetaObject::invokeMethod(&w, "clearMovies", Qt::DirectConnection);
+    w.clearMovies();
 }
 
 void chooseFade(quorvane &w, QRadioButton *chosen)

@@ -184,6 +184,12 @@ void quorvane::matchGameDisable()
     // finished characters faded.
     if (keyFadeStarted && !passCompleted)
         fadeOutReset();
+    // Its exploded keys' images stand outside the window.
+    if (explosionEffectOn && !passCompleted) {
+        move_1_33_back();
+        move_numberline_back();
+        move_42_47_back();
+    }
     keyFadeStarted = false;
     if (gameRunning) {
         for (QLabel *pulse : qAsConst(pulseLabels))

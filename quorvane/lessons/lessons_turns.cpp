@@ -79,7 +79,9 @@ void quorvane::playTurn(Direction direction)
             // may ask for more characters than lie ahead.
             const int before = correctCount;
             if (before < letterSetSize - 1) {
-                // The last character's fade waits for the pass end.
+                // The last character's explosion and fade wait for the pass
+                // end.
+                explodeTargetIfChosen();
                 startKeyFadeIfChosen();
                 if (goldenHighlightOn)
                     goldHighOff();
@@ -102,6 +104,7 @@ void quorvane::playTurn(Direction direction)
             showLetterTip();
         } else if (direction == Direction::Reverse) {
             const int before = correctCount;
+            explodeTargetIfChosen();
             startKeyFadeIfChosen();
             if (goldenHighlightOn)
                 goldHighOff();
@@ -124,6 +127,10 @@ void quorvane::playTurn(Direction direction)
                 goldHighOff();
             if (lineHighlightOn)
                 lineHighOff();
+            if (explosionEffectOn) {
+                explosionDone = false;
+                gameOnRandom();
+            }
             startKeyFadeIfChosen();
             // The character just typed may come up again. If no draw falls in
             // the set, the character just typed stays the target.
@@ -147,6 +154,16 @@ void quorvane::playTurn(Direction direction)
         strovic::scheduleSlot(explosionSpeed, this, "clearUser");
         showCounts();
     }
+}
+
+// The key explosion of a correct entry in an ordered pass while it is
+// chosen; the match field still shows the character just typed.
+void quorvane::explodeTargetIfChosen()
+{
+    if (!explosionEffectOn)
+        return;
+    explosionDone = false;
+    gameOn();
 }
 
 // The key effect of a correct entry while one of the key fades is chosen;
@@ -190,11 +207,17 @@ void quorvane::endPass(Direction direction)
     // so that the stop above does not take the fade for an unfinished pass.
     if (direction == Direction::Forward)
         startKeyFadeIfChosen();
+    // The last key explodes here; in a reverse pass for the second time,
+    // its turn having exploded it already.
+    if (direction != Direction::Random)
+        explodeTargetIfChosen();
 
     if (direction == Direction::Random) {
         f.labelCorrect->setText(QString::number(randomPassLength));
     } else if (const LetterSet *set = strovic::lessons::checkedLetterSet(f)) {
         f.labelCorrect->setText(QString::number(set->size));
+        if (f.rbAll->isChecked() && explosionEffectOn)
+            scheduleFinale();
         const int final = direction == Direction::Forward ? set->last : set->first;
         isKeyPressed[std::size_t(final)] = true;
         restoreCharacter(final);
@@ -206,4 +229,23 @@ void quorvane::endPass(Direction direction)
     }
     stopCounter();
     setCountsItalic(true);
+    if (direction != Direction::Random)
+        killGoldHighForGoodAtEnd();
+}
+
+// The finale of an Everything pass with the explosion chosen, counted from
+// the last entry: the special keys explode around the keyboard's edge, a
+// message, then the sweep that brings every key back.
+void quorvane::scheduleFinale()
+{
+    static const struct {
+        int delayMs;
+        const char *slot;
+    } kFinale[] = {
+        {3000, "explosionOther49"}, {3200, "explosionOther50"}, {3400, "explosionOther52"},
+        {3600, "explosionOther54"}, {3800, "explosionOther53"}, {4000, "explosionOther51"},
+        {4200, "explosionOther48"}, {7000, "whatAMess"},        {8000, "gameAllIn"},
+    };
+    for (const auto &step : kFinale)
+        strovic::scheduleSlot(step.delayMs, this, step.slot);
 }

@@ -78,6 +78,12 @@ const ClickRoute kRoutes[] = {
     // front of them.
     call({"linePosition1English"},                                        ROUTE_SLOT(lineHighlightLower)),
     call({"linePosition2Lowercase", "lhVertDisplay_2", "liHordisplay_3"}, ROUTE_SLOT(lineHighlightRaise)),
+    // The thumbnails of the built-in explosions choose theirs; the radio
+    // group keeps showing the earlier choice.
+    call({"tnAngryE"},                                                    ROUTE_SLOT(finishedAngryE)),
+    call({"tnBirdsDancing"},                                              ROUTE_SLOT(finishedBirdsDancing)),
+    call({"tnButterfly"},                                                 ROUTE_SLOT(finishedButterfly)),
+    call({"tnExplode"},                                                   ROUTE_SLOT(finishedExplosion)),
     // The folder picture beside "Add" of the key sound.
     call({"openFolderAudio"},                                             ROUTE_SLOT(openAudio_Function)),
     // The corner pictures of the shadow groups, each for its corner radio.

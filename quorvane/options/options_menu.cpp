@@ -112,6 +112,10 @@ void quorvane::hideFrame()
     strovic::scheduleSlot(200, this, "animateTableOfContentsOut");
     masterAnimateOut();
     masterOptionsTextOut();
+    // The chosen explosion GIF reaches the key movies once the frame is out
+    // of the way.
+    if (explosionEffectOn)
+        strovic::scheduleSlot(1400, this, "loadStrovicKeyboardGame");
     strovic::setSheet(f.letterOfAlphabet2, QLatin1String(kReadoutClosed));
     strovic::scheduleSlot(1600, this, "clearFocusEverywhere");
     hideColorMadness();

@@ -101,6 +101,11 @@ const Wire kWiring[] = {
     {"menuShadows",             "clicked()", "showShadows()"},
     {"menuGamePlay",            "clicked()", "showGamePlay()"},
     {"menuFonts",               "clicked()", "showFonts()"},
+    // The theme files.
+    {"savePaint",               "clicked()", "savePaint_Function()"},
+    {"openPaint",               "clicked()", "openPaint_Function()"},
+    {"saveKeyboard",            "clicked()", "saveKeyboard_Function()"},
+    {"openKeyboard",            "clicked()", "openKeyboard_Function()"},
     // Key pictures and the wallpaper: the learner's files, clearing, the
     // role selection and sizes, the wallpaper's place, tiles and stretch,
     // then the GIF box's "None", the bridges and the non-essential widgets.

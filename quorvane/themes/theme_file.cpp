@@ -84,8 +84,9 @@ bool writeTheme(const QString &path, const QStringList &values)
     QString text;
     for (const QString &value : values)
         text += value + QLatin1Char('\n');
+    // No byte-order mark: the first line is the marker itself.
     QTextCodec *codec = QTextCodec::codecForLocale();
-    QTextCodec::ConverterState state;
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
     const QByteArray bytes = codec->fromUnicode(text.constData(), text.size(), &state);
     if (state.invalidChars != 0)
         return false;

@@ -1,8 +1,9 @@
 // The four theme buttons of the "Save and Themes" page. A save writes the
 // members of its kind line by line; an open checks the chosen file whole,
 // reads its lines into the same members and turns the number and flag texts
-// back into their settings. A cancelled dialog, a file that is refused and
-// a save that fails change nothing but the message under their column.
+// back into their settings. A cancelled dialog changes nothing; a file that
+// is turned away, or a save that fails, changes only the message line under
+// its column.
 
 #include "file_choice.h"
 #include "quorvane.h"

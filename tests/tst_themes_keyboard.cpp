@@ -221,6 +221,9 @@ private slots:
         }
         QCOMPARE(keyNumbers(*opener), kSomeNumbers);
         QCOMPARE(opener->ui->keyboardTheme->text(), QStringLiteral("Round Trip"));
+        // Saved again, the file is the same to the byte.
+        save(*opener, chooser, folder.file("Again.txt"));
+        QCOMPARE(tk::readAll(folder.file("Again.txt")), tk::readAll(folder.file("Round Trip.txt")));
     }
 
     void numberTextsComeBack_data()

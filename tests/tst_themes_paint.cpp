@@ -220,6 +220,9 @@ private slots:
             QCOMPARE(tk::paintLine(*opener, line), expected);
         }
         QVERIFY(Rainbow::of(*opener) == kSome);
+        // Saved again, the file is the same to the byte.
+        save(*opener, chooser, folder.file("Again.txt"));
+        QCOMPARE(tk::readAll(folder.file("Again.txt")), tk::readAll(folder.file("Round Trip.txt")));
     }
 
     void settingTextsComeBack_data()

@@ -38,7 +38,8 @@ struct Kind {
     const char *notThisKind;
 };
 
-const Kind kKeyboard = {"Save Keyboard", "./Keyboard Theme.txt", "Open Keyboard Theme", "0", "This is not a Keyboard theme"};
+const Kind kKeyboard = {"Save Keyboard", "./Keyboard Theme.txt", "Open Keyboard Theme", "0",
+                        "This is not a Keyboard theme"};
 const Kind kPaint = {"Save Paint", "./Paint Theme.txt", "Open Paint Theme", "1", "This is not a Paint theme"};
 
 Column keyboardColumn(Ui::quorvane &f)

@@ -793,6 +793,19 @@ private:
     // and the golden highlight go back on top.
     void reapplyMarksAfterFontChange();
 
+    // Theme files
+public slots:
+    // The keyboard theme and the paint theme, each saved from its members
+    // line by line and opened back into the same members once the whole
+    // file has passed its checks; the load turns the number and flag texts
+    // back into their settings (theme_slots.cpp).
+    void saveKeyboard_Function();
+    void openKeyboard_Function();
+    void loadKeyboard();
+    void savePaint_Function();
+    void openPaint_Function();
+    void loadPaint1();
+
 public:
     // The character table and the widget lists, filled once while the window
     // is built; isKeyPressedAll also clears the finished flags of a new game.

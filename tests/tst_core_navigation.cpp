@@ -285,9 +285,8 @@ QVector<Connection> expectedWiring()
 // yet, so those connections are not in the table. A slot that the window
 // gains leaves this list, and its connections enter the table with it.
 const QList<QByteArray> kSlotsToCome{
-    "gamePlayCb_function()", "openKeyboard_Function()", "openPaint_Function()", "rainbowBackground()",
-    "rainbowBorder_function()", "rainbowEnglish()", "rainbowLowercase()", "rainbowUppercase()",
-    "saveKeyboard_Function()", "savePaint_Function()",
+    "gamePlayCb_function()", "rainbowBackground()", "rainbowBorder_function()", "rainbowEnglish()",
+    "rainbowLowercase()", "rainbowUppercase()",
 };
 
 bool comesLater(const QByteArray &slot)

@@ -159,6 +159,11 @@ const Wire kWiring[] = {
     {"spinBox8",                "valueChanged(int)", "sliderBorderWidth8_function(int)"},
     {"sliderBorderWidth27",     "valueChanged(int)", "sliderBorderWidth27_function(int)"},
     {"spinBox27",               "valueChanged(int)", "sliderBorderWidth27_function(int)"},
+    // The theme files.
+    {"savePaint",               "clicked()", "savePaint_Function()"},
+    {"openPaint",               "clicked()", "openPaint_Function()"},
+    {"saveKeyboard",            "clicked()", "saveKeyboard_Function()"},
+    {"openKeyboard",            "clicked()", "openKeyboard_Function()"},
     // Key pictures and the wallpaper: the learner's files, clearing, the
     // role selection and sizes, the wallpaper's place, tiles and stretch,
     // then the GIF box's "None", the bridges and the non-essential widgets.

@@ -1,7 +1,9 @@
 #pragma once
-// The one way the options ask the learner for a file of their own: a modal
-// file dialog with the main window as parent, no caption, no starting folder
-// and one name filter. Tests put a chooser of their own in its place.
+// The one way the program asks the learner for a file: a modal file dialog
+// with the main window as parent. The options ask for a file of the
+// learner's own with no caption, no starting folder and one name filter;
+// the theme files open and save through a captioned dialog. Tests put a
+// chooser of their own in its place.
 
 #include <QString>
 
@@ -11,12 +13,29 @@ class QWidget;
 
 namespace strovic {
 
-// The first file the learner chose, or the empty text when the dialog was
+// What a dialog is asked for. `AnyName` takes one name whether the file
+// exists or not; `Open` an existing file; `Save` a name to write, asking
+// before an existing file is replaced. `start` is the starting folder or,
+// for a save, the proposed name.
+struct FileDialogRequest {
+    enum class Purpose { AnyName, Open, Save };
+    Purpose purpose = Purpose::AnyName;
+    QString caption;
+    QString start;
+    QString nameFilter;
+};
+
+// The file the learner chose, or the empty text when the dialog was
 // cancelled.
+QString chooseFile(QWidget *parent, const FileDialogRequest &request);
+// An `AnyName` request with only a name filter.
 QString chooseFile(QWidget *parent, const QString &nameFilter);
 
 // While set, `chooser` answers in place of the dialog; an empty function
-// brings the dialog back.
+// brings the dialog back. The short form answers every request by its name
+// filter alone.
+using FileRequestChooser = std::function<QString(QWidget *parent, const FileDialogRequest &request)>;
+void setFileRequestChooser(FileRequestChooser chooser);
 using FileChooser = std::function<QString(QWidget *parent, const QString &nameFilter)>;
 void setFileChooser(FileChooser chooser);
 

@@ -1,0 +1,428 @@
+// The paint theme file: saving the 279 lines of the rainbow paint and its
+// settings, opening them back into the same members, the flag and number
+// texts of the rainbow settings, and the files and dialogs that must change
+// nothing.
+
+#include "harness.h"
+#include "quorvane.h"
+#include "themes_kit.h"
+#include "ui_quorvane.h"
+
+#include <QFontComboBox>
+#include <QPushButton>
+
+namespace {
+
+const char kFilter[] = "Text Files (*.txt)";
+const char kNotPaint[] = "This is not a Paint theme";
+const char kNotEnglish[] = "This is not an English Theme.";
+const char kNotSaved[] = "The theme could not be saved.";
+
+QByteArray local(const QString &text)
+{
+    return text.toLocal8Bit();
+}
+
+QList<QByteArray> freshLines(quorvane &w)
+{
+    QList<QByteArray> lines = tk::fixtureLines("paint_theme_fresh.txt");
+    lines[277] = local(w.ui->fontComboBoxEnglish->currentText());
+    lines[278] = local(w.ui->fontComboBoxUppercase->currentText());
+    return lines;
+}
+
+void save(quorvane &w, tk::Chooser &chooser, const QString &path)
+{
+    chooser.answer = path;
+    w.ui->savePaint->click();
+}
+
+void open(quorvane &w, tk::Chooser &chooser, const QString &path)
+{
+    chooser.answer = path;
+    w.ui->openPaint->click();
+}
+
+// The rainbow settings a paint theme carries, in the order of their lines
+// 259..269: the five targets, border and background type, chosen second
+// colour, background and border stop.
+struct Rainbow {
+    bool english, uppercase, lowercase, background, border;
+    int borderType, bgType;
+    bool chosen;
+    int bgStop, borderStop;
+
+    static Rainbow of(const quorvane &w)
+    {
+        return {w.rainbowEnglishOn,      w.rainbowUppercaseOn, w.rainbowLowercaseOn, w.rainbowBackgroundOn,
+                w.rainbowBorderOn,       w.rainbowBorderGradType, w.rainbowBgGradType, w.rainbowGradColorChosen,
+                w.rainbowBgStopSlider,   w.rainbowBorderStopSlider};
+    }
+    void setOn(quorvane &w) const
+    {
+        w.rainbowEnglishOn = english;
+        w.rainbowUppercaseOn = uppercase;
+        w.rainbowLowercaseOn = lowercase;
+        w.rainbowBackgroundOn = background;
+        w.rainbowBorderOn = border;
+        w.rainbowBorderGradType = borderType;
+        w.rainbowBgGradType = bgType;
+        w.rainbowGradColorChosen = chosen;
+        w.rainbowBgStopSlider = bgStop;
+        w.rainbowBorderStopSlider = borderStop;
+    }
+    bool operator==(const Rainbow &o) const
+    {
+        return english == o.english && uppercase == o.uppercase && lowercase == o.lowercase
+            && background == o.background && border == o.border && borderType == o.borderType
+            && bgType == o.bgType && chosen == o.chosen && bgStop == o.bgStop && borderStop == o.borderStop;
+    }
+};
+
+const Rainbow kFresh = {false, false, false, false, false, 1, 1, false, 5, 5};
+const Rainbow kSome = {true, false, true, true, false, 0, 4, true, 10, 0};
+// Lines 259..265 and 267..269 of kSome.
+const QList<QByteArray> kSomeLines = {"1", "0", "1", "1", "0", "0", "4"};
+const QList<QByteArray> kSomeLaterLines = {"1", "10", "0"};
+
+bool isSettingLine(int line)
+{
+    return (line >= 259 && line <= 265) || (line >= 267 && line <= 269) || line == 278 || line == 279;
+}
+
+QByteArray settingLine(const quorvane &w, int line)
+{
+    if (line <= 265)
+        return kSomeLines[line - 259];
+    if (line <= 269)
+        return kSomeLaterLines[line - 267];
+    return local(line == 278 ? w.ui->fontComboBoxEnglish->currentText() : w.ui->fontComboBoxUppercase->currentText());
+}
+
+} // namespace
+
+class TestThemesPaint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void saveAsksForANameAndWritesTheFreshLines()
+    {
+        tk::Folder folder;
+        auto w = th::makeMainWindow();
+        const QMap<QString, QString> sheets = tk::styleSheets(*w);
+        const tk::Labels labels(*w);
+        tk::Chooser chooser;
+        save(*w, chooser, folder.file("Paint Theme.txt"));
+
+        QCOMPARE(chooser.requests.size(), 1);
+        const strovic::FileDialogRequest &asked = chooser.requests.first();
+        QVERIFY(asked.purpose == strovic::FileDialogRequest::Purpose::Save);
+        QCOMPARE(asked.caption, QStringLiteral("Save Paint"));
+        QCOMPARE(asked.start, QStringLiteral("./Paint Theme.txt"));
+        QCOMPARE(asked.nameFilter, QString::fromLatin1(kFilter));
+        QCOMPARE(tk::readAll(folder.file("Paint Theme.txt")), tk::joined(freshLines(*w)));
+        QVERIFY(tk::styleSheets(*w) == sheets);
+        QVERIFY(tk::Labels(*w) == labels);
+    }
+
+    void saveWritesEachMemberOnItsLine()
+    {
+        tk::Folder folder;
+        auto w = th::makeMainWindow();
+        for (int line = 3; line <= 279; ++line)
+            tk::paintLine(*w, line) = QStringLiteral("v%1").arg(line);
+        kSome.setOn(*w);
+        tk::Chooser chooser;
+        save(*w, chooser, folder.file("known.txt"));
+
+        QList<QByteArray> expected{"1", "1"};
+        for (int line = 3; line <= 279; ++line)
+            expected << (isSettingLine(line) ? settingLine(*w, line) : "v" + QByteArray::number(line));
+        QCOMPARE(tk::readAll(folder.file("known.txt")), tk::joined(expected));
+        // The runs by their first and last lines.
+        QCOMPARE(w->rainbowLetterTextStyles[0], QStringLiteral("v3"));
+        QCOMPARE(w->rainbowEnglishTextStyles[52], QStringLiteral("v149"));
+        QCOMPARE(w->rainbowKeyBgSheets[0], QStringLiteral("v151"));
+        QCOMPARE(w->rainbowKeyBorderSheets[53], QStringLiteral("v258"));
+    }
+
+    void openPutsEachLineInItsMember()
+    {
+        tk::Folder folder;
+        auto w = th::makeMainWindow();
+        w->ui->keyboardTheme->setText(QStringLiteral("Earlier Keyboard"));
+        w->ui->keyboardTheme->show();
+        w->ui->keyboardTheme_2->show();
+        w->ui->keyboardTheme_3->show();
+        tk::Chooser chooser;
+        const QList<QByteArray> tokens = tk::fixtureLines("paint_theme_tokens.txt");
+        open(*w, chooser, tk::fixturePath("paint_theme_tokens.txt"));
+
+        QCOMPARE(chooser.requests.size(), 1);
+        const strovic::FileDialogRequest &asked = chooser.requests.first();
+        QVERIFY(asked.purpose == strovic::FileDialogRequest::Purpose::Open);
+        QCOMPARE(asked.caption, QStringLiteral("Open Paint Theme"));
+        QCOMPARE(asked.start, QStringLiteral("."));
+        QCOMPARE(asked.nameFilter, QString::fromLatin1(kFilter));
+        for (int line = 1; line <= 279; ++line)
+            QCOMPARE(tk::paintLine(*w, line), QString::fromLatin1(tokens[line - 1]));
+        // Tokens by run and by name.
+        QCOMPARE(w->rainbowLetterTextStyles[93], QStringLiteral("pt096-character94"));
+        QCOMPARE(w->rainbowEnglishTextStyles[0], QStringLiteral("pt097-latin1"));
+        QCOMPARE(w->rainbowKeyBgSheets[53], QStringLiteral("pt204-background54"));
+        QCOMPARE(w->rainbowKeyBorderSheets[0], QStringLiteral("pt205-border1"));
+        for (const tk::Named &n : tk::paintTail())
+            if (n.line > 2)
+                QVERIFY2((w.get()->*n.member).endsWith(QLatin1Char('-') + QLatin1String(n.name)), n.name);
+        // No token is "1" or "0" or a number: targets off, the second colour
+        // chosen, types and stops as they were.
+        QVERIFY(Rainbow::of(*w) == (Rainbow{false, false, false, false, false, 1, 1, true, 5, 5}));
+
+        const Ui::quorvane &f = *w->ui;
+        QCOMPARE(w->themeName, QStringLiteral("paint_theme_tokens"));
+        QCOMPARE(f.paintTheme->text(), QStringLiteral("paint_theme_tokens"));
+        QVERIFY(!f.paintTheme->isHidden() && !f.paintTheme_2->isHidden() && f.paintTheme_3->isHidden());
+        QVERIFY(f.keyboardTheme->isHidden() && f.keyboardTheme_2->isHidden() && f.keyboardTheme_3->isHidden());
+        QCOMPARE(f.keyboardTheme->text(), QString());
+
+        save(*w, chooser, folder.file("again.txt"));
+        QList<QByteArray> expected = tokens;
+        const QList<QByteArray> settings = {"0", "0", "0", "0", "0", "1", "1"};
+        for (int i = 0; i < 7; ++i)
+            expected[258 + i] = settings[i];
+        expected[266] = "1";
+        expected[267] = "5";
+        expected[268] = "5";
+        expected[277] = local(f.fontComboBoxEnglish->currentText());
+        expected[278] = local(f.fontComboBoxUppercase->currentText());
+        QCOMPARE(tk::readAll(folder.file("again.txt")), tk::joined(expected));
+    }
+
+    void roundTripRestoresEveryMember()
+    {
+        tk::Folder folder;
+        tk::Chooser chooser;
+        auto saver = th::makeMainWindow();
+        for (int line = 3; line <= 279; ++line)
+            if (!isSettingLine(line))
+                tk::paintLine(*saver, line) = QStringLiteral(" rt %1").arg(line);
+        kSome.setOn(*saver);
+        save(*saver, chooser, folder.file("Round Trip.txt"));
+
+        auto opener = th::makeMainWindow();
+        open(*opener, chooser, folder.file("Round Trip.txt"));
+        QCOMPARE(opener->paintThemeMarker, QStringLiteral("1"));
+        QCOMPARE(opener->themeLanguageMarker, QStringLiteral("1"));
+        for (int line = 3; line <= 279; ++line) {
+            const QString expected = isSettingLine(line) ? QString::fromLocal8Bit(settingLine(*saver, line))
+                                                         : QStringLiteral(" rt %1").arg(line);
+            QCOMPARE(tk::paintLine(*opener, line), expected);
+        }
+        QVERIFY(Rainbow::of(*opener) == kSome);
+        // Saved again, the file is the same to the byte.
+        save(*opener, chooser, folder.file("Again.txt"));
+        QCOMPARE(tk::readAll(folder.file("Again.txt")), tk::readAll(folder.file("Round Trip.txt")));
+    }
+
+    void settingTextsComeBack_data()
+    {
+        QTest::addColumn<QByteArray>("flagLine");
+        QTest::addColumn<QByteArray>("chosenLine");
+        QTest::addColumn<QByteArray>("numberLine");
+        QTest::addColumn<bool>("flag");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<int>("number");
+        // Before: target set, colour not chosen, type and stops 2.
+        QTest::newRow("1, 0, 0") << QByteArray("1") << QByteArray("0") << QByteArray("0") << true << false << 0;
+        QTest::newRow("0, 1, 5") << QByteArray("0") << QByteArray("1") << QByteArray("5") << false << true << 5;
+        QTest::newRow("an older file's empty lines")
+            << QByteArray() << QByteArray() << QByteArray() << false << true << 2;
+        QTest::newRow("words") << QByteArray("true") << QByteArray("false") << QByteArray("one") << false << true
+                               << 2;
+        QTest::newRow("blanks") << QByteArray(" 1") << QByteArray("0 ") << QByteArray("3 ") << false << true << 2;
+        QTest::newRow("beyond the ranges") << QByteArray("1") << QByteArray("0") << QByteArray("11") << true
+                                           << false << 2;
+    }
+    void settingTextsComeBack()
+    {
+        QFETCH(QByteArray, flagLine);
+        QFETCH(QByteArray, chosenLine);
+        QFETCH(QByteArray, numberLine);
+        QFETCH(bool, flag);
+        QFETCH(bool, chosen);
+        QFETCH(int, number);
+        tk::Folder folder;
+        auto w = th::makeMainWindow();
+        w->rainbowEnglishOn = true;
+        w->rainbowGradColorChosen = false;
+        w->rainbowBgGradType = 2;
+        w->rainbowBgStopSlider = 2;
+        QList<QByteArray> lines = freshLines(*w);
+        lines[258] = flagLine;   // English target
+        lines[266] = chosenLine; // second colour chosen
+        lines[264] = numberLine; // background type
+        lines[267] = numberLine; // background stop
+        tk::writeFile(folder.file("settings.txt"), tk::joined(lines));
+        tk::Chooser chooser;
+        open(*w, chooser, folder.file("settings.txt"));
+        QCOMPARE(w->rainbowEnglishOn, flag);
+        QCOMPARE(w->rainbowGradColorChosen, chosen);
+        QCOMPARE(w->rainbowBgGradType, number);
+        QCOMPARE(w->rainbowBgStopSlider, number);
+        QCOMPARE(w->rainbowBorderGradType, 1);
+        QCOMPARE(w->rainbowBorderStopSlider, 5);
+    }
+
+    void stopOfTenComesBack()
+    {
+        tk::Folder folder;
+        auto w = th::makeMainWindow();
+        QList<QByteArray> lines = freshLines(*w);
+        lines[267] = "10";
+        lines[263] = "10";
+        tk::writeFile(folder.file("ten.txt"), tk::joined(lines));
+        tk::Chooser chooser;
+        open(*w, chooser, folder.file("ten.txt"));
+        QCOMPARE(w->rainbowBgStopSlider, 10);
+        QCOMPARE(w->rainbowBorderGradType, 1);
+    }
+
+    void refusedFilesChangeNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        const QString notPaint = QString::fromLatin1(kNotPaint);
+        const QString notEnglish = QString::fromLatin1(kNotEnglish);
+        const QList<QByteArray> good = tk::fixtureLines("paint_theme_tokens.txt");
+        auto with = [&good](int line, const QByteArray &text) {
+            QList<QByteArray> lines = good;
+            lines[line - 1] = text;
+            return tk::joined(lines);
+        };
+        QTest::newRow("a keyboard theme") << "file" << tk::readAll(tk::fixturePath("keyboard_theme_tokens.txt"))
+                                          << notPaint;
+        QTest::newRow("empty") << "file" << QByteArray() << notEnglish;
+        QTest::newRow("one line") << "file" << QByteArray("1\n") << notEnglish;
+        QTest::newRow("278 lines") << "file" << tk::joined(good.mid(0, 278)) << notPaint;
+        QTest::newRow("another language") << "file" << with(2, "0") << notEnglish;
+        QTest::newRow("binary") << "file" << with(100, QByteArray("\0\0\0\xff", 4)) << notPaint;
+        QTest::newRow("2 MiB") << "file" << tk::joined(good) + QByteArray(2 << 20, '\n') << notPaint;
+        QTest::newRow("a brace in a key background")
+            << "file" << with(160, "background-color: red;} * { background-color: red;") << notPaint;
+        QTest::newRow("a brace in a letter colour") << "file" << with(3, "color: red; }") << notPaint;
+        QTest::newRow("unreadable") << "unreadable" << tk::joined(good) << notPaint;
+        QTest::newRow("a directory") << "directory" << QByteArray() << notPaint;
+    }
+    void refusedFilesChangeNothing()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        tk::Folder folder;
+        auto w = th::makeMainWindow();
+        tk::Chooser chooser;
+        save(*w, chooser, folder.file("Good One.txt"));
+        open(*w, chooser, folder.file("Good One.txt"));
+        QVERIFY(w->ui->paintTheme_3->isHidden());
+        kSome.setOn(*w);
+        w->rainbowEnglishOnText = QStringLiteral("0");
+
+        const QStringList members = tk::paintMembers(*w);
+        const QList<int> settings = tk::loadedSettings(*w);
+        const QMap<QString, QString> sheets = tk::styleSheets(*w);
+        const tk::Labels labels(*w);
+        const QString bad = folder.file("bad.txt");
+        if (kind == QLatin1String("directory"))
+            QVERIFY(QDir().mkpath(bad));
+        else
+            tk::writeFile(bad, bytes);
+        if (kind == QLatin1String("unreadable")) {
+            QVERIFY(QFile::setPermissions(bad, {}));
+            tk::Unprivileged nobody;
+            open(*w, chooser, bad);
+        } else {
+            open(*w, chooser, bad);
+        }
+
+        const Ui::quorvane &f = *w->ui;
+        QVERIFY(!f.paintTheme_3->isHidden());
+        QCOMPARE(f.paintTheme_3->text(), message);
+        QCOMPARE(tk::paintMembers(*w), members);
+        QCOMPARE(tk::loadedSettings(*w), settings);
+        QVERIFY(tk::styleSheets(*w) == sheets);
+        tk::Labels expected = labels;
+        expected.texts[5] = message;
+        expected.hidden[5] = false;
+        QVERIFY(tk::Labels(*w) == expected);
+        QCOMPARE(f.paintTheme->text(), QStringLiteral("Good One"));
+    }
+
+    // A cancelled open applies nothing: the settings keep values their
+    // texts disagree with.
+    void cancelledDialogsChangeNothing()
+    {
+        tk::Folder folder;
+        auto w = th::makeMainWindow();
+        tk::Chooser chooser;
+        save(*w, chooser, folder.file("Kept.txt"));
+        open(*w, chooser, folder.file("Kept.txt"));
+        kSome.setOn(*w);
+        w->rainbowEnglishOnText = QStringLiteral("0");
+        w->rainbowBgGradTypeText = QStringLiteral("2");
+
+        const QStringList members = tk::paintMembers(*w);
+        const QMap<QString, QString> sheets = tk::styleSheets(*w);
+        const tk::Labels labels(*w);
+        const QStringList files = folder.entries();
+        open(*w, chooser, QString());
+        save(*w, chooser, QString());
+
+        QCOMPARE(tk::paintMembers(*w), members);
+        QVERIFY(Rainbow::of(*w) == kSome);
+        QVERIFY(tk::styleSheets(*w) == sheets);
+        QVERIFY(tk::Labels(*w) == labels);
+        QCOMPARE(folder.entries(), files);
+    }
+
+    void failedWriteKeepsTheOldFile()
+    {
+        tk::Folder folder;
+        auto w = th::makeMainWindow();
+        tk::Chooser chooser;
+        const QString path = folder.file("Mine.txt");
+        save(*w, chooser, path);
+        const QByteArray old = tk::readAll(path);
+        const QStringList files = folder.entries();
+
+        kSome.setOn(*w);
+        QVERIFY(QFile::setPermissions(folder.path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                       | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+        {
+            tk::Unprivileged nobody;
+            save(*w, chooser, path);
+        }
+        QVERIFY(QFile::setPermissions(folder.path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(tk::readAll(path), old);
+        QCOMPARE(folder.entries(), files);
+        QCOMPARE(w->ui->paintTheme_3->text(), QString::fromLatin1(kNotSaved));
+        QVERIFY(!w->ui->paintTheme_3->isHidden());
+        QCOMPARE(w->rainbowEnglishOnText, QStringLiteral("0"));
+        QCOMPARE(w->rainbowBgStopSliderText, QStringLiteral("5"));
+
+        w->rainbowKeyBgSheets[10] = QStringLiteral("background-color: red;\r\n");
+        save(*w, chooser, path);
+        QCOMPARE(tk::readAll(path), old);
+
+        w->rainbowKeyBgSheets[10] = QStringLiteral("background-color: red;");
+        save(*w, chooser, path);
+        QVERIFY(w->ui->paintTheme_3->isHidden());
+        const QList<QByteArray> lines = tk::readAll(path).split('\n');
+        QCOMPARE(lines.value(160), QByteArray("background-color: red;"));
+        QCOMPARE(lines.value(258), QByteArray("1"));
+    }
+};
+
+STROVIC_TEST_MAIN(TestThemesPaint)
+#include "tst_themes_paint.moc"

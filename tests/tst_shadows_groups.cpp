@@ -20,7 +20,7 @@
 
 namespace {
 
-// What the spec of a group says, written out: its controls, its members,
+// Each group written out by hand: its controls, its members,
 // the distance at slider positions 0, 2 (the start) and 4, and its widgets
 // in their order.
 struct Fixture {

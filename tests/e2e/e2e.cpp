@@ -1,4 +1,6 @@
 #include "e2e.h"
+#include "layout.h"
+#include <QDebug>
 
 #include <QElapsedTimer>
 #include <QtEndian>
@@ -560,6 +562,97 @@ bool pollUntil(const std::function<bool()> &condition, int deadlineMs)
         QTest::qWait(100);
     }
     return true;
+}
+
+
+WidgetInfo named(Session &s, const QString &name)
+{
+    return mainWindowWidget(s.tree(), name);
+}
+
+QString textOf(Session &s, const QString &name)
+{
+    return named(s, name).text;
+}
+
+bool clickWhenShown(Session &s, const QString &name)
+{
+    WidgetInfo w;
+    const bool shown = s.waitUntil(name + QStringLiteral(" to show"), [&](QString &seen) {
+        w = named(s, name);
+        seen = w.visible ? QStringLiteral("visible") : QStringLiteral("hidden");
+        return w.visible && !w.geometry.isEmpty();
+    });
+    return shown && s.click(w.geometry.center().x(), w.geometry.top() + 4);
+}
+
+QString keycodeOf(int index)
+{
+    namespace layout = strovic::layout;
+    return QString::number(layout::nativeScanCodeForKey(layout::keyNumberForCharacter(index)));
+}
+
+WidgetInfo fileNameField(Session &s)
+{
+    for (const WidgetInfo &w : s.tree())
+        if (w.path.startsWith(QStringLiteral("QFileDialog")) && w.path.endsWith(QStringLiteral("/fileNameEdit")))
+            return w;
+    return {};
+}
+
+bool focusWindow(Session &s, const QString &titlePattern)
+{
+    const QStringList ids = s.windows(titlePattern);
+    if (ids.isEmpty())
+        qWarning() << "no window" << titlePattern;
+    return !ids.isEmpty() && s.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), ids.last()});
+}
+
+bool chooseInDialog(Session &s, const QString &opener, const QString &typed)
+{
+    const WidgetInfo button = named(s, opener);
+    if (!button.visible || !s.click(button.geometry)) {
+        qWarning() << "no button" << opener;
+        return false;
+    }
+    if (!s.waitForWindow(kFileDialogTitle, kStallMs) || !focusWindow(s, kFileDialogTitle)) {
+        qWarning() << "no dialog; windows:" << s.windows();
+        for (const QString &id : s.windows()) {
+            QString name;
+            s.xdotool({QStringLiteral("getwindowname"), id}, &name);
+            qWarning() << id << name;
+        }
+        return false;
+    }
+    if (!pollUntil([&] { return fileNameField(s).visible; })) {
+        qWarning() << "no name field";
+        return false;
+    }
+    // A window that has gone may still be found by its title for a moment:
+    // the pointer over the field sends the keys there as well.
+    if (!s.click(fileNameField(s).geometry))
+        return false;
+    if (typed.isEmpty()) {
+        s.key(QStringLiteral("Escape"));
+    } else {
+        if (!s.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), typed}))
+            return false;
+        if (!pollUntil([&] { return fileNameField(s).text == typed; })) {
+            qWarning() << "typed" << fileNameField(s).text;
+            return false;
+        }
+        // A completion list may be open over the field: the first Return
+        // may only close it.
+        s.key(QStringLiteral("Return"));
+        pollUntil([&] { return !fileNameField(s).visible; }, 3000);
+        if (fileNameField(s).visible)
+            s.key(QStringLiteral("Return"));
+    }
+    if (!pollUntil([&] { return !fileNameField(s).visible; })) {
+        qWarning() << "dialog stays" << fileNameField(s).text;
+        return false;
+    }
+    return focusWindow(s, kMainWindowTitlePattern);
 }
 
 } // namespace e2e

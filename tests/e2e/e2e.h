@@ -209,3 +209,33 @@ QString describe(const T &value)
         });                                                                                                    \
         QVERIFY2(e2eMet_, qPrintable((session).stallReport()));                                                \
     } while (false)
+
+namespace e2e {
+
+// The main window's widget `name`, from a fresh reading of the tree.
+WidgetInfo named(Session &s, const QString &name);
+QString textOf(Session &s, const QString &name);
+
+// Waits until the main window's widget `name` shows, then clicks near its
+// top: a guide line of the line highlight may cross the middle of a button.
+bool clickWhenShown(Session &s, const QString &name);
+
+// The X keycode of the physical key that carries character `index`.
+QString keycodeOf(int index);
+
+// The title of the program's file dialogs.
+inline const QString kFileDialogTitle = QStringLiteral("^Open$");
+
+// The file dialog's file name field, from one reading of the tree.
+WidgetInfo fileNameField(Session &s);
+
+// There is no window manager: the window the keys are meant for is given
+// the input focus by hand.
+bool focusWindow(Session &s, const QString &titlePattern);
+
+// Clicks `opener`, waits for the file dialog, then types `typed` and
+// Return, or presses Escape when `typed` is empty; true once the dialog has
+// gone and the main window has the focus again.
+bool chooseInDialog(Session &s, const QString &opener, const QString &typed);
+
+} // namespace e2e

@@ -20,11 +20,6 @@ const QString kEven = QStringLiteral("border: none; background-color: blue;     
 // The pages of the colour panel in tab order.
 const QStringList kPages{"tab1111", "tab2111", "tab3", "tab_4", "tab_5", "tab", "tab_3111", "tab_6", "tab_4111", "tab_2"};
 
-e2e::WidgetInfo named(e2e::Session &s, const QString &name)
-{
-    return e2e::mainWindowWidget(s.tree(), name);
-}
-
 bool clickNamed(e2e::Session &s, const QString &name)
 {
     const e2e::WidgetInfo w = named(s, name);

@@ -12,33 +12,9 @@
 
 namespace {
 
+using e2e::keycodeOf;
+
 namespace layout = strovic::layout;
-
-e2e::WidgetInfo named(e2e::Session &s, const QString &name)
-{
-    return e2e::mainWindowWidget(s.tree(), name);
-}
-
-QString textOf(e2e::Session &s, const QString &name)
-{
-    return named(s, name).text;
-}
-
-bool clickNamed(e2e::Session &s, const QString &name)
-{
-    e2e::WidgetInfo w;
-    const bool shown = s.waitUntil(name + QStringLiteral(" to show"), [&](QString &seen) {
-        w = named(s, name);
-        seen = w.visible ? QStringLiteral("visible") : QStringLiteral("hidden");
-        return w.visible && !w.geometry.isEmpty();
-    });
-    return shown && s.click(w.geometry.center().x(), w.geometry.top() + 4);
-}
-
-QString keycodeOf(int index)
-{
-    return QString::number(layout::nativeScanCodeForKey(layout::keyNumberForCharacter(index)));
-}
 
 // The mean grey level inside a key, away from its rounded edge.
 double brightness(const QImage &screen, const QRect &key)
@@ -91,10 +67,10 @@ private slots:
 
         // Options, the Strovic Keyboard panel, "Fade Out/In", and the menu
         // closed again.
-        QVERIFY(clickNamed(s, QStringLiteral("options")));
+        QVERIFY(clickWhenShown(s, QStringLiteral("options")));
         E2E_TRY_COMPARE(s, named(s, QStringLiteral("tableOfContents")).geometry.topLeft(),
                                   origin + QPoint(1070, 0));
-        QVERIFY(clickNamed(s, QStringLiteral("menuStrovicKeyboard")));
+        QVERIFY(clickWhenShown(s, QStringLiteral("menuStrovicKeyboard")));
         E2E_TRY_COMPARE(s, textOf(s, QStringLiteral("menuStrovicKeyboard")), QStringLiteral("Close"));
         const e2e::WidgetInfo radio = named(s, QStringLiteral("fadeOutIn"));
         QVERIFY(radio.visible);
@@ -105,10 +81,10 @@ private slots:
         E2E_TRY_COMPARE(s, named(s, QStringLiteral("tableOfContents")).geometry.topLeft(),
                                   origin + QPoint(1215, 0));
 
-        QVERIFY(clickNamed(s, QStringLiteral("pbForwardVarious")));
+        QVERIFY(clickWhenShown(s, QStringLiteral("pbForwardVarious")));
         E2E_TRY_COMPARE(s, textOf(s, QStringLiteral("type")), QStringLiteral("Lowercase"));
         E2E_TRY_VERIFY(s, !named(s, QStringLiteral("shieldStart")).visible);
-        QVERIFY(clickNamed(s, QStringLiteral("start")));
+        QVERIFY(clickWhenShown(s, QStringLiteral("start")));
         E2E_TRY_COMPARE(s, textOf(s, QStringLiteral("leMatch")), QStringLiteral("а"));
         E2E_TRY_COMPARE(s, s.windows(e2e::kMainWindowTitlePattern).size(), 1);
         QVERIFY(s.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"),

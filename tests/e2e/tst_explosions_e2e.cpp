@@ -16,85 +16,9 @@
 
 namespace {
 
+using e2e::keycodeOf;
+
 namespace layout = strovic::layout;
-
-e2e::WidgetInfo named(e2e::Session &s, const QString &name)
-{
-    return e2e::mainWindowWidget(s.tree(), name);
-}
-
-QString textOf(e2e::Session &s, const QString &name)
-{
-    return named(s, name).text;
-}
-
-bool clickNamed(e2e::Session &s, const QString &name)
-{
-    e2e::WidgetInfo w;
-    const bool shown = s.waitUntil(name + QStringLiteral(" to show"), [&](QString &seen) {
-        w = named(s, name);
-        seen = w.visible ? QStringLiteral("visible") : QStringLiteral("hidden");
-        return w.visible && !w.geometry.isEmpty();
-    });
-    return shown && s.click(w.geometry.center().x(), w.geometry.top() + 4);
-}
-
-QString keycodeOf(int index)
-{
-    return QString::number(layout::nativeScanCodeForKey(layout::keyNumberForCharacter(index)));
-}
-
-const QString kDialogTitle = QStringLiteral("^Open$");
-
-// The dialog's file name field, from one reading of the tree.
-e2e::WidgetInfo nameField(e2e::Session &s)
-{
-    for (const e2e::WidgetInfo &w : s.tree())
-        if (w.path.startsWith(QStringLiteral("QFileDialog")) && w.path.endsWith(QStringLiteral("/fileNameEdit")))
-            return w;
-    return {};
-}
-
-// There is no window manager: the window the keys are meant for is given
-// the input focus by hand.
-bool focusWindow(e2e::Session &s, const QString &titlePattern)
-{
-    const QStringList ids = s.windows(titlePattern);
-    return !ids.isEmpty() && s.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), ids.last()});
-}
-
-// Clicks `opener`, waits for the file dialog, then types `typed` and
-// Return, or presses Escape when `typed` is empty; true once the dialog has
-// gone and the main window has the focus again.
-bool chooseInDialog(e2e::Session &s, const QString &opener, const QString &typed)
-{
-    const e2e::WidgetInfo button = named(s, opener);
-    if (!button.visible || !s.click(button.geometry))
-        return false;
-    if (!s.waitForWindow(kDialogTitle, e2e::kStallMs) || !focusWindow(s, kDialogTitle))
-        return false;
-    if (!e2e::pollUntil([&] { return nameField(s).visible; }))
-        return false;
-    if (!s.click(nameField(s).geometry))
-        return false;
-    if (typed.isEmpty()) {
-        s.key(QStringLiteral("Escape"));
-    } else {
-        if (!s.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), typed}))
-            return false;
-        if (!e2e::pollUntil([&] { return nameField(s).text == typed; }))
-            return false;
-        // A completion list may be open over the field: the first Return
-        // may only close it.
-        s.key(QStringLiteral("Return"));
-        e2e::pollUntil([&] { return !nameField(s).visible; }, 3000);
-        if (nameField(s).visible)
-            s.key(QStringLiteral("Return"));
-    }
-    if (!e2e::pollUntil([&] { return !nameField(s).visible; }))
-        return false;
-    return focusWindow(s, e2e::kMainWindowTitlePattern);
-}
 
 // The thumbnail's picture as the screen shows it.
 QImage thumbnail(e2e::Session &s)
@@ -141,9 +65,9 @@ private slots:
 
         // Options, the Strovic Keyboard panel, "Fire Ball", and the menu
         // closed again, which loads the GIF into the key movies.
-        QVERIFY(clickNamed(s, QStringLiteral("options")));
+        QVERIFY(clickWhenShown(s, QStringLiteral("options")));
         E2E_TRY_COMPARE(s, named(s, QStringLiteral("tableOfContents")).geometry.topLeft(), origin + QPoint(1070, 0));
-        QVERIFY(clickNamed(s, QStringLiteral("menuStrovicKeyboard")));
+        QVERIFY(clickWhenShown(s, QStringLiteral("menuStrovicKeyboard")));
         E2E_TRY_COMPARE(s, textOf(s, QStringLiteral("menuStrovicKeyboard")), QStringLiteral("Close"));
         const e2e::WidgetInfo radio = named(s, QStringLiteral("explosion"));
         QVERIFY(radio.visible);
@@ -153,10 +77,10 @@ private slots:
         QVERIFY(s.click(closeX.geometry.x() + 55, closeX.geometry.y() + 33));
         E2E_TRY_COMPARE(s, named(s, QStringLiteral("tableOfContents")).geometry.topLeft(), origin + QPoint(1215, 0));
 
-        QVERIFY(clickNamed(s, QStringLiteral("pbForwardVarious")));
+        QVERIFY(clickWhenShown(s, QStringLiteral("pbForwardVarious")));
         E2E_TRY_COMPARE(s, textOf(s, QStringLiteral("type")), QStringLiteral("Lowercase"));
         E2E_TRY_VERIFY(s, !named(s, QStringLiteral("shieldStart")).visible);
-        QVERIFY(clickNamed(s, QStringLiteral("start")));
+        QVERIFY(clickWhenShown(s, QStringLiteral("start")));
         E2E_TRY_COMPARE(s, textOf(s, QStringLiteral("leMatch")), QStringLiteral("а"));
         E2E_TRY_COMPARE(s, s.windows(e2e::kMainWindowTitlePattern).size(), 1);
         QVERIFY(s.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"),
@@ -207,7 +131,7 @@ private slots:
         QVERIFY2(pulseSeen, "no pulse label was seen over its key");
 
         // Stop: every typed key is back, its picture home.
-        QVERIFY(clickNamed(s, QStringLiteral("stop")));
+        QVERIFY(clickWhenShown(s, QStringLiteral("stop")));
         for (int index = 0; index < typed; ++index) {
             const int key = layout::keyNumberForCharacter(index);
             E2E_TRY_VERIFY(s, named(s, QStringLiteral("bg%1").arg(key)).visible);
@@ -233,9 +157,9 @@ private slots:
         }
         QPoint origin;
         QVERIFY2(s.openMainWindow(&origin), qPrintable(s.stallReport()));
-        QVERIFY(clickNamed(s, QStringLiteral("options")));
+        QVERIFY(clickWhenShown(s, QStringLiteral("options")));
         E2E_TRY_COMPARE(s, named(s, QStringLiteral("tableOfContents")).geometry.topLeft(), origin + QPoint(1070, 0));
-        QVERIFY(clickNamed(s, QStringLiteral("menuStrovicKeyboard")));
+        QVERIFY(clickWhenShown(s, QStringLiteral("menuStrovicKeyboard")));
         E2E_TRY_COMPARE(s, textOf(s, QStringLiteral("menuStrovicKeyboard")), QStringLiteral("Close"));
         // The empty label: its frame is all that is drawn.
         const QImage emptyLabel = thumbnail(s);

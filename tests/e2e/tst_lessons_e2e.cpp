@@ -11,32 +11,9 @@
 
 namespace {
 
+using e2e::keycodeOf;
+
 namespace layout = strovic::layout;
-
-QString textOf(e2e::Session &s, const QString &name)
-{
-    return e2e::mainWindowWidget(s.tree(), name).text;
-}
-
-// Clicks near the top of the widget: a guide line of the line highlight may
-// cross the middle of a tutorial button.
-bool clickNamed(e2e::Session &s, const QString &name)
-{
-    e2e::WidgetInfo w;
-    return s.waitUntil(QStringLiteral("a visible ") + name,
-                       [&](QString &seen) {
-                           w = e2e::mainWindowWidget(s.tree(), name);
-                           seen = w.visible ? QStringLiteral("visible") : QStringLiteral("hidden or missing");
-                           return w.visible && !w.geometry.isEmpty();
-                       })
-           && s.click(w.geometry.center().x(), w.geometry.top() + 4);
-}
-
-// The X keycode of the physical key that carries the character.
-QString keycodeOf(int index)
-{
-    return QString::number(layout::nativeScanCodeForKey(layout::keyNumberForCharacter(index)));
-}
 
 const QString kSpace = QString::number(layout::nativeScanCodeForKey(layout::Spacebar));
 
@@ -66,12 +43,12 @@ class TestLessonsE2E : public QObject
 
         // The Lowercase Forward tutorial plays; its shields keep Start from
         // being clicked until it is over.
-        QVERIFY2(clickNamed(s, QStringLiteral("pbForwardVarious")), qPrintable(s.stallReport()));
+        QVERIFY2(clickWhenShown(s, QStringLiteral("pbForwardVarious")), qPrintable(s.stallReport()));
         E2E_TRY_COMPARE(s, textOf(s, QStringLiteral("type")), QStringLiteral("Lowercase"));
         QCOMPARE(textOf(s, QStringLiteral("direction")), QStringLiteral("Forward"));
         E2E_TRY_VERIFY(s, !e2e::mainWindowWidget(s.tree(), QStringLiteral("shieldStart")).visible);
 
-        QVERIFY2(clickNamed(s, QStringLiteral("start")), qPrintable(s.stallReport()));
+        QVERIFY2(clickWhenShown(s, QStringLiteral("start")), qPrintable(s.stallReport()));
         E2E_TRY_COMPARE(s, textOf(s, QStringLiteral("leMatch")), QStringLiteral("а"));
         // No window manager: the window takes the keyboard focus by request,
         // and the pointer stays over it after the click on Start.

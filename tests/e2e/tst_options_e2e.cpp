@@ -16,12 +16,6 @@ const QString kKeyF = QStringLiteral("41");
 // "а" lit on its Russian legend: the keypress colour, lower case.
 const QString kLitLegend = QStringLiteral("color: blue;");
 
-// The main window's widget whose path ends in "/name", as it is now.
-e2e::WidgetInfo named(e2e::Session &s, const QString &name)
-{
-    return e2e::mainWindowWidget(s.tree(), name);
-}
-
 // Holds F down until "а" lights up on its key, then lets go; true when it lit.
 bool typingLights(e2e::Session &s)
 {

@@ -461,11 +461,14 @@ private slots:
     void liveHandlersConnected()
     {
         auto w = th::makeMainWindow();
-        for (int n = 1; n <= quorvane::colorDialogCount; ++n)
-            QVERIFY2(dialogOf(*w, n).receivers(SIGNAL(currentColorChanged(QColor))) >= 1, QByteArray::number(n));
-        const QList<int> ours{1, 2, 3, 10, 11, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29, 30};
-        for (int n : ours)
-            QVERIFY2(dialogOf(*w, n).receivers(SIGNAL(currentColorChanged(QColor))) == 1, QByteArray::number(n));
+        const QList<int> regionAndText{1, 2, 3, 10, 11, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29, 30};
+        for (int n = 1; n <= quorvane::colorDialogCount; ++n) {
+            // The key-press, mouse-over, line, wallpaper and game-play base
+            // colours have handlers of their own, connected when present.
+            const QByteArray own = "newColor" + QByteArray::number(n) + "(QColor)";
+            const int expected = regionAndText.contains(n) || quorvane::staticMetaObject.indexOfSlot(own.constData()) >= 0;
+            QVERIFY2(dialogOf(*w, n).receivers(SIGNAL(currentColorChanged(QColor))) == expected, QByteArray::number(n));
+        }
         w->enableColor28();
         dialogOf(*w, 28).setCurrentColor(kColour);
         w->gamePlayBgGradColor = QStringLiteral("white");

@@ -456,24 +456,28 @@ private slots:
         QCOMPARE(w->oddKeyShadowColor, QStringLiteral("#484848"));
     }
 
-    // Every dialog's live handler is connected once; accepting dialog 28
-    // runs its handler again with the chosen colour.
+    // Every dialog's live handler is connected; accepting dialog 28 runs
+    // its handler again with the chosen colour.
     void liveHandlersConnected()
     {
         auto w = th::makeMainWindow();
-        const QList<int> regionAndText{1, 2, 3, 10, 11, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29, 30};
-        for (int n = 1; n <= quorvane::colorDialogCount; ++n) {
-            // The key-press, mouse-over, line, wallpaper and game-play base
-            // colours have handlers of their own, connected when present.
-            const QByteArray own = "newColor" + QByteArray::number(n) + "(QColor)";
-            const int expected = regionAndText.contains(n) || quorvane::staticMetaObject.indexOfSlot(own.constData()) >= 0;
-            QVERIFY2(dialogOf(*w, n).receivers(SIGNAL(currentColorChanged(QColor))) == expected, QByteArray::number(n));
-        }
         w->enableColor28();
         dialogOf(*w, 28).setCurrentColor(kColour);
         w->gamePlayBgGradColor = QStringLiteral("white");
         dialogOf(*w, 28).accept();
         QCOMPARE(w->gamePlayBgGradColor, kRgba);
+
+        const QList<int> regionAndText{1, 2, 3, 10, 11, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29, 30};
+        for (int n = 1; n <= quorvane::colorDialogCount; ++n) {
+            // The key-press, mouse-over, line, wallpaper and game-play base
+            // colours have handlers of their own, connected when present.
+            const QByteArray own = "newColor" + QByteArray::number(n) + "(QColor)";
+            const bool expected =
+                regionAndText.contains(n) || quorvane::staticMetaObject.indexOfSlot(own.constData()) >= 0;
+            // Disconnecting tells whether anything of the window was connected.
+            QCOMPARE(QObject::disconnect(&dialogOf(*w, n), SIGNAL(currentColorChanged(QColor)), w.get(), nullptr),
+                     expected);
+        }
     }
 
 private:

@@ -245,11 +245,12 @@ private slots:
         QTest::newRow("20 ABC Bar Background Gradient")
             << 20 << QStringList{"finishedBgGradColor", "finishedBgRadialGradColor", "finishedBgColor"}
             << QStringList{kRgba, kName, "rgb(115, 115, 115)"};
+        // Dialog 21 shows no alpha channel, so the colour it reports is opaque.
         QTest::newRow("21 line bars, Both")
             << 21
             << QStringList{"lineHighVBgGradColor", "lineHighVBgRadialGradColor", "lineHighHBgGradColor", "lineHighVBgSheet"}
-            << QStringList{kRgba, kName, "blue",
-                           "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 rgba(12, 34, 56, 200 ) "
+            << QStringList{"rgba(12, 34, 56, 255 ) ", kName, "blue",
+                           "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 rgba(12, 34, 56, 255 ) "
                            ", stop: .5  blue);"};
         QTest::newRow("22 Wallpaper Background Gradient")
             << 22 << QStringList{"wallpaperBgGradColor", "wallpaperBorderGradColor", "wallpaperBgColor"}

@@ -744,6 +744,57 @@ public slots:
     // (key_shape.cpp).
     void makeCircle(int);
 
+    // Colour dialogs: opening them and the live colours (colours/)
+public slots:
+    // Each opens its dialog without waiting for it and remembers the colour
+    // it shows, which Cancel puts back.
+#define STROVIC_EACH_COLOR_DIALOG(X) \
+    X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) \
+    X(16) X(17) X(18) X(19) X(20) X(21) X(22) X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30)
+#define STROVIC_ENABLE_COLOR_SLOT(n) void enableColor##n() { openColorDialog(n); }
+    STROVIC_EACH_COLOR_DIALOG(STROVIC_ENABLE_COLOR_SLOT)
+#undef STROVIC_ENABLE_COLOR_SLOT
+#undef STROVIC_EACH_COLOR_DIALOG
+    // The live handlers of the region colours: each writes the colour the
+    // learner points at into its region's chosen target and rebuilds the
+    // region. The names are old and do not say the region; the dialog
+    // numbers do.
+    void akoKeysBg_2(const QColor &color) { liveBaseColour(3, color); }
+    void akoFinishedKeysBg(const QColor &color) { liveBaseColour(11, color); }
+    void akoKeysBg_8(const QColor &color) { liveBaseColour(16, color); }
+    void akoKeysBg_11(const QColor &color) { liveBaseColour(23, color); }
+    void akoKeysBg_3(const QColor &color) { liveGradientColour(14, color); }
+    void akoKeysBg_4(const QColor &color) { liveGradientColour(17, color); }
+    void akoKeysBg_5(const QColor &color) { liveGradientColour(18, color); }
+    void akoKeysBg_6(const QColor &color) { liveGradientColour(19, color); }
+    void akoKeysBg_7(const QColor &color) { liveGradientColour(20, color); }
+    void akoKeysBg_9(const QColor &color) { liveGradientColour(21, color); }
+    void akoKeysBg_10(const QColor &color) { liveGradientColour(22, color); }
+    void akoKeysBg_12(const QColor &color) { liveGradientColour(24, color); }
+    void ako27(const QColor &color) { liveGradientColour(28, color); }
+    // The live handlers of the text and shadow colours.
+    void akoKeysEng_2(const QColor &color);
+    void akoKeysQrv_2(const QColor &color);
+    void akoFinishedKeysColor(const QColor &color);
+    void akoKeysQrv_3(const QColor &color);
+    void akoKeysEng_25(const QColor &color);
+    void akoKeysEng_26(const QColor &color) { liveShadowColours(26, color); }
+    void ako29(const QColor &color);
+    void ako30(const QColor &color) { liveShadowColours(30, color); }
+
+public:
+    void openColorDialog(int dialog);
+    // Dialogs 3, 11, 16 and 23, and the nine gradient-colour dialogs.
+    void liveBaseColour(int dialog, const QColor &color);
+    void liveGradientColour(int dialog, const QColor &color);
+    // Dialogs 26 and 30: the colours of the shadow groups that are on.
+    void liveShadowColours(int dialog, const QColor &color);
+
+private:
+    // The signals of the thirty dialogs to their handlers, once, after the
+    // dialogs have their start colours.
+    void connectColorDialogs();
+
     // Line highlight
 public slots:
     // The two bars that cross the window at the key of the character to type

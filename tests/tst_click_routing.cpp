@@ -234,12 +234,8 @@ QVector<ExpectedRoute> expectedRoutes()
 // those routes are not in the table. A slot that the window gains leaves this
 // list, and its routes enter the table with it.
 const QList<QByteArray> kSlotsToCome{
-    "enableColor1", "enableColor10", "enableColor11", "enableColor12", "enableColor13", "enableColor14",
-    "enableColor15", "enableColor16", "enableColor17", "enableColor18", "enableColor19", "enableColor2",
-    "enableColor20", "enableColor21", "enableColor22", "enableColor25", "enableColor26", "enableColor27",
-    "enableColor28", "enableColor29", "enableColor3", "enableColor30", "enableColor4", "enableColor5", "enableColor6",
-    "enableColor7", "enableColor8", "enableColor9", "rainbowBackground", "rainbowBackgroundGradient",
-    "shadowTh1", "shadowTh2", "shadowTh3", "shadowTh4", "theme1_Border_function", "theme2_Border_function",
+    "rainbowBackground", "rainbowBackgroundGradient", "shadowTh1", "shadowTh2", "shadowTh3", "shadowTh4",
+    "theme1_Border_function", "theme2_Border_function",
     "theme3_Background_function",
 };
 

@@ -3,8 +3,10 @@
 
 #include "quorvane.h"
 
+#include <QByteArray>
 #include <QColorDialog>
 #include <QIcon>
+#include <QMetaObject>
 #include <QPoint>
 
 namespace {
@@ -59,6 +61,74 @@ const DialogSetUp kDialogs[] = {
 
 static_assert(sizeof kDialogs / sizeof kDialogs[0] == quorvane::colorDialogCount, "one row per dialog");
 
+// The handlers of one dialog. The live handler runs on every colour the
+// learner points at and again when Cancel puts the remembered colour back;
+// the chosen-colour handler applies the colour once more on OK; on OK,
+// `before` (a region's builder) runs ahead of the accept handler.
+struct DialogHandlers {
+    int number;
+    const char *live;   // currentColorChanged(QColor)
+    const char *chosen; // colorSelected(QColor); nullptr: none
+    const char *before; // accepted(), ahead of the accept handler; nullptr: none
+};
+
+// The accept handlers are rejectedFlagNTrue and the cancel handlers
+// colorNRejected, by the dialog's number; the names are old, the accept
+// handler's included.
+// clang-format off
+const DialogHandlers kHandlers[] = {
+    { 1, "akoKeysEng_2",         nullptr,        nullptr},
+    { 2, "akoKeysQrv_2",         nullptr,        nullptr},
+    { 3, "akoKeysBg_2",          nullptr,        nullptr},
+    { 4, "newColor4",            nullptr,        nullptr},
+    { 5, "newColor5",            nullptr,        nullptr},
+    { 6, "newColor6",            nullptr,        nullptr},
+    { 7, "newColor7",            nullptr,        nullptr},
+    { 8, "newColor8",            nullptr,        nullptr},
+    { 9, "newColor9",            nullptr,        nullptr},
+    {10, "akoFinishedKeysColor", "newColor10",   nullptr},
+    {11, "akoFinishedKeysBg",    "newColor11",   nullptr},
+    {12, "newColor12",           nullptr,        nullptr},
+    {13, "newColor13",           nullptr,        nullptr},
+    {14, "akoKeysBg_3",          nullptr,        nullptr},
+    {15, "akoKeysQrv_3",         "newColor15",   nullptr},
+    {16, "akoKeysBg_8",          "newColor16",   nullptr},
+    {17, "akoKeysBg_4",          "newColor17",   nullptr},
+    {18, "akoKeysBg_5",          "newColor18",   nullptr},
+    {19, "akoKeysBg_6",          nullptr,        nullptr},
+    {20, "akoKeysBg_7",          "newColor20",   nullptr},
+    {21, "akoKeysBg_9",          nullptr,        "grad6"},
+    {22, "akoKeysBg_10",         nullptr,        "grad7"},
+    {23, "akoKeysBg_11",         "newColor23",   nullptr},
+    {24, "akoKeysBg_12",         nullptr,        "grad8"},
+    {25, "akoKeysEng_25",        "newColor25",   nullptr},
+    {26, "akoKeysEng_26",        "newColor26",   nullptr},
+    {27, "newColor27",           "newColor27",   nullptr},
+    {28, "ako27",                "ako27",        nullptr},
+    {29, "ako29",                "newColor29",   nullptr},
+    {30, "ako30",                "newColor30",   nullptr},
+};
+// clang-format on
+
+static_assert(sizeof kHandlers / sizeof kHandlers[0] == quorvane::colorDialogCount, "one row per dialog");
+
+// The live handlers that live with the region and text colours; every other
+// handler of the table (the key-press, mouse-over, line, wallpaper and game
+// play base colours, the chosen-colour, accept and cancel handlers) belongs
+// to the accept side of the dialogs and is connected once the window has it.
+bool requiredHere(const char *slot)
+{
+    return QByteArray(slot).startsWith("ako");
+}
+
+const DialogHandlers &handlersOf(int number)
+{
+    for (const DialogHandlers &row : kHandlers)
+        if (row.number == number)
+            return row;
+    return kHandlers[0];
+}
+
 } // namespace
 
 void quorvane::setUpColorDialogs()
@@ -80,5 +150,38 @@ void quorvane::setUpColorDialogs()
             dialog.setWindowTitle(QString::fromLatin1(row.title));
         if (row.icon != Flag::None)
             dialog.setWindowIcon(row.icon == Flag::English ? english : russian);
+    }
+    // Only now, with every start colour set, so that no handler runs while
+    // the window is built.
+    connectColorDialogs();
+}
+
+// In the order the dialogs are set up; per dialog the live handler, the
+// chosen-colour handler, the accept handlers and the cancel handler. A
+// slot is found by name, so the table names every handler and a handler
+// the window does not have is left out.
+void quorvane::connectColorDialogs()
+{
+    const QMetaObject *me = metaObject();
+    auto connectTo = [this, me](QColorDialog &dialog, const char *signal, const QByteArray &slot,
+                                const char *argument) {
+        const QByteArray signature = slot + "(" + argument + ")";
+        // A live handler of these colours is always connected, so that one
+        // missing is reported as a missing slot rather than skipped.
+        if (!requiredHere(slot.constData()) && me->indexOfSlot(signature.constData()) < 0)
+            return;
+        QObject::connect(&dialog, signal, this, QByteArray("1" + signature).constData(), Qt::UniqueConnection);
+    };
+    for (const DialogSetUp &setUp : kDialogs) {
+        const DialogHandlers &row = handlersOf(setUp.number);
+        QColorDialog &dialog = colorDialogs[row.number - 1];
+        const QByteArray number = QByteArray::number(row.number);
+        connectTo(dialog, SIGNAL(currentColorChanged(QColor)), row.live, "QColor");
+        if (row.chosen)
+            connectTo(dialog, SIGNAL(colorSelected(QColor)), row.chosen, "QColor");
+        if (row.before)
+            connectTo(dialog, SIGNAL(accepted()), row.before, "");
+        connectTo(dialog, SIGNAL(accepted()), "rejectedFlag" + number + "True", "");
+        connectTo(dialog, SIGNAL(rejected()), "color" + number + "Rejected", "");
     }
 }

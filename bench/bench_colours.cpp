@@ -1,0 +1,73 @@
+// Speed of the live colour of the keys: the learner points at one colour
+// after another in "Key Background", and each colour rebuilds the key
+// region and restyles its 54 key backgrounds and 94 ABC bar cells. Reports
+// the median time of one colour change, with and without the repaint that
+// follows it. Run offscreen:
+//   QT_QPA_PLATFORM=offscreen ./bench_colours
+
+#include "quorvane.h"
+#include "resources_init.h"
+#include "ui_quorvane.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <algorithm>
+
+class BenchColours : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { strovic::initResources(); }
+
+    void keyBackgroundLive_data()
+    {
+        QTest::addColumn<bool>("paint");
+        QTest::newRow("handler and repaint") << true;
+        QTest::newRow("handler only") << false;
+    }
+    void keyBackgroundLive()
+    {
+        QFETCH(bool, paint);
+        quorvane window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.enableColor3();
+        QColorDialog &dialog = window.colorDialogs[2];
+        QCoreApplication::processEvents();
+
+        constexpr int kChanges = 200;
+        QVector<qint64> runs;
+        for (int i = 0; i < kChanges; ++i) {
+            // A new colour every time, so every key really restyles.
+            const QColor colour = QColor::fromHsv((i * 7) % 360, 200, 100 + i % 100);
+            QElapsedTimer clock;
+            clock.start();
+            dialog.setCurrentColor(colour);
+            if (paint)
+                QCoreApplication::processEvents();
+            runs.append(clock.nsecsElapsed());
+            if (!paint)
+                QCoreApplication::processEvents();
+        }
+        QVERIFY(window.keyBgColor.startsWith(QLatin1String("rgba(")));
+        dialog.hide();
+        std::sort(runs.begin(), runs.end());
+        qInfo("live key background colour: median %.3f ms, slowest %.3f ms over %d changes",
+              runs[runs.size() / 2] / 1e6, runs.last() / 1e6, kChanges);
+        QTest::setBenchmarkResult(runs[runs.size() / 2] / 1e6, QTest::WalltimeMilliseconds);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    QApplication app(argc, argv);
+    BenchColours bench;
+    return QTest::qExec(&bench, argc, argv);
+}
+
+#include "bench_colours.moc"

@@ -1,0 +1,343 @@
+// Opening the colour dialogs and their live colours: while the learner
+// points at colours in a dialog, what the dialog colours follows at once.
+// The region dialogs write into the colour members of their region's chosen
+// target and run the region's builder; the text dialogs rewrite a text
+// colour fragment and restyle what shows it; the shadow dialogs recolour the
+// shadow groups that are on. Cancel sets the colour remembered on opening
+// back on the dialog, which runs the same handler again.
+
+#include "colour_regions.h"
+#include "quorvane.h"
+#include "restyle.h"
+#include "ui_quorvane.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMetaObject>
+#include <QRadioButton>
+#include <QSlider>
+
+using strovic::setSheet;
+namespace colours = strovic::colours;
+
+namespace {
+
+using Q = quorvane;
+using F = Ui::quorvane;
+using FlagMember = bool quorvane::*;
+
+// Colour as text: the rgba form the fragments are made of, and the #rrggbb
+// name (alpha dropped) of the radial colours and the shadows.
+QString rgbaText(const QColor &c, const char *close = " ) ")
+{
+    return QStringLiteral("rgba(") + QString::number(c.red()) + QStringLiteral(", ") + QString::number(c.green())
+        + QStringLiteral(", ") + QString::number(c.blue()) + QStringLiteral(", ") + QString::number(c.alpha())
+        + QLatin1String(close);
+}
+
+QString nameText(const QColor &c)
+{
+    return c.name();
+}
+
+// The dialog that picks a region's gradient colour, and the flag its opening
+// sets: from then on the region's base colour dialog no longer copies its
+// colour into the gradient colour.
+struct GradientDialog {
+    int dialog;
+    int region;
+    FlagMember chosen;
+};
+
+// clang-format off
+const GradientDialog kGradientDialogs[] = {
+    {14, 1,  &Q::keyGradColorChosen},
+    {17, 2,  &Q::keyPressGradColorChosen},
+    {18, 3,  &Q::mouseoverGradColorChosen},
+    {19, 4,  &Q::highlightGradColorChosen},
+    {20, 5,  &Q::finishedGradColorChosen},
+    {21, 6,  &Q::lineHighGradColorChosen},
+    {22, 7,  &Q::wallpaperGradColorChosen},
+    {24, 8,  &Q::rainbowGradColorChosen},
+    {28, 27, &Q::gamePlayGradColorChosen},
+};
+// clang-format on
+
+const GradientDialog *gradientDialog(int dialog)
+{
+    for (const GradientDialog &row : kGradientDialogs)
+        if (row.dialog == dialog)
+            return &row;
+    return nullptr;
+}
+
+// The base colour dialogs of the regions whose live handler is here.
+enum class BaseForms {
+    ByType, // the name form at the centred radial type, else the rgba form; one form only
+    Both,   // both forms into the base colours
+};
+
+struct BaseDialog {
+    int dialog;
+    int region;
+    FlagMember gradientChosen; // while false, the colour goes into the gradient colours too
+    BaseForms forms;
+    bool copiesRadialGradient; // the copy takes the name form too (region 4's does not)
+};
+
+// clang-format off
+const BaseDialog kBaseDialogs[] = {
+    { 3, 1, &Q::keyGradColorChosen,       BaseForms::ByType, true},
+    {11, 5, &Q::finishedGradColorChosen,  BaseForms::Both,   true},
+    {16, 4, &Q::highlightGradColorChosen, BaseForms::Both,   false},
+    {23, 8, &Q::rainbowGradColorChosen,   BaseForms::Both,   true},
+};
+// clang-format on
+
+const BaseDialog &baseDialog(int dialog)
+{
+    for (const BaseDialog &row : kBaseDialogs)
+        if (row.dialog == dialog)
+            return row;
+    return kBaseDialogs[0];
+}
+
+// Whether a live colour goes into this target of the region now. The
+// rainbow brush's letter targets count as its background; the targets
+// without a radio of their own (finished keys, line bars) follow the
+// choice they are built by.
+bool targetChosen(const F &f, int region, const colours::Target &t)
+{
+    if (region == 8) {
+        if (t.surface == colours::Surface::Border)
+            return f.rainbowBorder->isChecked();
+        return f.rainbowBackground->isChecked() || f.rainbowEnglish->isChecked() || f.rainbowLowercase->isChecked()
+            || f.rainbowUppercase->isChecked();
+    }
+    if (t.radio)
+        return (f.*t.radio)->isChecked();
+    return t.build.holds(f);
+}
+
+// One shadow group's colour: its switch, its colour member, its swatch and,
+// for the game fields, the slot that puts its shadow on again.
+struct ShadowColour {
+    int dialog;
+    QCheckBox *F::*box;
+    QString Q::*colour;
+    QLabel *F::*swatch;
+    void (Q::*reapply)();
+};
+
+// clang-format off
+const ShadowColour kShadowColours[] = {
+    {26, &F::textShadowEnglish,          &Q::englishLegendShadowColor,   &F::textShadowEnglishDisplay,          nullptr},
+    {26, &F::textShadowQuorvane,         &Q::uppercaseLegendShadowColor, &F::textShadowQuorvaneDisplay,         nullptr},
+    {26, &F::textShadowQuorvaneLow,      &Q::lowercaseLegendShadowColor, &F::textShadowQuorvaneLowDisplay,      nullptr},
+    {26, &F::textShadowQuorvaneAbc,      &Q::uppercaseCellShadowColor,   &F::textShadowQuorvaneAbcDisplay,      nullptr},
+    {26, &F::textShadowQuorvaneLowAbc,   &Q::lowercaseCellShadowColor,   &F::textShadowQuorvaneLowAbcDisplay,   nullptr},
+    {26, &F::shadowKeys,                 &Q::oddKeyShadowColor,          &F::textShadowEnglishBgDisplay,        nullptr},
+    {26, &F::shadowKeys_2,               &Q::evenKeyShadowColor,         &F::textShadowEnglishBgDisplay_2,      nullptr},
+    {26, &F::textShadowQuorvaneAbcBg,    &Q::uppercaseCellBgShadowColor, &F::textShadowQuorvaneAbcBgDisplay,    nullptr},
+    {26, &F::textShadowQuorvaneLowAbcBg, &Q::lowercaseCellBgShadowColor, &F::textShadowQuorvaneLowAbcBgDisplay, nullptr},
+    {30, &F::tsGamePlayText,             &Q::matchFieldShadowColor,      &F::tsDisplayGpText,   &Q::tsGamePlayText_function},
+    {30, &F::tsGamePlayBg,               &Q::matchBoxShadowColor,        &F::tsDisplayGpBg,     &Q::tsGamePlayBg_function},
+    {30, &F::tsGamePlayText_2,           &Q::entryFieldShadowColor,      &F::tsDisplayGpText_2, &Q::tsGamePlayText_2_function},
+    {30, &F::tsGamePlayBg_2,             &Q::entryBoxShadowColor,        &F::tsDisplayGpBg_2,   &Q::tsGamePlayBg_2_function},
+};
+// clang-format on
+
+const QString kTransparent = QStringLiteral("background-color: transparent;");
+
+} // namespace
+
+void quorvane::openColorDialog(int dialog)
+{
+    QColorDialog &d = colorDialogs[dialog - 1];
+    // Every shown dialog comes to the front before this one opens. That is
+    // the accept side's `allRise`; it is looked up by name, so opening works
+    // the same with or without it.
+    if (metaObject()->indexOfSlot("allRise()") >= 0)
+        QMetaObject::invokeMethod(this, "allRise", Qt::DirectConnection);
+    // Never exec(): the window must go on taking the pointer (the rainbow
+    // brush paints keys while its dialogs are open).
+    d.open();
+    if (dialog == 23) {
+        // The first rainbow dialog remembers no colour.
+        rainbowPickerOpen = true;
+        return;
+    }
+    if (dialog == 24) {
+        if (ui->rainbowBackground->isChecked())
+            d.setWindowTitle(QStringLiteral("Rainbow Background Gradient 2"));
+        if (ui->rainbowBorder->isChecked())
+            d.setWindowTitle(QStringLiteral("Rainbow Border Gradient 2"));
+    }
+    savedColors[dialog - 1] = d.currentColor();
+    if (const GradientDialog *gradient = gradientDialog(dialog))
+        this->*gradient->chosen = true;
+    if (dialog == 24)
+        rainbowGradPickerOpen = true;
+}
+
+void quorvane::liveBaseColour(int dialog, const QColor &color)
+{
+    const BaseDialog &row = baseDialog(dialog);
+    const colours::Region &r = colours::region(row.region);
+    const QString rgba = rgbaText(color);
+    const QString name = nameText(color);
+    const bool copy = !(this->*row.gradientChosen);
+    const bool radialOnly = row.forms == BaseForms::ByType && (ui->*r.typeSlider)->value() == 4;
+    for (const colours::Target &t : r.targets) {
+        if (!t.exists() || !targetChosen(*ui, row.region, t))
+            continue;
+        if (row.forms == BaseForms::Both || radialOnly) {
+            this->*t.radialColour = name;
+            if (copy && row.copiesRadialGradient)
+                this->*t.radialGradColour = name;
+        }
+        if (row.forms == BaseForms::Both || !radialOnly) {
+            this->*t.colour = rgba;
+            if (copy)
+                this->*t.gradColour = rgba;
+        }
+    }
+    rebuildRegion(row.region);
+    if (row.region == 1) {
+        // The builder of the keys restyles only its previews.
+        restyleKeysFromKeySheets();
+        if (goldenHighlightOn)
+            goldHighOn();
+    }
+}
+
+void quorvane::liveGradientColour(int dialog, const QColor &color)
+{
+    const GradientDialog *row = gradientDialog(dialog);
+    if (!row)
+        return;
+    const colours::Region &r = colours::region(row->region);
+    const QString rgba = rgbaText(color);
+    const QString name = nameText(color);
+    for (const colours::Target &t : r.targets) {
+        if (!t.exists() || !targetChosen(*ui, row->region, t))
+            continue;
+        this->*t.radialGradColour = name;
+        this->*t.gradColour = rgba;
+    }
+    rebuildRegion(row->region);
+    // The gradient of the keys repaints them all, without the golden
+    // highlight, which comes back when it is next applied.
+    if (row->region == 1)
+        restyleKeysFromKeySheets();
+}
+
+// The legend colours close their rgba text with " );", so the fragments
+// built from them end in two semicolons; the keyboard theme keeps them so.
+void quorvane::akoKeysEng_2(const QColor &color)
+{
+    Ui::quorvane &f = *ui;
+    englishTextStyle = QStringLiteral("color: ") + rgbaText(color, " );") + QStringLiteral(";");
+    setSheet(f.demoLetter1_2, kTransparent + englishTextStyle + previewEnglishFont + englishFontFamily);
+    const QString legend = kTransparent + englishTextStyle + englishFontFamily;
+    setSheet(f.aKeysMap4, legend);
+    for (QLabel *label : qAsConst(englishLegends))
+        setSheet(label, legend);
+    for (QLabel *mark : {f.underscore_right, f.underscore_left})
+        setSheet(mark, englishTextStyle + englishFontFamily);
+    fillRainbowE();
+}
+
+// Every Russian character, lower case too, takes the upper-case fragment
+// and family here.
+void quorvane::akoKeysQrv_2(const QColor &color)
+{
+    Ui::quorvane &f = *ui;
+    uppercaseTextStyle = QStringLiteral("color: ") + rgbaText(color, " );") + QStringLiteral(";");
+    lowercaseTextStyle = uppercaseTextStyle;
+    setSheet(f.demoLetter2_2, kTransparent + uppercaseTextStyle + previewRussianFont + uppercaseFontFamily);
+    setSheet(f.aKeysMap2, kTransparent + uppercaseTextStyle + uppercaseFontFamily);
+    setSheet(f.demoLetter3_2, kTransparent + lowercaseTextStyle + previewRussianFont + uppercaseFontFamily);
+    setSheet(f.aKeysMap3, kTransparent + lowercaseTextStyle + uppercaseFontFamily);
+    setSheet(f.demoLetter4UpperCase, kTransparent + uppercaseTextStyle + previewRussianFont + uppercaseFontFamily);
+    setSheet(f.demoLetter4LowerCase, kTransparent + lowercaseTextStyle + previewRussianFont + uppercaseFontFamily);
+    const QString letter = uppercaseTextStyle + uppercaseFontFamily;
+    for (int i = 0; i < russianLegends.size() && i < abcCells.size(); ++i) {
+        setSheet(russianLegends[i], letter);
+        setSheet(abcCells[i], letter);
+    }
+    if (correctCount != 0) {
+        if (f.rbForward_2->isChecked())
+            forwardIsKeyPressed_CSS();
+        if (f.rbReverse_2->isChecked())
+            reverseIsKeyPressed_CSS();
+    }
+    if (goldenHighlightOn)
+        goldHighOn();
+    fillRainbowUp();
+    fillRainbowLow();
+}
+
+// The ABC bar letters already finished take the colour when they are next
+// restyled; the drill letters show it at once.
+void quorvane::akoFinishedKeysColor(const QColor &color)
+{
+    finishedTextStyle = QStringLiteral(" color: ") + rgbaText(color) + QStringLiteral("; ");
+    set_dem_StyleSheet();
+}
+
+// The lower-case preview too takes the upper-case family.
+void quorvane::akoKeysQrv_3(const QColor &color)
+{
+    Ui::quorvane &f = *ui;
+    highlightRussianTextStyle = QStringLiteral("color: ") + rgbaText(color) + QStringLiteral(";");
+    const QString preview = kTransparent + highlightRussianTextStyle + previewHighlightFont + uppercaseFontFamily;
+    setSheet(f.demoLetterHiUpD, preview);
+    setSheet(f.demoLetterHiLowD, preview);
+}
+
+void quorvane::akoKeysEng_25(const QColor &color)
+{
+    highlightEnglishTextStyle = QStringLiteral("color: ") + rgbaText(color) + QStringLiteral(";");
+    setSheet(ui->demoLetterHiE, kTransparent + highlightEnglishTextStyle + previewEnglishFont + englishFontFamily);
+}
+
+// "Match This", "Your Entry" or, with neither checked, "Both". The captions
+// above the fields always show the match field's colour.
+void quorvane::ako29(const QColor &color)
+{
+    Ui::quorvane &f = *ui;
+    const QString style = QStringLiteral("color: ") + rgbaText(color) + QStringLiteral(";");
+    const QString caption = QStringLiteral("background-color: transparent; font: 12pt 'MS Shell Dlg 2';");
+    const bool match = f.matchThisCm->isChecked();
+    const bool entry = !match && f.yourEntryCm->isChecked();
+    if (!entry) {
+        matchFieldTextStyle = style;
+    }
+    if (!match) {
+        entryFieldTextStyle = style;
+    }
+    if (!entry)
+        set_Match_StyleSheet();
+    if (!match)
+        set_User_StyleSheet();
+    if (f.gamePlayCb->isChecked()) {
+        if (!entry)
+            setSheet(f.matchThis, caption + matchFieldTextStyle);
+        if (!match)
+            setSheet(f.yourEntry, caption + matchFieldTextStyle);
+    }
+}
+
+void quorvane::liveShadowColours(int dialog, const QColor &color)
+{
+    const QString name = nameText(color);
+    for (const ShadowColour &row : kShadowColours) {
+        if (row.dialog != dialog || !(ui->*row.box)->isChecked())
+            continue;
+        this->*row.colour = name;
+        setSheet(ui->*row.swatch, QStringLiteral("background-color: ") + name + QStringLiteral(";"));
+        if (row.reapply)
+            (this->*row.reapply)();
+    }
+}

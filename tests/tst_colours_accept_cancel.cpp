@@ -441,6 +441,19 @@ private slots:
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
     }
 
+    // A Cancel that reaches a dialog never opened has no colour to give
+    // back and changes nothing on screen.
+    void cancelOfAnUnopenedDialogChangesNothing()
+    {
+        auto w = th::makeMainWindow();
+        connectLive(w.get(), 6, SLOT(newColor6(QColor)));
+        const QMap<QString, QString> before = allSheets(w.get());
+        w->color6Rejected();
+        const QStringList changed = differences(before, allSheets(w.get()));
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
+        QCOMPARE(w->keyPressBgColor, QStringLiteral("black"));
+    }
+
     // allRise shows nothing and leaves hidden dialogs hidden.
     void allRiseShowsNothing()
     {

@@ -72,7 +72,7 @@ const DialogRow kDialogRows[Q::colorDialogCount] = {
     {10, 0,  true,  true,  {&Q::finishedTextStyle}, {}, NoRainbowArrays},
     {11, 5,  true,  true,  {}, {}, NoRainbowArrays},
     {12, 6,  true,  true,  {}, {"imgBack"}, NoRainbowArrays},
-    {13, 7,  true,  true,  {}, {"wallpaper"}, NoRainbowArrays},
+    {13, 7,  true,  true,  {}, {"wallpaper", "pbQuit", "hideNonVitals"}, NoRainbowArrays},
     {14, 1,  false, false, {&Q::rainbowBgSheet, &Q::rainbowBorderSheet}, kKeyPreviews, RainbowArrays},
     {15, 0,  false, false, {&Q::highlightRussianTextStyle}, {"goldenHighlight"}, NoRainbowArrays},
     {16, 4,  false, false, {}, {"goldenHighlight"}, NoRainbowArrays},
@@ -81,7 +81,7 @@ const DialogRow kDialogRows[Q::colorDialogCount] = {
     {19, 4,  false, false, {}, {"goldenHighlight"}, NoRainbowArrays},
     {20, 5,  true,  false, {}, {}, NoRainbowArrays},
     {21, 6,  false, false, {}, {"imgBack"}, NoRainbowArrays},
-    {22, 7,  false, false, {}, {"wallpaper"}, NoRainbowArrays},
+    {22, 7,  false, false, {}, {"wallpaper", "pbQuit", "hideNonVitals"}, NoRainbowArrays},
     {23, 8,  false, true,  {&Q::englishTextStyle, &Q::uppercaseTextStyle, &Q::lowercaseTextStyle}, kRainbowPreviews, RainbowArrays},
     {24, 8,  false, false, {&Q::englishTextStyle, &Q::uppercaseTextStyle, &Q::lowercaseTextStyle}, kRainbowPreviews, RainbowArrays},
     {25, 0,  true,  false, {&Q::highlightEnglishTextStyle}, {"goldenHighlight"}, NoRainbowArrays},
@@ -387,7 +387,10 @@ void quorvane::cancelColourDialog(int n)
     }
     // The dialog shows its colour from the opening again; its live slot,
     // run inside this call when the colour differs, repaints with it.
-    colorDialogs[n - 1].setCurrentColor(savedColors[n - 1]);
+    // A dialog that was never opened has no colour to give back; an
+    // invalid one would paint the region black.
+    if (savedColors[n - 1].isValid())
+        colorDialogs[n - 1].setCurrentColor(savedColors[n - 1]);
     switch (n) {
     case 1:
         allRise();

@@ -441,6 +441,26 @@ private slots:
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
     }
 
+    // Closing the options frame closes the dialogs the same way.
+    void closingTheOptionsFrameKeepsAcceptedColours()
+    {
+        auto w = th::makeMainWindow();
+        connectClose(w.get(), 27);
+        connectLive(w.get(), 27, SLOT(newColor27(QColor)));
+        openDialog(w.get(), 27);
+        dialog(w.get(), 27).setCurrentColor(kRed);
+        dialog(w.get(), 27).accept();
+        const QString box = w->ui->leMatchBg->styleSheet();
+        openDialog(w.get(), 27);
+        w->ui->borderGamePlay->setChecked(true);
+        dialog(w.get(), 27).setCurrentColor(kGreen);
+        w->hideFrame();
+        QVERIFY(!dialog(w.get(), 27).isVisible());
+        QCOMPARE(w->gamePlayBgColor, QStringLiteral("rgba(255, 0, 0, 255 ) "));
+        QCOMPARE(w->gamePlayBorderColor, QStringLiteral("black"));
+        QCOMPARE(w->ui->leMatchBg->styleSheet(), box);
+    }
+
     // A Cancel that reaches a dialog never opened has no colour to give
     // back and changes nothing on screen.
     void cancelOfAnUnopenedDialogChangesNothing()

@@ -466,12 +466,12 @@ private slots:
     void cancelOfAnUnopenedDialogChangesNothing()
     {
         auto w = th::makeMainWindow();
-        connectLive(w.get(), 6, SLOT(newColor6(QColor)));
+        connectLive(w.get(), 27, SLOT(newColor27(QColor)));
         const QMap<QString, QString> before = allSheets(w.get());
-        w->color6Rejected();
+        w->color27Rejected();
         const QStringList changed = differences(before, allSheets(w.get()));
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
-        QCOMPARE(w->keyPressBgColor, QStringLiteral("black"));
+        QCOMPARE(w->gamePlayBgColor, QStringLiteral("white"));
     }
 
     // allRise shows nothing and leaves hidden dialogs hidden.

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QLabel>
 #include <algorithm>
 #include <QPushButton>
 #include <QRadioButton>
@@ -155,6 +156,30 @@ bool overlap(const DialogRow &a, const DialogRow &b)
 
 } // namespace
 
+// The widgets of a region that show nothing but the region's colours.
+namespace {
+QList<QWidget *> regionWidgets(const quorvane &w, int region)
+{
+    Ui::quorvane &f = *w.ui;
+    QList<QWidget *> widgets;
+    switch (region) {
+    case 6:
+        for (QLabel *bar : w.verticalLineBars)
+            widgets.append(bar);
+        for (QLabel *bar : w.horizontalLineBars)
+            widgets.append(bar);
+        widgets << f.lhVertDisplay << f.liHordisplay << f.lineScreen1 << f.lineScreen2;
+        break;
+    case 27:
+        widgets << f.leMatchBg << f.leUserBg << f.matchThisBg << f.yourEntryBg;
+        break;
+    default:
+        break;
+    }
+    return widgets;
+}
+} // namespace
+
 void quorvane::saveDialogState(int n)
 {
     if (n < 1 || n > colorDialogCount)
@@ -170,6 +195,9 @@ void quorvane::saveDialogState(int n)
         QWidget *widget = findChild<QWidget *>(QLatin1String(name));
         snap.sheets.push_back(widget ? widget->styleSheet() : QString());
     }
+    // After them, the region's own widgets.
+    for (QWidget *widget : regionWidgets(*this, row.region))
+        snap.sheets.push_back(widget->styleSheet());
     if (row.rainbow) {
         snap.rainbowLetters = rainbowLetterTextStyles;
         snap.rainbowEnglish = rainbowEnglishTextStyles;
@@ -234,6 +262,10 @@ void quorvane::restoreDialogState(int n)
     default:
         break;
     }
+    // The form's own first look of these is not built from the members.
+    const QList<QWidget *> shown = regionWidgets(*this, row.region);
+    for (int i = 0; i < shown.size() && row.widgets.size() + std::size_t(i) < snap.sheets.size(); ++i)
+        setSheet(shown[i], snap.sheets[row.widgets.size() + std::size_t(i)]);
     for (std::size_t i = 0; i < row.widgets.size() && i < snap.sheets.size(); ++i)
         if (QWidget *widget = findChild<QWidget *>(QLatin1String(row.widgets[i])))
             setSheet(widget, snap.sheets[i]);

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 #include "layout.h"
 #include "shadow_groups.h"
@@ -1249,4 +1250,83 @@ public:
     // A preset's step for one group: the settings given, then the group
     // re-applied once, then its swatch.
     void applyShadowGroupStep(strovic::shadows::Group group, const strovic::shadows::GroupStep &step);
+    // ---- Colour dialogs: accept, cancel, close and the colour commits (colours/) ----
+    // OK and Cancel of the thirty colour dialogs are one routine each over
+    // the dialog number. The accept handlers carry the name rejectedFlagNTrue
+    // (they mark dialog N as once accepted); the dialogs' wiring reaches them
+    // by that name, so it stays.
+#define STROVIC_EACH_COLOUR_DIALOG(X) \
+    X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) X(18) X(19) \
+    X(20) X(21) X(22) X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30)
+#define STROVIC_COLOUR_DIALOG_CLOSE_SLOTS(n) \
+    void rejectedFlag##n##True() { acceptColourDialog(n); } \
+    void color##n##Rejected() { cancelColourDialog(n); }
+public slots:
+    STROVIC_EACH_COLOUR_DIALOG(STROVIC_COLOUR_DIALOG_CLOSE_SLOTS)
+    // The open colour dialogs in their fixed stacking order.
+    void allRise();
+    // Closes every colour dialog; an open one is thereby cancelled.
+    void closeOther();
+    // The colour a dialog reports, committed into the look it colours
+    // (colour_commits.cpp). Named after the dialog's number.
+    void newColor1(const QColor &color);
+    void newColor2(const QColor &color);
+    void newColor3(const QColor &color);
+    void newColor4(const QColor &color);
+    void newColor5(const QColor &color);
+    void newColor6(const QColor &color);
+    void newColor7(const QColor &color);
+    void newColor8(const QColor &color);
+    void newColor9(const QColor &color);
+    void newColor10(const QColor &color);
+    void newColor11(const QColor &color);
+    void newColor12(const QColor &color);
+    void newColor13(const QColor &color);
+    void newColor14(const QColor &color);
+    void newColor15(const QColor &color);
+    void newColor16(const QColor &color);
+    void newColor17(const QColor &color);
+    void newColor18(const QColor &color);
+    void newColor19(const QColor &color);
+    void newColor20(const QColor &color);
+    void newColor23(const QColor &color);
+    void newColor25(const QColor &color);
+    void newColor26(const QColor &color);
+    void newColor27(const QColor &color);
+    void newColor29(const QColor &color);
+    void newColor30(const QColor &color);
+    // The special-key captions and home-row marks in the plain Latin colour.
+    void otherKeys();
+
+public:
+#undef STROVIC_COLOUR_DIALOG_CLOSE_SLOTS
+#undef STROVIC_EACH_COLOUR_DIALOG
+    // What dialog N (1..30) puts back on Cancel: its colour, and the look it
+    // colours as it stood when the dialog opened. Its opening slot calls this
+    // right after opening it.
+    void saveDialogState(int n);
+    void acceptColourDialog(int n);
+    void cancelColourDialog(int n);
+
+    // The look one colour dialog may change, as it was when the dialog opened.
+    struct ColourDialogSnapshot {
+        bool taken = false;
+        std::vector<QString> texts;  // the dialog's members, in the order of its row
+        std::vector<QString> sheets; // the widgets it styles directly, in the order of its row
+        std::array<QString, characterCount> rainbowLetters;
+        std::array<QString, keyCount> rainbowEnglish;
+        std::array<QString, keyCount> rainbowBackgrounds;
+        std::array<QString, keyCount> rainbowBorders;
+    };
+    std::array<ColourDialogSnapshot, colorDialogCount> colourDialogSnapshots;
+
+protected:
+    // Closing the window closes the colour dialogs first.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void restoreDialogState(int n);
+    // The restyles of a region's builder, from its sheets as they stand.
+    void restyleRegion(int region);
+    void commitTextColour(int dialog, const QColor &color);
 };

@@ -48,8 +48,13 @@ void quorvane::buildRegionSheets(int number)
 
 void quorvane::rebuildRegion(int number)
 {
-    Ui::quorvane &f = *ui;
     buildRegionSheets(number);
+    restyleRegion(number);
+}
+
+void quorvane::restyleRegion(int number)
+{
+    Ui::quorvane &f = *ui;
     switch (number) {
     case 1:
         // The rainbow brush starts again from the key look, and every key's

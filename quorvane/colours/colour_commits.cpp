@@ -1,0 +1,338 @@
+// The colour a dialog reports, turned into the texts of the look it colours
+// and shown. The rgba texts keep the blank before the closing parenthesis
+// that saved themes carry; four text colours end in " );" and so give
+// fragments with two semicolons, which are kept as they are.
+
+#include "quorvane.h"
+#include "restyle.h"
+#include "shadow_table.h"
+#include "ui_quorvane.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+using strovic::setSheet;
+namespace shadows = strovic::shadows;
+
+namespace {
+
+using TextMember = QString quorvane::*;
+
+QString rgbaText(const QColor &c, const char *end)
+{
+    return QStringLiteral("rgba(") + QString::number(c.red(), 10) + QStringLiteral(", ")
+           + QString::number(c.green(), 10) + QStringLiteral(", ") + QString::number(c.blue(), 10)
+           + QStringLiteral(", ") + QString::number(c.alpha(), 10) + QLatin1String(end);
+}
+
+QString rgbaText(const QColor &c) { return rgbaText(c, " ) "); }
+
+// One target's colours: the base (rgba) and radial (name) colours, and the
+// gradient pair that follows them while the region's gradient dialog was
+// never opened (nullptr: never follows).
+struct TargetColours {
+    TextMember base;
+    TextMember radial;
+    TextMember grad;
+    TextMember radialGrad;
+};
+
+void writeTarget(quorvane &w, const TargetColours &t, const QColor &c, bool gradientChosen)
+{
+    const QString name = c.name();
+    const QString rgba = rgbaText(c);
+    if (t.radial)
+        w.*t.radial = name;
+    if (t.radialGrad && !gradientChosen)
+        w.*t.radialGrad = name;
+    w.*t.base = rgba;
+    if (t.grad && !gradientChosen)
+        w.*t.grad = rgba;
+}
+
+using Q = quorvane;
+
+} // namespace
+
+// ---- region colours ----------------------------------------------------
+
+void quorvane::newColor3(const QColor &color)
+{
+    // The key colour alone; the keys are rebuilt by whoever called.
+    Ui::quorvane &f = *ui;
+    if (f.backgroundLeft->isChecked())
+        writeTarget(*this, {&Q::keyBgColor, &Q::keyBgRadialColor, nullptr, nullptr}, color, true);
+    if (f.borderLeft->isChecked())
+        writeTarget(*this, {&Q::keyBorderColor, &Q::keyBorderRadialColor, nullptr, nullptr}, color, true);
+}
+
+void quorvane::newColor6(const QColor &color)
+{
+    if (ui->backgroundCenter->isChecked())
+        writeTarget(*this, {&Q::keyPressBgColor, &Q::keyPressBgRadialColor, &Q::keyPressBgGradColor,
+                            &Q::keyPressBgRadialGradColor},
+                    color, keyPressGradColorChosen);
+    else
+        writeTarget(*this, {&Q::keyPressBorderColor, &Q::keyPressBorderRadialColor, &Q::keyPressBorderGradColor,
+                            &Q::keyPressBorderRadialGradColor},
+                    color, keyPressGradColorChosen);
+    grad2();
+}
+
+void quorvane::newColor9(const QColor &color)
+{
+    Ui::quorvane &f = *ui;
+    const QString name = color.name();
+    const QString rgba = rgbaText(color);
+    if (f.backgroundRight->isChecked()) {
+        mouseoverBgRadialColor = name;
+        mouseoverBgColor = rgba;
+    }
+    if (f.borderRight->isChecked()) {
+        mouseoverBorderRadialColor = name;
+        mouseoverBorderColor = rgba;
+    }
+    if (!mouseoverGradColorChosen)
+        (f.backgroundRight->isChecked() ? mouseoverBgGradColor : mouseoverBorderGradColor) = rgba;
+    grad3();
+}
+
+void quorvane::newColor11(const QColor &color)
+{
+    writeTarget(*this, {&Q::finishedBgColor, &Q::finishedBgRadialColor, &Q::finishedBgGradColor,
+                        &Q::finishedBgRadialGradColor},
+                color, finishedGradColorChosen);
+    grad5();
+    bgColorLoops();
+}
+
+void quorvane::newColor12(const QColor &color)
+{
+    Ui::quorvane &f = *ui;
+    if (f.lhVerticalRadio->isChecked() || f.lhBothRadio->isChecked())
+        writeTarget(*this, {&Q::lineHighVBgColor, &Q::lineHighVBgRadialColor, &Q::lineHighVBgGradColor,
+                            &Q::lineHighVBgRadialGradColor},
+                    color, lineHighGradColorChosen);
+    else if (f.lhHorizontalRadio->isChecked())
+        writeTarget(*this, {&Q::lineHighHBgColor, &Q::lineHighHBgRadialColor, &Q::lineHighHBgGradColor,
+                            &Q::lineHighHBgRadialGradColor},
+                    color, lineHighGradColorChosen);
+    grad6();
+}
+
+void quorvane::newColor13(const QColor &color)
+{
+    if (ui->backgroundWallpaper->isChecked())
+        writeTarget(*this, {&Q::wallpaperBgColor, &Q::wallpaperBgRadialColor, &Q::wallpaperBgGradColor, nullptr},
+                    color, wallpaperGradColorChosen);
+    else
+        writeTarget(*this,
+                    {&Q::wallpaperBorderColor, &Q::wallpaperBorderRadialColor, &Q::wallpaperBorderGradColor, nullptr},
+                    color, wallpaperGradColorChosen);
+    grad7();
+}
+
+void quorvane::newColor16(const QColor &color)
+{
+    if (ui->backgroundHi->isChecked())
+        writeTarget(*this, {&Q::highlightBgColor, &Q::highlightBgRadialColor, nullptr, nullptr}, color, true);
+    else
+        writeTarget(*this, {&Q::highlightBorderColor, &Q::highlightBorderRadialColor, nullptr, nullptr}, color, true);
+    grad4();
+}
+
+// The letter modes paint with the background colour, which the builder
+// turns into their text colour.
+void quorvane::newColor23(const QColor &color)
+{
+    Ui::quorvane &f = *ui;
+    if (f.rainbowBackground->isChecked() || f.rainbowEnglish->isChecked() || f.rainbowLowercase->isChecked()
+        || f.rainbowUppercase->isChecked())
+        writeTarget(*this, {&Q::rainbowBgColor, &Q::rainbowBgRadialColor, nullptr, nullptr}, color, true);
+    if (f.rainbowBorder->isChecked())
+        writeTarget(*this, {&Q::rainbowBorderColor, &Q::rainbowBorderRadialColor, nullptr, nullptr}, color, true);
+    grad8();
+}
+
+void quorvane::newColor27(const QColor &color)
+{
+    if (ui->backgroundGamePlay->isChecked())
+        writeTarget(*this, {&Q::gamePlayBgColor, &Q::gamePlayBgRadialColor, &Q::gamePlayBgGradColor,
+                            &Q::gamePlayBgRadialGradColor},
+                    color, gamePlayGradColorChosen);
+    else
+        writeTarget(*this, {&Q::gamePlayBorderColor, &Q::gamePlayBorderRadialColor, &Q::gamePlayBorderGradColor,
+                            &Q::gamePlayBorderRadialGradColor},
+                    color, gamePlayGradColorChosen);
+    grad27();
+}
+
+// ---- text colours ------------------------------------------------------
+
+void quorvane::commitTextColour(int dialog, const QColor &c)
+{
+    Ui::quorvane &f = *ui;
+    const QString doubled = QStringLiteral("color: ") + rgbaText(c, " );") + QStringLiteral(";");
+    const QString plain = QStringLiteral("color: ") + rgbaText(c) + QStringLiteral(";");
+    const QString padded = QStringLiteral(" color: ") + rgbaText(c) + QStringLiteral("; ");
+    const QString transparent = QStringLiteral("background-color: transparent;");
+    switch (dialog) {
+    case 1:
+        englishTextStyle = doubled;
+        fillRainbowE();
+        break;
+    case 2:
+        uppercaseTextStyle = doubled;
+        lowercaseTextStyle = doubled;
+        fillRainbowUp();
+        fillRainbowLow();
+        break;
+    case 4:
+        keyPressEnglishTextStyle = doubled;
+        goldKeyPressEnglishTextStyle = keyPressEnglishTextStyle;
+        restyleKeyPressPreview();
+        break;
+    case 5:
+        keyPressRussianTextStyle = doubled;
+        goldKeyPressRussianTextStyle = keyPressRussianTextStyle;
+        setSheet(f.demoLetter2, transparent + keyPressRussianTextStyle + previewRussianFont + uppercaseFontFamily);
+        setSheet(f.demoLetter3, transparent + keyPressRussianTextStyle + previewRussianFont + uppercaseFontFamily);
+        break;
+    case 7:
+        mouseoverEnglishTextStyle = plain;
+        restyleMouseoverPreview();
+        break;
+    case 8:
+        mouseoverRussianTextStyle = plain;
+        setSheet(f.demoLetter2_3, transparent + mouseoverRussianTextStyle + previewRussianFont + uppercaseFontFamily);
+        setSheet(f.demoLetter3_3, transparent + mouseoverRussianTextStyle + previewRussianFont + uppercaseFontFamily);
+        break;
+    case 10:
+        finishedTextStyle = padded;
+        bgColorLoops();
+        break;
+    case 15:
+        // Shown at the highlight's next paint.
+        highlightRussianTextStyle = padded;
+        break;
+    case 25:
+        highlightEnglishTextStyle = plain;
+        break;
+    default:
+        break;
+    }
+}
+
+void quorvane::newColor1(const QColor &color) { commitTextColour(1, color); }
+void quorvane::newColor2(const QColor &color) { commitTextColour(2, color); }
+void quorvane::newColor4(const QColor &color) { commitTextColour(4, color); }
+void quorvane::newColor5(const QColor &color) { commitTextColour(5, color); }
+void quorvane::newColor7(const QColor &color) { commitTextColour(7, color); }
+void quorvane::newColor8(const QColor &color) { commitTextColour(8, color); }
+void quorvane::newColor10(const QColor &color) { commitTextColour(10, color); }
+void quorvane::newColor15(const QColor &color) { commitTextColour(15, color); }
+void quorvane::newColor25(const QColor &color) { commitTextColour(25, color); }
+
+// The game fields' text: "Match This", "Your Entry" or "Both", with their
+// captions while "Include Header" is checked.
+void quorvane::newColor29(const QColor &color)
+{
+    Ui::quorvane &f = *ui;
+    const QString fragment = QStringLiteral(" color: ") + rgbaText(color) + QStringLiteral(";");
+    const QString caption = QStringLiteral("background-color: transparent; font: 12pt 'MS Shell Dlg 2';");
+    if (f.matchThisCm->isChecked()) {
+        matchFieldTextStyle = fragment;
+        set_Match_StyleSheet();
+        // Two blanks here, one in the other captions.
+        if (f.gamePlayCb->isChecked())
+            f.matchThis->setStyleSheet(QStringLiteral("background-color: transparent;  font: 12pt 'MS Shell Dlg 2';")
+                                       + matchFieldTextStyle);
+    } else if (f.yourEntryCm->isChecked()) {
+        entryFieldTextStyle = fragment;
+        set_User_StyleSheet();
+        if (f.gamePlayCb->isChecked())
+            f.yourEntry->setStyleSheet(caption + entryFieldTextStyle);
+    } else {
+        matchFieldTextStyle = fragment;
+        entryFieldTextStyle = fragment;
+        set_Match_StyleSheet();
+        set_User_StyleSheet();
+        if (f.gamePlayCb->isChecked()) {
+            f.matchThis->setStyleSheet(caption + fragment);
+            f.yourEntry->setStyleSheet(caption + fragment);
+        }
+    }
+}
+
+// ---- re-applying -------------------------------------------------------
+
+void quorvane::newColor14(const QColor &) { grad1(); }
+
+void quorvane::newColor17(const QColor &)
+{
+    grad2();
+    restyleKeyPressPreview();
+}
+
+void quorvane::newColor18(const QColor &)
+{
+    grad3();
+    restyleMouseoverPreview();
+}
+
+void quorvane::newColor19(const QColor &) { bgColorLoops(); }
+
+void quorvane::newColor20(const QColor &)
+{
+    grad5();
+    set_dem_StyleSheet();
+    bgColorLoops();
+}
+
+// ---- shadow colours ----------------------------------------------------
+
+namespace {
+
+// Only the groups whose box is checked take the colour; the others keep
+// theirs, their swatch and their shadows.
+void colourShadowGroups(quorvane &w, std::initializer_list<shadows::Group> groups, const QColor &color)
+{
+    Ui::quorvane &f = *w.ui;
+    for (shadows::Group group : groups) {
+        const shadows::GroupControls &c = shadows::controls(group);
+        if (!(f.*c.box)->isChecked())
+            continue;
+        w.*c.color = color.name();
+        (f.*c.swatch)->setStyleSheet(QStringLiteral("background-color: ") + w.*c.color + QStringLiteral(";"));
+        w.applyShadowGroup(group);
+    }
+}
+
+} // namespace
+
+void quorvane::newColor26(const QColor &color)
+{
+    using G = shadows::Group;
+    colourShadowGroups(*this,
+                       {G::EnglishLegends, G::UppercaseLegends, G::LowercaseLegends, G::UppercaseCells,
+                        G::LowercaseCells, G::OddKeys, G::EvenKeys, G::UppercaseCellBgs, G::LowercaseCellBgs},
+                       color);
+}
+
+void quorvane::newColor30(const QColor &color)
+{
+    using G = shadows::Group;
+    colourShadowGroups(*this, {G::MatchField, G::MatchBox, G::EntryField, G::EntryBox}, color);
+}
+
+// ---- the special keys --------------------------------------------------
+
+void quorvane::otherKeys()
+{
+    Ui::quorvane &f = *ui;
+    for (QWidget *w : std::initializer_list<QWidget *>{f.labelCapsLock, f.labelSpacebar, f.labelEnter,
+                                                       f.labelBackSpace, f.labelTab, f.underscore_left,
+                                                       f.underscore_right, f.labelShiftLeft, f.labelShiftRight})
+        w->setStyleSheet(englishTextStyle);
+}

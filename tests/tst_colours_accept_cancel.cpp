@@ -1,0 +1,488 @@
+// OK, Cancel and closing of the colour dialogs, and the texts the colour
+// commits write. Cancel must leave every style sheet of the window exactly as
+// it was when the dialog opened: after the learner pointed at colours, after
+// the dialog was opened a second time, after its target radio changed and
+// for a gradient that did not come from the dialog. The dialogs are driven
+// as a learner would drive them: opened, colours pointed at with
+// setCurrentColor, then accepted or rejected.
+
+#include "harness.h"
+#include "quorvane.h"
+#include "scheduler.h"
+#include "ui_quorvane.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// Every named widget's style sheet.
+QMap<QString, QString> allSheets(QWidget *window)
+{
+    QMap<QString, QString> sheets;
+    sheets.insert(QStringLiteral("<window>"), window->styleSheet());
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (!w->objectName().isEmpty())
+            sheets.insert(w->objectName(), w->styleSheet());
+    return sheets;
+}
+
+// The sheets that differ, for a readable failure.
+QStringList differences(const QMap<QString, QString> &before, const QMap<QString, QString> &after)
+{
+    QStringList out;
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (after.value(it.key()) != it.value())
+            out << it.key() + QStringLiteral(": \"") + it.value() + QStringLiteral("\" -> \"") + after.value(it.key())
+                       + QStringLiteral("\"");
+    return out;
+}
+
+QColorDialog &dialog(quorvane *w, int n) { return w->colorDialogs[n - 1]; }
+
+// The dialog's OK and Cancel handlers by their names, as the window's
+// wiring will connect them.
+void connectClose(quorvane *w, int n)
+{
+    QColorDialog &d = dialog(w, n);
+    const QByteArray accept = "1rejectedFlag" + QByteArray::number(n) + "True()";
+    const QByteArray cancel = "1color" + QByteArray::number(n) + "Rejected()";
+    QVERIFY(QObject::connect(&d, SIGNAL(accepted()), w, accept.constData()));
+    QVERIFY(QObject::connect(&d, SIGNAL(rejected()), w, cancel.constData()));
+}
+
+// A live slot on the dialog's colour, by name.
+void connectLive(quorvane *w, int n, const char *slot)
+{
+    QVERIFY(QObject::connect(&dialog(w, n), SIGNAL(currentColorChanged(QColor)), w, slot));
+}
+
+// What an opening slot does: raise, open without blocking, keep the state.
+void openDialog(quorvane *w, int n)
+{
+    w->allRise();
+    dialog(w, n).open();
+    w->saveDialogState(n);
+}
+
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 128, 0);
+const QColor kSeeThroughBlue(0, 0, 255, 128);
+
+} // namespace
+
+class TestColoursAcceptCancel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        strovic::setScheduleRecording(true);
+        strovic::clearRecordedSchedule();
+    }
+
+    // Cases: 0 live pointing, 1 reopened and pointed twice, 2 target radio
+    // changed while open, 3 a gradient from elsewhere (a preset's own
+    // gradient colour) under the dialog.
+    void cancelPutsBackTheLook_data()
+    {
+        QTest::addColumn<int>("dialogNumber");
+        QTest::addColumn<QByteArray>("live");
+        QTest::addColumn<QByteArray>("otherRadio");
+        QTest::addColumn<int>("kind");
+        const struct {
+            int n;
+            const char *live;
+            const char *otherRadio;
+        } dialogs[] = {
+            {6, SLOT(newColor6(QColor)), "borderCenter"},
+            {9, SLOT(newColor9(QColor)), "borderRight"},
+            {12, SLOT(newColor12(QColor)), "lhHorizontalRadio"},
+            {13, SLOT(newColor13(QColor)), "borderWallpaper"},
+            {27, SLOT(newColor27(QColor)), "borderGamePlay"},
+            {4, SLOT(newColor4(QColor)), ""},
+            {7, SLOT(newColor7(QColor)), ""},
+        };
+        const char *kinds[] = {"pointing", "reopened", "target changed", "foreign gradient"};
+        for (const auto &d : dialogs)
+            for (int kind = 0; kind < 4; ++kind)
+                QTest::addRow("dialog %d %s", d.n, kinds[kind])
+                    << d.n << QByteArray(d.live) << QByteArray(d.otherRadio) << kind;
+    }
+
+    void cancelPutsBackTheLook()
+    {
+        QFETCH(int, dialogNumber);
+        QFETCH(QByteArray, live);
+        QFETCH(QByteArray, otherRadio);
+        QFETCH(int, kind);
+        auto w = th::makeMainWindow();
+        connectClose(w.get(), dialogNumber);
+        connectLive(w.get(), dialogNumber, live.constData());
+        if (kind == 3) {
+            // A preset left gradients whose colours no dialog shows.
+            w->keyPressBgGradColor = w->mouseoverBgGradColor = w->wallpaperBgGradColor = w->gamePlayBgGradColor =
+                w->lineHighVBgGradColor = QStringLiteral("rgba(9, 99, 199, 255 ) ");
+            w->keyPressBorderGradColor = w->gamePlayBorderGradColor = QStringLiteral("rgba(200, 10, 10, 255 ) ");
+            for (int region : {2, 3, 6, 7, 27})
+                w->rebuildRegion(region);
+        }
+        const QMap<QString, QString> before = allSheets(w.get());
+        const QString gradBefore = w->keyPressBgGradColor + w->gamePlayBgGradColor + w->wallpaperBgGradColor;
+        QColorDialog &d = dialog(w.get(), dialogNumber);
+
+        openDialog(w.get(), dialogNumber);
+        d.setCurrentColor(kRed);
+        d.setCurrentColor(kSeeThroughBlue);
+        if (kind == 1) {
+            d.reject();
+            openDialog(w.get(), dialogNumber);
+            d.setCurrentColor(kGreen);
+        }
+        if (kind == 2 && !otherRadio.isEmpty()) {
+            th::find<QRadioButton>(w.get(), QString::fromLatin1(otherRadio))->setChecked(true);
+            d.setCurrentColor(kGreen);
+        }
+        QVERIFY(!differences(before, allSheets(w.get())).isEmpty()); // the pointing showed
+        d.reject();
+
+        QVERIFY(!d.isVisible());
+        const QStringList changed = differences(before, allSheets(w.get()));
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
+        QCOMPARE(w->keyPressBgGradColor + w->gamePlayBgGradColor + w->wallpaperBgGradColor, gradBefore);
+        QVERIFY(!w->colorDialogAccepted[dialogNumber - 1]);
+    }
+
+    // A gradient dialog's Cancel before any OK makes no region flat: the
+    // gradient that was on screen stays, with the colours it had.
+    void cancelOfGradientDialogKeepsTheGradient()
+    {
+        auto w = th::makeMainWindow();
+        connectClose(w.get(), 17);
+        w->keyPressBgColor = QStringLiteral("rgba(0, 0, 0, 255 ) ");
+        w->keyPressBgGradColor = QStringLiteral("rgba(9, 99, 199, 255 ) ");
+        w->grad2();
+        const QMap<QString, QString> before = allSheets(w.get());
+        QColorDialog &d = dialog(w.get(), 17);
+        // The gradient dialog's live repaint: its colour at stop 0.
+        QObject::connect(&d, &QColorDialog::currentColorChanged, w.get(), [&w](const QColor &c) {
+            w->keyPressBgGradColor = c.name();
+            w->grad2();
+        });
+        openDialog(w.get(), 17);
+        d.setCurrentColor(kGreen);
+        d.reject();
+        QCOMPARE(w->keyPressBgGradColor, QStringLiteral("rgba(9, 99, 199, 255 ) "));
+        QCOMPARE(w->keyPressBgSheet,
+                 QStringLiteral("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 rgba(9, 99, 199, "
+                                "255 ) , stop: .5  rgba(0, 0, 0, 255 ) );"));
+        const QStringList changed = differences(before, allSheets(w.get()));
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
+    }
+
+    // OK keeps the colour pointed at and marks the dialog once accepted;
+    // OK on dialog 27 runs its slot a second time with the same texts.
+    void acceptKeepsTheColour()
+    {
+        auto w = th::makeMainWindow();
+        connectClose(w.get(), 27);
+        connectLive(w.get(), 27, SLOT(newColor27(QColor)));
+        QVERIFY(QObject::connect(&dialog(w.get(), 27), SIGNAL(colorSelected(QColor)), w.get(),
+                                 SLOT(newColor27(QColor))));
+        openDialog(w.get(), 27);
+        dialog(w.get(), 27).setCurrentColor(kRed);
+        dialog(w.get(), 27).accept();
+        QVERIFY(w->colorDialogAccepted[26]);
+        QCOMPARE(w->gamePlayBgColor, QStringLiteral("rgba(255, 0, 0, 255 ) "));
+        QCOMPARE(w->gamePlayBgGradColor, QStringLiteral("rgba(255, 0, 0, 255 ) "));
+        QCOMPARE(w->gamePlayBgRadialColor, QStringLiteral("#ff0000"));
+        QCOMPARE(w->gamePlayBgRadialGradColor, QStringLiteral("#ff0000"));
+        QCOMPARE(w->ui->leMatchBg->styleSheet(),
+                 QStringLiteral("border-radius: 10px;background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
+                                "stop: 0 rgba(255, 0, 0, 255 ) , stop: .5  rgba(255, 0, 0, 255 ) );border: 1px solid "
+                                "#6e6e6e;"));
+    }
+
+    // The accept and cancel handlers that take the focus away schedule it a
+    // second later; the others schedule nothing.
+    void focusResetAfterOkAndCancel_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<bool>("scheduled");
+        for (int n : {1, 4, 13, 18, 20, 25})
+            QTest::addRow("OK %d", n) << n << true << true;
+        for (int n : {14, 17, 21, 26, 30})
+            QTest::addRow("OK %d", n) << n << true << false;
+        for (int n : {1, 4, 12, 13, 23})
+            QTest::addRow("Cancel %d", n) << n << false << true;
+        for (int n : {14, 18, 20, 25, 30})
+            QTest::addRow("Cancel %d", n) << n << false << false;
+    }
+
+    void focusResetAfterOkAndCancel()
+    {
+        QFETCH(int, n);
+        QFETCH(bool, accept);
+        QFETCH(bool, scheduled);
+        auto w = th::makeMainWindow();
+        strovic::clearRecordedSchedule();
+        if (accept)
+            w->acceptColourDialog(n);
+        else
+            w->cancelColourDialog(n);
+        bool found = false;
+        for (const strovic::ScheduledSlot &entry : strovic::recordedSchedule())
+            found = found || (entry.delayMs == 1000 && entry.slot == "clearFocusEverywhere" && entry.receiver == w.get());
+        QCOMPARE(found, scheduled);
+    }
+
+    // OK of the rainbow dialogs: 23 turns on the modes of every checked
+    // rainbow radio, 24 all but the border.
+    void rainbowOk()
+    {
+        auto w = th::makeMainWindow();
+        w->ui->rainbowBorder->setChecked(true);
+        w->rainbowPickerOpen = w->rainbowGradPickerOpen = true;
+        w->rejectedFlag24True();
+        QVERIFY(!w->rainbowBorderOn);
+        QVERIFY(!w->rainbowGradPickerOpen);
+        w->rejectedFlag23True();
+        w->rejectedFlag23True();
+        QVERIFY(w->rainbowBorderOn);
+        QCOMPARE(w->rainbowBorderOnText, QStringLiteral("1"));
+        QVERIFY(!w->rainbowPickerOpen);
+        w->rejectedFlag3True();
+        QVERIFY(!w->rainbowBorderOn);
+        QCOMPARE(w->rainbowBorderOnText, QStringLiteral("0"));
+    }
+
+    // The texts each commit slot writes, literally.
+    void commitTexts_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("1") << QByteArray("newColor1") << kRed << "englishTextStyle"
+                           << "color: rgba(255, 0, 0, 255 );;";
+        QTest::addRow("2 upper") << QByteArray("newColor2") << kRed << "uppercaseTextStyle"
+                                 << "color: rgba(255, 0, 0, 255 );;";
+        QTest::addRow("2 lower") << QByteArray("newColor2") << kRed << "lowercaseTextStyle"
+                                 << "color: rgba(255, 0, 0, 255 );;";
+        QTest::addRow("4") << QByteArray("newColor4") << kSeeThroughBlue << "keyPressEnglishTextStyle"
+                           << "color: rgba(0, 0, 255, 128 );;";
+        QTest::addRow("4 gold copy") << QByteArray("newColor4") << kSeeThroughBlue << "goldKeyPressEnglishTextStyle"
+                                     << "color: rgba(0, 0, 255, 128 );;";
+        QTest::addRow("5 gold copy") << QByteArray("newColor5") << kGreen << "goldKeyPressRussianTextStyle"
+                                     << "color: rgba(0, 128, 0, 255 );;";
+        QTest::addRow("7") << QByteArray("newColor7") << kGreen << "mouseoverEnglishTextStyle"
+                           << "color: rgba(0, 128, 0, 255 ) ;";
+        QTest::addRow("8") << QByteArray("newColor8") << kGreen << "mouseoverRussianTextStyle"
+                           << "color: rgba(0, 128, 0, 255 ) ;";
+        QTest::addRow("10") << QByteArray("newColor10") << kSeeThroughBlue << "finishedTextStyle"
+                            << " color: rgba(0, 0, 255, 128 ) ; ";
+        QTest::addRow("15") << QByteArray("newColor15") << kRed << "highlightRussianTextStyle"
+                            << " color: rgba(255, 0, 0, 255 ) ; ";
+        QTest::addRow("25") << QByteArray("newColor25") << kRed << "highlightEnglishTextStyle"
+                            << "color: rgba(255, 0, 0, 255 ) ;";
+        QTest::addRow("29 both") << QByteArray("newColor29") << kRed << "entryFieldTextStyle"
+                                 << " color: rgba(255, 0, 0, 255 ) ;";
+        QTest::addRow("11 base") << QByteArray("newColor11") << kRed << "finishedBgColor"
+                                 << "rgba(255, 0, 0, 255 ) ";
+        QTest::addRow("11 radial gradient") << QByteArray("newColor11") << kRed << "finishedBgRadialGradColor"
+                                            << "#ff0000";
+        QTest::addRow("9 radial gradient untouched") << QByteArray("newColor9") << kRed << "mouseoverBgGradColor"
+                                                     << "rgba(255, 0, 0, 255 ) ";
+        QTest::addRow("12 both: vertical") << QByteArray("newColor12") << kGreen << "lineHighVBgColor"
+                                           << "rgba(0, 128, 0, 255 ) ";
+        QTest::addRow("12 both: not horizontal") << QByteArray("newColor12") << kGreen << "lineHighHBgColor"
+                                                 << "blue";
+        QTest::addRow("16 no gradient") << QByteArray("newColor16") << kRed << "highlightBgGradColor" << "gold";
+        QTest::addRow("23 background") << QByteArray("newColor23") << kRed << "rainbowBgColor"
+                                       << "rgba(255, 0, 0, 255 ) ";
+    }
+
+    void commitTexts()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(QColor, color);
+        QFETCH(QString, member);
+        QFETCH(QString, expected);
+        auto w = th::makeMainWindow();
+        QVERIFY(QMetaObject::invokeMethod(w.get(), slot.constData(), Q_ARG(QColor, color)));
+        const QMap<QString, QString *> members{
+            {"englishTextStyle", &w->englishTextStyle},
+            {"uppercaseTextStyle", &w->uppercaseTextStyle},
+            {"lowercaseTextStyle", &w->lowercaseTextStyle},
+            {"keyPressEnglishTextStyle", &w->keyPressEnglishTextStyle},
+            {"goldKeyPressEnglishTextStyle", &w->goldKeyPressEnglishTextStyle},
+            {"goldKeyPressRussianTextStyle", &w->goldKeyPressRussianTextStyle},
+            {"mouseoverEnglishTextStyle", &w->mouseoverEnglishTextStyle},
+            {"mouseoverRussianTextStyle", &w->mouseoverRussianTextStyle},
+            {"finishedTextStyle", &w->finishedTextStyle},
+            {"highlightRussianTextStyle", &w->highlightRussianTextStyle},
+            {"highlightEnglishTextStyle", &w->highlightEnglishTextStyle},
+            {"entryFieldTextStyle", &w->entryFieldTextStyle},
+            {"finishedBgColor", &w->finishedBgColor},
+            {"finishedBgRadialGradColor", &w->finishedBgRadialGradColor},
+            {"mouseoverBgGradColor", &w->mouseoverBgGradColor},
+            {"lineHighVBgColor", &w->lineHighVBgColor},
+            {"lineHighHBgColor", &w->lineHighHBgColor},
+            {"highlightBgGradColor", &w->highlightBgGradColor},
+            {"rainbowBgColor", &w->rainbowBgColor},
+        };
+        QVERIFY(members.contains(member));
+        QCOMPARE(*members.value(member), expected);
+    }
+
+    // The preview letters take the texts with their own leading parts.
+    void previewsOfTheTextColours()
+    {
+        auto w = th::makeMainWindow();
+        w->newColor4(kSeeThroughBlue);
+        QCOMPARE(w->ui->demoLetter1->styleSheet(),
+                 QStringLiteral("background-color: transparent; color: rgba(0, 0, 255, 128 );;font-size: 20pt; "
+                                "font-family: Calibri;font-family: Calibri;"));
+        w->newColor8(kGreen);
+        QCOMPARE(w->ui->demoLetter3_3->styleSheet(),
+                 QStringLiteral("background-color: transparent;color: rgba(0, 128, 0, 255 ) ;font-size: 20pt; "
+                                "font-family: 'Arial Unicode MS'; font-family: Arial Unicode MS;"));
+        w->ui->matchThisCm->setChecked(true);
+        w->ui->gamePlayCb->setChecked(true);
+        w->newColor29(kRed);
+        QCOMPARE(w->ui->matchThis->styleSheet(),
+                 QStringLiteral("background-color: transparent;  font: 12pt 'MS Shell Dlg 2'; color: rgba(255, 0, 0, 255 ) ;"));
+        QCOMPARE(w->entryFieldTextStyle, QStringLiteral("color: black;"));
+    }
+
+    // Once the gradient dialog was opened, the base colour alone changes.
+    void gameBoxGradientChosen()
+    {
+        auto w = th::makeMainWindow();
+        w->gamePlayGradColorChosen = true;
+        w->newColor27(kRed);
+        QCOMPARE(w->gamePlayBgColor, QStringLiteral("rgba(255, 0, 0, 255 ) "));
+        QCOMPARE(w->gamePlayBgRadialColor, QStringLiteral("#ff0000"));
+        QCOMPARE(w->gamePlayBgGradColor, QStringLiteral("white"));
+        QCOMPARE(w->gamePlayBgRadialGradColor, QStringLiteral("white"));
+    }
+
+    // Only checked groups take a shadow colour, with their swatch.
+    void shadowColours()
+    {
+        auto w = th::makeMainWindow();
+        w->newColor26(QColor(0x10, 0x20, 0x30));
+        QCOMPARE(w->evenKeyShadowColor, QStringLiteral("#484848"));
+        w->ui->shadowKeys_2->setChecked(true);
+        w->newColor26(QColor(0x10, 0x20, 0x30, 100));
+        QCOMPARE(w->evenKeyShadowColor, QStringLiteral("#102030"));
+        QCOMPARE(w->ui->textShadowEnglishBgDisplay_2->styleSheet(), QStringLiteral("background-color: #102030;"));
+        QCOMPARE(w->oddKeyShadowColor, QStringLiteral("#484848"));
+        w->ui->tsGamePlayBg->setChecked(true);
+        w->newColor30(QColor(0xab, 0xcd, 0xef));
+        QCOMPARE(w->matchBoxShadowColor, QStringLiteral("#abcdef"));
+        QCOMPARE(w->ui->tsDisplayGpBg->styleSheet(), QStringLiteral("background-color: #abcdef;"));
+        QCOMPARE(w->matchFieldShadowColor, QStringLiteral("#484848"));
+    }
+
+    void otherKeysTakeTheLatinColour()
+    {
+        auto w = th::makeMainWindow();
+        w->englishTextStyle = QStringLiteral("color: red;");
+        w->otherKeys();
+        for (QWidget *label : {static_cast<QWidget *>(w->ui->labelTab), static_cast<QWidget *>(w->ui->underscore_right),
+                               static_cast<QWidget *>(w->ui->labelShiftRight)})
+            QCOMPARE(label->styleSheet(), QStringLiteral("color: red;"));
+    }
+
+    // Closing the window closes every dialog; an open one is cancelled,
+    // and colours accepted before, also in a dialog of the same region that
+    // was accepted while this one stayed open, are kept.
+    void closingTheWindowKeepsAcceptedColours()
+    {
+        auto w = th::makeMainWindow();
+        for (int n : {6, 27, 28})
+            connectClose(w.get(), n);
+        connectLive(w.get(), 6, SLOT(newColor6(QColor)));
+        connectLive(w.get(), 27, SLOT(newColor27(QColor)));
+        QObject::connect(&dialog(w.get(), 28), &QColorDialog::currentColorChanged, w.get(), [&w](const QColor &c) {
+            w->gamePlayBgGradColor = c.name();
+            w->grad27();
+        });
+        openDialog(w.get(), 27);
+        dialog(w.get(), 27).setCurrentColor(kRed);
+        dialog(w.get(), 27).accept();
+        openDialog(w.get(), 27);
+        w->gamePlayGradColorChosen = true;
+        openDialog(w.get(), 28);
+        dialog(w.get(), 28).setCurrentColor(QColor(0x11, 0x22, 0x33));
+        dialog(w.get(), 28).accept();
+        const QMap<QString, QString> accepted = allSheets(w.get());
+        openDialog(w.get(), 6);
+        dialog(w.get(), 6).setCurrentColor(kGreen);
+        dialog(w.get(), 27).setCurrentColor(kGreen);
+
+        QCloseEvent close;
+        QCoreApplication::sendEvent(w.get(), &close);
+        QVERIFY(close.isAccepted());
+        for (const QColorDialog &d : w->colorDialogs)
+            QVERIFY(!d.isVisible());
+        QCOMPARE(w->gamePlayBgColor, QStringLiteral("rgba(255, 0, 0, 255 ) "));
+        QCOMPARE(w->gamePlayBgGradColor, QStringLiteral("#112233"));
+        const QStringList changed = differences(accepted, allSheets(w.get()));
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
+    }
+
+    // Closing the options frame closes the dialogs the same way.
+    void closingTheOptionsFrameKeepsAcceptedColours()
+    {
+        auto w = th::makeMainWindow();
+        connectClose(w.get(), 27);
+        connectLive(w.get(), 27, SLOT(newColor27(QColor)));
+        openDialog(w.get(), 27);
+        dialog(w.get(), 27).setCurrentColor(kRed);
+        dialog(w.get(), 27).accept();
+        const QString box = w->ui->leMatchBg->styleSheet();
+        openDialog(w.get(), 27);
+        w->ui->borderGamePlay->setChecked(true);
+        dialog(w.get(), 27).setCurrentColor(kGreen);
+        w->hideFrame();
+        QVERIFY(!dialog(w.get(), 27).isVisible());
+        QCOMPARE(w->gamePlayBgColor, QStringLiteral("rgba(255, 0, 0, 255 ) "));
+        QCOMPARE(w->gamePlayBorderColor, QStringLiteral("black"));
+        QCOMPARE(w->ui->leMatchBg->styleSheet(), box);
+    }
+
+    // A Cancel that reaches a dialog never opened has no colour to give
+    // back and changes nothing on screen.
+    void cancelOfAnUnopenedDialogChangesNothing()
+    {
+        auto w = th::makeMainWindow();
+        connectLive(w.get(), 27, SLOT(newColor27(QColor)));
+        const QMap<QString, QString> before = allSheets(w.get());
+        w->color27Rejected();
+        const QStringList changed = differences(before, allSheets(w.get()));
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
+        QCOMPARE(w->gamePlayBgColor, QStringLiteral("white"));
+    }
+
+    // allRise shows nothing and leaves hidden dialogs hidden.
+    void allRiseShowsNothing()
+    {
+        auto w = th::makeMainWindow();
+        w->allRise();
+        for (const QColorDialog &d : w->colorDialogs)
+            QVERIFY(!d.isVisible());
+    }
+};
+
+STROVIC_TEST_MAIN(TestColoursAcceptCancel)
+#include "tst_colours_accept_cancel.moc"

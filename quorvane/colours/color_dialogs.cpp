@@ -112,15 +112,6 @@ const DialogHandlers kHandlers[] = {
 
 static_assert(sizeof kHandlers / sizeof kHandlers[0] == quorvane::colorDialogCount, "one row per dialog");
 
-// The live handlers that live with the region and text colours; every other
-// handler of the table (the key-press, mouse-over, line, wallpaper and game
-// play base colours, the chosen-colour, accept and cancel handlers) belongs
-// to the accept side of the dialogs and is connected once the window has it.
-bool requiredHere(const char *slot)
-{
-    return QByteArray(slot).startsWith("ako");
-}
-
 const DialogHandlers &handlersOf(int number)
 {
     for (const DialogHandlers &row : kHandlers)
@@ -157,19 +148,13 @@ void quorvane::setUpColorDialogs()
 }
 
 // In the order the dialogs are set up; per dialog the live handler, the
-// chosen-colour handler, the accept handlers and the cancel handler. A
-// slot is found by name, so the table names every handler and a handler
-// the window does not have is left out.
+// chosen-colour handler, the accept handlers and the cancel handler. Slots
+// go by name, so a name in the table that the window lacks is reported by
+// connect as a missing slot.
 void quorvane::connectColorDialogs()
 {
-    const QMetaObject *me = metaObject();
-    auto connectTo = [this, me](QColorDialog &dialog, const char *signal, const QByteArray &slot,
-                                const char *argument) {
+    auto connectTo = [this](QColorDialog &dialog, const char *signal, const QByteArray &slot, const char *argument) {
         const QByteArray signature = slot + "(" + argument + ")";
-        // A live handler of these colours is always connected, so that one
-        // missing is reported as a missing slot rather than skipped.
-        if (!requiredHere(slot.constData()) && me->indexOfSlot(signature.constData()) < 0)
-            return;
         QObject::connect(&dialog, signal, this, QByteArray("1" + signature).constData(), Qt::UniqueConnection);
     };
     for (const DialogSetUp &setUp : kDialogs) {

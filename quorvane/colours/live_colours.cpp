@@ -154,11 +154,8 @@ const QString kTransparent = QStringLiteral("background-color: transparent;");
 void quorvane::openColorDialog(int dialog)
 {
     QColorDialog &d = colorDialogs[dialog - 1];
-    // Every shown dialog comes to the front before this one opens. That is
-    // the accept side's `allRise`; it is looked up by name, so opening works
-    // the same with or without it.
-    if (metaObject()->indexOfSlot("allRise()") >= 0)
-        QMetaObject::invokeMethod(this, "allRise", Qt::DirectConnection);
+    // Every shown dialog comes to the front before this one opens.
+    allRise();
     // Never exec(): the window must go on taking the pointer (the rainbow
     // brush paints keys while its dialogs are open).
     d.open();
@@ -173,7 +170,8 @@ void quorvane::openColorDialog(int dialog)
         if (ui->rainbowBorder->isChecked())
             d.setWindowTitle(QStringLiteral("Rainbow Border Gradient 2"));
     }
-    savedColors[dialog - 1] = d.currentColor();
+    // The look this dialog may change, for Cancel to put back.
+    saveDialogState(dialog);
     if (const GradientDialog *gradient = gradientDialog(dialog))
         this->*gradient->chosen = true;
     if (dialog == 24)

@@ -289,8 +289,7 @@ const QList<QByteArray> kSlotsToCome{
     "clearStrovicKeyboardImage_function()", "finishedAngryE()", "finishedBirdsDancing()", "finishedButterfly()",
     "finishedExplosion()", "finishedUploaded()", "gamePlayCb_function()", "makeCircle(int)",
     "normalSizeStK_function()", "openImageFinished_Function()", "openKeyboard_Function()",
-    "openPaint_Function()", "rainbowBackground()", "rainbowBorder_function()", "rainbowEnglish()",
-    "rainbowLowercase()", "rainbowUppercase()", "saveKeyboard_Function()", "savePaint_Function()",
+    "openPaint_Function()", "saveKeyboard_Function()", "savePaint_Function()",
     "setMovieSpeed()", "setToFitStK_function()",
 };
 

@@ -108,6 +108,7 @@ private slots:
         auto w = th::makeMainWindow();
         QColorDialog &dialog = w->colorDialogs[22];
         dialog.move(300, 400);
+        const QString untitled24 = w->colorDialogs[23].windowTitle();
         QCOMPARE(modes(*w), kAllOff);
         radio(*w, kRadios[which])->click();
         QCOMPARE(checkedRadios(*w), QStringList{kRadios[which]});
@@ -115,7 +116,7 @@ private slots:
         QCOMPARE(dialog.windowTitle(), title);
         QCOMPARE(dialog.pos(), place.x() < 0 ? QPoint(300, 400) : place);
         QVERIFY(!dialog.isVisible());
-        QVERIFY(w->colorDialogs[23].windowTitle().isEmpty());
+        QCOMPARE(w->colorDialogs[23].windowTitle(), untitled24);
     }
 
     // No target turns another mode off.
@@ -165,14 +166,16 @@ private slots:
     void gradientTargets()
     {
         auto w = th::makeMainWindow();
+        const QString untitled23 = w->colorDialogs[22].windowTitle();
+        const QString untitled24 = w->colorDialogs[23].windowTitle();
         w->rainbowBorderGradient_function();
         QCOMPARE(checkedRadios(*w), QStringList{"rainbowBorder"});
         QCOMPARE(modes(*w), onlyMode(0));
         w->rainbowBackgroundGradient();
         QCOMPARE(checkedRadios(*w), QStringList{"rainbowBackground"});
         QCOMPARE(modes(*w), (QStringList{"on/1", "on/1", "off/0", "off/0", "off/0"}));
-        QVERIFY(w->colorDialogs[22].windowTitle().isEmpty());
-        QVERIFY(w->colorDialogs[23].windowTitle().isEmpty());
+        QCOMPARE(w->colorDialogs[22].windowTitle(), untitled23);
+        QCOMPARE(w->colorDialogs[23].windowTitle(), untitled24);
     }
 
     // However often the learner clicks a rainbow target, the rainbow
@@ -221,6 +224,8 @@ private slots:
         QFETCH(QString, title23);
         QFETCH(QStringList, after);
         auto w = th::makeMainWindow();
+        if (title23.isEmpty())
+            title23 = w->colorDialogs[22].windowTitle(); // left as it was
         radio(*w, checked)->setChecked(true);
         pressOver(*w, swatch.toLatin1().constData());
         QCOMPARE(modes(*w), after);

@@ -884,6 +884,38 @@ private:
     void showOnlyTick(QLabel *tick);
     void restoreLooks();
 
+    // ---- Rainbow paint tools and colour presets (colours/) ----------------
+public slots:
+    // The rainbow targets: each chooses the surface the brush paints, turns
+    // that surface's rainbow mode on and readies rainbow dialog 23 (the
+    // brush colour) or 24 (its gradient colour) (rainbow_tools.cpp).
+    void rainbowBorder_function() { chooseRainbowTarget(RainbowSurface::Border, false); }
+    void rainbowBackground() { chooseRainbowTarget(RainbowSurface::Background, false); }
+    void rainbowEnglish() { chooseRainbowTarget(RainbowSurface::English, false); }
+    void rainbowLowercase() { chooseRainbowTarget(RainbowSurface::Lowercase, false); }
+    void rainbowUppercase() { chooseRainbowTarget(RainbowSurface::Uppercase, false); }
+    void rainbowBorderGradient_function() { chooseRainbowTarget(RainbowSurface::Border, true); }
+    void rainbowBackgroundGradient() { chooseRainbowTarget(RainbowSurface::Background, true); }
+    // The three colour presets of the keyboard; a preset's border half runs
+    // before its background half (colour_presets.cpp).
+    void theme1_Border_function() { applyPresetBorder(1); }
+    void theme2_Border_function() { applyPresetBorder(2); }
+    void theme1_Background_function() { applyPresetBackground(1); }
+    void theme2_Background_function() { applyPresetBackground(2); }
+    void theme3_Background_function();
+
+public:
+    enum class RainbowSurface { Border, Background, English, Lowercase, Uppercase };
+    // `gradientDialog`: dialog 24 rather than 23 (border and background only).
+    void chooseRainbowTarget(RainbowSurface surface, bool gradientDialog);
+
+private:
+    void applyPresetBorder(int preset);
+    void applyPresetBackground(int preset);
+    // The restyle every preset ends with, in the preset's Russian colour.
+    void restylePresetLooks(const QString &russian, bool bordersOnAbcCells);
+    void reapplyPresetMarks();
+
     // ---- Keyboard input, key press feedback and key states ---------------
     // Every per-character family below is one routine that takes the
     // character index; the numbered slots that the hint, the tutorials and

@@ -234,9 +234,7 @@ QVector<ExpectedRoute> expectedRoutes()
 // those routes are not in the table. A slot that the window gains leaves this
 // list, and its routes enter the table with it.
 const QList<QByteArray> kSlotsToCome{
-    "rainbowBackground", "rainbowBackgroundGradient", "shadowTh1", "shadowTh2", "shadowTh3", "shadowTh4",
-    "theme1_Border_function", "theme2_Border_function",
-    "theme3_Background_function",
+    "shadowTh1", "shadowTh2", "shadowTh3", "shadowTh4",
 };
 
 bool comesLater(const QByteArray &slot)

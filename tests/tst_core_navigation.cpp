@@ -285,8 +285,7 @@ QVector<Connection> expectedWiring()
 // yet, so those connections are not in the table. A slot that the window
 // gains leaves this list, and its connections enter the table with it.
 const QList<QByteArray> kSlotsToCome{
-    "gamePlayCb_function()", "rainbowBackground()", "rainbowBorder_function()", "rainbowEnglish()",
-    "rainbowLowercase()", "rainbowUppercase()",
+    "gamePlayCb_function()",
 };
 
 bool comesLater(const QByteArray &slot)

@@ -134,6 +134,12 @@ const Wire kWiring[] = {
     // The game boxes' pulsating gradient.
     {"pulsateOnGamePlay",       "clicked()", "startPulsate()"},
     {"pulsateOffGamePlay",      "clicked()", "stopPulsate()"},
+    // The rainbow targets.
+    {"rainbowLowercase",        "clicked()", "rainbowLowercase()"},
+    {"rainbowUppercase",        "clicked()", "rainbowUppercase()"},
+    {"rainbowBackground",       "clicked()", "rainbowBackground()"},
+    {"rainbowBorder",           "clicked()", "rainbowBorder_function()"},
+    {"rainbowEnglish",          "clicked()", "rainbowEnglish()"},
     // The target radios of the keys, key-press and mouse-over pages.
     {"backgroundLeft",          "clicked()", "backgroundLeft_function()"},
     {"borderLeft",              "clicked()", "borderLeft_function()"},

@@ -59,6 +59,16 @@ constexpr ClickRoute sample(const char *label, int region, int type, ClickSlot e
 }
 
 #define ROUTE_SLOT(name) ClickSlot{#name, &quorvane::name}
+// A colour preset in its two halves; the click leaves the preset's marker for
+// the next click on the keys' border radio.
+#define COLOUR_PRESET(label, first, second, pendingMarker)                                           \
+    ClickRoute{{label, nullptr, nullptr}, ClickAction::ColourPreset, ROUTE_SLOT(first), 0, nullptr, 0, 0, \
+               ROUTE_SLOT(second), &quorvane::pendingMarker}
+// A rainbow swatch opens the brush's dialog for the background or the border
+// target, whichever radio is checked; with a letter target it does nothing.
+#define RAINBOW_SWATCH(label, background, border)                                                     \
+    ClickRoute{{label, nullptr, nullptr}, ClickAction::RainbowSwatch, ROUTE_SLOT(background), 0, nullptr, 0, 0, \
+               ROUTE_SLOT(border)}
 // A group's four corner pictures, top left to bottom right: the picture
 // "topLeftLab" + suffix stands for the radio "topLeft" + suffix.
 #define SHADOW_CORNERS(suffix, slot)                                                \
@@ -103,6 +113,10 @@ const ClickRoute kRoutes[] = {
     SHADOW_CORNERS(,          shadowKeys_function),
     SHADOW_CORNERS(_2,        shadowKeys_2_function),
     call({"textShadowColorBox"}, ROUTE_SLOT(enableColor26)),
+    // The three colour presets.
+    COLOUR_PRESET("theme1", theme1_Border_function, theme1_Background_function, theme1BorderPending),
+    COLOUR_PRESET("theme2", theme2_Border_function, theme2_Background_function, theme2BorderPending),
+    call({"theme3"}, ROUTE_SLOT(theme3_Background_function)),
     // The tab bar of the colour panel.
     colorTab("labelTab1", 1),
     colorTab("labelTab2", 2),
@@ -137,6 +151,9 @@ const ClickRoute kRoutes[] = {
     call({"displayHighlight"},    ROUTE_SLOT(radioHighlight_function)),
     call({"displayMouseover"},    ROUTE_SLOT(radioMouseover_function)),
     call({"colorPicker29"},       ROUTE_SLOT(enableColor29)),
+    // The rainbow brush's gradient colour, then its colour.
+    RAINBOW_SWATCH("colorPickerGradBottom8", rainbowBackgroundGradient, rainbowBorderGradient_function),
+    RAINBOW_SWATCH("colorPickerRainbowBg",   rainbowBackground,         rainbowBorder_function),
     // Any left press away from a font box takes the focus from it, so typed
     // keys go to the game again; a press on the box lets the wheel focus it.
     fontBox("fontComboBoxUppercase", ClickAction::FontBoxAway),
@@ -197,6 +214,8 @@ const ClickRoute kRoutes[] = {
 // clang-format on
 
 #undef SHADOW_CORNERS
+#undef COLOUR_PRESET
+#undef RAINBOW_SWATCH
 #undef GRADIENT_SAMPLES
 #undef ROUTE_SLOT
 
@@ -264,6 +283,18 @@ void run(quorvane &w, const ClickRoute &route)
         break;
     case ClickAction::GradientSample:
         w.chooseGradientSample(route.region, route.gradientType, route.slot.run);
+        break;
+    case ClickAction::ColourPreset:
+        (w.*route.slot.run)();
+        (w.*route.then.run)();
+        w.*route.marker = QStringLiteral("0");
+        break;
+    case ClickAction::RainbowSwatch:
+        // Two tests, each on its own, the second asked after the first ran.
+        if (w.ui->rainbowBackground->isChecked())
+            (w.*route.slot.run)();
+        if (w.ui->rainbowBorder->isChecked())
+            (w.*route.then.run)();
         break;
     }
 }

@@ -4,6 +4,8 @@
 // mousePressEvent asks each route of this table, in order, whether one of its
 // labels is under the mouse, and runs every route that matches.
 
+#include <QString>
+
 #include <array>
 #include <cstddef>
 
@@ -18,6 +20,8 @@ enum class ClickAction {
     FontBoxAway,    // matches when the font box is NOT under the mouse: the box loses the focus
     FontBoxUnder,   // the font box may take the focus by the wheel as well
     GradientSample, // the sample of type `gradientType` of colour region `region`; `slot` is the region's entry
+    ColourPreset,   // runs `slot` then `then`, then sets the preset's pending marker `marker` to "0"
+    RainbowSwatch,  // runs `slot` while the rainbow background radio is checked, then `then` while the border one is
 };
 
 // A slot of the main window with its name, so that the table reads like the
@@ -37,6 +41,8 @@ struct ClickRoute {
     const char *radio = nullptr; // CheckThenSlot only
     int region = 0;              // GradientSample only: 1..8, 27
     int gradientType = 0;        // GradientSample only: 0..5
+    ClickSlot then{nullptr, nullptr};        // ColourPreset and RainbowSwatch only
+    QString quorvane::*marker = nullptr;     // ColourPreset only
 };
 
 const ClickRoute *clickRoutes();

@@ -239,8 +239,7 @@ const QList<QByteArray> kSlotsToCome{
     "enableColor20", "enableColor21", "enableColor22", "enableColor25", "enableColor26", "enableColor27",
     "enableColor28", "enableColor29", "enableColor3", "enableColor30", "enableColor4", "enableColor5", "enableColor6",
     "enableColor7", "enableColor8", "enableColor9", "finishedAngryE", "finishedBirdsDancing", "finishedButterfly",
-    "finishedExplosion", "rainbowBackground", "rainbowBackgroundGradient", "shadowTh1", "shadowTh2",
-    "shadowTh3", "shadowTh4", "theme1_Border_function", "theme2_Border_function",
+    "finishedExplosion", "rainbowBackground", "rainbowBackgroundGradient", "theme1_Border_function", "theme2_Border_function",
     "theme3_Background_function",
 };
 

@@ -287,7 +287,7 @@ QVector<Connection> expectedWiring()
 const QList<QByteArray> kSlotsToCome{
     "clearMovies()",
     "clearStrovicKeyboardImage_function()", "finishedAngryE()", "finishedBirdsDancing()", "finishedButterfly()",
-    "finishedExplosion()", "finishedUploaded()", "gamePlayCb_function()", "normalSizeStK_function()", "openImageFinished_Function()", "openKeyboard_Function()",
+    "finishedExplosion()", "finishedUploaded()", "normalSizeStK_function()", "openImageFinished_Function()", "openKeyboard_Function()",
     "openPaint_Function()", "rainbowBackground()", "rainbowBorder_function()", "rainbowEnglish()",
     "rainbowLowercase()", "rainbowUppercase()", "saveKeyboard_Function()", "savePaint_Function()",
     "setMovieSpeed()", "setToFitStK_function()",

@@ -78,6 +78,11 @@ const ClickRoute kRoutes[] = {
     // front of them.
     call({"linePosition1English"},                                        ROUTE_SLOT(lineHighlightLower)),
     call({"linePosition2Lowercase", "lhVertDisplay_2", "liHordisplay_3"}, ROUTE_SLOT(lineHighlightRaise)),
+    // The four shadow presets, side by side: one press runs at most one.
+    call({"shadowTheme4"},                                                ROUTE_SLOT(shadowTh4)),
+    call({"shadowTheme3"},                                                ROUTE_SLOT(shadowTh3)),
+    call({"shadowTheme2"},                                                ROUTE_SLOT(shadowTh2)),
+    call({"shadowTheme1"},                                                ROUTE_SLOT(shadowTh1)),
     // The folder picture beside "Add" of the key sound.
     call({"openFolderAudio"},                                             ROUTE_SLOT(openAudio_Function)),
     // The corner pictures of the shadow groups, each for its corner radio.

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include <array>
 #include <vector>
@@ -38,6 +39,7 @@ enum class Op {
     RainbowOff,   // the five rainbow flags off
     Check,        // a check box or radio set, no click sent
     Slider,       // a slider moved to a position
+    Distance,     // a shadow distance slider moved without re-applying its group
     Shadow,       // one shadow group set and re-applied, then its swatch
     TextColours,  // the English, upper-case and lower-case key text styles
     Text,         // a text member
@@ -102,6 +104,16 @@ Step uncheck(const char *widget)
 Step slider(const char *widget, int position)
 {
     Step s(Op::Slider);
+    s.widget = widget;
+    s.value = position;
+    return s;
+}
+
+// The group steps that follow make the shadows, once, with every setting
+// in place.
+Step distance(const char *widget, int position)
+{
+    Step s(Op::Distance);
     s.widget = widget;
     s.value = position;
     return s;
@@ -473,12 +485,12 @@ const std::vector<Step> &theme4()
         rainbowOff(),
         PANEL_CORNERS, check("bottomRightGpText"), check("bottomRightGpBg"), check("bottomRightGpText_2"),
         check("bottomRightGpBg_2"), uncheck("yourEntryCb"), uncheck("matchThisCb"),
-        slider("sliderTsGpText", 0), slider("sliderTsGpBg", 2), slider("sliderTsGpText_2", 0), slider("sliderTsGpBg_2", 2),
+        distance("sliderTsGpText", 0), distance("sliderTsGpBg", 2), distance("sliderTsGpText_2", 0), distance("sliderTsGpBg_2", 2),
         shadow(Group::MatchField, true, {}, "#e60000", "background-color: #e60000;"),
         shadow(Group::EntryField, true, {}, "#e60000", "background-color: #e60000;"),
         shadow(Group::MatchBox, true, {}, "#e60000", "background-color: #e60000;"),
         shadow(Group::EntryBox, true, {}, "#e60000", "background-color: #e60000;"),
-        slider("sliderTextShadowAbcBg", 1), slider("sliderTextShadowLowAbcBg", 1),
+        distance("sliderTextShadowAbcBg", 1), distance("sliderTextShadowLowAbcBg", 1),
         shadow(Group::UppercaseCellBgs, true, {}, "#e60000", "background-color: #e60000;"),
         shadow(Group::LowercaseCellBgs, true, {}, "#e60000", "background-color: #e60000;"),
         shadow(Group::UppercaseCells, true, 0, "#e60000", "background-color: #e60000;"),
@@ -486,7 +498,7 @@ const std::vector<Step> &theme4()
         shadow(Group::UppercaseLegends, true, 0, "#e60000", "background-color: #e60000;"),
         shadow(Group::LowercaseLegends, true, 0, "#e60000", "background-color: #e60000;"),
         shadow(Group::EnglishLegends, true, 0, "#e60000", "background-color: #e60000;"),
-        slider("sliderTextShadowKeyboardBg", 4), slider("sliderTextShadowKeyboardBg_2", 4),
+        distance("sliderTextShadowKeyboardBg", 4), distance("sliderTextShadowKeyboardBg_2", 4),
         shadow(Group::OddKeys, true, {}, "#e60000", "background-color: #e60000;"),
         shadow(Group::EvenKeys, true, {}, "#e60000", "background-color: #e60000;"),
         textColours("color: #00d3d3;"),
@@ -633,6 +645,12 @@ void quorvane::runShadowPreset(int preset)
         case Op::Slider:
             static_cast<QAbstractSlider *>(widget(s.widget))->setSliderPosition(s.value);
             break;
+        case Op::Distance: {
+            auto *slider = static_cast<QAbstractSlider *>(widget(s.widget));
+            const QSignalBlocker quiet(slider);
+            slider->setSliderPosition(s.value);
+            break;
+        }
         case Op::TypeSlider:
             static_cast<QAbstractSlider *>(widget(s.widget))->setSliderPosition(this->*s.number);
             break;

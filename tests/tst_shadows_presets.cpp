@@ -392,6 +392,9 @@ private slots:
             auto w = th::makeMainWindow();
             Ui::quorvane &f = *w->ui;
             (matchOnly ? f.matchThisCm : f.yourEntryCm)->setChecked(true);
+            // The fields take the case font of the character in play.
+            f.leMatch->setText(f.r1->text());
+            f.leUser->setText(f.r1->text());
             const QString sentinel = QStringLiteral("color: pink;");
             f.leMatch->setStyleSheet(sentinel);
             f.leUser->setStyleSheet(sentinel);

@@ -417,14 +417,22 @@ private slots:
         QCOMPARE(f.sliderBorderWidth27->value(), 1);
     }
 
-    // With the golden highlight on, the target key ends in the preset's
-    // highlight colours.
+    // With the golden highlight on, the target character's cell ends in the
+    // preset's highlight colours and its neighbour in the key colours; with
+    // it off, both in the key colours.
     void goldenHighlightComesBack()
     {
-        auto w = th::makeMainWindow();
-        w->goldenHighlightOn = true;
-        w->shadowTh4();
-        QVERIFY(w->ui->goldenHighlight->styleSheet().contains(QStringLiteral("#e60000")));
+        const QString highlight = QStringLiteral(ROUND RADIAL("#ffd700", ".7", "black"));
+        const QString key = QStringLiteral(ROUND RADIAL("#aa0000", "1", "black"));
+        for (const bool on : {true, false}) {
+            auto w = th::makeMainWindow();
+            Ui::quorvane &f = *w->ui;
+            f.leMatch->setText(f.r1->text());
+            w->goldenHighlightOn = on;
+            w->shadowTh2();
+            QCOMPARE(f.r1bg->styleSheet(), on ? highlight : key);
+            QCOMPARE(f.r2bg->styleSheet(), key);
+        }
     }
 
     // A left press on a preset's picture runs that preset; any other button

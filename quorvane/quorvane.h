@@ -1361,4 +1361,23 @@ private:
     // The restyles of a region's builder, from its sheets as they stand.
     void restyleRegion(int region);
     void commitTextColour(int dialog, const QColor &color);
+
+    // ---- Shadow presets (shadows/) -----------------------------------------
+    // The four looks of the Shadows panel, run by a click on their pictures:
+    // every shadow group, the key text colours and the colour regions at once.
+public slots:
+    void shadowTh1();
+    void shadowTh2();
+    void shadowTh3();
+    void shadowTh4();
+    // "Include Header" of the game-play colours.
+    void gamePlayCb_function();
+
+private:
+    // Runs the step list of preset 1..4.
+    void runShadowPreset(int preset);
+    void restyleForPreset(int set);
+    // The keys, the ABC bar and the home-row marks in the preset's look; the
+    // done marks and golden highlight before or after the home-row marks.
+    void closeShadowPreset(bool marksFirst);
 };

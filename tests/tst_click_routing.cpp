@@ -1,7 +1,7 @@
 // The option labels that act as buttons: a left press that reaches the main
 // window runs the route of every label under the mouse, in the routes'
 // order; any other button state does nothing. The routes follow the rows
-// below, less those whose slot is still to come.
+// below.
 
 #include "click_routing.h"
 #include "form_lookup.h"
@@ -228,18 +228,6 @@ QVector<ExpectedRoute> expectedRoutes()
     add(193, {"russian2", "rcRussian"}, "displayQuorvane");
     add(194, {"none", "rcNone"}, "displayNone");
     return rows;
-}
-
-// The slots of the routes above that the main window does not have yet, so
-// those routes are not in the table. A slot that the window gains leaves this
-// list, and its routes enter the table with it.
-const QList<QByteArray> kSlotsToCome{
-    "shadowTh1", "shadowTh2", "shadowTh3", "shadowTh4",
-};
-
-bool comesLater(const QByteArray &slot)
-{
-    return kSlotsToCome.contains(slot);
 }
 
 QList<QByteArray> routeLabels(const strovic::ClickRoute &route)
@@ -543,37 +531,26 @@ private slots:
             QVERIFY2(Ui::quorvane::entry(name.constData()), name.constData());
     }
 
-    // The slots still to come are slots of the routes that the window lacks;
-    // every other slot of the routes it has.
-    void slotsToComeAreTheMissingOnes()
+    // The window has the slot of every route.
+    void everySlotExists()
     {
         QSet<QByteArray> routedSlots;
         for (const ExpectedRoute &row : expectedRoutes())
             routedSlots << row.slot;
-        QStringList missing, present, unknown;
-        for (const QByteArray &slot : kSlotsToCome) {
-            if (slotExists(slot))
-                present << QString::fromLatin1(slot);
-            if (!routedSlots.contains(slot))
-                unknown << QString::fromLatin1(slot);
-        }
+        QStringList missing;
         for (const QByteArray &slot : qAsConst(routedSlots))
-            if (!comesLater(slot) && !slotExists(slot))
+            if (!slotExists(slot))
                 missing << QString::fromLatin1(slot);
         missing.sort();
-        QVERIFY2(present.isEmpty(), qPrintable("the window has these, take them off the list: " + present.join(' ')));
-        QVERIFY2(unknown.isEmpty(), qPrintable("not slots of any route: " + unknown.join(' ')));
         QVERIFY2(missing.isEmpty(), qPrintable("the window lacks these: " + missing.join(' ')));
     }
 
-    // The table holds, in number order, every route above but those of
-    // the slots still to come.
+    // The table holds, in number order, every route above.
     void routeTableFollowsTheList()
     {
         QVector<ExpectedRoute> expected;
         for (const ExpectedRoute &row : expectedRoutes())
-            if (!comesLater(row.slot))
-                expected.append(row);
+            expected.append(row);
         const std::size_t size = strovic::clickRouteCount();
         for (int i = 0; i < expected.size(); ++i) {
             const ExpectedRoute &want = expected[i];

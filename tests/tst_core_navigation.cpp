@@ -281,18 +281,6 @@ QVector<Connection> expectedWiring()
     return rows;
 }
 
-// The slots of the connections above that the main window does not have
-// yet, so those connections are not in the table. A slot that the window
-// gains leaves this list, and its connections enter the table with it.
-const QList<QByteArray> kSlotsToCome{
-    "gamePlayCb_function()",
-};
-
-bool comesLater(const QByteArray &slot)
-{
-    return kSlotsToCome.contains(slot);
-}
-
 } // namespace
 
 class TestCoreNavigation : public QObject
@@ -441,39 +429,29 @@ private slots:
         }
     }
 
-    // The slots still to come are slots of the connections that the window
-    // lacks; every other slot of the connections it has.
-    void slotsToComeAreTheMissingOnes()
+    // The window has the slot of every connection.
+    void everySlotExists()
     {
         QSet<QByteArray> wiredSlots;
         for (const Connection &row : expectedWiring())
             wiredSlots << row.slot;
-        QStringList missing, present, unknown;
-        for (const QByteArray &slot : kSlotsToCome) {
-            if (slotExists(slot.constData()))
-                present << QString::fromLatin1(slot);
-            if (!wiredSlots.contains(slot))
-                unknown << QString::fromLatin1(slot);
-        }
+        QStringList missing;
         for (const QByteArray &slot : qAsConst(wiredSlots))
-            if (!comesLater(slot) && !slotExists(slot.constData()))
+            if (!slotExists(slot.constData()))
                 missing << QString::fromLatin1(slot);
         missing.sort();
-        QVERIFY2(present.isEmpty(), qPrintable("the window has these, take them off the list: " + present.join(' ')));
-        QVERIFY2(unknown.isEmpty(), qPrintable("not slots of any connection: " + unknown.join(' ')));
         QVERIFY2(missing.isEmpty(), qPrintable("the window lacks these: " + missing.join(' ')));
     }
 
     // The table holds, in number order and with the signatures above,
-    // every connection but those of the slots still to come. The table is
-    // connected in its order, so the slots of one signal run in number order
+    // every connection. The table is connected
+    // in its order, so the slots of one signal run in number order
     // (Start: matchGameEnable, matchGameChooser, startCounter).
     void wiringTableFollowsTheList()
     {
         QVector<Connection> expected;
         for (const Connection &row : expectedWiring())
-            if (!comesLater(row.slot))
-                expected.append(row);
+            expected.append(row);
         const std::size_t size = strovic::wiringTableSize();
         for (int i = 0; i < expected.size(); ++i) {
             const Connection &want = expected[i];

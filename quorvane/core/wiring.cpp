@@ -342,9 +342,10 @@ const Wire kWiring[] = {
     {"sliderKeyShape",          "valueChanged(int)", "makeCircle(int)"}, // the key shape switch
     {"applyAudioToPulse",       "clicked()", "applyAudioToPulse_function()"},
     // The tricks sliders of the key background shadows, and "Include Header"
-    // of the two game-play shadow panels.
+    // of the game-play colours and of the two game-play shadow panels.
     {"sliderTricks",            "valueChanged(int)", "sliderTicks_function(int)"},
     {"sliderTricks_2",          "valueChanged(int)", "sliderTicks_2_function(int)"},
+    {"gamePlayCb",              "clicked()", "gamePlayCb_function()"},
     {"yourEntryCb",             "clicked()", "yourEntryCb_function()"},
     {"matchThisCb",             "clicked()", "matchThisCb_function()"},
     // The line highlight switch and its options frame.

@@ -94,6 +94,11 @@ const ClickRoute kRoutes[] = {
     call({"tnBirdsDancing"},                                              ROUTE_SLOT(finishedBirdsDancing)),
     call({"tnButterfly"},                                                 ROUTE_SLOT(finishedButterfly)),
     call({"tnExplode"},                                                   ROUTE_SLOT(finishedExplosion)),
+    // The four shadow presets, side by side: one press runs at most one.
+    call({"shadowTheme4"},                                                ROUTE_SLOT(shadowTh4)),
+    call({"shadowTheme3"},                                                ROUTE_SLOT(shadowTh3)),
+    call({"shadowTheme2"},                                                ROUTE_SLOT(shadowTh2)),
+    call({"shadowTheme1"},                                                ROUTE_SLOT(shadowTh1)),
     // The folder picture beside "Add" of the key sound.
     call({"openFolderAudio"},                                             ROUTE_SLOT(openAudio_Function)),
     // The colour swatches: each opens its colour dialog.

@@ -9,17 +9,6 @@
 
 namespace {
 
-e2e::WidgetInfo named(e2e::Session &s, const QString &name)
-{
-    return e2e::mainWindowWidget(s.tree(), name);
-}
-
-bool clickNamed(e2e::Session &s, const QString &name)
-{
-    const e2e::WidgetInfo w = named(s, name);
-    return w.visible && s.click(w.geometry);
-}
-
 // The titles of the colour dialogs on the screen, sorted.
 QStringList shownDialogTitles(e2e::Session &s)
 {
@@ -52,13 +41,13 @@ private slots:
         QVERIFY(s.ok());
         QPoint origin;
         QVERIFY2(s.openMainWindow(&origin), qPrintable(s.stallReport()));
-        QVERIFY(clickNamed(s, QStringLiteral("options")));
-        E2E_TRY_COMPARE(s, named(s, QStringLiteral("tableOfContents")).geometry.topLeft(), origin + QPoint(1070, 0));
-        QVERIFY(clickNamed(s, QStringLiteral("menuColorMadness")));
-        E2E_TRY_COMPARE(s, named(s, QStringLiteral("menuColorMadness")).text, QStringLiteral("Close"));
-        E2E_TRY_VERIFY(s, named(s, QStringLiteral("colorPickerBg")).visible);
+        QVERIFY(e2e::clickWhenShown(s, QStringLiteral("options")));
+        E2E_TRY_COMPARE(s, e2e::named(s, QStringLiteral("tableOfContents")).geometry.topLeft(), origin + QPoint(1070, 0));
+        QVERIFY(e2e::clickWhenShown(s, QStringLiteral("menuColorMadness")));
+        E2E_TRY_COMPARE(s, e2e::named(s, QStringLiteral("menuColorMadness")).text, QStringLiteral("Close"));
+        E2E_TRY_VERIFY(s, e2e::named(s, QStringLiteral("colorPickerBg")).visible);
 
-        QVERIFY(clickNamed(s, QStringLiteral("colorPickerBg")));
+        QVERIFY(e2e::clickWhenShown(s, QStringLiteral("colorPickerBg")));
         E2E_TRY_COMPARE(s, shownDialogTitles(s), QStringList{QStringLiteral("Key Background")});
 
         // Another swatch of the page that the open dialog does not cover.
@@ -70,7 +59,7 @@ private slots:
         };
         QString next;
         for (const auto &other : others) {
-            const e2e::WidgetInfo swatch = named(s, other.first);
+            const e2e::WidgetInfo swatch = e2e::named(s, other.first);
             if (swatch.visible && !swatch.geometry.intersects(open)) {
                 QVERIFY(s.click(swatch.geometry));
                 next = other.second;

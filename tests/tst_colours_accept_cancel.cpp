@@ -46,29 +46,11 @@ QStringList differences(const QMap<QString, QString> &before, const QMap<QString
 
 QColorDialog &dialog(quorvane *w, int n) { return w->colorDialogs[n - 1]; }
 
-// The dialog's OK and Cancel handlers by their names, as the window's
-// wiring will connect them.
-void connectClose(quorvane *w, int n)
-{
-    QColorDialog &d = dialog(w, n);
-    const QByteArray accept = "1rejectedFlag" + QByteArray::number(n) + "True()";
-    const QByteArray cancel = "1color" + QByteArray::number(n) + "Rejected()";
-    QVERIFY(QObject::connect(&d, SIGNAL(accepted()), w, accept.constData()));
-    QVERIFY(QObject::connect(&d, SIGNAL(rejected()), w, cancel.constData()));
-}
-
-// A live slot on the dialog's colour, by name.
-void connectLive(quorvane *w, int n, const char *slot)
-{
-    QVERIFY(QObject::connect(&dialog(w, n), SIGNAL(currentColorChanged(QColor)), w, slot));
-}
-
-// What an opening slot does: raise, open without blocking, keep the state.
+// The dialog's opening slot, as its swatch runs it.
 void openDialog(quorvane *w, int n)
 {
-    w->allRise();
-    dialog(w, n).open();
-    w->saveDialogState(n);
+    QVERIFY(QMetaObject::invokeMethod(w, QByteArray("enableColor" + QByteArray::number(n)).constData()));
+    QVERIFY(dialog(w, n).isVisible());
 }
 
 const QColor kRed(255, 0, 0);
@@ -94,38 +76,33 @@ private slots:
     void cancelPutsBackTheLook_data()
     {
         QTest::addColumn<int>("dialogNumber");
-        QTest::addColumn<QByteArray>("live");
         QTest::addColumn<QByteArray>("otherRadio");
         QTest::addColumn<int>("kind");
         const struct {
             int n;
-            const char *live;
             const char *otherRadio;
         } dialogs[] = {
-            {6, SLOT(newColor6(QColor)), "borderCenter"},
-            {9, SLOT(newColor9(QColor)), "borderRight"},
-            {12, SLOT(newColor12(QColor)), "lhHorizontalRadio"},
-            {13, SLOT(newColor13(QColor)), "borderWallpaper"},
-            {27, SLOT(newColor27(QColor)), "borderGamePlay"},
-            {4, SLOT(newColor4(QColor)), ""},
-            {7, SLOT(newColor7(QColor)), ""},
+            {6, "borderCenter"},
+            {9, "borderRight"},
+            {12, "lhHorizontalRadio"},
+            {13, "borderWallpaper"},
+            {27, "borderGamePlay"},
+            {4, ""},
+            {7, ""},
         };
         const char *kinds[] = {"pointing", "reopened", "target changed", "foreign gradient"};
         for (const auto &d : dialogs)
             for (int kind = 0; kind < 4; ++kind)
                 QTest::addRow("dialog %d %s", d.n, kinds[kind])
-                    << d.n << QByteArray(d.live) << QByteArray(d.otherRadio) << kind;
+                    << d.n << QByteArray(d.otherRadio) << kind;
     }
 
     void cancelPutsBackTheLook()
     {
         QFETCH(int, dialogNumber);
-        QFETCH(QByteArray, live);
         QFETCH(QByteArray, otherRadio);
         QFETCH(int, kind);
         auto w = th::makeMainWindow();
-        connectClose(w.get(), dialogNumber);
-        connectLive(w.get(), dialogNumber, live.constData());
         if (kind == 3) {
             // A preset left gradients whose colours no dialog shows.
             w->keyPressBgGradColor = w->mouseoverBgGradColor = w->wallpaperBgGradColor = w->gamePlayBgGradColor =
@@ -165,7 +142,6 @@ private slots:
     void cancelOfGradientDialogKeepsTheGradient()
     {
         auto w = th::makeMainWindow();
-        connectClose(w.get(), 17);
         w->keyPressBgColor = QStringLiteral("rgba(0, 0, 0, 255 ) ");
         w->keyPressBgGradColor = QStringLiteral("rgba(9, 99, 199, 255 ) ");
         w->grad2();
@@ -192,8 +168,6 @@ private slots:
     void acceptKeepsTheColour()
     {
         auto w = th::makeMainWindow();
-        connectClose(w.get(), 27);
-        connectLive(w.get(), 27, SLOT(newColor27(QColor)));
         QVERIFY(QObject::connect(&dialog(w.get(), 27), SIGNAL(colorSelected(QColor)), w.get(),
                                  SLOT(newColor27(QColor))));
         openDialog(w.get(), 27);
@@ -409,14 +383,6 @@ private slots:
     void closingTheWindowKeepsAcceptedColours()
     {
         auto w = th::makeMainWindow();
-        for (int n : {6, 27, 28})
-            connectClose(w.get(), n);
-        connectLive(w.get(), 6, SLOT(newColor6(QColor)));
-        connectLive(w.get(), 27, SLOT(newColor27(QColor)));
-        QObject::connect(&dialog(w.get(), 28), &QColorDialog::currentColorChanged, w.get(), [&w](const QColor &c) {
-            w->gamePlayBgGradColor = c.name();
-            w->grad27();
-        });
         openDialog(w.get(), 27);
         dialog(w.get(), 27).setCurrentColor(kRed);
         dialog(w.get(), 27).accept();
@@ -436,7 +402,7 @@ private slots:
         for (const QColorDialog &d : w->colorDialogs)
             QVERIFY(!d.isVisible());
         QCOMPARE(w->gamePlayBgColor, QStringLiteral("rgba(255, 0, 0, 255 ) "));
-        QCOMPARE(w->gamePlayBgGradColor, QStringLiteral("#112233"));
+        QCOMPARE(w->gamePlayBgGradColor, QStringLiteral("rgba(17, 34, 51, 255 ) "));
         const QStringList changed = differences(accepted, allSheets(w.get()));
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
     }
@@ -445,8 +411,6 @@ private slots:
     void closingTheOptionsFrameKeepsAcceptedColours()
     {
         auto w = th::makeMainWindow();
-        connectClose(w.get(), 27);
-        connectLive(w.get(), 27, SLOT(newColor27(QColor)));
         openDialog(w.get(), 27);
         dialog(w.get(), 27).setCurrentColor(kRed);
         dialog(w.get(), 27).accept();
@@ -466,7 +430,6 @@ private slots:
     void cancelOfAnUnopenedDialogChangesNothing()
     {
         auto w = th::makeMainWindow();
-        connectLive(w.get(), 27, SLOT(newColor27(QColor)));
         const QMap<QString, QString> before = allSheets(w.get());
         w->color27Rejected();
         const QStringList changed = differences(before, allSheets(w.get()));

@@ -115,8 +115,10 @@ private slots:
         QCOMPARE(modes(*w), onlyMode(which));
         QCOMPARE(dialog.windowTitle(), title);
         QCOMPARE(dialog.pos(), place.x() < 0 ? QPoint(300, 400) : place);
-        QVERIFY(!dialog.isVisible());
+        QVERIFY(dialog.isVisible());
+        QVERIFY(w->rainbowPickerOpen);
         QCOMPARE(w->colorDialogs[23].windowTitle(), untitled24);
+        QVERIFY(!w->colorDialogs[23].isVisible());
     }
 
     // No target turns another mode off.
@@ -161,21 +163,23 @@ private slots:
         QCOMPARE(w->ui->slider8->value(), stop);
     }
 
-    // The slots of the gradient swatch choose the same surfaces and leave
-    // dialog 23's title alone: dialog 24 is titled when it opens.
+    // The slots of the gradient swatch choose the same surfaces, leave
+    // dialog 23 alone and open dialog 24, titled after the surface.
     void gradientTargets()
     {
         auto w = th::makeMainWindow();
         const QString untitled23 = w->colorDialogs[22].windowTitle();
-        const QString untitled24 = w->colorDialogs[23].windowTitle();
         w->rainbowBorderGradient_function();
         QCOMPARE(checkedRadios(*w), QStringList{"rainbowBorder"});
         QCOMPARE(modes(*w), onlyMode(0));
+        QVERIFY(w->colorDialogs[23].isVisible());
+        QCOMPARE(w->colorDialogs[23].windowTitle(), QStringLiteral("Rainbow Border Gradient 2"));
         w->rainbowBackgroundGradient();
         QCOMPARE(checkedRadios(*w), QStringList{"rainbowBackground"});
         QCOMPARE(modes(*w), (QStringList{"on/1", "on/1", "off/0", "off/0", "off/0"}));
+        QCOMPARE(w->colorDialogs[23].windowTitle(), QStringLiteral("Rainbow Background Gradient 2"));
         QCOMPARE(w->colorDialogs[22].windowTitle(), untitled23);
-        QCOMPARE(w->colorDialogs[23].windowTitle(), untitled24);
+        QVERIFY(!w->colorDialogs[22].isVisible());
     }
 
     // However often the learner clicks a rainbow target, the rainbow

@@ -88,17 +88,17 @@ const ClickRoute kRoutes[] = {
     // front of them.
     call({"linePosition1English"},                                        ROUTE_SLOT(lineHighlightLower)),
     call({"linePosition2Lowercase", "lhVertDisplay_2", "liHordisplay_3"}, ROUTE_SLOT(lineHighlightRaise)),
+    // The four shadow presets, side by side: one press runs at most one.
+    call({"shadowTheme4"},                                                ROUTE_SLOT(shadowTh4)),
+    call({"shadowTheme3"},                                                ROUTE_SLOT(shadowTh3)),
+    call({"shadowTheme2"},                                                ROUTE_SLOT(shadowTh2)),
+    call({"shadowTheme1"},                                                ROUTE_SLOT(shadowTh1)),
     // The thumbnails of the built-in explosions choose theirs; the radio
     // group keeps showing the earlier choice.
     call({"tnAngryE"},                                                    ROUTE_SLOT(finishedAngryE)),
     call({"tnBirdsDancing"},                                              ROUTE_SLOT(finishedBirdsDancing)),
     call({"tnButterfly"},                                                 ROUTE_SLOT(finishedButterfly)),
     call({"tnExplode"},                                                   ROUTE_SLOT(finishedExplosion)),
-    // The four shadow presets, side by side: one press runs at most one.
-    call({"shadowTheme4"},                                                ROUTE_SLOT(shadowTh4)),
-    call({"shadowTheme3"},                                                ROUTE_SLOT(shadowTh3)),
-    call({"shadowTheme2"},                                                ROUTE_SLOT(shadowTh2)),
-    call({"shadowTheme1"},                                                ROUTE_SLOT(shadowTh1)),
     // The folder picture beside "Add" of the key sound.
     call({"openFolderAudio"},                                             ROUTE_SLOT(openAudio_Function)),
     // The colour swatches: each opens its colour dialog.

@@ -19,34 +19,14 @@
 
 namespace {
 
-using Schedule = std::vector<std::pair<int, QByteArray>>;
+using th::Schedule;
 
 // The fade slots of the recorded schedule, in the order they were scheduled;
 // the match game's own clean-ups are left out.
 Schedule fadeSchedule()
 {
-    Schedule out;
-    for (const strovic::ScheduledSlot &entry : strovic::recordedSchedule()) {
-        if (entry.slot.startsWith("fade") || entry.slot.startsWith("shadow3d"))
-            out.emplace_back(entry.delayMs, entry.slot);
-    }
-    return out;
+    return th::recordedSchedule({"fade", "shadow3d"});
 }
-
-QByteArray describe(const Schedule &s)
-{
-    QByteArray text;
-    for (const auto &e : s)
-        text += e.second + "@" + QByteArray::number(e.first) + " ";
-    return text;
-}
-
-#define COMPARE_SCHEDULE(actual, expected)                                                                             \
-    do {                                                                                                               \
-        const Schedule a_ = (actual);                                                                                  \
-        const Schedule e_ = (expected);                                                                                \
-        QVERIFY2(a_ == e_, ("\n got:      " + describe(a_) + "\n expected: " + describe(e_)).constData());          \
-    } while (0)
 
 // `slot` + key, one key every 50 ms from `firstMs`.
 Schedule every50(const char *slot, std::initializer_list<int> keys, int firstMs)
@@ -274,7 +254,7 @@ private slots:
         strovic::clearRecordedSchedule();
         w->startGraphicsEffects();
 
-        COMPARE_SCHEDULE(fadeSchedule(), expected);
+        TH_COMPARE_SCHEDULE(fadeSchedule(), expected);
         QCOMPARE(w->keyFadeStarted, true);
         QCOMPARE(w->explosionEffectOn, false);
     }
@@ -308,16 +288,16 @@ private slots:
     {
         auto w = lk::makeWindow();
         w->allFadeIn();
-        COMPARE_SCHEDULE(fadeSchedule(), kAllFadeIn);
+        TH_COMPARE_SCHEDULE(fadeSchedule(), kAllFadeIn);
         strovic::clearRecordedSchedule();
         w->allFadeInReverse();
-        COMPARE_SCHEDULE(fadeSchedule(), kAllFadeInReverse);
+        TH_COMPARE_SCHEDULE(fadeSchedule(), kAllFadeInReverse);
         strovic::clearRecordedSchedule();
         w->fadeAll();
-        COMPARE_SCHEDULE(fadeSchedule(), columnWave(false));
+        TH_COMPARE_SCHEDULE(fadeSchedule(), columnWave(false));
         strovic::clearRecordedSchedule();
         w->fadeAllReverse();
-        COMPARE_SCHEDULE(fadeSchedule(), columnWave(true));
+        TH_COMPARE_SCHEDULE(fadeSchedule(), columnWave(true));
     }
 
     void testLettersWave()
@@ -335,7 +315,7 @@ private slots:
                 for (int key : step.second)
                     expected.emplace_back(step.first + (QByteArray(slot) == "fadeIn" ? 1000 : 0),
                                           slot + QByteArray::number(key));
-        COMPARE_SCHEDULE(fadeSchedule(), expected);
+        TH_COMPARE_SCHEDULE(fadeSchedule(), expected);
     }
 
     // A whole pass played with real key events under Fade Out/In: the last
@@ -388,12 +368,12 @@ private slots:
         }
         QCOMPARE(w->ui->labelCorrect->text(), QString::number(length));
         QVERIFY(!w->gameRunning);
-        COMPARE_SCHEDULE(fadeSchedule(), expected);
+        TH_COMPARE_SCHEDULE(fadeSchedule(), expected);
 
         // The next start finds the pass complete and brings nothing back.
         strovic::clearRecordedSchedule();
         w->ui->start->click();
-        COMPARE_SCHEDULE(fadeSchedule(), Schedule{});
+        TH_COMPARE_SCHEDULE(fadeSchedule(), Schedule{});
         QVERIFY(!w->keyFadeStarted);
     }
 
@@ -469,14 +449,14 @@ private slots:
 
         strovic::clearRecordedSchedule();
         w->ui->stop->click();
-        COMPARE_SCHEDULE(fadeSchedule(), expected);
+        TH_COMPARE_SCHEDULE(fadeSchedule(), expected);
         QVERIFY(w->ui->shadow3dOn->isChecked());
         QVERIFY(!w->keyFadeStarted);
 
         // Nothing is brought back twice: the stop has cleared the flag.
         strovic::clearRecordedSchedule();
         w->ui->stop->click();
-        COMPARE_SCHEDULE(fadeSchedule(), Schedule{});
+        TH_COMPARE_SCHEDULE(fadeSchedule(), Schedule{});
     }
 
     // The box that the fade-back ticked is unticked 7500 ms later.
@@ -486,7 +466,7 @@ private slots:
         w->ui->shadow3dOn->setChecked(false);
         w->shadow3dpart2();
         QVERIFY(w->ui->shadow3dOn->isChecked());
-        COMPARE_SCHEDULE(fadeSchedule(), (Schedule{{7500, "shadow3dOnFalse_function"}}));
+        TH_COMPARE_SCHEDULE(fadeSchedule(), (Schedule{{7500, "shadow3dOnFalse_function"}}));
         w->shadow3dOnFalse_function();
         QVERIFY(!w->ui->shadow3dOn->isChecked());
     }

@@ -26,30 +26,7 @@
 
 namespace {
 
-using Schedule = std::vector<std::pair<int, QByteArray>>;
-
-Schedule recorded()
-{
-    Schedule out;
-    for (const strovic::ScheduledSlot &entry : strovic::recordedSchedule())
-        out.emplace_back(entry.delayMs, entry.slot);
-    return out;
-}
-
-QByteArray describe(const Schedule &s)
-{
-    QByteArray text;
-    for (const auto &e : s)
-        text += e.second + "@" + QByteArray::number(e.first) + " ";
-    return text;
-}
-
-#define COMPARE_SCHEDULE(actual, expected)                                                                             \
-    do {                                                                                                               \
-        const Schedule a_ = (actual);                                                                                  \
-        const Schedule e_ = (expected);                                                                                \
-        QVERIFY2(a_ == e_, ("\n got:      " + describe(a_) + "\n expected: " + describe(e_)).constData());          \
-    } while (0)
+using th::Schedule;
 
 // The form's places of the key images: four rows, keys 62 px apart.
 struct Row {
@@ -196,7 +173,7 @@ private slots:
         QCOMPARE(pulse->movie(), &w->pulseMovieArray[character - 1]);
         QCOMPARE(w->pulseMovieArray[character - 1].state(), QMovie::Running);
         QCOMPARE(th::playedSounds(), QStringList{":/new/prefix1/explosion1.wav"});
-        COMPARE_SCHEDULE(recorded(), (Schedule{{900, "explosionHidePulse" + QByteArray::number(character)}}));
+        TH_COMPARE_SCHEDULE(th::recordedSchedule(), (Schedule{{900, "explosionHidePulse" + QByteArray::number(character)}}));
         QCOMPARE(w->ui->leMatch->text(), w->letters.at(character - 1));
     }
 
@@ -223,7 +200,7 @@ private slots:
         QCOMPARE(w->ui->img6->pos(), QPoint(456, 514));
         QVERIFY(w->ui->pulsate6->isHidden());
         QVERIFY(th::playedSounds().isEmpty());
-        QVERIFY(recorded().empty());
+        QVERIFY(th::recordedSchedule().empty());
     }
 
     // The twin on the same key later in an Everything pass: the image stays
@@ -260,7 +237,7 @@ private slots:
         for (QLabel *part : keyParts(*w, 45))
             QVERIFY(part->isHidden());
         QCOMPARE(w->ui->img45->pos(), QPoint(-734, 574));
-        QVERIFY(recorded().empty());
+        QVERIFY(th::recordedSchedule().empty());
     }
 
     // The characters that close a pass schedule its wave 2000 ms later; the
@@ -299,12 +276,12 @@ private slots:
                                           Qt::DirectConnection));
         const Schedule waves = [] {
             Schedule out;
-            for (const auto &e : recorded())
+            for (const auto &e : th::recordedSchedule())
                 if (e.second.startsWith("endGame"))
                     out.push_back(e);
             return out;
         }();
-        COMPARE_SCHEDULE(waves, (wave.isEmpty() ? Schedule{} : Schedule{{2000, wave}}));
+        TH_COMPARE_SCHEDULE(waves, (wave.isEmpty() ? Schedule{} : Schedule{{2000, wave}}));
     }
 
     // The characters that close a group of keys inside a longer pass put
@@ -460,7 +437,7 @@ private slots:
         QVERIFY(!pulse->isHidden());
         QCOMPARE(pulse->movie(), &w->pulseMovieArray[key - 1]);
         QCOMPARE(th::playedSounds(), QStringList{":/new/prefix1/machineGun2.wav"});
-        COMPARE_SCHEDULE(recorded(), (Schedule{{900, "hidePulseShowKey_Ran_" + QByteArray::number(key)}}));
+        TH_COMPARE_SCHEDULE(th::recordedSchedule(), (Schedule{{900, "hidePulseShowKey_Ran_" + QByteArray::number(key)}}));
 
         // The restore of the typed character keeps the image hidden meanwhile.
         w->keysImageChosen = QStringLiteral("1");
@@ -491,7 +468,7 @@ private slots:
         w->gameOnRandom();
         QVERIFY(!w->ui->bg6->isHidden());
         QVERIFY(!w->characterExploding[0]);
-        QVERIFY(recorded().empty());
+        QVERIFY(th::recordedSchedule().empty());
         QVERIFY(th::playedSounds().isEmpty());
     }
 

@@ -27,38 +27,9 @@
 
 namespace {
 
-using Schedule = std::vector<std::pair<int, QByteArray>>;
+using th::Schedule;
 
 const char kBoom[] = ":/new/prefix1/explosion1.wav";
-
-QByteArray describe(const Schedule &s)
-{
-    QByteArray text;
-    for (const auto &e : s)
-        text += e.second + "@" + QByteArray::number(e.first) + " ";
-    return text;
-}
-
-#define COMPARE_SCHEDULE(actual, expected)                                                                             \
-    do {                                                                                                               \
-        const Schedule a_ = (actual);                                                                                  \
-        const Schedule e_ = (expected);                                                                                \
-        QVERIFY2(a_ == e_, ("\n got:      " + describe(a_) + "\n expected: " + describe(e_)).constData());          \
-    } while (0)
-
-// The recorded schedule, only the slots whose names start with one of
-// `prefixes`.
-Schedule recorded(std::initializer_list<const char *> prefixes)
-{
-    Schedule out;
-    for (const strovic::ScheduledSlot &entry : strovic::recordedSchedule())
-        for (const char *prefix : prefixes)
-            if (entry.slot.startsWith(prefix)) {
-                out.emplace_back(entry.delayMs, entry.slot);
-                break;
-            }
-    return out;
-}
 
 Schedule pulses(const char *slot, std::initializer_list<std::pair<int, int>> stepsAndKeys, int step = 100)
 {
@@ -188,8 +159,8 @@ private slots:
         QCOMPARE(typed, length);
         QVERIFY(!w->gameRunning);
         QCOMPARE(pulseSounds(), reverse ? length + 1 : length);
-        COMPARE_SCHEDULE(recorded({"explosionHidePulse"}), ends);
-        COMPARE_SCHEDULE(recorded({"explosionOther", "whatAMess", "gameAllIn"}), set == "All" ? kFinale : Schedule{});
+        TH_COMPARE_SCHEDULE(th::recordedSchedule({"explosionHidePulse"}), ends);
+        TH_COMPARE_SCHEDULE(th::recordedSchedule({"explosionOther", "whatAMess", "gameAllIn"}), set == "All" ? kFinale : Schedule{});
 
         const QList<QByteArray> ran = ok::settle(w.get());
         // The end step of a reverse pass's last character runs twice, and
@@ -257,8 +228,8 @@ private slots:
         QCOMPARE(typed, 200);
         QVERIFY(w->passCompleted);
         QCOMPARE(pulseSounds(), 200);
-        COMPARE_SCHEDULE(recorded({"hidePulseShowKey_Ran_"}), ends);
-        COMPARE_SCHEDULE(recorded({"explosionHidePulse", "endGame", "explosionOther", "whatAMess", "gameAllIn"}),
+        TH_COMPARE_SCHEDULE(th::recordedSchedule({"hidePulseShowKey_Ran_"}), ends);
+        TH_COMPARE_SCHEDULE(th::recordedSchedule({"explosionHidePulse", "endGame", "explosionOther", "whatAMess", "gameAllIn"}),
                          Schedule{});
         ok::settle(w.get());
         QVERIFY(std::none_of(w->characterExploding.begin(), w->characterExploding.end(), [](bool b) { return b; }));
@@ -310,7 +281,7 @@ private slots:
         QFETCH(Schedule, expected);
         auto w = lk::makeWindow();
         QVERIFY(QMetaObject::invokeMethod(w.get(), wave.constData(), Qt::DirectConnection));
-        COMPARE_SCHEDULE(recorded({""}), expected);
+        TH_COMPARE_SCHEDULE(th::recordedSchedule(), expected);
         QVERIFY(th::playedSounds().isEmpty());
     }
 
@@ -328,7 +299,7 @@ private slots:
         w->playPulse6();
         QVERIFY(!w->ui->pulsate6->isHidden());
         QCOMPARE(w->ui->pulsate6->movie(), &w->pulseMovieArray[5]);
-        COMPARE_SCHEDULE(recorded({""}), (Schedule{{900, "hidePulseShowKey6"}}));
+        TH_COMPARE_SCHEDULE(th::recordedSchedule(), (Schedule{{900, "hidePulseShowKey6"}}));
         QVERIFY(th::playedSounds().isEmpty());
         w->hidePulseShowKey6();
         QVERIFY(w->ui->pulsate6->isHidden());
@@ -354,7 +325,7 @@ private slots:
         QVERIFY(!w->ui->pulsate49->isHidden());
         QCOMPARE(w->ui->pulsate49->movie(), &w->pulseMovieArray[48]);
         QCOMPARE(pulseSounds(), 1);
-        COMPARE_SCHEDULE(recorded({""}), (Schedule{{900, "explosionHidePulseOther49"}}));
+        TH_COMPARE_SCHEDULE(th::recordedSchedule(), (Schedule{{900, "explosionHidePulseOther49"}}));
         w->explosionHidePulseOther49();
         QVERIFY(w->ui->pulsate49->isHidden());
         QVERIFY(w->ui->bgTab->isHidden());

@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace th {
 namespace {
 QtMessageHandler previousHandler = nullptr;
@@ -189,6 +191,27 @@ int countClass(QObject *root, const char *className)
             ++n;
     }
     return n;
+}
+
+Schedule recordedSchedule(std::initializer_list<const char *> prefixes)
+{
+    Schedule out;
+    for (const strovic::ScheduledSlot &entry : strovic::recordedSchedule()) {
+        const bool wanted = prefixes.size() == 0
+            || std::any_of(prefixes.begin(), prefixes.end(),
+                           [&entry](const char *prefix) { return entry.slot.startsWith(prefix); });
+        if (wanted)
+            out.emplace_back(entry.delayMs, entry.slot);
+    }
+    return out;
+}
+
+QByteArray describe(const Schedule &schedule)
+{
+    QByteArray text;
+    for (const auto &entry : schedule)
+        text += entry.second + "@" + QByteArray::number(entry.first) + " ";
+    return text;
 }
 
 } // namespace th

@@ -10,7 +10,10 @@
 #include <QStringList>
 #include <QWidget>
 #include <QTest>
+#include <initializer_list>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class quorvane;
 
@@ -92,7 +95,23 @@ public:
 // Every widget below `root` (root excluded) whose class is exactly `className`.
 int countClass(QObject *root, const char *className);
 
+// The slots the scheduler was asked to run while recording, as (delay in ms,
+// slot name) in the order asked; only those whose names start with one of
+// `prefixes`, or all of them with none given.
+using Schedule = std::vector<std::pair<int, QByteArray>>;
+Schedule recordedSchedule(std::initializer_list<const char *> prefixes = {});
+// "slot@delay slot@delay ..." for a readable failure.
+QByteArray describe(const Schedule &schedule);
+
 } // namespace th
+
+// Compares two schedules and shows both in full when they differ.
+#define TH_COMPARE_SCHEDULE(actual, expected)                                                                          \
+    do {                                                                                                               \
+        const th::Schedule a_ = (actual);                                                                              \
+        const th::Schedule e_ = (expected);                                                                            \
+        QVERIFY2(a_ == e_, ("\n got:      " + th::describe(a_) + "\n expected: " + th::describe(e_)).constData());  \
+    } while (0)
 
 #define STROVIC_TEST_MAIN(TestClass)                                                               \
     int main(int argc, char **argv)                                                                \

@@ -14,11 +14,10 @@
 #include <QRadioButton>
 #include <QSlider>
 
+using strovic::kTransparent;
 using strovic::setSheet;
 
 namespace {
-
-const QString kTransparent = QStringLiteral("background-color: transparent;");
 
 // A repeating radial gradient from the gradient colour at 0 to the base
 // colour at .8, whatever the stop.

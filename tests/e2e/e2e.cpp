@@ -230,9 +230,9 @@ bool Session::waitUntil(const QString &what, const std::function<bool(QString &s
 
 bool Session::waitForPictures(const QString &what, const QRect &area, int count)
 {
-    QList<QImage> pictures{screenshot().copy(area)};
+    QList<QImage> pictures{screenshot(area)};
     const bool shown = waitUntil(what, [&](QString &seen) {
-        const QImage now = screenshot().copy(area);
+        const QImage now = screenshot(area);
         if (!pictures.contains(now))
             pictures << now;
         seen = QStringLiteral("%1 different pictures").arg(pictures.size());
@@ -378,14 +378,19 @@ bool Session::click(int x, int y, int button)
 // Xvfb keeps its screen in an XWD file (-fbdir), so a screenshot is a read
 // of that file: instant, unlike a round trip through an X client, which
 // matters for windows that are up only for a moment (the splash screen).
-QImage Session::screenshot()
+QImage Session::screenshot(const QRect &area)
 {
     QFile file(m_frameBufferDir.path() + QStringLiteral("/Xvfb_screen0"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray data = file.readAll();
-    const auto field = [&data](int index) {
-        return index * 4 + 4 <= data.size() ? qFromBigEndian<quint32>(data.constData() + index * 4) : 0u;
+    // Mapped rather than read, so that a small area costs only its own rows:
+    // a test watching a short transition samples it often.
+    const qint64 size = file.size();
+    const uchar *data = size > 0 ? file.map(0, size) : nullptr;
+    if (!data)
+        return {};
+    const auto field = [data, size](int index) {
+        return index * 4 + 4 <= size ? qFromBigEndian<quint32>(data + index * 4) : 0u;
     };
     const quint32 headerSize = field(0);
     const int width = int(field(4));
@@ -397,18 +402,20 @@ QImage Session::screenshot()
     const qint64 pixels = qint64(headerSize) + qint64(colours) * 12;
     // A 24-bit screen is stored as 32-bit pixels, least significant byte
     // first: exactly QImage's RGB32 on this machine.
-    if (bitsPerPixel != 32 || byteOrder != 0 || width <= 0 || height <= 0
-        || pixels + qint64(bytesPerLine) * height > data.size())
-        return {};
-    return QImage(reinterpret_cast<const uchar *>(data.constData() + pixels), width, height, bytesPerLine,
-                  QImage::Format_RGB32)
-        .copy();
+    QImage out;
+    if (bitsPerPixel == 32 && byteOrder == 0 && width > 0 && height > 0
+        && pixels + qint64(bytesPerLine) * height <= size) {
+        const QImage screen(data + pixels, width, height, bytesPerLine, QImage::Format_RGB32);
+        out = area.isNull() ? screen.copy() : screen.copy(area);
+    }
+    file.unmap(const_cast<uchar *>(data));
+    return out;
 }
 
 QImage Session::windowShot(const QString &windowId)
 {
     const QRect area = windowGeometry(windowId);
-    return area.isEmpty() ? QImage() : screenshot().copy(area);
+    return area.isEmpty() ? QImage() : screenshot(area);
 }
 
 QList<WidgetInfo> Session::tree(int timeoutMs)

@@ -86,7 +86,8 @@ public:
     bool click(int x, int y, int button = 1);
     bool click(const QRect &screenRect, int button = 1) { return click(screenRect.center().x(), screenRect.center().y(), button); }
 
-    QImage screenshot();
+    // The whole screen, or only `area` of it (in screen coordinates).
+    QImage screenshot(const QRect &area = QRect());
     QImage windowShot(const QString &windowId);
 
     // The program's widget tree as the probe writes it; empty when the

@@ -39,11 +39,16 @@ bool pollScreen(e2e::Session &s, const QList<QRect> &keys, int deadlineMs, Condi
 {
     QElapsedTimer clock;
     clock.start();
+    // Only the keys' part of the screen is read: a fade lasts about a
+    // second, and on a busy machine every sample counts.
+    QRect area;
+    for (const QRect &key : keys)
+        area |= key;
     while (clock.elapsed() < deadlineMs) {
-        const QImage screen = s.screenshot();
+        const QImage screen = s.screenshot(area);
         QList<double> levels;
         for (const QRect &key : keys)
-            levels << brightness(screen, key);
+            levels << brightness(screen, key.translated(-area.topLeft()));
         if (!screen.isNull() && done(levels))
             return true;
         QTest::qWait(15);

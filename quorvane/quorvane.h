@@ -849,14 +849,17 @@ private:
 public slots:
     // The keyboard theme and the paint theme, each saved from its members
     // line by line and opened back into the same members once the whole
-    // file has passed its checks; the load turns the number and flag texts
-    // back into their settings (theme_slots.cpp).
+    // file has passed its checks (theme_slots.cpp); the loads turn the
+    // number and flag texts back into their settings and put the theme on
+    // screen, the paint theme in three stages (theme_apply.cpp).
     void saveKeyboard_Function();
     void openKeyboard_Function();
     void loadKeyboard();
     void savePaint_Function();
     void openPaint_Function();
     void loadPaint1();
+    void loadPaint2();
+    void loadPaint3();
 
 public:
     // The character table and the widget lists, filled once while the window

@@ -674,14 +674,14 @@ bool focusWindow(Session &s, const QString &titlePattern)
     return !ids.isEmpty() && s.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), ids.last()});
 }
 
-bool chooseInDialog(Session &s, const QString &opener, const QString &typed)
+bool chooseInDialog(Session &s, const QString &opener, const QString &typed, const QString &titlePattern)
 {
     const WidgetInfo button = named(s, opener);
     if (!button.visible || !s.click(button.geometry)) {
         qWarning() << "no button" << opener;
         return false;
     }
-    if (!s.waitForWindow(kFileDialogTitle, kStallMs) || !focusWindow(s, kFileDialogTitle)) {
+    if (!s.waitForWindow(titlePattern, kStallMs) || !focusWindow(s, titlePattern)) {
         qWarning() << "no dialog; windows:" << s.windows();
         for (const QString &id : s.windows()) {
             QString name;
@@ -708,6 +708,8 @@ bool chooseInDialog(Session &s, const QString &opener, const QString &typed)
     if (typed.isEmpty()) {
         s.key(QStringLiteral("Escape"));
     } else {
+        // A save dialog proposes a name: the typed one replaces it.
+        s.key(QStringLiteral("ctrl+a"));
         if (!s.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), typed}))
             return false;
         if (!pollUntil([&] { return fileNameField(s).text == typed; })) {

@@ -246,9 +246,11 @@ WidgetInfo fileNameField(Session &s);
 // the input focus by hand.
 bool focusWindow(Session &s, const QString &titlePattern);
 
-// Clicks `opener`, waits for the file dialog, then types `typed` and
+// Clicks `opener`, waits for the file dialog titled by `titlePattern`,
+// then types `typed` over whatever name the field proposes and presses
 // Return, or presses Escape when `typed` is empty; true once the dialog has
 // gone and the main window has the focus again.
-bool chooseInDialog(Session &s, const QString &opener, const QString &typed);
+bool chooseInDialog(Session &s, const QString &opener, const QString &typed,
+                    const QString &titlePattern = kFileDialogTitle);
 
 } // namespace e2e

@@ -102,6 +102,17 @@ sheet() {
     ($1 == name || substr($1, length($1) - length(name)) == "/" name) && $3 == 1 { print $6; exit }'
 }
 
+# Waits until the visible widget $1 reads $2.
+wait_text() {
+  for _ in $(seq 240); do
+    tree | awk -F'\t' -v name="$1" -v text="$2" '
+      ($1 == name || substr($1, length($1) - length(name)) == "/" name) && $3 == 1 && $5 == text { found = 1 }
+      END { exit !found }' && return 0
+    sleep 0.5
+  done
+  die "$1 does not read $2"
+}
+
 # Clicks $1, then waits until it has restyled the widget $2.
 click_restyling() {
   local before
@@ -167,7 +178,10 @@ for panel in menuFonts menuColorMadness menuGamePlay; do
 done
 
 # The colour presets, from the colour panel's "Themes" page: one click on
-# each preset's key, then the whole window.
+# each preset's key, then the whole window. The game play panels lie over
+# the menu and go first.
+click menuGamePlay
+wait_text menuGamePlay Open
 click menuColorMadness
 click labelTab10
 for preset in 1 2 3; do

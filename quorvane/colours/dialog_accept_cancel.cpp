@@ -234,10 +234,16 @@ void quorvane::restoreDialogState(int n)
         putMembersBack();
     }
     switch (n) {
-    case 1:
-    case 2:
     case 3:
     case 14:
+        // The live repaint reached all 54 keys and every ABC bar cell; the
+        // characters' own restore below leaves out the special keys, which
+        // would keep the last colour pointed at.
+        restyleKeysFromKeySheets();
+        allChangeColorBack();
+        break;
+    case 1:
+    case 2:
     case 23:
     case 24:
         allChangeColorBack();

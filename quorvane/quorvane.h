@@ -736,6 +736,9 @@ private:
     void restyleMouseoverPreview();
     void restyleRainbowPreviews();
     void restyleGameBoxes();
+    // The game fields and captions the game-play radios choose, from their
+    // text members (colour_presets.cpp).
+    void restyleChosenGameFields();
     void restyleLineBars();
 
     // Key shape
@@ -911,6 +914,9 @@ public:
     enum class RainbowSurface { Border, Background, English, Lowercase, Uppercase };
     // `gradientDialog`: dialog 24 rather than 23 (border and background only).
     void chooseRainbowTarget(RainbowSurface surface, bool gradientDialog);
+    // OK of a rainbow dialog: each target whose radio is checked paints from
+    // now on; the border only through the first dialog.
+    void switchOnCheckedRainbowTargets(bool withBorder);
 
 private:
     void applyPresetBorder(int preset);

@@ -142,29 +142,7 @@ void quorvane::loadKeyboard()
     setSheet(f.demoLetterHiUpD, kTransparent + highlightRussianTextStyle + highlightRussian);
     setSheet(f.demoLetterHiLowD, kTransparent + highlightRussianTextStyle + highlightRussian);
 
-    // The game fields the game-play radios choose (both with neither), and
-    // their captions with "Include Header"; both captions take the match
-    // field's colour.
-    const bool header = f.gamePlayCb->isChecked();
-    const QString caption = QStringLiteral("background-color: transparent; font: 12pt 'MS Shell Dlg 2';")
-        + matchFieldTextStyle;
-    if (f.matchThisCm->isChecked()) {
-        set_Match_StyleSheet();
-        if (header)
-            setSheet(f.matchThis, QStringLiteral("background-color: transparent;  font: 12pt 'MS Shell Dlg 2';")
-                                      + matchFieldTextStyle);
-    } else if (f.yourEntryCm->isChecked()) {
-        set_User_StyleSheet();
-        if (header)
-            setSheet(f.yourEntry, caption);
-    } else {
-        set_Match_StyleSheet();
-        set_User_StyleSheet();
-        if (header) {
-            setSheet(f.matchThis, caption);
-            setSheet(f.yourEntry, caption);
-        }
-    }
+    restyleChosenGameFields();
     restyleGameBoxes();
 
     setSheet(f.underscore_right, englishTextStyle + englishFontFamily);

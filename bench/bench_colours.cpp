@@ -2,7 +2,8 @@
 // after another in "Key Background", and each colour rebuilds the key
 // region and restyles its 54 key backgrounds and 94 ABC bar cells. Reports
 // the median time of one colour change, with and without the repaint that
-// follows it. Run offscreen:
+// follows it; and the time of one colour or shadow preset, which restyles
+// most of the window at once, with its repaint. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen ./bench_colours
 
 #include "quorvane.h"
@@ -57,6 +58,50 @@ private slots:
         std::sort(runs.begin(), runs.end());
         qInfo("live key background colour: median %.3f ms, slowest %.3f ms over %d changes",
               runs[runs.size() / 2] / 1e6, runs.last() / 1e6, kChanges);
+        QTest::setBenchmarkResult(runs[runs.size() / 2] / 1e6, QTest::WalltimeMilliseconds);
+    }
+
+    void preset_data()
+    {
+        QTest::addColumn<int>("preset");
+        QTest::newRow("colour preset Background 1") << 0;
+        QTest::newRow("colour preset Border 2") << 2;
+        QTest::newRow("shadow preset 1") << 3;
+    }
+    void preset()
+    {
+        QFETCH(int, preset);
+        quorvane window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+
+        // Each round goes from another preset to this one, so that every
+        // widget the preset touches really changes its look.
+        const auto apply = [&window](int which) {
+            switch (which) {
+            case 0: window.theme1_Background_function(); break;
+            case 1: window.theme3_Background_function(); break;
+            case 2: window.theme2_Border_function(); break;
+            case 3: window.shadowTh1(); break;
+            case 4: window.shadowTh4(); break;
+            }
+        };
+        const int other = preset < 3 ? (preset + 1) % 3 : (preset == 3 ? 4 : 3);
+        constexpr int kRounds = 7;
+        QVector<qint64> runs;
+        for (int i = 0; i < kRounds; ++i) {
+            apply(other);
+            QCoreApplication::processEvents();
+            QElapsedTimer clock;
+            clock.start();
+            apply(preset);
+            QCoreApplication::processEvents();
+            runs.append(clock.nsecsElapsed());
+        }
+        std::sort(runs.begin(), runs.end());
+        qInfo("%s with repaint: median %.2f ms, slowest %.2f ms over %d rounds",
+              QTest::currentDataTag(), runs[runs.size() / 2] / 1e6, runs.last() / 1e6, kRounds);
         QTest::setBenchmarkResult(runs[runs.size() / 2] / 1e6, QTest::WalltimeMilliseconds);
     }
 };

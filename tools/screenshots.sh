@@ -1,7 +1,8 @@
 #!/bin/bash
 # Takes the README's screenshots from the real program on a private Xvfb at
 # 96 dpi, driven with real pointer clicks and key presses through xdotool:
-# the start screen, a game in progress, the options panels open, and the
+# the start screen, a game in progress, a game with an explosion effect, the
+# options panels open, and the
 # keyboard after each colour preset and each shadow preset.
 #
 #   tools/screenshots.sh [output-dir]     (default: docs/screenshots)
@@ -142,6 +143,19 @@ shot() {
   echo "screenshots: $out/$2"
 }
 
+# Waits until the options menu has slid to $1 pixels right of the window's
+# left edge: 1070 open, 1215 closed.
+menu_at() {
+  local wx menu
+  for _ in $(seq 240); do
+    read -r wx _ < <(where quorvane)
+    read -r menu _ < <(where tableOfContents)
+    [ -n "$wx" ] && [ -n "$menu" ] && [ $((menu - wx)) -eq "$1" ] && return 0
+    sleep 0.5
+  done
+  die "the options menu did not reach $1"
+}
+
 # The start screen, once the splash screen over it has gone.
 wait_for openingWindow/centralwidget/startLearnRussianTyping
 for _ in $(seq 240); do
@@ -168,6 +182,39 @@ for key in f space j space a space d space k space; do
   sleep 0.3
 done
 shot quorvane game-in-progress.png
+click stop
+
+# A game with the Fire Ball explosion: chosen in the Strovic Keyboard panel,
+# which loads into the keys when the options frame closes; then a few
+# letters of the Lowercase set, and the window taken while the last key's
+# pulse still burns over it (it burns for less than a second, so this
+# picture does not wait for the screen to settle).
+click options
+menu_at 1070
+click menuStrovicKeyboard
+wait_text menuStrovicKeyboard Close
+read -r x y w h < <(where explosion)
+xdotool mousemove $((x + 7)) $((y + h / 2)) click 1
+read -r x y w h < <(where closeX)
+xdotool mousemove $((x + 55)) $((y + 33)) click 1
+menu_at 1215
+click pbForwardVarious
+wait_text type Lowercase
+wait_gone shieldStart
+click start
+wait_text leMatch а
+read -r x y w h < <(where quorvane/centralWidget)
+xdotool mousemove $((x + w / 2)) $((y + 40))
+for key in f comma d u l; do
+  xdotool key "$key" space
+  sleep 0.3
+done
+xdotool key t space
+wait_for pulsate20
+read -r x y w h < <(where quorvane)
+import -window root -crop "${w}x${h}+${x}+${y}" +repage "$out/game-with-explosion.png"
+echo "screenshots: $out/game-with-explosion.png"
+click stop
 
 # The options: the menu, then a few of its panels in turn.
 click options

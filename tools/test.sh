@@ -1,7 +1,12 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs every test twice: in the normal
-# build and in an AddressSanitizer + UndefinedBehaviorSanitizer build, where
-# any sanitizer report fails the test that caused it.
+# Installs what is missing, builds, and runs every test once, each kind in
+# the build where it tells most: the end-to-end tests drive the optimised
+# program, as a learner runs it; the unit and widget tests, which drive the
+# same window code in-process, run in an AddressSanitizer +
+# UndefinedBehaviorSanitizer build, where any sanitizer report fails the
+# test that caused it. The benchmarks are built (so that they keep
+# compiling) but not run. `ctest --test-dir build` runs every test of the
+# normal build.
 set -eu
 cd "$(dirname "$0")/.."
 tools/setup.sh
@@ -24,11 +29,25 @@ fresh() {
 }
 
 cmake $(fresh build) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+cmake --build build -j"$jobs" --target strovic-typing-russian e2e_tests benchmarks
 
-# The sanitizer pass is there for the tests: it leaves out the benchmarks,
-# which the normal pass has built.
-cmake $(fresh build-sanitize) -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSTROVIC_SANITIZE=ON -DSTROVIC_BENCHMARKS=OFF >/dev/null
-cmake --build build-sanitize -j"$jobs"
-ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+# The end-to-end tests spend most of their time waiting for the program and
+# the X server, so the sanitizer build is made meanwhile, at a lower
+# priority, with the processor time they leave.
+cmake $(fresh build-sanitize) -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSTROVIC_SANITIZE=ON \
+  -DSTROVIC_BENCHMARKS=OFF -DSTROVIC_E2E_TESTS=OFF >/dev/null
+sanitize_log=build-sanitize/build.log
+nice -n 15 cmake --build build-sanitize -j"$jobs" --target unit_tests >"$sanitize_log" 2>&1 &
+sanitize_build=$!
+e2e_status=0
+ctest --test-dir build --output-on-failure -j"$jobs" -L e2e || e2e_status=$?
+sanitize_status=0
+wait "$sanitize_build" || sanitize_status=$?
+if [ "$sanitize_status" -ne 0 ]; then
+  cat "$sanitize_log"
+  echo "test.sh: the sanitizer build failed" >&2
+  exit "$sanitize_status"
+fi
+tail -n 1 "$sanitize_log"
+[ "$e2e_status" -eq 0 ] || exit "$e2e_status"
+ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -L unit

@@ -287,7 +287,11 @@ class TestCoreNavigation : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<quorvane> wiringWindow;
+
 private slots:
+    void cleanupTestCase() { wiringWindow.reset(); }
+
     void secondaryWindowsAfterConstruction()
     {
         auto w = th::makeMainWindow();
@@ -387,7 +391,11 @@ private slots:
     {
         QFETCH(int, row);
         const strovic::Wire &wire = strovic::wiringTable()[row];
-        auto w = th::makeMainWindow();
+        // One window serves every row: each row puts back the connection it
+        // takes away.
+        if (!wiringWindow)
+            wiringWindow = th::makeMainWindow();
+        quorvane *w = wiringWindow.get();
         QObject *sender = th::find<QWidget>(w->centralWidget(), wire.sender);
         QVERIFY(sender);
         const int signal = sender->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(wire.signal));
@@ -396,7 +404,8 @@ private slots:
         // Disconnecting succeeds only where this very connection was made.
         const QByteArray signalCode = QByteArray::number(QSIGNAL_CODE) + wire.signal;
         const QByteArray slotCode = QByteArray::number(QSLOT_CODE) + wire.slot;
-        QVERIFY(QObject::disconnect(sender, signalCode.constData(), w.get(), slotCode.constData()));
+        QVERIFY(QObject::disconnect(sender, signalCode.constData(), w, slotCode.constData()));
+        QVERIFY(QObject::connect(sender, signalCode.constData(), w, slotCode.constData()));
         QVERIFY(th::connectWarnings().isEmpty());
     }
 

@@ -117,7 +117,11 @@ class TestLineHighlight : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<quorvane> barsWindow;
+
 private slots:
+    void cleanupTestCase() { barsWindow.reset(); }
+
     void init()
     {
         strovic::setScheduleRecording(true);
@@ -157,16 +161,21 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QStringList, bars);
-        auto w = lk::makeWindow();
+        // One window serves every character: each row switches the
+        // highlight on and off again.
+        if (!barsWindow)
+            barsWindow = lk::makeWindow();
+        quorvane *w = barsWindow.get();
+        QVERIFY(!w->lineHighlightOn);
         w->ui->leMatch->setText(w->letters.at(index));
 
         w->setLineHigh();
         QVERIFY(w->lineHighlightOn);
-        QCOMPARE(shownBars(w.get()), bars);
+        QCOMPARE(shownBars(w), bars);
 
         w->setLineHigh();
         QVERIFY(!w->lineHighlightOn);
-        QCOMPARE(shownBars(w.get()), QStringList());
+        QCOMPARE(shownBars(w), QStringList());
     }
 
     // The edge cases of the bar table by the characters themselves.

@@ -209,10 +209,19 @@ for key in f comma d u l; do
   xdotool key "$key" space
   sleep 0.3
 done
-xdotool key t space
-wait_for pulsate20
+# The last letter's key: its pulse label (hidden until the key bursts) lies
+# over it. The window is taken once that area has turned to fire (more red
+# than blue), which no key look is.
+read -r px py pw ph < <(tree | awk -F'\t' '$1 ~ /\/pulsate20$/ { split($4, g, ","); print g[1], g[2], g[3], g[4]; exit }')
 read -r x y w h < <(where quorvane)
+xdotool key t space
+for _ in $(seq 100); do
+  fire=$(import -window root -crop "${pw}x${ph}+${px}+${py}" +repage -format '%[fx:mean.r-mean.b > 0.08]' info:)
+  [ "$fire" = 1 ] && break
+  sleep 0.05
+done
 import -window root -crop "${w}x${h}+${x}+${y}" +repage "$out/game-with-explosion.png"
+[ "$fire" = 1 ] || echo "screenshots: no fire seen over the key" >&2
 echo "screenshots: $out/game-with-explosion.png"
 click stop
 

@@ -31,7 +31,7 @@ struct ModuleState {
     SoundOutput *output = nullptr;
 };
 
-ModuleState &module()
+ModuleState &soundModule()
 {
     static ModuleState m;
     return m;
@@ -61,7 +61,7 @@ QString findSoundModule(const QString &programDir)
 
 SoundOutput *soundOutput()
 {
-    ModuleState &m = module();
+    ModuleState &m = soundModule();
     if (m.tried)
         return m.output;
     m.tried = true;
@@ -110,7 +110,7 @@ bool isPlayableWave(const QString &path)
 int soundPlayerCount()
 {
     // Asking does not load the module: before it is loaded there are none.
-    const ModuleState &m = module();
+    const ModuleState &m = soundModule();
     return m.output ? m.output->playerCount() : 0;
 }
 

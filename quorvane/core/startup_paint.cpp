@@ -2,6 +2,7 @@
 
 #include "openingwindow.h"
 #include "quorvane.h"
+#include "sounds.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -9,13 +10,23 @@
 #include <QWindow>
 #include <QEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace strovic {
 namespace {
 
-// Watches one window for its first paint, then hands the held-back
-// polishing to the event loop, so it runs after the frame has gone out.
+// What waits for the start screen's first frame: the held-back polishing,
+// then, on a later turn of the event loop, the sound module, so that the
+// first key sound does not wait for it.
+void afterStartScreen(QWidget *mainWindow)
+{
+    polishEverything(mainWindow);
+    QTimer::singleShot(0, qApp, &preloadSoundOutput);
+}
+
+// Watches one window for its first paint, then hands what waits for it to
+// the event loop, so it runs after the frame has gone out.
 class FirstPaintWatch : public QObject
 {
 public:
@@ -32,7 +43,7 @@ protected:
             watched->removeEventFilter(this);
             const QPointer<QWidget> mainWindow = m_mainWindow;
             QMetaObject::invokeMethod(
-                qApp, [mainWindow] { polishEverything(mainWindow); }, Qt::QueuedConnection);
+                qApp, [mainWindow] { afterStartScreen(mainWindow); }, Qt::QueuedConnection);
             deleteLater();
         }
         return false;
@@ -64,7 +75,7 @@ void polishAfterStartScreen(quorvane &window)
     if (startScreen && startScreen->isVisible())
         startScreen->installEventFilter(new FirstPaintWatch(startScreen, &window));
     else
-        polishEverything(&window);
+        afterStartScreen(&window);
 }
 
 void polishEverything(QWidget *mainWindow)

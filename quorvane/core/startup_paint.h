@@ -16,7 +16,8 @@ void drawNow(QWidget &window);
 // dialogs would all be polished before the start screen could draw itself.
 // A widget is polished anyway when it is shown, so those requests can wait:
 // this drops them and polishes every widget right after the start screen
-// has first been painted.
+// has first been painted. The sound module is loaded then too, one turn of
+// the event loop later.
 void polishAfterStartScreen(quorvane &window);
 
 // Polishes every widget not polished yet: the main window with its children

@@ -31,6 +31,7 @@
 #include <QAbstractSlider>
 #include <QColorDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGraphicsOpacityEffect>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -137,9 +138,10 @@ const char *const kShadowPresets[] = {"shadowTh1", "shadowTh2", "shadowTh3", "sh
 const char *const kColourPresets[] = {"theme1_Border_function", "theme2_Border_function",
                                       "theme1_Background_function", "theme2_Background_function",
                                       "theme3_Background_function"};
-// Buttons of the form the stream never presses: they end the program, open
-// another window, or choose the letter fonts (the final looks are compared
-// in the fonts the window starts with).
+// Buttons of the form the stream never presses: one ends the program, the
+// other opens a window of its own. (The font boxes are not pressed either:
+// the stream keeps the letter fonts the window starts with, in which the
+// last game's looks are compared.)
 const char *const kNeverPressed[] = {"pbQuit", "helpButton"};
 
 bool isNeverPressed(const QByteArray &name)
@@ -149,6 +151,19 @@ bool isNeverPressed(const QByteArray &name)
             return true;
     }
     return false;
+}
+
+// The process's resident memory.
+long long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
 }
 
 int liveAnimations(const QObject &w)
@@ -162,6 +177,9 @@ int liveAnimations(const QObject &w)
 // press or dialog passes these within a batch or two.
 constexpr int kChildSlack = 400;
 constexpr int kAnimationBound = 120;
+
+// The spacebar's X keycode.
+constexpr quint32 kSpaceXKeycode = 65;
 
 // Key backgrounds 0..46 are the character keys; 47..53 the special keys.
 constexpr int kCharacterKeys = 47;
@@ -184,6 +202,9 @@ class TestSoak : public QObject
     QList<QAbstractSlider *> sliders;
     QList<QSpinBox *> spinBoxes;
     int baseChildren = 0;
+    // A run for a set time reports its resident memory after every batch.
+    bool timed = false;
+    QElapsedTimer timedClock;
     int firstKeyShape = 0;
 
     // ---- Time ------------------------------------------------------------------
@@ -257,7 +278,7 @@ class TestSoak : public QObject
 
     void typeAny() { typeCharacter(random->below(quorvane::characterCount), random->chance(50)); }
 
-    void pressSpace() { th::sendKey(w.get(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), 65); }
+    void pressSpace() { th::sendKey(w.get(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), kSpaceXKeycode); }
 
     void startGame()
     {
@@ -412,6 +433,9 @@ class TestSoak : public QObject
             fail("the window keeps more children than its bound");
             return false;
         }
+        if (timed)
+            qInfo("soak: %lld s, %lld events, resident %lld kB", timedClock.elapsed() / 1000, eventIndex + 1,
+                  residentKb());
         if (animations > kAnimationBound) {
             qWarning("animations alive: %d", animations);
             fail("more animations alive than their bound");
@@ -537,6 +561,8 @@ private slots:
 
         QElapsedTimer clock;
         clock.start();
+        timed = seconds > 0;
+        timedClock.start();
         for (eventIndex = 0; eventIndex < events || clock.elapsed() < seconds * 1000; ++eventIndex) {
             crashEvent = eventIndex;
             int roll = random->below(totalWeight);

@@ -10,7 +10,9 @@
 #
 # Two moments are reported: "map", when the window is mapped, and "visible",
 # when its first frame has been drawn into it (the first change of its
-# pixels after the map). The ratio is taken on "visible". Set CPUS to pin
+# pixels after the map). The ratio is taken on "visible". The CPU time the
+# program had used by its first frame is reported too: on a busy machine it
+# varies far less than the times on the clock. Set CPUS to pin
 # the programs and the X server to other cores (default 6,7) so that other
 # work on the machine disturbs the figures less. Not part of CI.
 set -eu
@@ -41,13 +43,13 @@ set -- "strovic|$title|$program"
 command -v klavaro >/dev/null 2>&1 && set -- "$@" "klavaro||klavaro" "klavaro_nogl||env GDK_GL=disable klavaro"
 command -v ktouch >/dev/null 2>&1 && set -- "$@" "ktouch||ktouch"
 
-one() { # name title command... ; prints "map_ms map_rss visible_ms visible_rss"
+one() { # name title command... ; prints "map_ms map_rss visible_ms visible_rss visible_cpu_ms"
     name=$1 win=$2
     shift 2
     mkdir -p "$work/home-$name"
     HOME="$work/home-$name" XDG_CONFIG_HOME="$work/home-$name/.config" \
         "$work/startup_watch" "$win" 30000 taskset -c "$cpus" "$@" 2>/dev/null |
-        sed -n 's/^map_ms=\([^ ]*\) map_rss_kib=\([^ ]*\) paint_ms=\([^ ]*\) paint_rss_kib=\([^ ]*\)$/\1 \2 \3 \4/p'
+        sed -n 's/^map_ms=\([^ ]*\) map_rss_kib=\([^ ]*\) paint_ms=\([^ ]*\) paint_rss_kib=\([^ ]*\) paint_cpu_ms=\([^ ]*\)$/\1 \2 \3 \4 \5/p'
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "-" }'; }
@@ -74,17 +76,17 @@ EOF
 done
 
 echo "machine: $(nproc) cores, $(sed -n 's/^model name[^:]*: //p' /proc/cpuinfo | head -1), pinned to CPUs $cpus"
-printf '%-13s %12s %12s %12s %12s\n' program map_ms map_MiB visible_ms visible_MiB
+printf '%-13s %12s %12s %12s %12s %12s\n' program map_ms map_MiB visible_ms visible_MiB visible_cpu_ms
 for entry in "$@"; do
     name=${entry%%|*}
-    col() { awk -v n="$name" -v c="$1" '$1 == n && NF == 5 { print $c }' "$work/results" | median; }
+    col() { awk -v n="$name" -v c="$1" '$1 == n && NF == 6 { print $c }' "$work/results" | median; }
     mib() { col "$1" | awk '{ if ($1 == "-") print "-"; else printf "%.1f\n", $1 / 1024 }'; }
-    printf '%-13s %12s %12s %12s %12s\n' "$name" "$(col 2)" "$(mib 3)" "$(col 4)" "$(mib 5)"
-    eval "visible_$name=$(col 4) rss_$name=$(col 5)"
+    printf '%-13s %12s %12s %12s %12s %12s\n' "$name" "$(col 2)" "$(mib 3)" "$(col 4)" "$(mib 5)" "$(col 6)"
+    eval "visible_$name=$(col 4) rss_$name=$(col 5) cpu_$name=$(col 6)"
 done
 for peer in klavaro klavaro_nogl ktouch; do
-    eval "pv=\${visible_$peer:-} pr=\${rss_$peer:-}"
+    eval "pv=\${visible_$peer:-} pr=\${rss_$peer:-} pc=\${cpu_$peer:-}"
     [ -n "$pv" ] && [ "$pv" != - ] || continue
-    awk -v a="$visible_strovic" -v b="$pv" -v r="$rss_strovic" -v s="$pr" -v p="$peer" \
-        'BEGIN { printf "strovic / %s: time %.2f, memory %.2f\n", p, a / b, r / s }'
+    awk -v a="$visible_strovic" -v b="$pv" -v r="$rss_strovic" -v s="$pr" -v c="$cpu_strovic" -v d="$pc" -v p="$peer" \
+        'BEGIN { printf "strovic / %s: time %.2f, memory %.2f, CPU time %.2f\n", p, a / b, r / s, (d > 0 ? c / d : 0) }'
 done

@@ -11,7 +11,10 @@
  * program drew into it. At each of the two moments it reads the program's
  * VmRSS. Output, one line:
  *
- *   map_ms=... map_rss_kib=... paint_ms=... paint_rss_kib=...
+ *   map_ms=... map_rss_kib=... paint_ms=... paint_rss_kib=... paint_cpu_ms=...
+ *
+ * paint_cpu_ms is the CPU time the program had used when its first frame
+ * was seen (in steps of the kernel's clock tick).
  *
  * The program is killed afterwards. Exit status 1 on timeout.
  */
@@ -52,6 +55,27 @@ static long rssKib(pid_t pid)
     }
     fclose(f);
     return kib;
+}
+
+/* CPU time (user + system) the program has used so far, in ms: unlike the
+ * wall-clock times it hardly depends on what else the machine is doing. */
+static double cpuMs(pid_t pid)
+{
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/stat", (int)pid);
+    FILE *f = fopen(path, "r");
+    if (!f)
+        return -1;
+    char buf[1024];
+    const size_t n = fread(buf, 1, sizeof buf - 1, f);
+    fclose(f);
+    buf[n] = 0;
+    /* The fields after the command name, which may hold blanks. */
+    const char *p = strrchr(buf, ')');
+    unsigned long utime = 0, stime = 0;
+    if (!p || sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime) != 2)
+        return -1;
+    return (utime + stime) * 1000.0 / sysconf(_SC_CLK_TCK);
 }
 
 static int ignoreErrors(Display *d, XErrorEvent *e)
@@ -129,6 +153,7 @@ int main(int argc, char **argv)
 
     double mapMs = -1, paintMs = -1;
     long mapRss = -1, paintRss = -1;
+    double paintCpu = -1;
     Window target = 0;
     int width = 0, height = 0;
     unsigned long long first = 0;
@@ -162,6 +187,7 @@ int main(int argc, char **argv)
             if (now && now != first) {
                 paintMs = nowMs() - start;
                 paintRss = rssKib(pid);
+                paintCpu = cpuMs(pid);
                 status = 0;
                 break;
             }
@@ -175,7 +201,8 @@ int main(int argc, char **argv)
         kill(pid, SIGKILL);
         waitpid(pid, NULL, 0);
     }
-    printf("map_ms=%.1f map_rss_kib=%ld paint_ms=%.1f paint_rss_kib=%ld\n", mapMs, mapRss, paintMs, paintRss);
+    printf("map_ms=%.1f map_rss_kib=%ld paint_ms=%.1f paint_rss_kib=%ld paint_cpu_ms=%.0f\n", mapMs, mapRss, paintMs,
+           paintRss, paintCpu);
     XCloseDisplay(d);
     return status;
 }

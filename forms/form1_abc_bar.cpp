@@ -43,7 +43,7 @@ const int kBlackCells[] = {15, 26, 31, 48, 59, 64, 81, 90};
 const int kIndentMinus3[] = {26, 59, 90};
 
 template <std::size_t N>
-bool in(const int (&list)[N], int c)
+bool listed(const int (&list)[N], int c)
 {
     return std::find(std::begin(list), std::end(list), c) != std::end(list);
 }
@@ -75,7 +75,7 @@ void buildAbcBar(Ui::quorvane &ui, QWidget *central)
                                 .drops();
                 if (tiles)
                     look = look.sheet(kSheetAbcTile);
-                else if (in(kBlackCells, c))
+                else if (listed(kBlackCells, c))
                     look = look.sheet(kSheetAbcBlackCell);
                 look = look.shape(QFrame::Box)
                            .shadow(QFrame::Plain)
@@ -84,7 +84,7 @@ void buildAbcBar(Ui::quorvane &ui, QWidget *central)
                            .format(Qt::AutoText)
                            .align(Qt::AlignHCenter | Qt::AlignBottom)
                            .withMargin(margin);
-                if (in(kIndentMinus3, c))
+                if (listed(kIndentMinus3, c))
                     look = look.withIndent(-3);
                 const QString name = tiles ? QStringLiteral("r%1bg").arg(c) : QStringLiteral("r%1").arg(c);
                 create<QLabel>(ui, central, name.toLatin1().constData(), abcCellRect(c), look);

@@ -27,7 +27,7 @@ QByteArray pickerTip(const char *text)
                         {RichPara{span(text, nullptr, 9)}});
 }
 
-void setText(Ui::quorvane &ui, const char *name, const char *text)
+void setBlockText(Ui::quorvane &ui, const char *name, const char *text)
 {
     setWidgetText(member(ui, name), tr(text));
 }
@@ -77,20 +77,20 @@ void buildGradientBlock(Ui::quorvane &ui, QWidget *frame, const GradientBlock &b
 
 void retranslateGradientBlock(Ui::quorvane &ui, const GradientBlock &b)
 {
-    setText(ui, b.shapeCaption, "Gradient\nShape");
-    setText(ui, b.swatches[0], " Off");
-    setText(ui, b.stopCaption, "Gradient\nWidth");
-    setText(ui, b.widthCaption, "Border\nWidth");
+    setBlockText(ui, b.shapeCaption, "Gradient\nShape");
+    setBlockText(ui, b.swatches[0], " Off");
+    setBlockText(ui, b.stopCaption, "Gradient\nWidth");
+    setBlockText(ui, b.widthCaption, "Border\nWidth");
     for (int i = 0; i < 3; ++i) {
-        setText(ui, b.stopMarks[i], kMarkTexts[i]);
-        setText(ui, b.widthMarks[i], kMarkTexts[i]);
+        setBlockText(ui, b.stopMarks[i], kMarkTexts[i]);
+        setBlockText(ui, b.widthMarks[i], kMarkTexts[i]);
     }
-    setText(ui, b.rangeNote, b.rangeNoteText);
-    setText(ui, b.picker1Caption, "Gradient 1");
-    setText(ui, b.picker2Caption, "Gradient 2");
-    setText(ui, b.swapCaption, "Swap Gradients");
-    setText(ui, b.backgroundRadio, "Background");
-    setText(ui, b.borderRadio, "Border");
+    setBlockText(ui, b.rangeNote, b.rangeNoteText);
+    setBlockText(ui, b.picker1Caption, "Gradient 1");
+    setBlockText(ui, b.picker2Caption, "Gradient 2");
+    setBlockText(ui, b.swapCaption, "Swap Gradients");
+    setBlockText(ui, b.backgroundRadio, "Background");
+    setBlockText(ui, b.borderRadio, "Border");
     if (QWidget *picker = member(ui, b.picker1))
         picker->setToolTip(tr(pickerTip("Background color and bottom gradient")));
     if (QWidget *picker = member(ui, b.picker2))

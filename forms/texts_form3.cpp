@@ -59,12 +59,12 @@ const RoleText kRegionTexts[] = {
     {" A", {"demoLetter1_2", "demoLetter1", "demoLetter1_3", "demoLetterHiE", nullptr, "demoLetter4English"}},
 };
 
-struct Text {
+struct PageText {
     const char *name;
     const char *text; // nullptr: the empty string
 };
 
-const Text kColourPageTexts[] = {
+const PageText kColourPageTexts[] = {
     {"colorMadness_7", nullptr},
     {"label_55", "TextLabel"},
     {"label_36", nullptr},
@@ -243,7 +243,7 @@ const Text kColourPageTexts[] = {
     {"swapGradient27", "D"},
 };
 
-const Text kShadowTexts[] = {
+const PageText kShadowTexts[] = {
     {"label_242", "ABC Bar Text"},
     {"label_241", "ABC bar Background "},
     {"label_243", "Keyboard Text"},
@@ -324,7 +324,7 @@ const Text kShadowTexts[] = {
     {"label_240", "1"},
 };
 
-const Text kGamePlayTexts[] = {
+const PageText kGamePlayTexts[] = {
     {"colorPickerD_8", nullptr},
     {"label_118", "8"},
     {"label_296", "Animate Gradient"},
@@ -483,9 +483,9 @@ void setText(const Ui::quorvane &ui, const char *name, const char *text)
 }
 
 template <std::size_t N>
-void setTexts(const Ui::quorvane &ui, const Text (&texts)[N])
+void setTexts(const Ui::quorvane &ui, const PageText (&texts)[N])
 {
-    for (const Text &t : texts)
+    for (const PageText &t : texts)
         setText(ui, t.name, t.text);
 }
 

@@ -736,6 +736,9 @@ private:
     void restyleMouseoverPreview();
     void restyleRainbowPreviews();
     void restyleGameBoxes();
+    // The game fields and captions the game-play radios choose, from their
+    // text members (colour_presets.cpp).
+    void restyleChosenGameFields();
     void restyleLineBars();
 
     // Key shape
@@ -849,14 +852,17 @@ private:
 public slots:
     // The keyboard theme and the paint theme, each saved from its members
     // line by line and opened back into the same members once the whole
-    // file has passed its checks; the load turns the number and flag texts
-    // back into their settings (theme_slots.cpp).
+    // file has passed its checks (theme_slots.cpp); the loads turn the
+    // number and flag texts back into their settings and put the theme on
+    // screen, the paint theme in three stages (theme_apply.cpp).
     void saveKeyboard_Function();
     void openKeyboard_Function();
     void loadKeyboard();
     void savePaint_Function();
     void openPaint_Function();
     void loadPaint1();
+    void loadPaint2();
+    void loadPaint3();
 
 public:
     // The character table and the widget lists, filled once while the window
@@ -908,6 +914,9 @@ public:
     enum class RainbowSurface { Border, Background, English, Lowercase, Uppercase };
     // `gradientDialog`: dialog 24 rather than 23 (border and background only).
     void chooseRainbowTarget(RainbowSurface surface, bool gradientDialog);
+    // OK of a rainbow dialog: each target whose radio is checked paints from
+    // now on; the border only through the first dialog.
+    void switchOnCheckedRainbowTargets(bool withBorder);
 
 private:
     void applyPresetBorder(int preset);

@@ -335,6 +335,105 @@ inline QMap<QString, QString> styleSheets(quorvane &w)
     return sheets;
 }
 
+// The style sheets of widgets of the form by object name, in the order
+// given; what a theme puts on screen.
+using Look = QList<QPair<QString, QString>>;
+
+inline Look lookOf(const QList<QWidget *> &widgets)
+{
+    Look look;
+    for (QWidget *widget : widgets)
+        look.append({widget->objectName(), widget->styleSheet()});
+    return look;
+}
+
+inline QList<QWidget *> formWidgets(quorvane &w, const QStringList &names)
+{
+    QList<QWidget *> widgets;
+    for (const QString &name : names) {
+        QWidget *widget = w.findChild<QWidget *>(name);
+        if (!widget)
+            qFatal("no widget %s", qPrintable(name));
+        widgets << widget;
+    }
+    return widgets;
+}
+
+// Every key background, key legend, ABC bar letter and cell, and Russian
+// legend.
+inline QList<QWidget *> keyboardWidgets(quorvane &w)
+{
+    QList<QWidget *> widgets;
+    for (const QList<QLabel *> *list :
+         {&w.keyBackgrounds, &w.englishLegends, &w.abcCellBackgrounds, &w.abcCells, &w.russianLegends})
+        for (QLabel *label : *list)
+            widgets << label;
+    return widgets;
+}
+
+// The widgets a keyboard theme styles: the keyboard and ABC bar, the
+// wallpaper, the previews of every look, the game fields with their
+// captions and boxes, the home-row marks and the buttons of fixed look. The
+// rainbow previews are left out: they show the per-key paint, which the
+// keyboard theme does not carry.
+inline QList<QWidget *> keyboardThemeWidgets(quorvane &w)
+{
+    return keyboardWidgets(w)
+        + formWidgets(w, {"wallpaper", "demoLetter1Bg", "aKeysMap5", "demoLetter1_2", "aKeysMap4", "demoLetter2_2",
+                          "aKeysMap3", "demoLetter3_2", "aKeysMap2", "demoLetterCenterBG", "demoLetter1",
+                          "demoLetter2", "demoLetter3", "demoLetterRightBg", "demoLetter1_3", "demoLetter2_3",
+                          "demoLetter3_3", "dem1", "dem2", "dem6", "demoLetterHiBg", "goldenHighlight",
+                          "demoLetterHiE", "demoLetterHiUpD", "demoLetterHiLowD", "leMatch", "leUser", "matchThis",
+                          "yourEntry", "leMatchBg", "leUserBg", "matchThisBg", "yourEntryBg", "underscore_left",
+                          "underscore_right", "pbQuit", "hideNonVitals"});
+}
+
+// The widgets a paint theme styles: the keyboard with its special keys and
+// the ABC bar, the home-row marks and the previews of the painted key.
+inline QList<QWidget *> paintThemeWidgets(quorvane &w)
+{
+    return keyboardWidgets(w)
+        + formWidgets(w, {"underscore_left", "underscore_right", "demoLetter4Bg", "demoLetter4English",
+                          "demoLetter4UpperCase", "demoLetter4LowerCase", "demoLetter1Bg", "aKeysMap5",
+                          "demoLetter1_2", "aKeysMap4", "demoLetter2_2", "aKeysMap2", "demoLetter3_2", "aKeysMap3"});
+}
+
+// The first widget whose sheet differs, with both sheets; empty when the
+// looks are the same.
+inline QString firstDifference(const Look &expected, const Look &actual)
+{
+    if (expected.size() != actual.size())
+        return QStringLiteral("%1 widgets, not %2").arg(actual.size()).arg(expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        if (expected[i] != actual[i])
+            return QStringLiteral("%1: \"%2\", not \"%3\"").arg(expected[i].first, actual[i].second,
+                                                                 expected[i].second);
+    return QString();
+}
+
+// A sheet made of literal pieces and lines of a token fixture: "@42" stands
+// for the text of line 42.
+inline QString fromPieces(const QStringList &pieces, const QList<QByteArray> &tokens)
+{
+    QString sheet;
+    for (const QString &piece : pieces)
+        sheet += piece.startsWith(QLatin1Char('@')) ? QString::fromLatin1(tokens.at(piece.mid(1).toInt() - 1))
+                                                    : piece;
+    return sheet;
+}
+
+// The thirteen shadow switches of the legends, ABC bar, keys and game
+// fields.
+inline const QStringList &shadowSwitches()
+{
+    static const QStringList names = {
+        "textShadowQuorvaneAbc",   "textShadowQuorvaneLowAbc",   "textShadowQuorvane", "textShadowQuorvaneLow",
+        "textShadowEnglish",       "textShadowQuorvaneAbcBg",    "textShadowQuorvaneLowAbcBg", "shadowKeys",
+        "shadowKeys_2",            "tsGamePlayText",             "tsGamePlayBg",       "tsGamePlayText_2",
+        "tsGamePlayBg_2"};
+    return names;
+}
+
 // File permissions bind the root user too while this lives: the effective
 // user becomes "nobody" for the scope.
 class Unprivileged

@@ -19,6 +19,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -135,6 +136,54 @@ private slots:
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
         QCOMPARE(w->keyPressBgGradColor + w->gamePlayBgGradColor + w->wallpaperBgGradColor, gradBefore);
         QVERIFY(!w->colorDialogAccepted[dialogNumber - 1]);
+    }
+
+    // The keys' two dialogs after a preset: Cancel gives every key, the
+    // special keys included, and every ABC bar cell the preset's gradient
+    // back, not the last colour pointed at nor the dialog's own colour.
+    void cancelOfKeyDialogPutsBackEveryKey_data()
+    {
+        QTest::addColumn<int>("dialogNumber");
+        QTest::addColumn<bool>("targetChanged");
+        for (int n : {3, 14}) {
+            QTest::addRow("dialog %d pointing", n) << n << false;
+            QTest::addRow("dialog %d target changed", n) << n << true;
+        }
+    }
+
+    void cancelOfKeyDialogPutsBackEveryKey()
+    {
+        QFETCH(int, dialogNumber);
+        QFETCH(bool, targetChanged);
+        auto w = th::makeMainWindow();
+        w->theme2_Border_function();
+        w->theme2_Background_function();
+        const QString presetKey = QStringLiteral(
+            "border-radius: 10px;background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, "
+            "stop : 0 #ffd700, stop: .6  black);border-style:solid; border-width:6px; border-color: qradialgradient( "
+            "cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, stop : 0 #ffd700, stop: .8  black);");
+        QCOMPARE(w->ui->bgSpacebar->styleSheet(), presetKey);
+        const QMap<QString, QString> before = allSheets(w.get());
+        QColorDialog &d = dialog(w.get(), dialogNumber);
+
+        openDialog(w.get(), dialogNumber);
+        d.setCurrentColor(kRed);
+        if (targetChanged) {
+            w->ui->borderLeft->setChecked(true);
+            d.setCurrentColor(kSeeThroughBlue);
+        }
+        QVERIFY(w->ui->bgSpacebar->styleSheet() != presetKey); // the pointing showed
+        d.reject();
+
+        // The key backgrounds and the cell backgrounds; the legends take the
+        // characters' resting looks on every Cancel of these dialogs.
+        const QRegularExpression backgrounds(QStringLiteral("^(bg.*|r\\d+bg)$"));
+        QStringList changed;
+        for (const QString &line : differences(before, allSheets(w.get())))
+            if (backgrounds.match(line.section(QLatin1Char(':'), 0, 0)).hasMatch())
+                changed << line;
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
+        QCOMPARE(w->ui->bgSpacebar->styleSheet(), presetKey);
     }
 
     // A gradient dialog's Cancel before any OK makes no region flat: the

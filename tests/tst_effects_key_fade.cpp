@@ -461,10 +461,28 @@ private slots:
     }
 
     // The hidden Rotate button turns the instructor picture five times and
-    // stops its timer.
+    // stops its timer; with no picture on the label there is nothing to turn
+    // and the timer stops all the same.
+    void rotateStopsAfterFiveTurns_data()
+    {
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("a picture") << true;
+        QTest::newRow("label without a picture") << false;
+    }
+
     void rotateStopsAfterFiveTurns()
     {
+        QFETCH(bool, picture);
         auto w = lk::makeWindow();
+        QLabel *instructor = w->ui->piclabel1;
+        if (picture) {
+            QPixmap still(40, 20);
+            still.fill(Qt::darkGreen);
+            instructor->setPixmap(still);
+        } else {
+            instructor->clear();
+        }
+        const QSize before = instructor->pixmap(Qt::ReturnByValue).size();
         th::find<QPushButton>(w.get(), "pushButton_3")->click();
         QVERIFY(runsTimer(w.get(), w->rotateTimerId));
         for (int turn = 1; turn <= 4; ++turn) {
@@ -476,6 +494,13 @@ private slots:
         QCOMPARE(w->rotateTimerId, 0);
         QCOMPARE(w->rotateTicks, 0);
         QVERIFY(!runsTimer(w.get(), id));
+
+        // Each turn of 45 degrees grows the bounding box of the picture
+        // turned before; an empty label stays empty.
+        const QPixmap turned = instructor->pixmap(Qt::ReturnByValue);
+        QCOMPARE(turned.isNull(), !picture);
+        if (picture)
+            QVERIFY(turned.width() > before.width() && turned.height() > before.height());
     }
 
     void previewFades()

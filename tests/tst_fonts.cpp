@@ -239,15 +239,6 @@ const std::map<QString, const char *> kIntendedOverruns = {
     {"quorvane/circleFour_2", "five leading blanks push the caption out of its numbered circle onto the panel beside it"},
 };
 
-// Texts still wider than their widget in the free faces, measured at 96 dpi,
-// with the reason. Listed so that any other text that comes to overrun fails.
-const std::map<QString, const char *> kTightInFreeFaces = {
-    {"exploreWorld/label_2", "the link text needs 109 pixels in Carlito at 11 pt and the form gives it 101: the "
-                             "end of its last letter is cut"},
-    {"quorvane/f11", "the free script face standing in for Palace Script MT is wider than that narrow copperplate "
-                     "script: the swash of the final \"s\" of \"Fonts\" runs 4 pixels past the button's edge"},
-};
-
 QStringList overruns(QWidget *window)
 {
     QStringList faults;
@@ -263,7 +254,7 @@ QStringList overruns(QWidget *window)
         if (text.trimmed().isEmpty() || !w->isVisibleTo(window) || shownRect(w).isEmpty())
             continue;
         const QString path = window->objectName() + QLatin1Char('/') + w->objectName();
-        if (kIntendedOverruns.count(path) || kTightInFreeFaces.count(path))
+        if (kIntendedOverruns.count(path))
             continue;
         QString how;
         const int by = overrun(w, &how);
@@ -290,7 +281,8 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("resolved");
 
-        QTest::newRow("MS Shell Dlg 2") << "MS Shell Dlg 2" << "Carlito";
+        QTest::newRow("MS Shell Dlg 2") << "MS Shell Dlg 2" << "Strovic Shell";
+        QTest::newRow("MS Shell Dlg") << "MS Shell Dlg" << "Strovic Shell";
         QTest::newRow("Calibri") << "Calibri" << "Carlito";
         QTest::newRow("Arial Unicode MS") << "Arial Unicode MS" << "Liberation Sans";
         QTest::newRow("arial unicode ms") << "arial unicode ms" << "Liberation Sans";
@@ -300,6 +292,8 @@ private slots:
         QTest::newRow("Courier New") << "Courier New" << "Liberation Mono";
         QTest::newRow("Chaparral Pro Light") << "Chaparral Pro Light" << "Caladea";
         QTest::newRow("Perpetua Titling MT") << "Perpetua Titling MT" << "Caladea";
+        QTest::newRow("Palace Script MT") << "Palace Script MT" << "Strovic Script";
+        QTest::newRow("Monotype Corsiva") << "Monotype Corsiva" << "Dancing Script";
         QTest::newRow("Old English Text MT") << "Old English Text MT" << "Blankenburg_UNZ1A";
         QTest::newRow("Copperplate Gothic Bold") << "Copperplate Gothic Bold" << "Liberation Sans";
         QTest::newRow("Wingdings") << "Wingdings" << "Strovic Wingdings";
@@ -328,6 +322,36 @@ private slots:
         doc.setHtml(QStringLiteral("<span style=\" font-family:'%1';\">x</span>").arg(family));
         const QTextFragment fragment = doc.begin().begin().fragment();
         QCOMPARE(QFontInfo(fragment.charFormat().font()).family(), resolved);
+    }
+
+    void dialogFamilyDrawsItsOwnStyles_data()
+    {
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<QString>("style");
+
+        QTest::newRow("plain") << false << false << "Regular";
+        QTest::newRow("bold") << true << false << "Bold";
+        QTest::newRow("italic") << false << true << "Italic";
+        QTest::newRow("bold italic") << true << true << "Bold Italic";
+    }
+
+    void dialogFamilyDrawsItsOwnStyles()
+    {
+        // The form sets "MS Shell Dlg 2" bold and italic too: each comes from
+        // its own face, not slanted or thickened from the plain one.
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(QString, style);
+        if (installed(QStringLiteral("MS Shell Dlg 2")))
+            QSKIP("this machine has the real family, which wins");
+
+        QFont font(QStringLiteral("MS Shell Dlg 2"), 11);
+        font.setBold(bold);
+        font.setItalic(italic);
+        const QRawFont raw = QRawFont::fromFont(font);
+        QCOMPARE(raw.familyName().toLower(), QStringLiteral("strovic shell"));
+        QCOMPARE(raw.styleName(), style);
     }
 
     void realFamilyWins()

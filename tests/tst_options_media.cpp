@@ -396,6 +396,10 @@ private slots:
         QTest::newRow("Cat Walk on Keypress") << 1 << 2 << ":/new/prefix1/kittyWalk.gif" << QSize(-1, -1);
         QTest::newRow("Sheep on Highlight") << 2 << 6 << ":/new/prefix1/bouncingSheepSmall.gif" << QSize(34, 54);
         QTest::newRow("Snowfall on Mouseover") << 3 << 8 << ":/new/prefix1/snowfall.gif" << QSize(54, 54);
+        QTest::newRow("Pulsing on Keys") << 0 << 3 << ":/new/prefix1/pulsingLightSmall.gif" << QSize(-1, -1);
+        QTest::newRow("Marble on Keypress") << 1 << 7 << ":/new/prefix1/marbleTransparentSmall.gif" << QSize(-1, -1);
+        QTest::newRow("Snow on Highlight") << 2 << 4 << ":/new/prefix1/snowSmall.gif" << QSize(-1, -1);
+        QTest::newRow("Rain on Mouseover") << 3 << 5 << ":/new/prefix1/rain.gif" << QSize(-1, -1);
     }
 
     void builtInGifGoesToCheckedRole()
@@ -538,6 +542,55 @@ private slots:
         QVERIFY(w->mainImagePath.isEmpty());
         QCOMPARE(w->wallpaperImageSheet, QStringLiteral("background-image: url();"));
         QVERIFY(!w->ui->wallpaper->movie());
+    }
+
+    // A "Clear" button takes its own role's picture away: the preview box
+    // empties, the movie stops, the flag reads "0", and "Clear Keys" takes
+    // the picture off every key. The other roles keep theirs.
+    void clearButtonEmptiesItsRole_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::newRow("Clear Keys") << 0;
+        QTest::newRow("Clear Keypress") << 1;
+        QTest::newRow("Clear Highlight") << 2;
+        QTest::newRow("Clear Mouseover") << 3;
+    }
+
+    void clearButtonEmptiesItsRole()
+    {
+        QFETCH(int, role);
+        LearnerFiles files;
+        Chooser chooser;
+        chooser.answer = files.picture;
+        auto w = th::makeMainWindow();
+        const char *clears[] = {"clearKeysImage", "clearKeypressImage", "clearHighlightImage",
+                                "clearMouseoverImage"};
+        const char *previews[] = {"displayKeys", "displayKeypress", "displayHighlight", "displayMouseover"};
+        QString *flags[] = {&w->keysImageChosen, &w->keyPressImageChosen, &w->highlightImageChosen,
+                            &w->mouseoverImageChosen};
+        QString *paths[] = {&w->keysImagePath, &w->keyPressImagePath, &w->highlightImagePath,
+                            &w->mouseoverImagePath};
+        QMovie *movies[] = {&w->keysImageMovie, &w->keyPressImageMovie, &w->highlightImageMovie,
+                            &w->mouseoverImageMovie};
+        for (auto open : {&quorvane::openImageKeys_Function, &quorvane::openImageKeypress_Function,
+                          &quorvane::openImageHighlight_Function, &quorvane::openImageMouseover_Function})
+            ((*w).*open)();
+        for (int r = 0; r < 4; ++r)
+            QCOMPARE(*flags[r], QStringLiteral("1"));
+
+        static_cast<QPushButton *>(named(*w, clears[role]))->click();
+        for (int r = 0; r < 4; ++r) {
+            const QByteArray row = QByteArray(clears[role]) + " / " + previews[r];
+            QVERIFY2(*flags[r] == QLatin1String(r == role ? "0" : "1"), row.constData());
+            QVERIFY2(*paths[r] == (r == role ? QString() : files.picture), row.constData());
+            QVERIFY2(static_cast<QLabel *>(named(*w, previews[r]))->movie() == (r == role ? nullptr : movies[r]),
+                     row.constData());
+        }
+        QCOMPARE(movies[role]->state(), QMovie::NotRunning);
+        int keysShowing = 0;
+        for (QLabel *image : qAsConst(w->keyImages))
+            keysShowing += !image->isHidden() && image->movie() == &w->keysImageMovie;
+        QCOMPARE(keysShowing, role == 0 ? 0 : 54);
     }
 
     // "Shrink to Fit" gives a chosen role its fitted size, "Normal Size" the

@@ -7,8 +7,11 @@
 #include "themes_kit.h"
 #include "ui_quorvane.h"
 
+#include <QCheckBox>
 #include <QFontComboBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
 
 namespace {
 
@@ -85,6 +88,47 @@ bool isNumberLine(int line)
 bool isFontBoxLine(int line)
 {
     return line == 124 || line == 125;
+}
+
+// The colour regions whose sliders a load sets: type slider, stop slider,
+// the radio that chooses the border, and the numbers of both targets.
+struct RegionSliders {
+    const char *name;
+    QSlider *Ui::quorvane::*type;
+    QSlider *Ui::quorvane::*stop;
+    QRadioButton *Ui::quorvane::*borderRadio;
+    int quorvane::*bgType;
+    int quorvane::*borderType;
+    int quorvane::*bgStop;
+    int quorvane::*borderStop;
+};
+using F = Ui::quorvane;
+using Q = quorvane;
+const RegionSliders kRegionSliders[] = {
+    {"keys", &F::hoSlider1, &F::slider1, &F::borderLeft, &Q::keyBgGradType, &Q::keyBorderGradType,
+     &Q::keyBgStopSlider, &Q::keyBorderStopSlider},
+    {"key press", &F::hoSlider2, &F::slider2, &F::borderCenter, &Q::keyPressBgGradType,
+     &Q::keyPressBorderGradType, &Q::keyPressBgStopSlider, &Q::keyPressBorderStopSlider},
+    {"mouse-over", &F::hoSlider3, &F::slider3, &F::borderRight, &Q::mouseoverBgGradType,
+     &Q::mouseoverBorderGradType, &Q::mouseoverBgStopSlider, &Q::mouseoverBorderStopSlider},
+    {"highlight", &F::hoSlider4, &F::slider4, &F::borderHi, &Q::highlightBgGradType, &Q::highlightBorderGradType,
+     &Q::highlightBgStopSlider, &Q::highlightBorderStopSlider},
+    {"wallpaper", &F::hoSlider7, &F::slider7, &F::borderWallpaper, &Q::wallpaperBgGradType,
+     &Q::wallpaperBorderGradType, &Q::wallpaperBgStopSlider, &Q::wallpaperBorderStopSlider},
+    {"game play", &F::hoSlider27, &F::slider27, &F::borderGamePlay, &Q::gamePlayBgGradType,
+     &Q::gamePlayBorderGradType, &Q::gamePlayBgStopSlider, &Q::gamePlayBorderStopSlider},
+};
+
+// The per-key and per-character paint, which a keyboard theme leaves alone.
+QStringList paintOf(const quorvane &w)
+{
+    QStringList paint;
+    for (const auto *run : {&w.rainbowKeyBgSheets, &w.rainbowKeyBorderSheets, &w.rainbowEnglishTextStyles})
+        for (const QString &entry : *run)
+            paint << entry;
+    for (const QString &entry : w.rainbowLetterTextStyles)
+        paint << entry;
+    return paint;
 }
 
 } // namespace
@@ -461,6 +505,158 @@ private slots:
         QVERIFY(w->ui->keyboardTheme_3->isHidden());
         QCOMPARE(tk::readAll(path).split('\n').value(3), QByteArray("red"));
         QCOMPARE(tk::readAll(path).split('\n').value(70), QByteArray("4"));
+    }
+
+    // Opened, each line of the token fixture shows on the widgets its
+    // member styles.
+    void eachLineShowsWhereItBelongs_data()
+    {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QStringList>("pieces");
+        const QString r = QStringLiteral("border-radius: 10px;");
+        const QString t = QStringLiteral("background-color: transparent;");
+        const QString english = QStringLiteral("font-size: 20pt; font-family: Calibri;");
+        const QString russian = QStringLiteral("font-size: 20pt; font-family: 'Arial Unicode MS'; ");
+        QTest::newRow("key A") << "bg1" << QStringList{r, "@42", "@61"};
+        QTest::newRow("Spacebar") << "bgSpacebar" << QStringList{r, "@42", "@61"};
+        QTest::newRow("Latin A, no font") << "r1_3" << QStringList{"@51"};
+        QTest::newRow("Tab caption") << "labelTab" << QStringList{"@51"};
+        QTest::newRow("ABC cell of а") << "r1bg" << QStringList{r, "@42"};
+        QTest::newRow("ABC letter а in the upper-case colour") << "r1" << QStringList{"@53"};
+        QTest::newRow("ABC letter А") << "r34" << QStringList{"@53"};
+        QTest::newRow("legend а in the upper-case font") << "r1_2" << QStringList{"@53", "@123"};
+        QTest::newRow("legend /") << "r94_2" << QStringList{"@53", "@123"};
+        QTest::newRow("wallpaper") << "wallpaper" << QStringList{"@66", "@65"};
+        QTest::newRow("key preview") << "demoLetter1Bg" << QStringList{r, "@42", "@61"};
+        QTest::newRow("key preview A") << "demoLetter1_2" << QStringList{t, "@51", english, "@122"};
+        QTest::newRow("map я") << "aKeysMap2" << QStringList{t, "@52", "@123"};
+        QTest::newRow("key-press A") << "demoLetter1" << QStringList{"background-color: transparent; ", "@54", english, "@122"};
+        QTest::newRow("key-press ф") << "demoLetter2" << QStringList{t, "@55", russian, "@123"};
+        QTest::newRow("mouse-over key") << "demoLetterRightBg" << QStringList{r, "@44", "@63"};
+        QTest::newRow("mouse-over Ф") << "demoLetter3_3" << QStringList{t, "@57", russian, "@123"};
+        QTest::newRow("highlight key") << "demoLetterHiBg" << QStringList{r, "@45", "@64"};
+        QTest::newRow("highlight Ф") << "demoLetterHiUpD" << QStringList{t, "@59", russian, "@123"};
+        QTest::newRow("Highlight button") << "goldenHighlight" << QStringList{r, "@45", "@60"};
+        QTest::newRow("match box") << "leMatchBg" << QStringList{r, "@121", "@120"};
+        QTest::newRow("entry box") << "leUserBg" << QStringList{r, "@121", "@120"};
+        QTest::newRow("home-row mark") << "underscore_left" << QStringList{"@51", "@122"};
+        QTest::newRow("quit") << "pbQuit"
+                              << QStringList{"font: 16pt 'MS Shell Dlg 2';  color: rgb(85, 0, 0); background-color: "
+                                             "transparent; "};
+        QTest::newRow("hide") << "hideNonVitals"
+                              << QStringList{"font: 10pt 'MS Shell Dlg 2';   color: rgb(85, 0, 0); "
+                                             "background-color: transparent;"};
+    }
+    void eachLineShowsWhereItBelongs()
+    {
+        QFETCH(QString, widget);
+        QFETCH(QStringList, pieces);
+        auto w = th::makeMainWindow();
+        tk::Chooser chooser;
+        open(*w, chooser, tk::fixturePath("keyboard_theme_tokens.txt"));
+        const QList<QByteArray> tokens = tk::fixtureLines("keyboard_theme_tokens.txt");
+        QCOMPARE(w->findChild<QWidget *>(widget)->styleSheet(), tk::fromPieces(pieces, tokens));
+    }
+
+    // A look of the learner's own is saved and opened; then everything
+    // changes: the colour presets, a shadow preset, colours, the target
+    // radios, the brush's letter target and paint on the keys. Opened again,
+    // the theme shows the same look as when it was first opened, and a save
+    // writes the same bytes. The sliders show the numbers of the targets the
+    // radios choose, the keys keep their paint, every shadow is off.
+    void openingAgainBringsBackTheLook_data()
+    {
+        QTest::addColumn<bool>("borderTargets");
+        QTest::newRow("background targets chosen") << false;
+        QTest::newRow("border targets chosen") << true;
+    }
+    void openingAgainBringsBackTheLook()
+    {
+        QFETCH(bool, borderTargets);
+        tk::Folder folder;
+        auto w = th::makeMainWindow();
+        Ui::quorvane &f = *w->ui;
+        tk::Chooser chooser;
+        // "Include Header" is the learner's, not the theme's: the game
+        // fields' captions take the theme's colours with it.
+        f.gamePlayCb->setChecked(true);
+        w->theme2_Border_function();
+        w->theme2_Background_function();
+        f.hoSlider2->setValue(3);
+        f.slider3->setValue(2);
+        f.hoSlider4->setValue(2);
+        f.hoSlider7->setValue(4);
+        f.slider27->setValue(9);
+        w->akoKeysBg_2(QColor(0, 85, 127));
+        const QString saved = folder.file("My Look.txt");
+        save(*w, chooser, saved);
+        open(*w, chooser, saved);
+        // A load shows every legend in its colour alone; this is the look
+        // the theme brings.
+        const tk::Look look = tk::lookOf(tk::keyboardThemeWidgets(*w));
+        save(*w, chooser, folder.file("Opened.txt"));
+        QCOMPARE(tk::readAll(folder.file("Opened.txt")), tk::readAll(saved));
+
+        w->theme1_Border_function();
+        w->theme1_Background_function();
+        w->shadowTh1();
+        f.hoSlider2->setValue(5);
+        f.slider2->setValue(1);
+        f.slider4->setValue(9);
+        f.hoSlider27->setValue(3);
+        w->akoKeysBg_2(QColor(Qt::red));
+        w->akoKeysBg_8(QColor(Qt::green));
+        for (const RegionSliders &r : kRegionSliders)
+            (f.*r.borderRadio)->setChecked(borderTargets);
+        f.rainbowEnglish->setChecked(true);
+        w->rainbowKeyBgSheets[5] = QStringLiteral("background-color: rgb(1, 2, 3);");
+        w->rainbowKeyBorderSheets[9] = QStringLiteral("border-style:solid; border-width:3px; border-color: red;");
+        w->rainbowLetterTextStyles[0] = QStringLiteral("color: rgb(4, 5, 6);");
+        const QStringList paint = paintOf(*w);
+        QVERIFY(!tk::firstDifference(look, tk::lookOf(tk::keyboardThemeWidgets(*w))).isEmpty());
+
+        open(*w, chooser, saved);
+        const QString difference = tk::firstDifference(look, tk::lookOf(tk::keyboardThemeWidgets(*w)));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        save(*w, chooser, folder.file("Again.txt"));
+        QCOMPARE(tk::readAll(folder.file("Again.txt")), tk::readAll(saved));
+        QCOMPARE(paintOf(*w), paint);
+        for (const RegionSliders &r : kRegionSliders) {
+            const int type = w.get()->*(borderTargets ? r.borderType : r.bgType);
+            const int stop = w.get()->*(borderTargets ? r.borderStop : r.bgStop);
+            QVERIFY2((f.*r.type)->value() == type, r.name);
+            QVERIFY2((f.*r.stop)->value() == stop, r.name);
+        }
+        QCOMPARE(f.hoSlider8->value(), w->rainbowBgGradType);
+        QCOMPARE(f.slider8->value(), w->rainbowBgStopSlider);
+        for (const QString &name : tk::shadowSwitches())
+            QVERIFY2(!w->findChild<QCheckBox *>(name)->isChecked(), qPrintable(name));
+    }
+
+    // The font names of the file select their families, which build the
+    // font fragments and restyle the legends; a name no box lists leaves
+    // the box and the file's fragment.
+    void fontNamesSelectTheirFamilies()
+    {
+        tk::Folder folder;
+        auto w = th::makeMainWindow();
+        Ui::quorvane &f = *w->ui;
+        QVERIFY(f.fontComboBoxEnglish->count() >= 2);
+        const QString english = f.fontComboBoxEnglish->itemText(f.fontComboBoxEnglish->currentIndex() == 0 ? 1 : 0);
+        QList<QByteArray> lines = freshLines(*w);
+        lines[121] = "font-family: from the file;";
+        lines[122] = "font-family: upper from the file;";
+        lines[123] = local(english);
+        lines[124] = "No Such Family";
+        tk::writeFile(folder.file("fonts.txt"), tk::joined(lines));
+        tk::Chooser chooser;
+        open(*w, chooser, folder.file("fonts.txt"));
+
+        QCOMPARE(f.fontComboBoxEnglish->currentText(), english);
+        QCOMPARE(w->englishFontFamily, QStringLiteral("font-family: ") + english + QStringLiteral(";"));
+        QCOMPARE(w->englishLegends[0]->styleSheet(), w->englishFontFamily + w->englishTextStyle);
+        QCOMPARE(w->uppercaseFontFamily, QStringLiteral("font-family: upper from the file;"));
+        QCOMPARE(w->russianLegends[33]->styleSheet(), w->uppercaseTextStyle + w->uppercaseFontFamily);
     }
 
     // The name is the file name less its last four characters, whatever

@@ -8,8 +8,12 @@
 #include "themes_kit.h"
 #include "ui_quorvane.h"
 
+#include <QCheckBox>
 #include <QFontComboBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
 
 namespace {
 
@@ -97,6 +101,27 @@ QByteArray settingLine(const quorvane &w, int line)
     if (line <= 269)
         return kSomeLaterLines[line - 267];
     return local(line == 278 ? w.ui->fontComboBoxEnglish->currentText() : w.ui->fontComboBoxUppercase->currentText());
+}
+
+// A painted keyboard: every key, legend and character in a colour of its
+// own, the brush's settings and width, and the text colours.
+void paintKeyboard(quorvane &w)
+{
+    for (int k = 0; k < quorvane::keyCount; ++k) {
+        w.rainbowKeyBgSheets[std::size_t(k)] = QStringLiteral("background-color: rgb(%1, 40, 80);").arg(k);
+        w.rainbowKeyBorderSheets[std::size_t(k)] =
+            QStringLiteral("border-style:solid; border-width:2px; border-color: rgb(90, %1, 10);").arg(k);
+        w.rainbowEnglishTextStyles[std::size_t(k)] = QStringLiteral("color: rgb(10, 20, %1);").arg(k);
+    }
+    for (int c = 0; c < quorvane::characterCount; ++c)
+        w.rainbowLetterTextStyles[std::size_t(c)] = QStringLiteral("color: rgb(%1, %1, 200);").arg(c);
+    w.rainbowUnderscoreLeftTextStyle = QStringLiteral("color: rgb(1, 2, 3);");
+    w.rainbowUnderscoreRightTextStyle = QStringLiteral("color: rgb(4, 5, 6);");
+    w.englishTextStyle = QStringLiteral("color: rgb(250, 240, 230);");
+    w.uppercaseTextStyle = QStringLiteral("color: rgb(220, 210, 200);");
+    w.lowercaseTextStyle = QStringLiteral("color: rgb(190, 180, 170);");
+    w.rainbowBorderWidth = QStringLiteral("4");
+    Rainbow{true, false, false, true, false, 3, 2, true, 7, 4}.setOn(w);
 }
 
 } // namespace
@@ -286,6 +311,158 @@ private slots:
         open(*w, chooser, folder.file("ten.txt"));
         QCOMPARE(w->rainbowBgStopSlider, 10);
         QCOMPARE(w->rainbowBorderGradType, 1);
+    }
+
+    // Opened, each line of the token fixture shows on the widgets its entry
+    // paints: a key's cells in the ABC bar take its background, the Russian
+    // legends and letters the upper-case font, the special keys their own
+    // entries.
+    void eachLineShowsWhereItBelongs_data()
+    {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QStringList>("pieces");
+        const QString r = QStringLiteral("border-radius: 10px;");
+        const QString t = QStringLiteral("background-color: transparent;");
+        const QString english = QStringLiteral("font-size: 20pt; font-family: Calibri;");
+        const QString russian = QStringLiteral("font-size: 20pt; font-family: 'Arial Unicode MS'; ");
+        QTest::newRow("key F") << "bg6" << QStringList{r, "@156", "@210"};
+        QTest::newRow("key /") << "bg47" << QStringList{r, "@197", "@251"};
+        QTest::newRow("Backspace") << "bgBackSpace" << QStringList{r, "@198", "@252"};
+        QTest::newRow("Backspace caption") << "labelBackSpace" << QStringList{"@144", "@276"};
+        QTest::newRow("Spacebar") << "bgSpacebar" << QStringList{r, "@204", "@258"};
+        QTest::newRow("Spacebar caption") << "labelSpacebar" << QStringList{"@150", "@276"};
+        QTest::newRow("legend а") << "r1_2" << QStringList{"@3", "@277"};
+        QTest::newRow("legend /") << "r94_2" << QStringList{"@96", "@277"};
+        QTest::newRow("ABC letter а") << "r1" << QStringList{"@3", "@277"};
+        QTest::newRow("Latin A") << "r1_3" << QStringList{"@97", "@276"};
+        QTest::newRow("Latin of the slash key") << "r47_3" << QStringList{"@143", "@276"};
+        QTest::newRow("cell of ф") << "r22bg" << QStringList{r, "@151"};
+        QTest::newRow("cell of Ф") << "r55bg" << QStringList{r, "@151"};
+        QTest::newRow("cell of ё") << "r7bg" << QStringList{r, "@177"};
+        QTest::newRow("cell of Ё") << "r40bg" << QStringList{r, "@177"};
+        QTest::newRow("cell of .") << "r91bg" << QStringList{r, "@197"};
+        QTest::newRow("cell of ,") << "r93bg" << QStringList{r, "@197"};
+        QTest::newRow("cell of \\") << "r92bg" << QStringList{r, "@192"};
+        QTest::newRow("cell of /") << "r94bg" << QStringList{r, "@192"};
+        QTest::newRow("cell of 1") << "r67bg" << QStringList{r, "@178"};
+        QTest::newRow("cell of !") << "r79bg" << QStringList{r, "@178"};
+        QTest::newRow("left home-row mark") << "underscore_left" << QStringList{"@274", "@276"};
+        QTest::newRow("right home-row mark") << "underscore_right" << QStringList{"@275", "@276"};
+        QTest::newRow("rainbow key") << "demoLetter4Bg" << QStringList{r, "@151", "@205"};
+        QTest::newRow("rainbow A") << "demoLetter4English" << QStringList{t, "@97", english, "@276"};
+        QTest::newRow("rainbow Ф") << "demoLetter4UpperCase" << QStringList{t, "@57", russian, "@277"};
+        QTest::newRow("rainbow ф") << "demoLetter4LowerCase" << QStringList{t, "@24", russian, "@277"};
+        QTest::newRow("key preview") << "demoLetter1Bg" << QStringList{r, "@151", "@205"};
+        QTest::newRow("map key Z") << "aKeysMap5" << QStringList{r, "@176", "@230"};
+        QTest::newRow("key preview A") << "demoLetter1_2" << QStringList{t, "@97", english, "@276"};
+        QTest::newRow("map Z") << "aKeysMap4" << QStringList{t, "@122", "@276"};
+        QTest::newRow("key preview ф") << "demoLetter2_2" << QStringList{t, "@24", russian, "@277"};
+        QTest::newRow("map Я") << "aKeysMap2" << QStringList{t, "@68", "@277"};
+        QTest::newRow("key preview Ф") << "demoLetter3_2" << QStringList{t, "@57", russian, "@277"};
+        QTest::newRow("map я") << "aKeysMap3" << QStringList{t, "@35", "@277"};
+    }
+    void eachLineShowsWhereItBelongs()
+    {
+        QFETCH(QString, widget);
+        QFETCH(QStringList, pieces);
+        auto w = th::makeMainWindow();
+        tk::Chooser chooser;
+        open(*w, chooser, tk::fixturePath("paint_theme_tokens.txt"));
+        const QList<QByteArray> tokens = tk::fixtureLines("paint_theme_tokens.txt");
+        QCOMPARE(w->findChild<QWidget *>(widget)->styleSheet(), tk::fromPieces(pieces, tokens));
+        // Key 1's paint is the key look from now on.
+        QCOMPARE(w->keyBgSheet, QString::fromLatin1(tokens[150]));
+        QCOMPARE(w->keyBorderSheet, QString::fromLatin1(tokens[204]));
+    }
+
+    // A painted keyboard is saved and opened; then everything changes: the
+    // colour presets, a shadow preset, the brush's target and controls.
+    // Opened again, the paint shows as when it was first opened, a save
+    // writes the same bytes, the brush's settings are the file's and its
+    // controls show them; every shadow is off.
+    void openingAgainBringsBackThePaint_data()
+    {
+        QTest::addColumn<QString>("brushTarget");
+        QTest::newRow("background") << "rainbowBackground";
+        QTest::newRow("border") << "rainbowBorder";
+        QTest::newRow("Latin letters") << "rainbowEnglish";
+        QTest::newRow("upper-case letters") << "rainbowUppercase";
+        QTest::newRow("lower-case letters") << "rainbowLowercase";
+    }
+    void openingAgainBringsBackThePaint()
+    {
+        QFETCH(QString, brushTarget);
+        tk::Folder folder;
+        auto w = th::makeMainWindow();
+        Ui::quorvane &f = *w->ui;
+        tk::Chooser chooser;
+        paintKeyboard(*w);
+        const QString saved = folder.file("My Paint.txt");
+        save(*w, chooser, saved);
+        open(*w, chooser, saved);
+        const tk::Look look = tk::lookOf(tk::paintThemeWidgets(*w));
+        const Rainbow rainbow = Rainbow::of(*w);
+        save(*w, chooser, folder.file("Opened.txt"));
+        QCOMPARE(tk::readAll(folder.file("Opened.txt")), tk::readAll(saved));
+
+        w->theme1_Border_function();
+        w->theme1_Background_function();
+        w->shadowTh2();
+        w->findChild<QRadioButton *>(brushTarget)->setChecked(true);
+        f.sliderBorderWidth8->setValue(8);
+        f.hoSlider8->setValue(5);
+        f.slider8->setValue(1);
+        QVERIFY(!tk::firstDifference(look, tk::lookOf(tk::paintThemeWidgets(*w))).isEmpty());
+
+        open(*w, chooser, saved);
+        const QString difference = tk::firstDifference(look, tk::lookOf(tk::paintThemeWidgets(*w)));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        save(*w, chooser, folder.file("Again.txt"));
+        QCOMPARE(tk::readAll(folder.file("Again.txt")), tk::readAll(saved));
+        QVERIFY(Rainbow::of(*w) == rainbow);
+        QCOMPARE(f.hoSlider8->value(), brushTarget == QLatin1String("rainbowBorder") ? 3 : 2);
+        QCOMPARE(f.slider8->value(), 7);
+        QCOMPARE(f.sliderBorderWidth8->value(), 4);
+        QCOMPARE(f.spinBox8->value(), 4);
+        for (const QString &name : tk::shadowSwitches())
+            QVERIFY2(!w->findChild<QCheckBox *>(name)->isChecked(), qPrintable(name));
+    }
+
+    // The brush's width goes on its slider (0..10) and spin box (0..99),
+    // each bounding it; the width stays as the file gives it.
+    void brushWidthOnItsControls_data()
+    {
+        QTest::addColumn<QByteArray>("widthLine");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<int>("spinBox");
+        QTest::newRow("7") << QByteArray("7") << 0 << 7 << 7;
+        QTest::newRow("15, past the slider") << QByteArray("15") << 0 << 10 << 15;
+        QTest::newRow("150, past the spin box") << QByteArray("150") << 0 << 10 << 99;
+        QTest::newRow("-3") << QByteArray("-3") << 5 << 0 << 0;
+        QTest::newRow("no number, controls at 0") << QByteArray("abc") << 0 << 0 << 0;
+        QTest::newRow("no number, controls at 6") << QByteArray("abc") << 6 << 0 << 0;
+    }
+    void brushWidthOnItsControls()
+    {
+        QFETCH(QByteArray, widthLine);
+        QFETCH(int, before);
+        QFETCH(int, slider);
+        QFETCH(int, spinBox);
+        tk::Folder folder;
+        auto w = th::makeMainWindow();
+        Ui::quorvane &f = *w->ui;
+        f.spinBox8->setValue(before);
+        QCOMPARE(f.sliderBorderWidth8->value(), before);
+        QList<QByteArray> lines = freshLines(*w);
+        lines[272] = widthLine;
+        tk::writeFile(folder.file("width.txt"), tk::joined(lines));
+        tk::Chooser chooser;
+        open(*w, chooser, folder.file("width.txt"));
+        QCOMPARE(f.sliderBorderWidth8->value(), slider);
+        QCOMPARE(f.spinBox8->value(), spinBox);
+        QCOMPARE(w->rainbowBorderWidth, QString::fromLatin1(widthLine));
+        QCOMPARE(w->rainbowBorderWidthValue, spinBox);
     }
 
     void refusedFilesChangeNothing_data()

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Takes the README's screenshots from the real program on a private Xvfb at
 # 96 dpi, driven with real pointer clicks and key presses through xdotool:
-# the start screen, a game in progress, and the options panels open.
+# the start screen, a game in progress, the options panels open, and the
+# keyboard after each colour preset and each shadow preset.
 #
 #   tools/screenshots.sh [output-dir]     (default: docs/screenshots)
 #
@@ -95,6 +96,35 @@ click() {
   xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
 }
 
+# The style sheet of the first visible widget found as where() finds it.
+sheet() {
+  tree | awk -F'\t' -v name="$1" '
+    ($1 == name || substr($1, length($1) - length(name)) == "/" name) && $3 == 1 { print $6; exit }'
+}
+
+# Waits until the visible widget $1 reads $2.
+wait_text() {
+  for _ in $(seq 240); do
+    tree | awk -F'\t' -v name="$1" -v text="$2" '
+      ($1 == name || substr($1, length($1) - length(name)) == "/" name) && $3 == 1 && $5 == text { found = 1 }
+      END { exit !found }' && return 0
+    sleep 0.5
+  done
+  die "$1 does not read $2"
+}
+
+# Clicks $1, then waits until it has restyled the widget $2.
+click_restyling() {
+  local before
+  before=$(sheet "$2")
+  click "$1"
+  for _ in $(seq 240); do
+    [ "$(sheet "$2")" != "$before" ] && return 0
+    sleep 0.5
+  done
+  die "$1 did not restyle $2"
+}
+
 # Waits until the screen stops changing (an animation or a slide has
 # finished: two grabs a second apart are the same), then saves the window
 # given by its path as $2.
@@ -145,4 +175,23 @@ shot quorvane options-menu.png
 for panel in menuFonts menuColorMadness menuGamePlay; do
   click "$panel"
   shot quorvane "options-${panel#menu}.png"
+done
+
+# The colour presets, from the colour panel's "Themes" page: one click on
+# each preset's key, then the whole window. The game play panels lie over
+# the menu and go first.
+click menuGamePlay
+wait_text menuGamePlay Open
+click menuColorMadness
+click labelTab10
+for preset in 1 2 3; do
+  click_restyling "theme$preset" bg1
+  shot quorvane "colour-preset-$preset.png"
+done
+
+# The shadow presets, from the Shadows panel.
+click menuShadows
+for preset in 1 2 3 4; do
+  click_restyling "shadowTheme$preset" bg1
+  shot quorvane "shadow-preset-$preset.png"
 done

@@ -3,6 +3,7 @@
 // that saved themes carry; four text colours end in " );" and so give
 // fragments with two semicolons, which are kept as they are.
 
+#include "gradient_styles.h"
 #include "quorvane.h"
 #include "restyle.h"
 #include "shadow_table.h"
@@ -19,14 +20,7 @@ namespace {
 
 using TextMember = QString quorvane::*;
 
-QString rgbaText(const QColor &c, const char *end)
-{
-    return QStringLiteral("rgba(") + QString::number(c.red(), 10) + QStringLiteral(", ")
-           + QString::number(c.green(), 10) + QStringLiteral(", ") + QString::number(c.blue(), 10)
-           + QStringLiteral(", ") + QString::number(c.alpha(), 10) + QLatin1String(end);
-}
-
-QString rgbaText(const QColor &c) { return rgbaText(c, " ) "); }
+using strovic::colours::rgbaText;
 
 // One target's colours: the base (rgba) and radial (name) colours, and the
 // gradient pair that follows them while the region's gradient dialog was

@@ -14,11 +14,10 @@
 #include <QRadioButton>
 #include <QSlider>
 
+using strovic::kTransparent;
 using strovic::setSheet;
 
 namespace {
-
-const QString kTransparent = QStringLiteral("background-color: transparent;");
 
 // A repeating radial gradient from the gradient colour at 0 to the base
 // colour at .8, whatever the stop.
@@ -184,31 +183,7 @@ void quorvane::restylePresetLooks(const QString &russian, bool bordersOnAbcCells
     matchFieldTextStyle = QStringLiteral("color: black;");
     entryFieldTextStyle = QStringLiteral("color: black;");
 
-    // The game fields the game-play radios choose, and their captions while
-    // the header is included.
-    const bool header = f.gamePlayCb->isChecked();
-    if (f.matchThisCm->isChecked()) {
-        set_Match_StyleSheet();
-        if (header)
-            setSheet(f.matchThis,
-                     QStringLiteral("background-color: transparent;  font: 12pt 'MS Shell Dlg 2';") +
-                         matchFieldTextStyle);
-    } else {
-        const QString caption =
-            QStringLiteral("background-color: transparent; font: 12pt 'MS Shell Dlg 2';") + matchFieldTextStyle;
-        if (f.yourEntryCm->isChecked()) {
-            set_User_StyleSheet();
-            if (header)
-                setSheet(f.yourEntry, caption);
-        } else {
-            set_Match_StyleSheet();
-            set_User_StyleSheet();
-            if (header) {
-                setSheet(f.matchThis, caption);
-                setSheet(f.yourEntry, caption);
-            }
-        }
-    }
+    restyleChosenGameFields();
     gamePlayBorderSheet = QStringLiteral("border: 1px solid #6e6e6e;");
 
     const QString previewRussian = kTransparent + russian + previewRussianFont + uppercaseFontFamily;
@@ -249,4 +224,34 @@ void quorvane::reapplyPresetMarks()
         forwardIsKeyPressed_CSS();
     if (ui->rbReverse_2->isChecked())
         reverseIsKeyPressed_CSS();
+}
+
+// The game fields the game-play radios choose (both with neither), and their
+// captions while "Include Header" is checked; both captions take the match
+// field's colour. Two blanks in the "Match This" caption, one in the others.
+void quorvane::restyleChosenGameFields()
+{
+    const Ui::quorvane &f = *ui;
+    const bool header = f.gamePlayCb->isChecked();
+    if (f.matchThisCm->isChecked()) {
+        set_Match_StyleSheet();
+        if (header)
+            setSheet(f.matchThis,
+                     QStringLiteral("background-color: transparent;  font: 12pt 'MS Shell Dlg 2';") + matchFieldTextStyle);
+        return;
+    }
+    const QString caption =
+        QStringLiteral("background-color: transparent; font: 12pt 'MS Shell Dlg 2';") + matchFieldTextStyle;
+    if (f.yourEntryCm->isChecked()) {
+        set_User_StyleSheet();
+        if (header)
+            setSheet(f.yourEntry, caption);
+        return;
+    }
+    set_Match_StyleSheet();
+    set_User_StyleSheet();
+    if (header) {
+        setSheet(f.matchThis, caption);
+        setSheet(f.yourEntry, caption);
+    }
 }

@@ -234,10 +234,16 @@ void quorvane::restoreDialogState(int n)
         putMembersBack();
     }
     switch (n) {
-    case 1:
-    case 2:
     case 3:
     case 14:
+        // The live repaint reached all 54 keys and every ABC bar cell; the
+        // characters' own restore below leaves out the special keys, which
+        // would keep the last colour pointed at.
+        restyleKeysFromKeySheets();
+        allChangeColorBack();
+        break;
+    case 1:
+    case 2:
     case 23:
     case 24:
         allChangeColorBack();
@@ -342,47 +348,13 @@ void quorvane::acceptColourDialog(int n)
         break;
     case 23:
         rainbowPickerOpen = false;
-        if (f.rainbowBorder->isChecked()) {
-            rainbowBorderOn = true;
-            rainbowBorderOnText = QStringLiteral("1");
-        }
-        if (f.rainbowBackground->isChecked()) {
-            rainbowBackgroundOn = true;
-            rainbowBackgroundOnText = QStringLiteral("1");
-        }
-        if (f.rainbowLowercase->isChecked()) {
-            rainbowLowercaseOn = true;
-            rainbowLowercaseOnText = QStringLiteral("1");
-        }
-        if (f.rainbowUppercase->isChecked()) {
-            rainbowUppercaseOn = true;
-            rainbowUppercaseOnText = QStringLiteral("1");
-        }
-        if (f.rainbowEnglish->isChecked()) {
-            rainbowEnglishOn = true;
-            rainbowEnglishOnText = QStringLiteral("1");
-        }
+        switchOnCheckedRainbowTargets(true);
         colorDialogs[22].close();
         break;
     case 24:
         // The border brush keeps its mode here: only dialog 23 turns it on.
         rainbowGradPickerOpen = false;
-        if (f.rainbowEnglish->isChecked()) {
-            rainbowEnglishOn = true;
-            rainbowEnglishOnText = QStringLiteral("1");
-        }
-        if (f.rainbowBackground->isChecked()) {
-            rainbowBackgroundOn = true;
-            rainbowBackgroundOnText = QStringLiteral("1");
-        }
-        if (f.rainbowLowercase->isChecked()) {
-            rainbowLowercaseOn = true;
-            rainbowLowercaseOnText = QStringLiteral("1");
-        }
-        if (f.rainbowUppercase->isChecked()) {
-            rainbowUppercaseOn = true;
-            rainbowUppercaseOnText = QStringLiteral("1");
-        }
+        switchOnCheckedRainbowTargets(false);
         break;
     default:
         break;

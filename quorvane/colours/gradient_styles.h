@@ -5,6 +5,7 @@
 // radial). Every region, the pulsating game-play gradient included, builds
 // its fragments here, so the texts exist once.
 
+#include <QColor>
 #include <QString>
 
 namespace strovic::colours {
@@ -32,6 +33,14 @@ QString stopText(int position);
 inline QString noBorderSheet()
 {
     return QStringLiteral("border-style:none; border-width:0px;  border-color: transparent;");
+}
+
+// A colour in the rgba form the fragments are made of, up to `close`.
+inline QString rgbaText(const QColor &c, const char *close = " ) ")
+{
+    return QStringLiteral("rgba(") + QString::number(c.red()) + QStringLiteral(", ") + QString::number(c.green())
+        + QStringLiteral(", ") + QString::number(c.blue()) + QStringLiteral(", ") + QString::number(c.alpha())
+        + QLatin1String(close);
 }
 
 } // namespace strovic::colours

@@ -24,7 +24,7 @@ namespace {
 constexpr int kPulsateIntervalMs = 100;
 
 // The letters of the previews sit on their key's background.
-const QString kTransparent = QStringLiteral("background-color: transparent;");
+using strovic::kTransparent;
 
 } // namespace
 

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
+using strovic::kTransparent;
 using strovic::setSheet;
 namespace colours = strovic::colours;
 
@@ -28,12 +29,7 @@ using FlagMember = bool quorvane::*;
 
 // Colour as text: the rgba form the fragments are made of, and the #rrggbb
 // name (alpha dropped) of the radial colours and the shadows.
-QString rgbaText(const QColor &c, const char *close = " ) ")
-{
-    return QStringLiteral("rgba(") + QString::number(c.red()) + QStringLiteral(", ") + QString::number(c.green())
-        + QStringLiteral(", ") + QString::number(c.blue()) + QStringLiteral(", ") + QString::number(c.alpha())
-        + QLatin1String(close);
-}
+using strovic::colours::rgbaText;
 
 QString nameText(const QColor &c)
 {
@@ -146,8 +142,6 @@ const ShadowColour kShadowColours[] = {
     {30, &F::tsGamePlayBg_2,             &Q::entryBoxShadowColor,        &F::tsDisplayGpBg_2,   &Q::tsGamePlayBg_2_function},
 };
 // clang-format on
-
-const QString kTransparent = QStringLiteral("background-color: transparent;");
 
 } // namespace
 

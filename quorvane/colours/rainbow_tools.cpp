@@ -86,3 +86,15 @@ void quorvane::chooseRainbowTarget(RainbowSurface surface, bool gradientDialog)
         f.slider8->setValue(rainbowBgStopSlider);
     }
 }
+
+void quorvane::switchOnCheckedRainbowTargets(bool withBorder)
+{
+    using S = RainbowSurface;
+    for (S surface : {S::Border, S::Background, S::English, S::Lowercase, S::Uppercase}) {
+        const RainbowTarget target = targetOf(surface);
+        if ((surface != S::Border || withBorder) && (ui->*target.radio)->isChecked()) {
+            this->*target.mode = true;
+            this->*target.modeText = QStringLiteral("1");
+        }
+    }
+}

@@ -15,15 +15,18 @@ const std::vector<FontStandIn> &fontStandIns()
     // Windows, which Windows hints to whole pixels at the small sizes the
     // form uses and so sets its words tighter than any free face of Tahoma's
     // or Arial's widths: in Liberation Sans seventeen of the form's texts
-    // run 2 to 28 pixels past their rooms at 96 dpi. Carlito, a humanist
-    // sans like Tahoma and as plain to read at 11 pixels, sets all but a few
-    // of them within their rooms. Decorative faces get a free face of the
-    // same kind.
+    // run 2 to 28 pixels past their rooms at 96 dpi, and even in Carlito the
+    // explore window's link "translate.example" is 8 pixels too long. So it
+    // is "Strovic Shell", the program's own Carlito drawn 92 per cent as
+    // wide: a humanist sans like Tahoma, as plain to read at 11 pixels, that
+    // sets every text within its room. Decorative faces get a free face of
+    // the same kind; the narrow copperplate Palace Script gets the program's
+    // own narrowed Dancing Script.
     static const std::vector<FontStandIn> table = {
-        {"MS Shell Dlg 2", "Carlito"},
+        {"MS Shell Dlg 2", "Strovic Shell"},
         // One tool tip names the family with a stray closing quote.
-        {"MS Shell Dlg 2'", "Carlito"},
-        {"MS Shell Dlg", "Carlito"},
+        {"MS Shell Dlg 2'", "Strovic Shell"},
+        {"MS Shell Dlg", "Strovic Shell"},
         {"Arial", "Liberation Sans"},
         {"Arial Unicode MS", "Liberation Sans"},
         {"Calibri", "Carlito"},
@@ -43,7 +46,7 @@ const std::vector<FontStandIn> &fontStandIns()
         {"Agency FB", "DejaVu Sans Condensed"},
         {"Chiller", "DejaVu Sans Condensed"},
         {"Rage Italic", "Dancing Script"},
-        {"Palace Script MT", "Dancing Script"},
+        {"Palace Script MT", "Strovic Script"},
         {"Monotype Corsiva", "Dancing Script"},
         {"Wingdings", "Strovic Wingdings"},
         {"Wingdings 2", "Strovic Wingdings 2"},
@@ -56,9 +59,14 @@ const std::vector<FontStandIn> &fontStandIns()
     return table;
 }
 
-const std::vector<const char *> &symbolFontFiles()
+const std::vector<const char *> &bundledFontFiles()
 {
     static const std::vector<const char *> files = {
+        ":/fonts/StrovicShell.ttf",
+        ":/fonts/StrovicShell-Bold.ttf",
+        ":/fonts/StrovicShell-Italic.ttf",
+        ":/fonts/StrovicShell-BoldItalic.ttf",
+        ":/fonts/StrovicScript.otf",
         ":/fonts/StrovicWingdings.ttf",
         ":/fonts/StrovicWingdings2.ttf",
         ":/fonts/StrovicWingdings3.ttf",
@@ -74,7 +82,7 @@ void installFontStandIns()
     if (done)
         return;
     done = true;
-    for (const char *file : symbolFontFiles())
+    for (const char *file : bundledFontFiles())
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     // The families the machine really has: QFontDatabase::hasFamily() would
     // answer through the system's aliases (Calibri -> Carlito) and so call a

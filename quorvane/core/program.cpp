@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "quorvane.h"
 #include "resources_init.h"
+#include "shared_icons.h"
 #include "startup_paint.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ int runProgram(int argc, char **argv, const std::function<void(QApplication &)> 
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
+    shareDialogButtonIcons();
     initResources();
     installFontStandIns();
     QPixmap splashPicture(QStringLiteral(":/new/prefix1/strovicTypingPelmor.png"));

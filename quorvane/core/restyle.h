@@ -9,6 +9,9 @@
 
 namespace strovic {
 
+// The sheet of a label that shows what lies beneath it.
+inline const QString kTransparent = QStringLiteral("background-color: transparent;");
+
 inline void setSheet(QWidget *widget, const QString &sheet)
 {
     if (widget->styleSheet() != sheet)

@@ -23,6 +23,7 @@
 #include <initializer_list>
 
 namespace layout = strovic::layout;
+using strovic::layout::isCharacterIndex;
 namespace explosions = strovic::explosions;
 
 namespace {
@@ -31,11 +32,6 @@ const int kExplosionMs = 900;
 const int kWaveAfterMs = 2000;
 // The full stop's key, the other one of the two punctuation keys.
 constexpr int kFullStopKey = 47;
-
-bool isCharacterIndex(int index)
-{
-    return index >= 0 && index < quorvane::characterCount;
-}
 
 // The parts of character key 1..47 that an explosion hides, in the order it
 // hides them; the Russian legends are the typed character's and then its

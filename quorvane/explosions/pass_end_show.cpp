@@ -57,13 +57,13 @@ void scheduleWave(quorvane &w, std::initializer_list<Pulse> pulses, int stopStep
 
 // The finale's sweep: the keyboard's fourteen columns from left to right,
 // each from the top row down.
-struct Column {
+struct SweepColumn {
     int delayMs;
     std::array<int, 5> keys; // 0 past the column's last key
 };
 
 // clang-format off
-const Column kSweep[] = {
+const SweepColumn kFinaleSweep[] = {
     {2000, {27, layout::Tab, layout::CapsLock, layout::ShiftLeft}},
     {2100, {28, 17, 1, 26}},
     {2200, {29, 23, 19, 24}},
@@ -114,7 +114,7 @@ void quorvane::endGame94_67()
 // labels are hidden later by their own end steps.
 void quorvane::gameAllIn()
 {
-    for (const Column &column : kSweep)
+    for (const SweepColumn &column : kFinaleSweep)
         for (int key : column.keys)
             if (key != 0)
                 schedulePulse(*this, column.delayMs, key);

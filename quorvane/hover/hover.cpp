@@ -13,6 +13,7 @@
 // routing. Every other event type returns at once, because the watched
 // widgets get all their paint and mouse-move events through here.
 
+#include "flag_text.h"
 #include "layout.h"
 #include "quorvane.h"
 #include "restyle.h"
@@ -29,6 +30,8 @@
 #include <algorithm>
 
 namespace layout = strovic::layout;
+using strovic::chosen;
+using strovic::kTransparent;
 using strovic::setMovieOn;
 using strovic::setSheet;
 
@@ -45,13 +48,6 @@ constexpr int kHardSignKey = 41;
 // The T key gives its two characters back in the other order; both orders
 // end in the same looks.
 constexpr int kLowerRestoredFirst = 20;
-
-const QString kTransparent = QStringLiteral("background-color: transparent;");
-
-bool chosen(const QString &flag)
-{
-    return flag == QLatin1String("1");
-}
 
 template <class T>
 int indexIn(const QList<T *> &list, const QObject *object)

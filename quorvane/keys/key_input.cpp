@@ -4,6 +4,7 @@
 // golden re-highlight, flash restore, key sound), and in the "Constant" key
 // light mode the release of the key puts both its characters back at rest.
 
+#include "flag_text.h"
 #include "layout.h"
 #include "quorvane.h"
 #include "restyle.h"
@@ -20,22 +21,14 @@
 #include <QLineEdit>
 
 namespace layout = strovic::layout;
+using strovic::layout::isCharacterIndex;
+using strovic::chosen;
 using strovic::setMovieOn;
 using strovic::setSheet;
 
 namespace {
 
 constexpr int kLowercaseLetters = 33;
-
-bool isCharacterIndex(int index)
-{
-    return index >= 0 && index < quorvane::characterCount;
-}
-
-bool chosen(const QString &flag)
-{
-    return flag == QLatin1String("1");
-}
 
 QByteArray restoreSlotName(int index)
 {

@@ -7,6 +7,7 @@
 // as they stand when it is applied, so a restore that runs later shows the
 // state of that moment.
 
+#include "flag_text.h"
 #include "layout.h"
 #include "quorvane.h"
 #include "restyle.h"
@@ -17,17 +18,13 @@
 #include <QLineEdit>
 
 namespace layout = strovic::layout;
+using strovic::chosen;
 using strovic::setMovieOn;
 using strovic::setSheet;
 
 namespace {
 
 constexpr int kSpacebarStyleEntry = layout::Spacebar - 1;
-
-bool chosen(const QString &flag)
-{
-    return flag == QLatin1String("1");
-}
 
 } // namespace
 

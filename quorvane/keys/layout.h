@@ -77,6 +77,11 @@ constexpr int characterIndexOf(char16_t character)
     return -1;
 }
 
+// Whether `index` is one of the 94 character indexes.
+constexpr bool isCharacterIndex(int index)
+{
+    return index >= 0 && index < characterCount;
+}
 // The character itself ("а", "Ё", "№", "\"), empty outside 0..93.
 QString characterText(int index);
 // The index of a one-character text, or -1 when it is none of the 94.

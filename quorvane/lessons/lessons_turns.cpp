@@ -17,14 +17,10 @@
 namespace {
 
 using strovic::lessons::LetterSet;
+using strovic::layout::isCharacterIndex;
 
 const int kPlayAgainDelayMs = 2000;
 constexpr int kLastIndex = quorvane::characterCount - 1;
-
-bool isCharacterIndex(int index)
-{
-    return index >= 0 && index <= kLastIndex;
-}
 
 } // namespace
 

@@ -30,6 +30,8 @@ struct FileDialogRequest {
 QString chooseFile(QWidget *parent, const FileDialogRequest &request);
 // An `AnyName` request with only a name filter.
 QString chooseFile(QWidget *parent, const QString &nameFilter);
+// The name filter of the learner's pictures: wallpapers and key images.
+inline constexpr char kImageFilter[] = "Images(*bmp *.gif *.jpg *.png)";
 
 // While set, `chooser` answers in place of the dialog; an empty function
 // brings the dialog back. The short form answers every request by its name

@@ -22,12 +22,11 @@
 
 namespace {
 
-const char kImageFilter[] = "Images(*bmp *.gif *.jpg *.png)";
 const char kBlue[] = "border: 1px solid blue;";
 const char kBlack[] = "border: 1px solid black;";
 constexpr int kFittedWidth = 54;
 
-enum Role { Keys, Keypress, Highlight, Mouseover, RoleCount };
+enum ImageRole { Keys, Keypress, Highlight, Mouseover, RoleCount };
 
 struct RoleSpec {
     QString quorvane::*flag;
@@ -196,7 +195,7 @@ void quorvane::openRoleImage(int role)
 {
     Ui::quorvane &f = *ui;
     const RoleSpec &r = kRoles[role];
-    const QString path = strovic::chooseFile(this, QLatin1String(kImageFilter));
+    const QString path = strovic::chooseFile(this, QLatin1String(strovic::kImageFilter));
     if (path.isEmpty() || !QImageReader(path).canRead())
         return;
 

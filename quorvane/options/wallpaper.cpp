@@ -16,8 +16,6 @@
 
 namespace {
 
-const char kImageFilter[] = "Images(*bmp *.gif *.jpg *.png)";
-
 struct Alignment {
     QRadioButton *Ui::quorvane::*radio;
     Qt::Alignment alignment;
@@ -66,7 +64,7 @@ QString emptyImageSheet()
 // it was. The tiled copy follows at the next "Repeat".
 void quorvane::openImageMain_Function()
 {
-    const QString path = strovic::chooseFile(this, QLatin1String(kImageFilter));
+    const QString path = strovic::chooseFile(this, QLatin1String(strovic::kImageFilter));
     if (path.isEmpty() || !QImageReader(path).canRead())
         return;
     mainImageMovie.stop();

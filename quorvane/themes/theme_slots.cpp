@@ -1,7 +1,7 @@
 // The four theme buttons of the "Save and Themes" page. A save writes the
 // members of its kind line by line; an open checks the chosen file whole,
-// reads its lines into the same members and turns the number and flag texts
-// back into their settings. A cancelled dialog changes nothing; a file that
+// reads its lines into the same members and has its kind's load put them on
+// screen. A cancelled dialog changes nothing; a file that
 // is turned away, or a save that fails, changes only the message line under
 // its column.
 
@@ -160,14 +160,6 @@ void quorvane::openKeyboard_Function()
     nameCurrent(keyboardColumn(*ui), paintColumn(*ui));
 }
 
-// The numbers of the four key regions come back from their texts; a text
-// that is no number of its range leaves its number as it was.
-void quorvane::loadKeyboard()
-{
-    for (const th::NumberText &number : th::keyboardNumbers())
-        th::readText(*this, number);
-}
-
 void quorvane::savePaint_Function()
 {
     const QString path = chooseToSave(this, kPaint);
@@ -192,18 +184,6 @@ void quorvane::openPaint_Function()
         return;
     nameCurrent(paintColumn(*ui), keyboardColumn(*ui));
     loadPaint1();
-}
-
-// The rainbow settings come back from their texts: the five targets, the
-// brush's gradient types, whether its second colour was chosen, and its
-// stop positions.
-void quorvane::loadPaint1()
-{
-    for (const th::FlagText &flag : th::paintTargetFlags())
-        th::readText(*this, flag);
-    for (const th::NumberText &type : th::paintTypes())
-        th::readText(*this, type);
-    th::readText(*this, th::paintSecondColorChosen());
-    for (const th::NumberText &stop : th::paintStops())
-        th::readText(*this, stop);
+    loadPaint2();
+    loadPaint3();
 }

@@ -36,9 +36,12 @@ Session::Session(int width, int height)
     m_xvfb->setProcessChannelMode(QProcess::SeparateChannels);
     // -displayfd lets the server pick a free display and tell us its number.
     // 96 dpi, the common desktop resolution (Xvfb's own default is 100), so
-    // that point sizes come out as a learner sees them.
+    // that point sizes come out as a learner sees them. No key repeat (-r):
+    // on a loaded machine xdotool may hold a key longer than the repeat
+    // delay between its press and release, and the server would then type
+    // the character twice ("tsst" for "tst").
     m_xvfb->start(QStringLiteral("Xvfb"),
-                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"), QStringLiteral("-r"),
                    QStringLiteral("-dpi"), QStringLiteral("96"),
                    QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-fbdir"), m_frameBufferDir.path(),
                    QStringLiteral("-screen"), QStringLiteral("0"),
@@ -206,37 +209,73 @@ bool Session::waitUntil(const QString &what, const std::function<bool(QString &s
     for (const WidgetInfo &w : m_lastTree)
         if (w.visible && !w.path.contains(QLatin1Char('/')))
             windows << w.path;
-    QString treeNote = QStringLiteral("none read");
-    if (!m_lastTree.isEmpty()) {
-        QFile file(QStringLiteral("e2e-last-tree-%1.txt").arg(QCoreApplication::applicationPid()));
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            for (const WidgetInfo &w : m_lastTree)
-                file.write(QStringLiteral("%1\t%2\t%3\t%4,%5,%6,%7\t%8\n")
-                               .arg(w.path, w.className)
-                               .arg(w.visible ? 1 : 0)
-                               .arg(w.geometry.x())
-                               .arg(w.geometry.y())
-                               .arg(w.geometry.width())
-                               .arg(w.geometry.height())
-                               .arg(QString(w.text).replace(QLatin1Char('\n'), QLatin1String("\\n")))
-                               .toUtf8());
-            treeNote = QStringLiteral("written to %1").arg(QFileInfo(file).absoluteFilePath());
-        }
-    }
+    const QString treeNote = keepTree();
+    const QString screenNote = keep(QStringLiteral("last-screen"), screenshot());
     QStringList output = log().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     output = output.mid(qMax(0, output.size() - 15));
     m_stallReport = QStringLiteral("Waited %1 s for %2, and gave up: %3.\n"
                                    "  Last seen: %4\n"
                                    "  The program: %5; its visible windows when last looked at: %6\n"
                                    "  Its last widget tree: %7\n"
-                                   "  The end of its output:\n    %8")
+                                   "  The screen then: %8\n"
+                                   "  The end of its output:\n    %9")
                         .arg(QString::number(total.elapsed() / 1000.0, 'f', 1), what, why,
                              seen.isEmpty() ? QStringLiteral("(nothing)") : seen, describeProgram(),
                              windows.isEmpty() ? QStringLiteral("(none)") : windows.join(QLatin1String(", ")),
-                             treeNote,
+                             treeNote, screenNote,
                              output.isEmpty() ? QStringLiteral("(nothing)") : output.join(QLatin1String("\n    ")));
     qWarning().noquote() << m_stallReport;
     return false;
+}
+
+bool Session::waitForPictures(const QString &what, const QRect &area, int count)
+{
+    QList<QImage> pictures{screenshot(area)};
+    const bool shown = waitUntil(what, [&](QString &seen) {
+        const QImage now = screenshot(area);
+        if (!pictures.contains(now))
+            pictures << now;
+        seen = QStringLiteral("%1 different pictures").arg(pictures.size());
+        return pictures.size() >= count;
+    });
+    if (!shown) {
+        tree();
+        m_stallReport += QStringLiteral("\n  The first picture of the area: ")
+                         + keep(QStringLiteral("first-picture"), pictures.first())
+                         + QStringLiteral("\n  The widget tree after the wait: ") + keepTree();
+    }
+    return shown;
+}
+
+QString Session::keepTree() const
+{
+    if (!m_lastTree.isEmpty()) {
+        QFile file(QStringLiteral("e2e-last-tree-%1.txt").arg(QCoreApplication::applicationPid()));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            for (const WidgetInfo &w : m_lastTree)
+                file.write((QStringList{w.path, w.className, QString::number(w.visible ? 1 : 0),
+                                        QStringLiteral("%1,%2,%3,%4")
+                                            .arg(w.geometry.x())
+                                            .arg(w.geometry.y())
+                                            .arg(w.geometry.width())
+                                            .arg(w.geometry.height()),
+                                        QString(w.text).replace(QLatin1Char('\n'), QLatin1String("\\n")), w.movie}
+                                .join(QLatin1Char('\t'))
+                            + QLatin1Char('\n'))
+                               .toUtf8());
+            return QStringLiteral("written to %1").arg(QFileInfo(file).absoluteFilePath());
+        }
+    }
+    return QStringLiteral("none read");
+}
+
+QString Session::keep(const QString &name, const QImage &image) const
+{
+    if (image.isNull())
+        return QStringLiteral("none taken");
+    const QFileInfo file(QStringLiteral("e2e-%1-%2.png").arg(name).arg(QCoreApplication::applicationPid()));
+    return image.save(file.filePath()) ? QStringLiteral("written to %1").arg(file.absoluteFilePath())
+                                       : QStringLiteral("not written (%1)").arg(file.absoluteFilePath());
 }
 
 QString Session::runCommand(const QString &program, const QStringList &args, int *exitCode, int timeoutMs)
@@ -339,14 +378,19 @@ bool Session::click(int x, int y, int button)
 // Xvfb keeps its screen in an XWD file (-fbdir), so a screenshot is a read
 // of that file: instant, unlike a round trip through an X client, which
 // matters for windows that are up only for a moment (the splash screen).
-QImage Session::screenshot()
+QImage Session::screenshot(const QRect &area)
 {
     QFile file(m_frameBufferDir.path() + QStringLiteral("/Xvfb_screen0"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray data = file.readAll();
-    const auto field = [&data](int index) {
-        return index * 4 + 4 <= data.size() ? qFromBigEndian<quint32>(data.constData() + index * 4) : 0u;
+    // Mapped rather than read, so that a small area costs only its own rows:
+    // a test watching a short transition samples it often.
+    const qint64 size = file.size();
+    const uchar *data = size > 0 ? file.map(0, size) : nullptr;
+    if (!data)
+        return {};
+    const auto field = [data, size](int index) {
+        return index * 4 + 4 <= size ? qFromBigEndian<quint32>(data + index * 4) : 0u;
     };
     const quint32 headerSize = field(0);
     const int width = int(field(4));
@@ -358,18 +402,20 @@ QImage Session::screenshot()
     const qint64 pixels = qint64(headerSize) + qint64(colours) * 12;
     // A 24-bit screen is stored as 32-bit pixels, least significant byte
     // first: exactly QImage's RGB32 on this machine.
-    if (bitsPerPixel != 32 || byteOrder != 0 || width <= 0 || height <= 0
-        || pixels + qint64(bytesPerLine) * height > data.size())
-        return {};
-    return QImage(reinterpret_cast<const uchar *>(data.constData() + pixels), width, height, bytesPerLine,
-                  QImage::Format_RGB32)
-        .copy();
+    QImage out;
+    if (bitsPerPixel == 32 && byteOrder == 0 && width > 0 && height > 0
+        && pixels + qint64(bytesPerLine) * height <= size) {
+        const QImage screen(data + pixels, width, height, bytesPerLine, QImage::Format_RGB32);
+        out = area.isNull() ? screen.copy() : screen.copy(area);
+    }
+    file.unmap(const_cast<uchar *>(data));
+    return out;
 }
 
 QImage Session::windowShot(const QString &windowId)
 {
     const QRect area = windowGeometry(windowId);
-    return area.isEmpty() ? QImage() : screenshot().copy(area);
+    return area.isEmpty() ? QImage() : screenshot(area);
 }
 
 QList<WidgetInfo> Session::tree(int timeoutMs)
@@ -426,6 +472,8 @@ QList<WidgetInfo> Session::tree(int timeoutMs)
         info.text = unescape(f[4]);
         if (f.size() > 5)
             info.styleSheet = unescape(f[5]);
+        if (f.size() > 6)
+            info.movie = unescape(f[6]);
         result.append(info);
     }
     m_lastTree = result;
@@ -592,12 +640,30 @@ QString keycodeOf(int index)
     return QString::number(layout::nativeScanCodeForKey(layout::keyNumberForCharacter(index)));
 }
 
-WidgetInfo fileNameField(Session &s)
+namespace {
+
+WidgetInfo fileNameFieldIn(const QList<WidgetInfo> &tree)
 {
-    for (const WidgetInfo &w : s.tree())
+    for (const WidgetInfo &w : tree)
         if (w.path.startsWith(QStringLiteral("QFileDialog")) && w.path.endsWith(QStringLiteral("/fileNameEdit")))
             return w;
     return {};
+}
+
+// The completion list of the name field: a list view that is a window of
+// its own.
+bool completionListUp(const QList<WidgetInfo> &tree)
+{
+    return std::any_of(tree.cbegin(), tree.cend(), [](const WidgetInfo &w) {
+        return w.visible && !w.path.contains(QLatin1Char('/')) && w.className == QLatin1String("QListView");
+    });
+}
+
+} // namespace
+
+WidgetInfo fileNameField(Session &s)
+{
+    return fileNameFieldIn(s.tree());
 }
 
 bool focusWindow(Session &s, const QString &titlePattern)
@@ -608,14 +674,14 @@ bool focusWindow(Session &s, const QString &titlePattern)
     return !ids.isEmpty() && s.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), ids.last()});
 }
 
-bool chooseInDialog(Session &s, const QString &opener, const QString &typed)
+bool chooseInDialog(Session &s, const QString &opener, const QString &typed, const QString &titlePattern)
 {
     const WidgetInfo button = named(s, opener);
     if (!button.visible || !s.click(button.geometry)) {
         qWarning() << "no button" << opener;
         return false;
     }
-    if (!s.waitForWindow(kFileDialogTitle, kStallMs) || !focusWindow(s, kFileDialogTitle)) {
+    if (!s.waitForWindow(titlePattern, kStallMs) || !focusWindow(s, titlePattern)) {
         qWarning() << "no dialog; windows:" << s.windows();
         for (const QString &id : s.windows()) {
             QString name;
@@ -632,27 +698,50 @@ bool chooseInDialog(Session &s, const QString &opener, const QString &typed)
     // the pointer over the field sends the keys there as well.
     if (!s.click(fileNameField(s).geometry))
         return false;
+    // A completion list up over the field takes a Return for itself and
+    // only closes; the dialog stays with the name and takes the next one. So
+    // Return goes again only once the list has been seen up and then gone
+    // with the dialog still there, never after some fixed time: a Return
+    // that comes after the dialog has gone reaches the main window instead.
+    bool listSeen = false;
+    int returnsLeft = 0;
     if (typed.isEmpty()) {
         s.key(QStringLiteral("Escape"));
     } else {
+        // A save dialog proposes a name: the typed one replaces it.
+        s.key(QStringLiteral("ctrl+a"));
         if (!s.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), typed}))
             return false;
         if (!pollUntil([&] { return fileNameField(s).text == typed; })) {
             qWarning() << "typed" << fileNameField(s).text;
             return false;
         }
-        // A completion list may be open over the field: the first Return
-        // may only close it.
+        listSeen = completionListUp(s.tree());
+        returnsLeft = 2;
         s.key(QStringLiteral("Return"));
-        pollUntil([&] { return !fileNameField(s).visible; }, 3000);
-        if (fileNameField(s).visible)
+    }
+    const bool gone = s.waitUntil(QStringLiteral("the file dialog to go"), [&](QString &seen) {
+        const QList<WidgetInfo> tree = s.tree();
+        const WidgetInfo field = fileNameFieldIn(tree);
+        const bool listUp = completionListUp(tree);
+        seen = tree.isEmpty() ? QStringLiteral("no answer from the probe")
+                              : QStringLiteral("the name field %1 with %2, the completion list %3")
+                                    .arg(field.visible ? QStringLiteral("up") : QStringLiteral("gone"),
+                                         describe(field.text), listUp ? QStringLiteral("up") : QStringLiteral("down"));
+        if (tree.isEmpty())
+            return false;
+        if (!field.visible)
+            return true;
+        if (listUp) {
+            listSeen = true;
+        } else if (listSeen && returnsLeft > 0) {
+            listSeen = false;
+            --returnsLeft;
             s.key(QStringLiteral("Return"));
-    }
-    if (!pollUntil([&] { return !fileNameField(s).visible; })) {
-        qWarning() << "dialog stays" << fileNameField(s).text;
+        }
         return false;
-    }
-    return focusWindow(s, kMainWindowTitlePattern);
+    });
+    return gone && focusWindow(s, kMainWindowTitlePattern);
 }
 
 } // namespace e2e

@@ -35,6 +35,7 @@ struct WidgetInfo {
     QRect geometry;    // in screen coordinates
     QString text;      // label, button, line edit text or window title
     QString styleSheet; // the widget's own style sheet
+    QString movie;     // a label's movie: "file state frame" (state 2: running)
 };
 
 // Object paths of the windows the shared steps below go through.
@@ -85,7 +86,8 @@ public:
     bool click(int x, int y, int button = 1);
     bool click(const QRect &screenRect, int button = 1) { return click(screenRect.center().x(), screenRect.center().y(), button); }
 
-    QImage screenshot();
+    // The whole screen, or only `area` of it (in screen coordinates).
+    QImage screenshot(const QRect &area = QRect());
     QImage windowShot(const QString &windowId);
 
     // The program's widget tree as the probe writes it; empty when the
@@ -137,6 +139,17 @@ public:
     // wait so far succeeded. The last widget tree read goes to a file named
     // in it.
     QString stallReport() const { return m_stallReport; }
+
+    // Polls until the screen `area` has shown `count` different pictures,
+    // the one it shows now included: an animation plays there, and one
+    // change alone (a first paint) is not taken for one. Gives up as
+    // waitUntil does, keeping the first picture and the last screen.
+    bool waitForPictures(const QString &what, const QRect &area, int count = 3);
+    // Saves `image` beside the last widget tree of a stall, named after
+    // `name` and this test process; says where, for a report.
+    QString keep(const QString &name, const QImage &image) const;
+    // Saves the last widget tree read, one widget a line, for a report.
+    QString keepTree() const;
 
 private:
     QString runCommand(const QString &program, const QStringList &args, int *exitCode = nullptr, int timeoutMs = 30000);
@@ -233,9 +246,11 @@ WidgetInfo fileNameField(Session &s);
 // the input focus by hand.
 bool focusWindow(Session &s, const QString &titlePattern);
 
-// Clicks `opener`, waits for the file dialog, then types `typed` and
+// Clicks `opener`, waits for the file dialog titled by `titlePattern`,
+// then types `typed` over whatever name the field proposes and presses
 // Return, or presses Escape when `typed` is empty; true once the dialog has
 // gone and the main window has the focus again.
-bool chooseInDialog(Session &s, const QString &opener, const QString &typed);
+bool chooseInDialog(Session &s, const QString &opener, const QString &typed,
+                    const QString &titlePattern = kFileDialogTitle);
 
 } // namespace e2e

@@ -1,7 +1,8 @@
 // The program as shipped, plus a probe for the end-to-end tests: when the
 // file "request" appears in $STROVIC_PROBE_DIR it writes every widget of the
 // program (path, class, visibility, screen geometry, text, style sheet) to
-// "tree.txt", one tab-separated line per widget.
+// "tree.txt", one tab-separated line per widget, with the movie a label
+// plays.
 
 #include "program.h"
 
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMovie>
 #include <QSaveFile>
 #include <QTextStream>
 #include <QTimer>
@@ -37,6 +39,17 @@ QString textOf(QWidget *w)
     return QString();
 }
 
+// The movie a label plays: its file, state (0 not running, 1 paused, 2
+// running) and frame; empty for other widgets.
+QString movieOf(QWidget *w)
+{
+    auto *l = qobject_cast<QLabel *>(w);
+    QMovie *movie = l ? l->movie() : nullptr;
+    if (!movie)
+        return QString();
+    return QStringLiteral("%1 %2 %3").arg(movie->fileName()).arg(int(movie->state())).arg(movie->currentFrameNumber());
+}
+
 void dump(QTextStream &out, QWidget *w, const QString &prefix)
 {
     const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
@@ -44,7 +57,7 @@ void dump(QTextStream &out, QWidget *w, const QString &prefix)
     const QRect g(w->mapToGlobal(QPoint(0, 0)), w->size());
     out << escaped(path) << '\t' << w->metaObject()->className() << '\t' << (w->isVisible() ? 1 : 0) << '\t' << g.x()
         << ',' << g.y() << ',' << g.width() << ',' << g.height() << '\t' << escaped(textOf(w)) << '\t'
-        << escaped(w->styleSheet()) << '\n';
+        << escaped(w->styleSheet()) << '\t' << escaped(movieOf(w)) << '\n';
     for (QObject *child : w->children()) {
         auto *cw = qobject_cast<QWidget *>(child);
         if (!cw)

@@ -1,10 +1,16 @@
-// The colour swatches in the real program, with real pointer clicks: a
-// click on a swatch opens its colour dialog with its title, and with that
-// dialog open the window still takes the next click, which opens another.
+// The colour swatches, the colour dialogs and the presets in the real
+// program, with real pointer clicks, drags and key presses: a click on a
+// swatch opens its colour dialog with its title at its place, and with that
+// dialog open the window still takes the next click, which opens another;
+// pointing in the dialog's colour field restyles the keys while the button
+// is held, and Escape puts back exactly what was there; the colour and
+// shadow presets leave the keys, legends and swatches with their looks.
 
 #include "e2e.h"
 #include "harness.h"
 
+#include <QColor>
+#include <QHash>
 #include <QTest>
 
 namespace {
@@ -28,6 +34,136 @@ QRect shownDialogGeometry(e2e::Session &s, const QString &title)
     return QRect();
 }
 
+// The widget at `path` (from the dialog down, e.g.
+// "QColorDialog/QColorPicker") inside the shown colour dialog titled
+// `title`, from one reading of the tree. The thirty dialogs share their
+// paths; the tree lists each window's widgets right after the window.
+e2e::WidgetInfo dialogPart(const QList<e2e::WidgetInfo> &tree, const QString &title, const QString &path)
+{
+    bool inside = false;
+    for (const e2e::WidgetInfo &w : tree) {
+        if (!w.path.contains(QLatin1Char('/')))
+            inside = w.className == QLatin1String("QColorDialog") && w.visible && w.text == title;
+        else if (inside && w.path == path)
+            return w;
+    }
+    return {};
+}
+
+// The colour the dialog shows in its own "HTML" field, e.g. "#b12ffd".
+QString dialogColour(e2e::Session &s, const QString &title)
+{
+    return dialogPart(s.tree(), title, QStringLiteral("QColorDialog/QColorShower/QLineEdit")).text;
+}
+
+// The 54 key backgrounds: the character keys, then the special keys.
+QStringList keyBackgroundNames()
+{
+    QStringList names;
+    for (int n = 1; n <= 47; ++n)
+        names << QStringLiteral("bg%1").arg(n);
+    names << QStringLiteral("bgCapsLock") << QStringLiteral("bgSpacebar") << QStringLiteral("bgEnter")
+          << QStringLiteral("bgShiftRight") << QStringLiteral("bgShiftLeft") << QStringLiteral("bgBackSpace")
+          << QStringLiteral("bgTab");
+    return names;
+}
+
+// The style sheets of the main window's widgets `names`, from one reading.
+QStringList sheetsOf(e2e::Session &s, const QStringList &names)
+{
+    const QList<e2e::WidgetInfo> tree = s.tree();
+    QStringList sheets;
+    for (const QString &name : names)
+        sheets << e2e::mainWindowWidget(tree, name).styleSheet;
+    return sheets;
+}
+
+QStringList repeated(const QString &sheet, int times)
+{
+    QStringList list;
+    for (int i = 0; i < times; ++i)
+        list << sheet;
+    return list;
+}
+
+// A resting key's sheet while the key background is one colour, given in
+// the rgba form the live handler writes.
+QString oneColourKey(const QString &html)
+{
+    const QColor c(html);
+    const QString rgba = QStringLiteral("rgba(%1, %2, %3, 255 ) ").arg(c.red()).arg(c.green()).arg(c.blue());
+    return QStringLiteral("border-radius: 10px;background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
+                          "stop: 0 %1, stop: .5  %1);")
+        .arg(rgba);
+}
+
+// `area` of the screen once it has stopped changing: two reads in a row
+// are the same.
+QImage settledShot(e2e::Session &s, const QRect &area)
+{
+    QImage previous;
+    QImage current;
+    const bool settled = s.waitUntil(QStringLiteral("the screen to settle"), [&](QString &seen) {
+        current = s.screenshot().copy(area);
+        const bool same = !current.isNull() && current == previous;
+        previous = current;
+        seen = QString::number(qHashBits(current.constBits(), size_t(current.sizeInBytes())));
+        return same;
+    });
+    return settled ? current : QImage();
+}
+
+// The share of `image`'s pixels that have exactly the colour `html`.
+double shareOf(const QImage &image, const QString &html)
+{
+    const QRgb wanted = QColor(html).rgb();
+    qint64 same = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            same += image.pixel(x, y) == wanted;
+    return image.isNull() ? 0.0 : double(same) / (qint64(image.width()) * image.height());
+}
+
+bool pointer(e2e::Session &s, const QStringList &steps)
+{
+    return s.xdotool(steps);
+}
+
+QStringList pressAt(const QPoint &p)
+{
+    return {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()), QStringLiteral("mousedown"),
+            QStringLiteral("1")};
+}
+
+// Opens the main window, the options menu and the colour panel; true once
+// the panel's first page with its swatches shows.
+bool openColourPanel(e2e::Session &s)
+{
+    QPoint origin;
+    if (!s.openMainWindow(&origin) || !e2e::clickWhenShown(s, QStringLiteral("options")))
+        return false;
+    const QPoint menuIn = origin + QPoint(1070, 0);
+    if (!s.waitUntil(QStringLiteral("the options menu to slide in"), [&](QString &seen) {
+            const QPoint at = e2e::named(s, QStringLiteral("tableOfContents")).geometry.topLeft();
+            seen = e2e::describe(at);
+            return at == menuIn;
+        }))
+        return false;
+    return e2e::clickWhenShown(s, QStringLiteral("menuColorMadness"))
+        && s.waitUntil(QStringLiteral("the colour panel to open"), [&](QString &seen) {
+               seen = e2e::textOf(s, QStringLiteral("menuColorMadness"));
+               return seen == QLatin1String("Close") && e2e::named(s, QStringLiteral("colorPickerBg")).visible;
+           });
+}
+
+// Presses Escape in the shown dialog titled `title`.
+bool escapeFrom(e2e::Session &s, const QString &title)
+{
+    return e2e::focusWindow(s, QLatin1Char('^') + title + QLatin1Char('$')) && s.key(QStringLiteral("Escape"));
+}
+
+const QString kKeyBackground = QStringLiteral("Key Background");
+
 } // namespace
 
 class TestColoursDialogsE2E : public QObject
@@ -39,19 +175,13 @@ private slots:
     {
         e2e::Session s;
         QVERIFY(s.ok());
-        QPoint origin;
-        QVERIFY2(s.openMainWindow(&origin), qPrintable(s.stallReport()));
-        QVERIFY(e2e::clickWhenShown(s, QStringLiteral("options")));
-        E2E_TRY_COMPARE(s, e2e::named(s, QStringLiteral("tableOfContents")).geometry.topLeft(), origin + QPoint(1070, 0));
-        QVERIFY(e2e::clickWhenShown(s, QStringLiteral("menuColorMadness")));
-        E2E_TRY_COMPARE(s, e2e::named(s, QStringLiteral("menuColorMadness")).text, QStringLiteral("Close"));
-        E2E_TRY_VERIFY(s, e2e::named(s, QStringLiteral("colorPickerBg")).visible);
+        QVERIFY2(openColourPanel(s), qPrintable(s.stallReport()));
 
         QVERIFY(e2e::clickWhenShown(s, QStringLiteral("colorPickerBg")));
-        E2E_TRY_COMPARE(s, shownDialogTitles(s), QStringList{QStringLiteral("Key Background")});
+        E2E_TRY_COMPARE(s, shownDialogTitles(s), QStringList{kKeyBackground});
 
         // Another swatch of the page that the open dialog does not cover.
-        const QRect open = shownDialogGeometry(s, QStringLiteral("Key Background"));
+        const QRect open = shownDialogGeometry(s, kKeyBackground);
         const QList<QPair<QString, QString>> others{
             {QStringLiteral("colorPickerGradBottom1"), QStringLiteral("Key Background Gradient")},
             {QStringLiteral("colorPickerE"), QStringLiteral("English Key")},
@@ -67,9 +197,254 @@ private slots:
             }
         }
         QVERIFY2(!next.isEmpty(), "every other swatch lies under the open dialog");
-        QStringList both{QStringLiteral("Key Background"), next};
+        QStringList both{kKeyBackground, next};
         both.sort();
         E2E_TRY_COMPARE(s, shownDialogTitles(s), both);
+        QVERIFY(s.running());
+    }
+
+    // Each swatch of the keys' page opens its own dialog, titled, at its own
+    // place on the screen (there is no window manager to move it); Escape
+    // closes it again.
+    void dialogOpensWithItsTitleAtItsPlace()
+    {
+        struct Case {
+            const char *swatch;
+            const char *title;
+            QPoint at;
+        };
+        const Case cases[] = {
+            {"colorPickerBg", "Key Background", {2, 2}},
+            {"colorPickerE", "English Key", {0, 0}},
+            {"colorPickerD", "Russian Key", {1000, 0}},
+            {"colorPickerGradBottom1", "Key Background Gradient", {998, 2}},
+        };
+        e2e::Session s;
+        QVERIFY(s.ok());
+        QVERIFY2(openColourPanel(s), qPrintable(s.stallReport()));
+        for (const Case &c : cases) {
+            const QString title = QString::fromUtf8(c.title);
+            QVERIFY(e2e::clickWhenShown(s, QString::fromLatin1(c.swatch)));
+            E2E_TRY_COMPARE(s, shownDialogTitles(s), QStringList{title});
+            QCOMPARE(shownDialogGeometry(s, title).topLeft(), c.at);
+            QVERIFY(escapeFrom(s, title));
+            E2E_TRY_COMPARE(s, shownDialogTitles(s), QStringList());
+        }
+        QVERIFY(s.running());
+    }
+
+    // Pressing and dragging in "Key Background"'s colour field restyles all
+    // 54 keys with the colour under the pointer while the button is still
+    // held; Escape gives the keys their sheets back, and the screen shows
+    // them as before.
+    void pointingInTheColourFieldRestylesKeysLiveAndEscapeRestores()
+    {
+        e2e::Session s;
+        QVERIFY(s.ok());
+        QVERIFY2(openColourPanel(s), qPrintable(s.stallReport()));
+        const QStringList keys = keyBackgroundNames();
+        const QStringList before = sheetsOf(s, keys);
+        const QString resting = QStringLiteral("border-radius: 10px;background-color: qlineargradient(x1: 0, y1: 0, "
+                                               "x2: 0, y2: 1, stop: 0 black, stop: .5  black);");
+        // The special keys keep the form's own looks until the keys are
+        // restyled.
+        QCOMPARE(before.mid(0, 47), repeated(resting, 47));
+        const QRect keyA = e2e::named(s, QStringLiteral("bg1")).geometry;
+        const QRect spacebar = e2e::named(s, QStringLiteral("bgSpacebar")).geometry;
+        QVERIFY(!keyA.isEmpty() && !spacebar.isEmpty());
+        const QImage keyBefore = settledShot(s, keyA);
+        const QImage spacebarBefore = settledShot(s, spacebar);
+        QVERIFY2(!keyBefore.isNull() && !spacebarBefore.isNull(), qPrintable(s.stallReport()));
+
+        QVERIFY(e2e::clickWhenShown(s, QStringLiteral("colorPickerBg")));
+        E2E_TRY_COMPARE(s, shownDialogTitles(s), QStringList{kKeyBackground});
+        const QList<e2e::WidgetInfo> tree = s.tree();
+        const QRect field = dialogPart(tree, kKeyBackground, QStringLiteral("QColorDialog/QColorPicker")).geometry;
+        const QRect brightness =
+            dialogPart(tree, kKeyBackground, QStringLiteral("QColorDialog/QColorLuminancePicker")).geometry;
+        QVERIFY2(!field.isEmpty() && !brightness.isEmpty(), "no colour field in the dialog");
+        QCOMPARE(dialogColour(s, kKeyBackground), QStringLiteral("#000000"));
+
+        // The dialog starts at black, where every hue is black: the
+        // brightness strip is pressed near its top first.
+        QVERIFY(pointer(s, pressAt({brightness.center().x(), brightness.top() + 6})
+                               << QStringLiteral("mouseup") << QStringLiteral("1")));
+        E2E_TRY_VERIFY(s, dialogColour(s, kKeyBackground) != QLatin1String("#000000"));
+
+        // Down in the field, then moved with the button held: the keys
+        // follow each colour the dialog shows, before the button is let go.
+        const QList<QPoint> points{field.topLeft() + QPoint(field.width() / 4, field.height() / 4),
+                                   field.topLeft() + QPoint(field.width() * 3 / 4, field.height() * 2 / 3)};
+        QString shown = dialogColour(s, kKeyBackground);
+        for (int i = 0; i < points.size(); ++i) {
+            const QStringList move{QStringLiteral("mousemove"), QString::number(points[i].x()),
+                                   QString::number(points[i].y())};
+            QVERIFY(pointer(s, i == 0 ? pressAt(points[i]) : move));
+            const QString previous = shown;
+            E2E_TRY_VERIFY(s, (shown = dialogColour(s, kKeyBackground)) != previous);
+            const QStringList live = repeated(oneColourKey(shown), keys.size());
+            E2E_TRY_COMPARE(s, sheetsOf(s, keys), live);
+            const QImage keyLive = settledShot(s, keyA);
+            QVERIFY2(shareOf(keyLive, shown) > 0.5,
+                     qPrintable(QStringLiteral("key A shows little of %1").arg(shown)));
+        }
+        QVERIFY(pointer(s, {QStringLiteral("mouseup"), QStringLiteral("1")}));
+
+        // The pointer leaves the dialog for a corner of the screen away from
+        // the window, so that nothing under it lights up.
+        QVERIFY(escapeFrom(s, kKeyBackground));
+        E2E_TRY_COMPARE(s, shownDialogTitles(s), QStringList());
+        QVERIFY(pointer(s, {QStringLiteral("mousemove"), QStringLiteral("1"), QStringLiteral("1")}));
+        // The character keys' sheets come back byte for byte; the special
+        // keys, which start with the form's own sheets, come back to the
+        // look on the screen.
+        E2E_TRY_COMPARE(s, sheetsOf(s, keys.mid(0, 47)), before.mid(0, 47));
+        const QImage keyAfter = settledShot(s, keyA);
+        QVERIFY2(!keyAfter.isNull(), qPrintable(s.stallReport()));
+        QVERIFY2(keyAfter == keyBefore, "key A looks different after Escape");
+        QVERIFY2(settledShot(s, spacebar) == spacebarBefore, "the spacebar looks different after Escape");
+        QVERIFY(s.running());
+    }
+
+    // The three colour presets of the "Themes" page, one click each: the
+    // keys, their legends and the wallpaper take the preset's look, and the
+    // window is photographed.
+    void colourPresetsTakeTheirLook()
+    {
+        const QString border1 = QStringLiteral(
+            "border-style:solid; border-width:10px; border-color: qradialgradient(spread:repeat, cx:  .5, cy:  .5, "
+            "radius: .1,fx:0.5, fy:0.5,   stop : 0 #ffd700, stop: .8 black);");
+        const QString background1 = QStringLiteral(
+            "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #ffd700, stop: 1  black);");
+        const QString border2 = QStringLiteral(
+            "border-style:solid; border-width:6px; border-color: qradialgradient( cx: .5,  cy: .5, radius: .5, "
+            "fx:0.5, fy:0.5, stop : 0 #ffd700, stop: .8  black);");
+        const QString background2 = QStringLiteral(
+            "background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, stop : 0 #ffd700, "
+            "stop: .6  black);");
+        const QString border3 = QStringLiteral(
+            "border-style:solid; border-width:0px; border-color: qradialgradient( cx: .5,  cy: .5, radius: .5, "
+            "fx:0.5, fy:0.5, stop : 0 black, stop: .3  black);");
+        const QString background3 = QStringLiteral(
+            "background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, stop : 0 blue, "
+            "stop: .3  black);");
+        const QString wallpaper3 = QStringLiteral(
+            "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #00557f, stop: .3  #34004f);");
+        const QString radius = QStringLiteral("border-radius: 10px;");
+        const QStringList names{"bg1", "bgSpacebar", "r1_3", "r22", "r22bg", "wallpaper"};
+        struct Case {
+            QString label;
+            QString picture;
+            QStringList sheets; // in the order of `names`
+        };
+        const QString plainWallpaper = QStringLiteral("background-color: white; border:none; border-radius: 0px;");
+        const Case cases[] = {
+            {"theme1", "colour-preset-1.png",
+             {radius + background1 + border1, radius + background1 + border1,
+              "background-color: transparent; color: white;font-family: Calibri;",
+              "color: white;font-family: Arial Unicode MS;", radius + background1, plainWallpaper}},
+            {"theme2", "colour-preset-2.png",
+             {radius + background2 + border2, radius + background2 + border2,
+              "background-color: transparent; color: yellow;font-family: Calibri;",
+              "color: yellow;font-family: Arial Unicode MS;", radius + background2, plainWallpaper}},
+            {"theme3", "colour-preset-3.png",
+             {radius + background3 + border3, radius + background3 + border3,
+              "background-color: transparent; color: #65307f;font-family: Calibri;",
+              "color: #00557f;font-family: Arial Unicode MS;", radius + background3 + border3, wallpaper3}},
+        };
+
+        e2e::Session s;
+        QVERIFY(s.ok());
+        QVERIFY2(openColourPanel(s), qPrintable(s.stallReport()));
+        QCOMPARE(e2e::named(s, QStringLiteral("wallpaper")).styleSheet, plainWallpaper);
+        QVERIFY(e2e::clickWhenShown(s, QStringLiteral("labelTab10")));
+        E2E_TRY_VERIFY(s, e2e::named(s, QStringLiteral("theme1")).visible);
+        const QRect window = s.widget(e2e::kMainCentral).geometry;
+        const QRect keyA = e2e::named(s, QStringLiteral("bg1")).geometry;
+        QImage keyShown = settledShot(s, keyA);
+        for (const Case &c : cases) {
+            QVERIFY(e2e::clickWhenShown(s, c.label));
+            E2E_TRY_COMPARE(s, sheetsOf(s, names), c.sheets);
+            const QImage key = settledShot(s, keyA);
+            QVERIFY2(!key.isNull() && key != keyShown, qPrintable(c.label + " left key A as it looked"));
+            keyShown = key;
+            const QImage shot = settledShot(s, window);
+            QVERIFY2(!shot.isNull(), qPrintable(s.stallReport()));
+            QVERIFY(shot.save(s.home() + QLatin1Char('/') + c.picture));
+        }
+        QVERIFY(s.running());
+    }
+
+    // The four shadow presets of the Shadows panel, one click each: keys,
+    // legends and the keys' and legends' shadow swatches take the preset's
+    // look; where the keys are one colour, the screen shows it.
+    void shadowPresetsTakeTheirLook()
+    {
+        const QStringList names{"bg1",
+                                "bgSpacebar",
+                                "r1_3",
+                                "r22",
+                                "textShadowEnglishBgDisplay",
+                                "textShadowEnglishBgDisplay_2",
+                                "textShadowEnglishDisplay"};
+        struct Case {
+            QString label;
+            QString picture;
+            QString keyColour; // empty where the key is a gradient
+            QStringList sheets; // in the order of `names`
+        };
+        const QString radius = QStringLiteral("border-radius: 10px;");
+        const QString radial2 = QStringLiteral("background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, "
+                                               "fx:0.5, fy:0.5, stop : 0 #aa0000, stop: 1  black);");
+        const QString radial4 = QStringLiteral("background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, "
+                                               "fx:0.5, fy:0.5, stop : 0 #00d3d3, stop: 0  #00d3d3);");
+        const QString none = QStringLiteral("border: none;");
+        const Case cases[] = {
+            {"shadowTheme1", "shadow-preset-1.png", "#ffff00",
+             {radius + "background-color: #ffff00;" + none, radius + "background-color: #ffff00;" + none,
+              "background-color: transparent;color: #aa0000;font-family: Calibri;",
+              "color: #aa0000;font-family: Arial Unicode MS;", "background-color: #aa0000;",
+              "background-color: #aa0000;", "background-color: #484848;"}},
+            {"shadowTheme2", "shadow-preset-2.png", "",
+             {radius + radial2 + none, radius + radial2 + none,
+              "background-color: transparent;color: black;font-family: Calibri;",
+              "color: black;font-family: Arial Unicode MS;", "background-color: #aa0000;",
+              "background-color: #aa0000;", "background-color: #aa0000;"}},
+            {"shadowTheme3", "shadow-preset-3.png", "#000000",
+             {radius + "background-color: black;" + none, radius + "background-color: black;" + none,
+              "background-color: transparent;color: white;font-family: Calibri;",
+              "color: white;font-family: Arial Unicode MS;", "background-color: white;", "background-color: black;",
+              "background-color: #484848;"}},
+            {"shadowTheme4", "shadow-preset-4.png", "#00d3d3",
+             {radius + radial4 + none, radius + radial4 + none,
+              "background-color: transparent;color: #00d3d3;font-family: Calibri;",
+              "color: #00d3d3;font-family: Arial Unicode MS;", "background-color: #e60000;",
+              "background-color: #e60000;", "background-color: #e60000;"}},
+        };
+
+        e2e::Session s;
+        QVERIFY(s.ok());
+        QPoint origin;
+        QVERIFY2(s.openMainWindow(&origin), qPrintable(s.stallReport()));
+        QVERIFY(e2e::clickWhenShown(s, QStringLiteral("options")));
+        E2E_TRY_COMPARE(s, e2e::named(s, QStringLiteral("tableOfContents")).geometry.topLeft(), origin + QPoint(1070, 0));
+        QVERIFY(e2e::clickWhenShown(s, QStringLiteral("menuShadows")));
+        E2E_TRY_COMPARE(s, e2e::textOf(s, QStringLiteral("menuShadows")), QStringLiteral("Close"));
+        E2E_TRY_VERIFY(s, e2e::named(s, QStringLiteral("shadowTheme4")).visible);
+        const QRect window = s.widget(e2e::kMainCentral).geometry;
+        const QRect keyA = e2e::named(s, QStringLiteral("bg1")).geometry;
+        for (const Case &c : cases) {
+            QVERIFY(e2e::clickWhenShown(s, c.label));
+            E2E_TRY_COMPARE(s, sheetsOf(s, names), c.sheets);
+            if (!c.keyColour.isEmpty()) {
+                const QImage key = settledShot(s, keyA);
+                QVERIFY2(shareOf(key, c.keyColour) > 0.5,
+                         qPrintable(QStringLiteral("%1: key A shows little of %2").arg(c.label, c.keyColour)));
+            }
+            const QImage shot = settledShot(s, window);
+            QVERIFY2(!shot.isNull(), qPrintable(s.stallReport()));
+            QVERIFY(shot.save(s.home() + QLatin1Char('/') + c.picture));
+        }
         QVERIFY(s.running());
     }
 };

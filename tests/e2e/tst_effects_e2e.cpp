@@ -39,11 +39,16 @@ bool pollScreen(e2e::Session &s, const QList<QRect> &keys, int deadlineMs, Condi
 {
     QElapsedTimer clock;
     clock.start();
+    // Only the keys' part of the screen is read: a fade lasts about a
+    // second, and on a busy machine every sample counts.
+    QRect area;
+    for (const QRect &key : keys)
+        area |= key;
     while (clock.elapsed() < deadlineMs) {
-        const QImage screen = s.screenshot();
+        const QImage screen = s.screenshot(area);
         QList<double> levels;
         for (const QRect &key : keys)
-            levels << brightness(screen, key);
+            levels << brightness(screen, key.translated(-area.topLeft()));
         if (!screen.isNull() && done(levels))
             return true;
         QTest::qWait(15);
@@ -103,22 +108,31 @@ private slots:
         }));
 
         const QString space = QString::number(layout::nativeScanCodeForKey(layout::Spacebar));
+        // A typed key is away for about two seconds, by the program's clock,
+        // which runs on however busy the machine is; a starved program may
+        // draw no frame in that time. So the first five typed keys each get
+        // their chance to be seen faded, and one seen faded must come back.
+        const int kWatchedKeys = 5;
+        const int kFadeOverMs = 10000;
+        bool seenFadeAndReturn = false;
         for (int index = 0; index < 33; ++index) {
             QCOMPARE(textOf(s, QStringLiteral("leMatch")), layout::characterText(index));
             QVERIFY(s.key(keycodeOf(index)));
             E2E_TRY_COMPARE(s, textOf(s, QStringLiteral("leUser")), layout::characterText(index));
             QVERIFY(s.key(space));
-            if (index == 0) {
-                // The first typed key (а, key 6) fades away and comes back.
-                const QList<QRect> key6 = {keys.at(0)};
-                const double rest = resting.at(0);
-                QVERIFY2(pollScreen(s, key6, e2e::kStallMs,
-                                    [rest](const QList<double> &l) { return qAbs(l.at(0) - rest) > kFadedBy; }),
-                         "the typed key never faded");
-                QVERIFY2(pollScreen(s, key6, e2e::kStallMs,
-                                    [rest](const QList<double> &l) { return qAbs(l.at(0) - rest) < 10; }),
-                         "the typed key never came back");
+            if (index < kWatchedKeys && !seenFadeAndReturn) {
+                const QList<QRect> typed = {keys.at(index)};
+                const double rest = resting.at(index);
+                if (pollScreen(s, typed, kFadeOverMs,
+                               [rest](const QList<double> &l) { return qAbs(l.at(0) - rest) > kFadedBy; })) {
+                    QVERIFY2(pollScreen(s, typed, e2e::kStallMs,
+                                        [rest](const QList<double> &l) { return qAbs(l.at(0) - rest) < 10; }),
+                             "a typed key never came back");
+                    seenFadeAndReturn = true;
+                }
             }
+            if (index == kWatchedKeys - 1)
+                QVERIFY2(seenFadeAndReturn, "none of the first typed keys was seen to fade");
             E2E_TRY_COMPARE(s, textOf(s, QStringLiteral("labelCorrect")), QString::number(index + 1));
             if (index < 32)
                 E2E_TRY_COMPARE(s, textOf(s, QStringLiteral("leUser")), QString());

@@ -114,9 +114,13 @@ private slots:
         // The GIF plays in the Keypress preview box: its frames change.
         QVERIFY2(chooseInDialog(s, QStringLiteral("openImageKeypress"), keypress), "keypress");
         QCOMPARE(named(s, QStringLiteral("displayKeypress")).styleSheet, QStringLiteral("border: 1px solid blue;"));
-        const QRect keypressBox = named(s, QStringLiteral("displayKeypress")).geometry;
-        const QImage firstFrame = s.screenshot().copy(keypressBox);
-        QTRY_VERIFY_WITH_TIMEOUT(s.screenshot().copy(keypressBox) != firstFrame, e2e::kStallMs);
+        const e2e::WidgetInfo keypressPreview = named(s, QStringLiteral("displayKeypress"));
+        // The box plays the learner's file: its movie runs (state 2).
+        QVERIFY2(keypressPreview.visible && keypressPreview.movie.startsWith(keypress + QStringLiteral(" 2 ")),
+                 qPrintable(keypressPreview.movie));
+        const QRect keypressBox = keypressPreview.geometry;
+        QVERIFY2(s.waitForPictures(QStringLiteral("the GIF to play in the Keypress preview box"), keypressBox),
+                 qPrintable(s.stallReport()));
 
         // The wallpaper, tiled over the window with "Repeat".
         const QString mainWindowId = s.windows(e2e::kMainWindowTitlePattern).value(0);

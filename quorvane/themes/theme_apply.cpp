@@ -1,0 +1,249 @@
+// Putting an opened theme on screen. The keyboard theme restyles every
+// widget its members style; the paint theme restyles the keys, legends,
+// ABC bar, previews and special keys from the per-key and per-character
+// paint, in three stages.
+//
+// A load puts its numbers on the colour sliders, the rainbow brush's width
+// controls and its type and stop sliders without running their slots: those
+// slots rebuild the region from the slider, so they would store a position
+// in the target the radios happen to choose, copy the key look over every
+// key's paint and repaint the text colours with the brush, overwriting what
+// the file just brought. The file's fragments are the look; the controls
+// only have to show the numbers the fragments were made from. The font
+// boxes are moved the ordinary way, so their slots build the font fragments
+// from the family the box really selects.
+
+#include "colour_regions.h"
+#include "layout.h"
+#include "quorvane.h"
+#include "restyle.h"
+#include "theme_lines.h"
+#include "ui_quorvane.h"
+
+#include <QAbstractSlider>
+#include <QFontComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+
+using strovic::setSheet;
+namespace colours = strovic::colours;
+namespace layout = strovic::layout;
+namespace th = strovic::themes;
+
+namespace {
+
+// The letters of the previews sit on their key's background.
+const QString kTransparent = QStringLiteral("background-color: transparent;");
+
+// Moves a control without running its slots; true when its value changed.
+template <class Control>
+bool placeQuietly(Control *control, int value)
+{
+    const int before = control->value();
+    const QSignalBlocker quiet(control);
+    control->setValue(value);
+    return control->value() != before;
+}
+
+// The type and stop the region's sliders show: those of the target the
+// region's radios choose, the background unless its border radio is
+// checked. The rainbow brush remembers no stop of a target: its stop
+// slider shows the background's. True when a slider moved.
+bool placeRegionSliders(quorvane &w, int number)
+{
+    Ui::quorvane &f = *w.ui;
+    const colours::Region &r = colours::region(number);
+    const bool border = (f.*r.targets[0].radio)->isChecked();
+    const colours::Target &t = r.targets[border ? 0 : 1];
+    const bool typeMoved = placeQuietly(f.*r.typeSlider, w.*t.type);
+    const bool stopMoved = placeQuietly(f.*r.stopSlider, t.stopMemory ? w.*t.stopMemory : w.rainbowBgStopSlider);
+    return typeMoved || stopMoved;
+}
+
+// The special keys in the order their paint goes on: background, then
+// caption, key after key.
+struct SpecialKey {
+    int key;
+    QLabel *Ui::quorvane::*background;
+    QLabel *Ui::quorvane::*caption;
+};
+const SpecialKey kSpecialKeys[] = {
+    {layout::BackSpace, &Ui::quorvane::bgBackSpace, &Ui::quorvane::labelBackSpace},
+    {layout::Tab, &Ui::quorvane::bgTab, &Ui::quorvane::labelTab},
+    {layout::CapsLock, &Ui::quorvane::bgCapsLock, &Ui::quorvane::labelCapsLock},
+    {layout::Enter, &Ui::quorvane::bgEnter, &Ui::quorvane::labelEnter},
+    {layout::ShiftLeft, &Ui::quorvane::bgShiftLeft, &Ui::quorvane::labelShiftLeft},
+    {layout::ShiftRight, &Ui::quorvane::bgShiftRight, &Ui::quorvane::labelShiftRight},
+    {layout::Spacebar, &Ui::quorvane::bgSpacebar, &Ui::quorvane::labelSpacebar},
+};
+
+} // namespace
+
+void quorvane::loadKeyboard()
+{
+    Ui::quorvane &f = *ui;
+    shadowThClear();
+    for (const th::NumberText &number : th::keyboardNumbers())
+        th::readText(*this, number);
+    setSheet(f.wallpaper, wallpaperBgSheet + wallpaperBorderSheet);
+    for (int region : {1, 2, 3, 4, 7, 27})
+        placeRegionSliders(*this, region);
+    // The brush takes the settings now on its controls, as a move of them
+    // would have it.
+    if (placeRegionSliders(*this, 8))
+        buildRegionSheets(8);
+
+    const QString key = keyRadiusPrefix + keyBgSheet + keyBorderSheet;
+    for (int i = 0; i < keyCount; ++i) {
+        setSheet(keyBackgrounds.at(i), key);
+        setSheet(englishLegends.at(i), englishTextStyle);
+    }
+    // Every character takes the upper-case colour and font here, the
+    // lower-case ones too.
+    const QString cell = abcCellRadiusPrefix + keyBgSheet;
+    for (int i = 0; i < characterCount; ++i) {
+        setSheet(abcCellBackgrounds.at(i), cell);
+        setSheet(abcCells.at(i), uppercaseTextStyle);
+        setSheet(russianLegends.at(i), uppercaseTextStyle + uppercaseFontFamily);
+    }
+
+    // The previews show key 1 (A, ф and Ф) in each look.
+    const QString previewEnglish = previewEnglishFont + englishFontFamily;
+    const QString previewRussian = previewRussianFont + uppercaseFontFamily;
+    const QString highlightRussian = previewHighlightFont + uppercaseFontFamily;
+    restyleKeyPreviewBackgrounds();
+    setSheet(f.demoLetter1_2, kTransparent + englishTextStyle + previewEnglish);
+    setSheet(f.aKeysMap4, kTransparent + englishTextStyle + englishFontFamily);
+    setSheet(f.demoLetter2_2, kTransparent + uppercaseTextStyle + previewRussian);
+    setSheet(f.aKeysMap3, kTransparent + uppercaseTextStyle + uppercaseFontFamily);
+    setSheet(f.demoLetter3_2, kTransparent + uppercaseTextStyle + previewRussian);
+    setSheet(f.aKeysMap2, kTransparent + lowercaseTextStyle + uppercaseFontFamily);
+    restyleKeyPressPreview();
+    setSheet(f.demoLetter2, kTransparent + keyPressRussianTextStyle + previewRussian);
+    setSheet(f.demoLetter3, kTransparent + keyPressRussianTextStyle + previewRussian);
+    restyleMouseoverPreview();
+    setSheet(f.demoLetter2_3, kTransparent + mouseoverRussianTextStyle + previewRussian);
+    setSheet(f.demoLetter3_3, kTransparent + mouseoverRussianTextStyle + previewRussian);
+    set_dem_StyleSheet();
+    // The rainbow key shows key 1's paint inside the brush's border.
+    setSheet(f.demoLetter4Bg, previewRadiusPrefix + rainbowKeyBgSheets[0] + rainbowBorderSheet);
+    setSheet(f.demoLetter4English, kTransparent + rainbowEnglishTextStyles[0] + previewEnglish);
+    setSheet(f.demoLetter4UpperCase,
+             kTransparent + rainbowLetterTextStyles[std::size_t(layout::shiftedIndexOnKey(1))] + previewRussian);
+    setSheet(f.demoLetter4LowerCase,
+             kTransparent + rainbowLetterTextStyles[std::size_t(layout::unshiftedIndexOnKey(1))] + previewRussian);
+    setSheet(f.demoLetterHiBg, previewRadiusPrefix + highlightBgSheet + highlightBorderSheet);
+    setSheet(f.goldenHighlight, keyRadiusPrefix + highlightBgSheet + highlightEnglishTextStyle);
+    setSheet(f.demoLetterHiE, kTransparent + highlightEnglishTextStyle + previewEnglish);
+    setSheet(f.demoLetterHiUpD, kTransparent + highlightRussianTextStyle + highlightRussian);
+    setSheet(f.demoLetterHiLowD, kTransparent + highlightRussianTextStyle + highlightRussian);
+
+    restyleChosenGameFields();
+    restyleGameBoxes();
+
+    setSheet(f.underscore_right, englishTextStyle + englishFontFamily);
+    setSheet(f.underscore_left, englishTextStyle + englishFontFamily);
+    f.fontComboBoxEnglish->setCurrentText(englishFontComboText);
+    f.fontComboBoxUppercase->setCurrentText(uppercaseFontComboText);
+    bgColorLoops();
+    // The wallpaper again as above, then the quit and hide buttons in their
+    // fixed looks.
+    restyleRegion(7);
+}
+
+void quorvane::loadPaint1()
+{
+    Ui::quorvane &f = *ui;
+    // Key 1's paint is the key look from now on.
+    keyBgSheet = rainbowKeyBgSheets[0];
+    keyBorderSheet = rainbowKeyBorderSheets[0];
+    shadowThClear();
+
+    // The brush's width on its slider and spin box, each bounding it to its
+    // range; a width that is no number counts as 0. The width itself stays
+    // as the file gives it.
+    const int width = rainbowBorderWidth.toInt();
+    const bool sliderMoved = placeQuietly(f.sliderBorderWidth8, width);
+    const bool spinBoxMoved = placeQuietly(f.spinBox8, width);
+    rainbowBorderWidthValue = f.spinBox8->value();
+
+    for (const th::FlagText &flag : th::paintTargetFlags())
+        th::readText(*this, flag);
+    for (const th::NumberText &type : th::paintTypes())
+        th::readText(*this, type);
+    th::readText(*this, th::paintSecondColorChosen());
+    for (const th::NumberText &stop : th::paintStops())
+        th::readText(*this, stop);
+
+    const int stopBefore = f.slider8->value();
+    const bool brushMoved = placeRegionSliders(*this, 8);
+    // The brush's stop is the one its slider shows.
+    if (f.slider8->value() != stopBefore)
+        rainbowGradStop = colours::stopText(f.slider8->value());
+    // The brush takes the settings now on its controls, as a move of them
+    // would have it; the looks below come from the paint itself.
+    if (sliderMoved || spinBoxMoved || brushMoved)
+        buildRegionSheets(8);
+
+    const std::size_t upperA = std::size_t(layout::shiftedIndexOnKey(1));
+    const std::size_t lowerA = std::size_t(layout::unshiftedIndexOnKey(1));
+    const std::size_t upperZ = std::size_t(layout::shiftedIndexOnKey(26));
+    const std::size_t lowerZ = std::size_t(layout::unshiftedIndexOnKey(26));
+    const QString previewEnglish = previewEnglishFont + englishFontFamily;
+    const QString previewRussian = previewRussianFont + uppercaseFontFamily;
+    const QString keyA = rainbowKeyBgSheets[0] + rainbowKeyBorderSheets[0];
+    setSheet(f.demoLetter4Bg, previewRadiusPrefix + keyA);
+    setSheet(f.demoLetter4English, kTransparent + rainbowEnglishTextStyles[0] + previewEnglish);
+    setSheet(f.demoLetter4UpperCase, kTransparent + rainbowLetterTextStyles[upperA] + previewRussian);
+    setSheet(f.demoLetter4LowerCase, kTransparent + rainbowLetterTextStyles[lowerA] + previewRussian);
+    setSheet(f.demoLetter1Bg, previewRadiusPrefix + keyA);
+    setSheet(f.aKeysMap5, keyRadiusPrefix + rainbowKeyBgSheets[25] + rainbowKeyBorderSheets[25]);
+    setSheet(f.demoLetter1_2, kTransparent + rainbowEnglishTextStyles[0] + previewEnglish);
+    setSheet(f.aKeysMap4, kTransparent + rainbowEnglishTextStyles[25] + englishFontFamily);
+    setSheet(f.demoLetter2_2, kTransparent + rainbowLetterTextStyles[lowerA] + previewRussian);
+    setSheet(f.aKeysMap2, kTransparent + rainbowLetterTextStyles[upperZ] + uppercaseFontFamily);
+    setSheet(f.demoLetter3_2, kTransparent + rainbowLetterTextStyles[upperA] + previewRussian);
+    setSheet(f.aKeysMap3, kTransparent + rainbowLetterTextStyles[lowerZ] + uppercaseFontFamily);
+
+    for (const SpecialKey &special : kSpecialKeys) {
+        const std::size_t p = std::size_t(special.key - 1);
+        setSheet(f.*special.background, keyRadiusPrefix + rainbowKeyBgSheets[p] + rainbowKeyBorderSheets[p]);
+        setSheet(f.*special.caption, rainbowEnglishTextStyles[p] + englishFontFamily);
+    }
+}
+
+// Both characters of a key show the key's painted background in the ABC
+// bar, without its border.
+void quorvane::loadPaint2()
+{
+    for (int i = 0; i < characterCount; ++i)
+        setSheet(abcCells.at(i), rainbowLetterTextStyles[std::size_t(i)] + uppercaseFontFamily);
+    for (int k = 1; k <= layout::characterKeyCount; ++k)
+        setSheet(englishLegends.at(k - 1), rainbowEnglishTextStyles[std::size_t(k - 1)] + englishFontFamily);
+    for (int k = 1; k <= layout::characterKeyCount; ++k) {
+        const QString cell = abcCellRadiusPrefix + rainbowKeyBgSheets[std::size_t(k - 1)];
+        for (int i : {layout::unshiftedIndexOnKey(k), layout::shiftedIndexOnKey(k)})
+            setSheet(abcCellBackgrounds.at(i), cell);
+    }
+}
+
+void quorvane::loadPaint3()
+{
+    Ui::quorvane &f = *ui;
+    for (int k = 1; k <= layout::characterKeyCount; ++k) {
+        const std::size_t p = std::size_t(k - 1);
+        setSheet(keyBackgrounds.at(k - 1), keyRadiusPrefix + rainbowKeyBgSheets[p] + rainbowKeyBorderSheets[p]);
+    }
+    for (int i = 0; i < characterCount; ++i)
+        setSheet(russianLegends.at(i), rainbowLetterTextStyles[std::size_t(i)] + uppercaseFontFamily);
+    setSheet(f.underscore_left, rainbowUnderscoreLeftTextStyle + englishFontFamily);
+    setSheet(f.underscore_right, rainbowUnderscoreRightTextStyle + englishFontFamily);
+    setSheet(f.goldenHighlight, keyRadiusPrefix + highlightBgSheet + highlightEnglishTextStyle);
+    bgColorLoops();
+    f.fontComboBoxEnglish->setCurrentText(englishFontComboText);
+    f.fontComboBoxUppercase->setCurrentText(uppercaseFontComboText);
+}

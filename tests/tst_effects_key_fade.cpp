@@ -13,7 +13,10 @@
 #include <QCheckBox>
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -501,6 +504,48 @@ private slots:
         QCOMPARE(turned.isNull(), !picture);
         if (picture)
             QVERIFY(turned.width() > before.width() && turned.height() > before.height());
+    }
+
+    // Rotation after rotation without a picture slot in between: each new
+    // rotation turns what the label shows of the picture, so the picture
+    // stays as large as five turns of a label-sized picture make it (the
+    // 144 x 115 label: under 800 pixels square), where turning the whole of
+    // the last rotation's picture would make it 4000 pixels square at the
+    // second rotation and run out of memory at the third. What is in view
+    // does not change as a rotation starts.
+    void rotationsInARowStayBounded_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::newRow("the form's picture") << QSize();
+        QTest::newRow("smaller than the label") << QSize(40, 20);
+        QTest::newRow("wider and taller than the label") << QSize(300, 200);
+    }
+
+    void rotationsInARowStayBounded()
+    {
+        QFETCH(QSize, picture);
+        auto w = lk::makeWindow();
+        QLabel *instructor = w->ui->piclabel1;
+        if (picture.isValid()) {
+            QImage still(picture, QImage::Format_ARGB32);
+            // Stripes, so that a turned or shifted picture looks different.
+            for (int y = 0; y < still.height(); ++y)
+                for (int x = 0; x < still.width(); ++x)
+                    still.setPixelColor(x, y, (x / 7 + y / 5) % 2 ? Qt::darkGreen : Qt::yellow);
+            instructor->setPixmap(QPixmap::fromImage(still));
+        }
+        QPushButton *rotate = th::find<QPushButton>(w.get(), "pushButton_3");
+        for (int rotation = 1; rotation <= 4; ++rotation) {
+            const QImage inView = instructor->grab().toImage();
+            rotate->click();
+            QCOMPARE(instructor->grab().toImage(), inView);
+            for (int turn = 1; turn <= 5; ++turn)
+                w->rotateTick();
+            QCOMPARE(w->rotateTimerId, 0);
+            const QSize turned = instructor->pixmap(Qt::ReturnByValue).size();
+            QVERIFY2(turned.width() < 800 && turned.height() < 800,
+                     qPrintable(QStringLiteral("rotation %1: %2 x %3").arg(rotation).arg(turned.width()).arg(turned.height())));
+        }
     }
 
     void previewFades()

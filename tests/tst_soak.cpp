@@ -5,7 +5,9 @@
 // sliders, the panels, the colour dialogs opened, pointed and closed, the
 // shadow and colour presets, the key shape and theme files saved and opened
 // again. The program's scheduled slots run on a virtual clock, so hours of
-// its chains take no waiting.
+// its chains take no waiting; its periodic timers and the toolkit's
+// animations keep the same clock, so a seed replays the same stream however
+// busy the machine is.
 //
 // After every batch the window must be back within a fixed number of
 // children and animations; at the end, after a last game, every key and ABC
@@ -28,6 +30,7 @@
 
 #include <QAbstractAnimation>
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAbstractSlider>
 #include <QColorDialog>
 #include <QElapsedTimer>
@@ -35,11 +38,14 @@
 #include <QGraphicsOpacityEffect>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimerEvent>
 
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <unistd.h>
 
 namespace {
@@ -82,6 +88,93 @@ extern "C" void reportCrash(int signal)
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
+
+// ---- The soak's clock -------------------------------------------------------
+
+// Drives the toolkit's animations: they move only when the soak lets time
+// pass, by the time it lets pass, never by the wall clock.
+class SteppedAnimationDriver : public QAnimationDriver
+{
+public:
+    qint64 elapsed() const override { return m_now - m_startedAt; }
+    void step(int ms)
+    {
+        m_now += ms;
+        if (isRunning())
+            advance();
+    }
+
+protected:
+    void start() override
+    {
+        m_startedAt = m_now;
+        QAnimationDriver::start();
+    }
+
+private:
+    qint64 m_now = 0;
+    qint64 m_startedAt = 0;
+};
+
+// The window's periodic timers (the blink, the game clock, the fade preview,
+// the rotation, the pulsating gradient) tick on the soak's clock: the
+// toolkit's own timer events to the window are held back, and each running
+// timer of the window gets its event every time its interval has passed on
+// the soak's clock.
+class TimerGate : public QObject
+{
+public:
+    explicit TimerGate(QObject *window) : m_window(window) { window->installEventFilter(this); }
+
+    // Ticks every timer of the window due by `now`, earliest first (by id
+    // among equal times). A timer first seen here is due one interval on.
+    void tick(qint64 now)
+    {
+        for (;;) {
+            const QList<QAbstractEventDispatcher::TimerInfo> running =
+                QAbstractEventDispatcher::instance()->registeredTimers(m_window);
+            std::map<int, qint64> due;
+            for (const QAbstractEventDispatcher::TimerInfo &timer : running) {
+                const auto known = m_due.find(timer.timerId);
+                due[timer.timerId] = known != m_due.end() ? known->second : m_seenAt + qMax(1, timer.interval);
+            }
+            m_due.swap(due);
+            int next = 0;
+            qint64 nextDue = now + 1;
+            for (const auto &entry : m_due) {
+                if (entry.second < nextDue) {
+                    next = entry.first;
+                    nextDue = entry.second;
+                }
+            }
+            if (next == 0)
+                break;
+            for (const QAbstractEventDispatcher::TimerInfo &timer : running) {
+                if (timer.timerId == next)
+                    m_due[next] = nextDue + qMax(1, timer.interval);
+            }
+            m_seenAt = nextDue;
+            QTimerEvent event(next);
+            m_delivering = true;
+            QCoreApplication::sendEvent(m_window, &event);
+            m_delivering = false;
+        }
+        m_seenAt = now;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return watched == m_window && event->type() == QEvent::Timer && !m_delivering;
+    }
+
+private:
+    QObject *m_window;
+    // Timer id -> when it next ticks.
+    std::map<int, qint64> m_due;
+    qint64 m_seenAt = 0;
+    bool m_delivering = false;
+};
 
 // ---- The stream's settings --------------------------------------------------
 
@@ -206,17 +299,31 @@ class TestSoak : public QObject
     bool timed = false;
     QElapsedTimer timedClock;
     int firstKeyShape = 0;
+    SteppedAnimationDriver *animationDriver = nullptr;
+    std::unique_ptr<TimerGate> timers;
+    qint64 now = 0;
 
     // ---- Time ------------------------------------------------------------------
 
-    // Lets the scheduled chains run `ms` of virtual time, and the toolkit
-    // deliver the calls they queued. The rest of what is posted (repaints
-    // above all: a repaint of the whole window costs more than most events)
-    // waits for the next full round of the event loop.
-    void advance(int ms)
+    // Lets `ms` of the soak's time pass, a frame at a time: the scheduled
+    // chains run, the window's timers tick (unless `ticking` is off) and the
+    // animations move, and the toolkit delivers the calls they queued. The
+    // rest of what is posted (repaints above all: a repaint of the whole
+    // window costs more than most events) waits for the next full round of
+    // the event loop.
+    void advance(int ms, bool ticking = true)
     {
-        strovic::advanceVirtualClock(ms);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        constexpr int kFrameMs = 16;
+        while (ms > 0) {
+            const int step = qMin(ms, kFrameMs);
+            ms -= step;
+            now += step;
+            strovic::advanceVirtualClock(step);
+            if (ticking)
+                timers->tick(now);
+            animationDriver->step(step);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        }
     }
 
     // Brings every finite animation to its end at once, as if its time had
@@ -239,11 +346,12 @@ class TestSoak : public QObject
 
     // Everything the program has asked to run later runs: several minutes of
     // virtual time, the animations brought to their ends and the objects
-    // deleted later deleted.
+    // deleted later deleted. The periodic timers stand still meanwhile (they
+    // would never let the chains' queue run dry while a game is on).
     void settle()
     {
         for (int i = 0; i < 20; ++i) {
-            advance(30000);
+            advance(30000, false);
             QCoreApplication::processEvents();
             finishAnimations();
             if (strovic::virtualClockPending() == 0)
@@ -512,7 +620,10 @@ private slots:
     {
         strovic::setFileRequestChooser({});
         strovic::setVirtualClock(false);
+        timers.reset();
         w.reset();
+        if (animationDriver)
+            animationDriver->uninstall();
     }
 
     void stream()
@@ -520,6 +631,8 @@ private slots:
         const qint64 events = qint64(envNumber("STROVIC_SOAK_EVENTS", kDefaultEvents));
         const qint64 seconds = qint64(envNumber("STROVIC_SOAK_SECONDS", 0));
         random = std::make_unique<Random>(seed);
+        // The random order's draws follow the seed too.
+        std::srand(seed);
         qInfo("soak: seed %u, %lld events%s", seed, events, seconds ? " or more, for a set time" : "");
 
         w = th::makeMainWindow();
@@ -527,6 +640,10 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         strovic::setVirtualClock(true);
+        timers = std::make_unique<TimerGate>(w.get());
+        animationDriver = new SteppedAnimationDriver;
+        animationDriver->setParent(this);
+        animationDriver->install();
 
         for (std::size_t i = 0; i < strovic::wiringTableSize(); ++i) {
             const strovic::Wire &wire = strovic::wiringTable()[i];
@@ -576,8 +693,8 @@ private slots:
             }
             kind->run(*this);
             advance(random->below(400));
-            // The window repaints, and the real timers (the game clock, the
-            // animations' steps, the movies) tick, every few events.
+            // The window repaints, and the movies turn their frames, every
+            // few events.
             if (eventIndex % kRepaintEvery == 0)
                 QCoreApplication::processEvents();
             if (QTest::currentTestFailed()) {

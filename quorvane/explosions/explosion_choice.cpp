@@ -6,6 +6,7 @@
 
 #include "file_choice.h"
 #include "quorvane.h"
+#include "restyle.h"
 #include "ui_quorvane.h"
 #include "visibility.h"
 
@@ -62,14 +63,6 @@ bool isReadableGif(const QString &path)
     if (!reader.canRead() || reader.format() != "gif")
         return false;
     return !reader.read().isNull();
-}
-
-// A movie without a file has nothing to play: started, it would only report
-// an error and finish at once.
-void startIfItHasAFile(QMovie &movie)
-{
-    if (!movie.fileName().isEmpty())
-        movie.start();
 }
 
 // One effect per game: an explosion choice sets the key fade to none.
@@ -197,7 +190,7 @@ void quorvane::setMovieSpeed()
     }
     explosionGifThumbMovie.stop();
     explosionGifThumbMovie.setSpeed(movieSpeedChoice);
-    startIfItHasAFile(explosionGifThumbMovie);
+    strovic::startIfItHasAFile(explosionGifThumbMovie);
 }
 
 // "Normal Size" shows the GIF unscaled through the probe movie; "Shrink to
@@ -212,7 +205,7 @@ void quorvane::sizeExplosionMovies(bool fitted)
     explosionGifThumbMovie.setScaledSize(fitted ? measuredOrNatural(explosionGifThumbWidth, explosionGifThumbHeight)
                                                 : kNaturalSize);
     f.tnCurrentImage->setMovie(&shown);
-    startIfItHasAFile(shown);
+    strovic::startIfItHasAFile(shown);
     const QSize pulseSize = fitted ? measuredOrNatural(explosionGifPulseWidth, explosionGifPulseHeight) : kNaturalSize;
     for (QMovie *movie : qAsConst(pulseMovies)) {
         movie->stop();

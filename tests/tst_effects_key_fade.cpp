@@ -5,6 +5,7 @@
 
 #include "harness.h"
 #include "lessons_kit.h"
+#include "options_kit.h"
 #include "quorvane.h"
 #include "scheduler.h"
 #include "ui_quorvane.h"
@@ -545,6 +546,46 @@ private slots:
             const QSize turned = instructor->pixmap(Qt::ReturnByValue).size();
             QVERIFY2(turned.width() < 800 && turned.height() < 800,
                      qPrintable(QStringLiteral("rotation %1: %2 x %3").arg(rotation).arg(turned.width()).arg(turned.height())));
+        }
+    }
+
+    // A "Fade Out" game stopped before its pass is complete brings back the
+    // keys it faded, also when the learner has meanwhile picked another game
+    // by its button, whether the stop comes from Stop or from starting that
+    // game: the keys come back by the game that faded them. Here a forward
+    // Number Line game fades the keys of 1, 2 and 3.
+    void stoppedGameBringsBackItsFadedKeys_data()
+    {
+        QTest::addColumn<QString>("direction");
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<bool>("startIt");
+        QTest::newRow("stopped") << "Forward" << "NumberLine" << false;
+        QTest::newRow("Forward Lowercase picked, then stopped") << "Forward" << "Various" << false;
+        QTest::newRow("Reverse Uppercase started") << "Reverse" << "Consonants" << true;
+        QTest::newRow("Reverse Number Line started") << "Reverse" << "NumberLine" << true;
+        QTest::newRow("Random Everything started") << "Random" << "All" << true;
+    }
+
+    void stoppedGameBringsBackItsFadedKeys()
+    {
+        QFETCH(QString, direction);
+        QFETCH(QString, set);
+        QFETCH(bool, startIt);
+        auto w = lk::makeWindow();
+        w->ui->fadeOut->click();
+        lk::startGame(w.get(), "Forward", "NumberLine", true);
+        for (const char *digit : {"1", "2", "3"})
+            lk::enter(w.get(), QString::fromLatin1(digit));
+        ok::settle(w.get());
+        for (const char *key : {"bg28", "bg29", "bg30"})
+            QVERIFY2(opacityOf(*w, key) && opacityOf(*w, key)->opacity() == 0.0, key);
+
+        lk::tutorialButton(w.get(), direction, set)->click();
+        (startIt ? w->ui->start : w->ui->stop)->click();
+        ok::settle(w.get());
+        for (const char *key : {"bg28", "bg29", "bg30", "r67_2", "r79_2", "r28_3"}) {
+            const QGraphicsOpacityEffect *fade = opacityOf(*w, key);
+            QVERIFY2(!fade || fade->opacity() == 1.0, key);
         }
     }
 

@@ -16,7 +16,8 @@
 // STROVIC_SOAK_SEED and STROVIC_SOAK_EVENTS choose the stream (default:
 // seed 20261214, 10000 events); STROVIC_SOAK_SECONDS, when set, makes the
 // stream run on until that much time has passed (tools/soak-memory.sh). A
-// failure names the seed and the event to replay with.
+// run longer than five minutes also needs QTEST_FUNCTION_TIMEOUT (in ms),
+// or Qt Test ends it. A failure names the seed and the event to replay with.
 
 #include "harness.h"
 #include "keys_fixture.h"

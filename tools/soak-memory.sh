@@ -15,6 +15,8 @@ if [ -z "${STROVIC_SOAK_BUILD_DIR:-}" ]; then
 fi
 export QT_QPA_PLATFORM=offscreen
 unset QT_QPA_PLATFORMTHEME
+# Qt Test ends a test function after five minutes unless told otherwise.
+export QTEST_FUNCTION_TIMEOUT=$(( (seconds + 600) * 1000 ))
 log=$dir/soak-memory.log
 # The test reports after every batch of events: "soak: S s, N events,
 # resident R kB". The toolkit's own warnings are many and are dropped.

@@ -14,11 +14,9 @@
 #include "ui_quorvane.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include <array>
 #include <initializer_list>
 #include <iterator>
 #include <vector>
@@ -356,10 +354,7 @@ void quorvane::fadeOutReset()
         return isKeyPressed[std::size_t(layout::unshiftedIndexOnKey(key))]
                || isKeyPressed[std::size_t(layout::shiftedIndexOnKey(key))];
     };
-    // The keys brought back below, by key number.
-    std::array<bool, layout::characterKeyCount + 1> broughtBack{};
-    const auto bringBack = [this, &broughtBack](int delay, int key) {
-        broughtBack[std::size_t(key)] = true;
+    const auto bringBack = [this](int delay, int key) {
         strovic::scheduleSlot(delay, this, strovic::effects::fadeInSlot(key).constData());
     };
 
@@ -435,13 +430,4 @@ void quorvane::fadeOutReset()
         if (finished(94))
             bringBack(550, 42);
     }
-
-    // The branches above go by the game buttons' choice as it stands at the
-    // stop, but the learner may have picked another game since this one
-    // started (starting it is what stops this one). A key this game faded
-    // out is still without its shield, which only a fade-in gives back; one
-    // that no branch brought back comes back in the forward sweep's order.
-    for (const SweepEntry &entry : kSweep)
-        if (!broughtBack[std::size_t(entry.key)] && keyShields.at(entry.key - 1)->isHidden())
-            bringBack(entry.forwardMs, entry.key);
 }

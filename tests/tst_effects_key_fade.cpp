@@ -5,6 +5,7 @@
 
 #include "harness.h"
 #include "lessons_kit.h"
+#include "options_kit.h"
 #include "quorvane.h"
 #include "scheduler.h"
 #include "ui_quorvane.h"
@@ -13,7 +14,10 @@
 #include <QCheckBox>
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -501,6 +505,93 @@ private slots:
         QCOMPARE(turned.isNull(), !picture);
         if (picture)
             QVERIFY(turned.width() > before.width() && turned.height() > before.height());
+    }
+
+    // Rotation after rotation without a picture slot in between: each new
+    // rotation turns what the label shows of the picture, so the picture
+    // stays as large as five turns of a label-sized picture make it (the
+    // 144 x 115 label: under 800 pixels square), where turning the whole of
+    // the last rotation's picture would make it 4000 pixels square at the
+    // second rotation and run out of memory at the third. What is in view
+    // does not change as a rotation starts.
+    void rotationsInARowStayBounded_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::newRow("the form's picture") << QSize();
+        QTest::newRow("smaller than the label") << QSize(40, 20);
+        QTest::newRow("wider and taller than the label") << QSize(300, 200);
+    }
+
+    void rotationsInARowStayBounded()
+    {
+        QFETCH(QSize, picture);
+        auto w = lk::makeWindow();
+        QLabel *instructor = w->ui->piclabel1;
+        if (picture.isValid()) {
+            QImage still(picture, QImage::Format_ARGB32);
+            // Stripes, so that a turned or shifted picture looks different.
+            for (int y = 0; y < still.height(); ++y)
+                for (int x = 0; x < still.width(); ++x)
+                    still.setPixelColor(x, y, (x / 7 + y / 5) % 2 ? Qt::darkGreen : Qt::yellow);
+            instructor->setPixmap(QPixmap::fromImage(still));
+        }
+        QPushButton *rotate = th::find<QPushButton>(w.get(), "pushButton_3");
+        for (int rotation = 1; rotation <= 4; ++rotation) {
+            const QImage inView = instructor->grab().toImage();
+            rotate->click();
+            QCOMPARE(instructor->grab().toImage(), inView);
+            for (int turn = 1; turn <= 5; ++turn)
+                w->rotateTick();
+            QCOMPARE(w->rotateTimerId, 0);
+            const QSize turned = instructor->pixmap(Qt::ReturnByValue).size();
+            QVERIFY2(turned.width() < 800 && turned.height() < 800,
+                     qPrintable(QStringLiteral("rotation %1: %2 x %3").arg(rotation).arg(turned.width()).arg(turned.height())));
+        }
+    }
+
+    // A "Fade Out" game stopped before its pass is complete brings back the
+    // keys it faded, also when the learner has meanwhile picked another game
+    // by its button, whether the stop comes from Stop or from starting that
+    // game: the keys ought to come back by the game that faded them. Here a
+    // forward Number Line game fades the keys of 1, 2 and 3. The fade-back
+    // still goes by the game buttons' choice at the stop, so after a letter
+    // game was picked these keys stay faded for good: the rows that show it
+    // are expected to fail until the fade-back knows its own game.
+    void stoppedGameBringsBackItsFadedKeys_data()
+    {
+        QTest::addColumn<QString>("direction");
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<bool>("startIt");
+        QTest::newRow("stopped") << "Forward" << "NumberLine" << false;
+        QTest::newRow("Forward Lowercase picked, then stopped") << "Forward" << "Various" << false;
+        QTest::newRow("Reverse Uppercase started") << "Reverse" << "Consonants" << true;
+        QTest::newRow("Reverse Number Line started") << "Reverse" << "NumberLine" << true;
+        QTest::newRow("Random Everything started") << "Random" << "All" << true;
+    }
+
+    void stoppedGameBringsBackItsFadedKeys()
+    {
+        QFETCH(QString, direction);
+        QFETCH(QString, set);
+        QFETCH(bool, startIt);
+        auto w = lk::makeWindow();
+        w->ui->fadeOut->click();
+        lk::startGame(w.get(), "Forward", "NumberLine", true);
+        for (const char *digit : {"1", "2", "3"})
+            lk::enter(w.get(), QString::fromLatin1(digit));
+        ok::settle(w.get());
+        for (const char *key : {"bg28", "bg29", "bg30"})
+            QVERIFY2(opacityOf(*w, key) && opacityOf(*w, key)->opacity() == 0.0, key);
+
+        lk::tutorialButton(w.get(), direction, set)->click();
+        (startIt ? w->ui->start : w->ui->stop)->click();
+        ok::settle(w.get());
+        if (set != QLatin1String("NumberLine") && direction != QLatin1String("Random"))
+            QEXPECT_FAIL("", "the fade-back goes by the game picked at the stop", Abort);
+        for (const char *key : {"bg28", "bg29", "bg30", "r67_2", "r79_2", "r28_3"}) {
+            const QGraphicsOpacityEffect *fade = opacityOf(*w, key);
+            QVERIFY2(!fade || fade->opacity() == 1.0, key);
+        }
     }
 
     void previewFades()

@@ -19,6 +19,7 @@
 #include <QMovie>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSize>
 #include <QTemporaryDir>
 
@@ -308,6 +309,48 @@ private slots:
         w->loadStrovicKeyboardGame();
         QVERIFY(allAtSpeed(*w, 100));
         QCOMPARE(w->explosionGifThumbMovie.speed(), speed);
+    }
+
+    // Until the learner gives a GIF the thumbnail and full-size movies have
+    // no file, and the speed and size radios start neither: a movie started
+    // without a file reports an error and finishes at once. With a GIF the
+    // thumbnail plays at the chosen speed.
+    void radiosStartNoMovieWithoutAFile_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<int>("speed");
+        QTest::newRow("Normal Speed") << "speed1" << 100;
+        QTest::newRow("Medium Speed") << "speed2" << 200;
+        QTest::newRow("Fast Speed") << "speed3" << 300;
+        QTest::newRow("Shrink to Fit") << "setToFitStK" << 100;
+        QTest::newRow("Normal Size") << "normalSizeStK" << 100;
+    }
+    void radiosStartNoMovieWithoutAFile()
+    {
+        QFETCH(QString, radio);
+        QFETCH(int, speed);
+        auto w = th::makeMainWindow();
+        w->ui->butterfly->click();
+        QSignalSpy thumbEnds(&w->explosionGifThumbMovie, &QMovie::finished);
+        QSignalSpy probeEnds(&w->explosionGifProbeMovie, &QMovie::finished);
+        ::radio(*w, radio)->click();
+        QCOMPARE(w->explosionGifThumbMovie.state(), QMovie::NotRunning);
+        QCOMPARE(w->explosionGifProbeMovie.state(), QMovie::NotRunning);
+        QCOMPARE(thumbEnds.count(), 0);
+        QCOMPARE(probeEnds.count(), 0);
+
+        LearnerGifs files;
+        Chooser chooser;
+        chooser.answer = files.gif;
+        w->ui->openImageFinished->click();
+        w->ui->setToFitStK->click();
+        ::radio(*w, radio)->click();
+        QMovie &shown = radio == QLatin1String("normalSizeStK") ? w->explosionGifProbeMovie : w->explosionGifThumbMovie;
+        QCOMPARE(w->ui->tnCurrentImage->movie(), &shown);
+        QCOMPARE(shown.state(), QMovie::Running);
+        QCOMPARE(w->explosionGifThumbMovie.speed(), speed);
+        QCOMPARE(thumbEnds.count(), 0);
+        QCOMPARE(probeEnds.count(), 0);
     }
 
     // Before any GIF of the learner's was measured, neither size radio

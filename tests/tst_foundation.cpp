@@ -17,8 +17,18 @@ class Target : public QObject
 public:
     int runs = 0;
     QList<int> timerEvents;
+    // What the slots below ran, in order.
+    QStringList log;
 public slots:
     void ping() { ++runs; }
+    void first() { log << QStringLiteral("first"); }
+    void second() { log << QStringLiteral("second"); }
+    // Asks for `second` 100 ms later, as the program's chains do.
+    void chain()
+    {
+        log << QStringLiteral("chain");
+        strovic::scheduleSlot(100, this, "second");
+    }
 
 protected:
     void timerEvent(QTimerEvent *e) override { timerEvents.append(e->timerId()); }
@@ -107,6 +117,48 @@ private slots:
         strovic::scheduleSlot(20, t, "ping");
         delete t;
         QTest::qWait(60); // would crash or touch freed memory if the timer fired
+    }
+
+    // On the virtual clock a slot runs only once the clock has been advanced
+    // to its time; slots run earliest first, in the order asked among equal
+    // times, and a slot's own schedule comes due within the same advance.
+    void virtualClockRunsDueSlotsInTimeOrder()
+    {
+        Target t;
+        strovic::setVirtualClock(true);
+        strovic::scheduleSlot(300, &t, "first");
+        strovic::scheduleSlot(50, &t, "chain");
+        strovic::scheduleSlot(300, &t, "second");
+        strovic::scheduleSlot(0, &t, "first");
+        QCoreApplication::processEvents();
+        QVERIFY(t.log.isEmpty());
+        QCOMPARE(strovic::virtualClockPending(), 4);
+
+        strovic::advanceVirtualClock(49);
+        QCOMPARE(t.log, QStringList({"first"}));
+        strovic::advanceVirtualClock(200); // now 249: chain at 50 asked for second at 150
+        QCOMPARE(t.log, QStringList({"first", "chain", "second"}));
+        strovic::advanceVirtualClock(51); // now 300
+        QCOMPARE(t.log, QStringList({"first", "chain", "second", "first", "second"}));
+        QCOMPARE(strovic::virtualClockPending(), 0);
+        strovic::setVirtualClock(false);
+    }
+
+    // A receiver that dies while its slot waits is skipped; what is still
+    // queued when the clock is turned off runs on real timers after all.
+    void virtualClockDropsDeadReceiversAndHandsBackTheRest()
+    {
+        auto *dead = new Target;
+        Target alive;
+        strovic::setVirtualClock(true);
+        strovic::scheduleSlot(10, dead, "ping");
+        strovic::scheduleSlot(20, &alive, "ping");
+        delete dead;
+        strovic::advanceVirtualClock(10); // would touch freed memory if run
+        QCOMPARE(strovic::virtualClockPending(), 1);
+        strovic::setVirtualClock(false);
+        QCOMPARE(strovic::virtualClockPending(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(alive.runs, 1, th::kTimerPatienceMs);
     }
 
     void restartingATimerKillsTheRunningOne()

@@ -20,6 +20,7 @@
 #include <QMovie>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -451,6 +452,36 @@ private slots:
         QCOMPARE(*flags[role], QStringLiteral("0"));
         QVERIFY(paths[role]->isEmpty());
         QCOMPARE(movies[role]->state(), QMovie::NotRunning);
+    }
+
+    // With "None" checked among the GIFs a chosen role has no file, and
+    // neither choosing it nor a size radio starts its movie: a movie started
+    // without a file reports an error and finishes at once.
+    void roleWithoutAGifStartsNoMovie_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::newRow("Keys") << 0;
+        QTest::newRow("Keypress") << 1;
+        QTest::newRow("Highlight") << 2;
+        QTest::newRow("Mouseover") << 3;
+    }
+
+    void roleWithoutAGifStartsNoMovie()
+    {
+        QFETCH(int, role);
+        auto w = th::makeMainWindow();
+        const char *radios[] = {"radioKeys", "radioKeypress", "radioHighlight", "radioMouseover"};
+        QMovie *movies[] = {&w->keysImageMovie, &w->keyPressImageMovie, &w->highlightImageMovie,
+                            &w->mouseoverImageMovie};
+        QVERIFY(w->ui->radioNone->isChecked());
+        QSignalSpy ends(movies[role], &QMovie::finished);
+        static_cast<QRadioButton *>(named(*w, radios[role]))->click();
+        w->ui->normalGif->click();
+        w->ui->setToFit->click();
+        QVERIFY(static_cast<QRadioButton *>(named(*w, radios[role]))->isChecked());
+        QVERIFY(movies[role]->fileName().isEmpty());
+        QCOMPARE(movies[role]->state(), QMovie::NotRunning);
+        QCOMPARE(ends.count(), 0);
     }
 
     // The learner's picture is fitted to the width of a key; its role's file

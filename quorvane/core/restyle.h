@@ -26,4 +26,13 @@ inline void setMovieOn(QLabel *label, QMovie *movie)
         label->setMovie(movie);
 }
 
+// A movie without a file has nothing to play: started, it would only report
+// an error (the toolkit warns that no file name was given) and finish at
+// once.
+inline void startIfItHasAFile(QMovie &movie)
+{
+    if (!movie.fileName().isEmpty())
+        movie.start();
+}
+
 } // namespace strovic

@@ -30,4 +30,16 @@ void setScheduleRecording(bool on);
 QList<ScheduledSlot> recordedSchedule();
 void clearRecordedSchedule();
 
+// Test hook: a virtual clock. While it is on, scheduled slots wait in a queue
+// of their own instead of on the toolkit's timers, and only
+// advanceVirtualClock runs them: every slot whose time has come, earliest
+// first (in the order asked among equal times), including those that come due
+// from slots run meanwhile. A long run of the program's chains thus takes no
+// waiting. Turning the clock off hands what is still queued to real timers
+// with the time it had left.
+void setVirtualClock(bool on);
+void advanceVirtualClock(int ms);
+// Slots queued on the virtual clock and not yet run.
+int virtualClockPending();
+
 } // namespace strovic

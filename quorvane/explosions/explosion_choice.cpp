@@ -6,6 +6,7 @@
 
 #include "file_choice.h"
 #include "quorvane.h"
+#include "restyle.h"
 #include "ui_quorvane.h"
 #include "visibility.h"
 
@@ -171,8 +172,9 @@ void quorvane::finishedUploaded()
     setFadeToNone(f);
 }
 
-// The thumbnail plays at the chosen speed at once; the pulse movies keep it
-// only until the next load gives them the speed of the explosion choice.
+// The thumbnail plays at the chosen speed at once, once it has a GIF; the
+// pulse movies keep the speed only until the next load gives them the speed
+// of the explosion choice.
 void quorvane::setMovieSpeed()
 {
     const Ui::quorvane &f = *ui;
@@ -188,12 +190,13 @@ void quorvane::setMovieSpeed()
     }
     explosionGifThumbMovie.stop();
     explosionGifThumbMovie.setSpeed(movieSpeedChoice);
-    explosionGifThumbMovie.start();
+    strovic::startIfItHasAFile(explosionGifThumbMovie);
 }
 
 // "Normal Size" shows the GIF unscaled through the probe movie; "Shrink to
-// Fit" shows the thumbnail movie at the measured size. Either way the
-// current GIF goes into the pulse movies at once.
+// Fit" shows the thumbnail movie at the measured size (either plays once
+// the learner has given a GIF). Either way the current GIF goes into the
+// pulse movies at once.
 void quorvane::sizeExplosionMovies(bool fitted)
 {
     Ui::quorvane &f = *ui;
@@ -202,7 +205,7 @@ void quorvane::sizeExplosionMovies(bool fitted)
     explosionGifThumbMovie.setScaledSize(fitted ? measuredOrNatural(explosionGifThumbWidth, explosionGifThumbHeight)
                                                 : kNaturalSize);
     f.tnCurrentImage->setMovie(&shown);
-    shown.start();
+    strovic::startIfItHasAFile(shown);
     const QSize pulseSize = fitted ? measuredOrNatural(explosionGifPulseWidth, explosionGifPulseHeight) : kNaturalSize;
     for (QMovie *movie : qAsConst(pulseMovies)) {
         movie->stop();

@@ -184,7 +184,8 @@ void quorvane::selectRole(int role)
     (f.*r.preview)->setMovie(&movie);
     if (role == Keys)
         showOnEveryKey(*this);
-    movie.start();
+    // With no GIF checked the role has no file yet.
+    strovic::startIfItHasAFile(movie);
     if (role == Mouseover && f.radioNone->isChecked())
         clearRole(Mouseover);
 }
@@ -253,7 +254,7 @@ void quorvane::resizeRoles(bool fitted)
         if (role == Keys)
             showOnEveryKey(*this);
         if (movie.state() != QMovie::Running)
-            movie.start();
+            strovic::startIfItHasAFile(movie);
     }
 }
 

@@ -14,8 +14,10 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <iterator>
 
@@ -137,9 +139,28 @@ void quorvane::raiseTabFingers()
 }
 
 // Five turns of 45 degrees, 50 ms apart; the tick stops the timer after the
-// fifth.
+// fifth. Each turn grows the picture by its bounding box, four times over in
+// area in one rotation, so a new rotation starts from the part of the picture
+// the label shows, not from all of the last rotation's picture: otherwise a
+// few presses in a row without a game would grow it beyond any memory. What
+// is in view does not change when the rotation starts.
 void quorvane::startRotate()
 {
+    QLabel *label = ui->piclabel1;
+    const QPixmap shown = label->pixmap(Qt::ReturnByValue);
+    if (!shown.isNull()) {
+        // Where the label draws the picture and how much of it it shows, as
+        // QLabel itself works it out; in the picture's own pixels.
+        const int margin = label->margin();
+        const QRect area = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        const qreal ratio = shown.devicePixelRatio();
+        const QRect drawn = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                                (QSizeF(shown.size()) / ratio).toSize(), area);
+        const QRect inView = drawn.intersected(area).translated(-drawn.topLeft());
+        const QRect pixels = QRectF(QPointF(inView.topLeft()) * ratio, QSizeF(inView.size()) * ratio).toRect();
+        if (pixels != shown.rect())
+            label->setPixmap(shown.copy(pixels));
+    }
     strovic::restartTimer(this, rotateTimerId, 50);
 }
 

@@ -1241,6 +1241,12 @@ public:
 
 private:
     enum class Direction { Forward, Reverse, Random };
+    // The order and letter set (an index of the letter set table; -1: none)
+    // of the game whose keys the fades took, read at its first fade: a
+    // stopped game brings back its own keys, whatever game the buttons show
+    // by the time it stops.
+    Direction fadedDirection = Direction::Forward;
+    int fadedSet = -1;
     void playTurn(Direction direction);
     void endPass(Direction direction);
     void showCounts();

@@ -586,8 +586,6 @@ private slots:
         lk::tutorialButton(w.get(), direction, set)->click();
         (startIt ? w->ui->start : w->ui->stop)->click();
         ok::settle(w.get());
-        if (set != QLatin1String("NumberLine") && direction != QLatin1String("Random"))
-            QEXPECT_FAIL("", "the fade-back goes by the game picked at the stop", Abort);
         for (const char *key : {"bg28", "bg29", "bg30", "r67_2", "r79_2", "r28_3"}) {
             const QGraphicsOpacityEffect *fade = opacityOf(*w, key);
             QVERIFY2(!fade || fade->opacity() == 1.0, key);

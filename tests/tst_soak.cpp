@@ -37,6 +37,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsOpacityEffect>
+#include <QPixmapCache>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimerEvent>
@@ -635,6 +636,11 @@ private slots:
         // The random order's draws follow the seed too.
         std::srand(seed);
         qInfo("soak: seed %u, %lld events%s", seed, events, seconds ? " or more, for a set time" : "");
+        // The toolkit keeps the pictures it draws from style sheets in a
+        // cache of up to 10 MB, which fills over the first minutes of a long
+        // run; a limit set here tells that filling from a leak.
+        if (qEnvironmentVariableIsSet("STROVIC_SOAK_PIXMAP_CACHE_KB"))
+            QPixmapCache::setCacheLimit(qEnvironmentVariableIntValue("STROVIC_SOAK_PIXMAP_CACHE_KB"));
 
         w = th::makeMainWindow();
         f = w->ui;

@@ -4,7 +4,9 @@
 # end, and the growth between the two.
 #   tools/soak-memory.sh [seconds]        (default 600)
 # STROVIC_SOAK_BUILD_DIR runs an existing build instead of building
-# build-release; STROVIC_SOAK_SEED chooses the stream.
+# build-release; STROVIC_SOAK_SEED chooses the stream;
+# STROVIC_SOAK_PIXMAP_CACHE_KB sets the toolkit's picture cache limit
+# (10240 kB by default), to tell the cache filling from a leak.
 set -eu
 cd "$(dirname "$0")/.."
 seconds=${1:-600}

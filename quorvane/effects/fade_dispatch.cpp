@@ -9,6 +9,7 @@
 #include "key_fades.h"
 
 #include "layout.h"
+#include "lessons_sets.h"
 #include "quorvane.h"
 #include "scheduler.h"
 #include "ui_quorvane.h"
@@ -177,6 +178,13 @@ void quorvane::startGraphicsEffects()
 {
     const Ui::quorvane &f = *ui;
     explosionEffectOn = false;
+    if (!keyFadeStarted) {
+        fadedDirection = f.rbReverse_2->isChecked()  ? Direction::Reverse
+                         : f.rbRandom_2->isChecked() ? Direction::Random
+                                                     : Direction::Forward;
+        const strovic::lessons::LetterSet *set = strovic::lessons::checkedLetterSet(f);
+        fadedSet = set ? int(set - std::begin(strovic::lessons::kLetterSets)) : -1;
+    }
     keyFadeStarted = true;
 
     const int index = letters.indexOf(f.leMatch->text());
@@ -358,12 +366,13 @@ void quorvane::fadeOutReset()
         strovic::scheduleSlot(delay, this, strovic::effects::fadeInSlot(key).constData());
     };
 
-    const bool forward = f.rbForward_2->isChecked();
-    const bool reverse = f.rbReverse_2->isChecked();
-    const bool random = f.rbRandom_2->isChecked();
-    const bool letters = f.rbVarious->isChecked() || f.rbConsonants->isChecked();
-    const bool numberLine = f.rbNumberLine->isChecked();
-    const bool everything = f.rbAll->isChecked();
+    namespace sets = strovic::lessons;
+    const bool forward = fadedDirection == Direction::Forward;
+    const bool reverse = fadedDirection == Direction::Reverse;
+    const bool random = fadedDirection == Direction::Random;
+    const bool letters = fadedSet == sets::Uppercase || fadedSet == sets::Lowercase;
+    const bool numberLine = fadedSet == sets::NumberLine;
+    const bool everything = fadedSet == sets::Everything;
 
     // The reverse sweep order, running 100 ms ahead of allFadeInReverse from
     // its 39th key on; its 42nd key starts together with its 41st.

@@ -32,12 +32,13 @@ cmake $(fresh build) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs" --target strovic-typing-russian e2e_tests benchmarks
 
 # The end-to-end tests spend most of their time waiting for the program and
-# the X server, so the sanitizer build is made meanwhile, at a lower
-# priority, with the processor time they leave.
+# the X server, so the sanitizer build is made meanwhile, with the processor
+# time they leave. (Not at a lower priority: on a machine busy with other
+# work a niced build would get next to nothing once the tests are done.)
 cmake $(fresh build-sanitize) -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSTROVIC_SANITIZE=ON \
   -DSTROVIC_BENCHMARKS=OFF -DSTROVIC_E2E_TESTS=OFF >/dev/null
 sanitize_log=build-sanitize/build.log
-nice -n 15 cmake --build build-sanitize -j"$jobs" --target unit_tests >"$sanitize_log" 2>&1 &
+cmake --build build-sanitize -j"$jobs" --target unit_tests >"$sanitize_log" 2>&1 &
 sanitize_build=$!
 e2e_status=0
 ctest --test-dir build --output-on-failure -j"$jobs" -L e2e || e2e_status=$?

@@ -32,23 +32,20 @@ cmake $(fresh build) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs" --target strovic-typing-russian e2e_tests benchmarks
 
 # The end-to-end tests spend most of their time waiting for the program and
-# the X server, so the sanitizer build is made meanwhile, with the processor
-# time they leave. (Not at a lower priority: on a machine busy with other
-# work a niced build would get next to nothing once the tests are done.)
+# the X server, so the sanitizer build is made meanwhile, at a low priority
+# so that it takes only the processor time they leave. Once they are done
+# the build is stopped, and it goes on at normal priority where it stopped:
+# left niced, it would get next to nothing on a machine busy with other
+# work. (It runs in a process group of its own, so that stopping it stops
+# the compilers too.)
 cmake $(fresh build-sanitize) -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSTROVIC_SANITIZE=ON \
   -DSTROVIC_BENCHMARKS=OFF -DSTROVIC_E2E_TESTS=OFF >/dev/null
-sanitize_log=build-sanitize/build.log
-cmake --build build-sanitize -j"$jobs" --target unit_tests >"$sanitize_log" 2>&1 &
-sanitize_build=$!
+setsid nice -n 15 cmake --build build-sanitize -j"$jobs" --target unit_tests >build-sanitize/background.log 2>&1 &
+background_build=$!
 e2e_status=0
 ctest --test-dir build --output-on-failure -j"$jobs" -L e2e || e2e_status=$?
-sanitize_status=0
-wait "$sanitize_build" || sanitize_status=$?
-if [ "$sanitize_status" -ne 0 ]; then
-  cat "$sanitize_log"
-  echo "test.sh: the sanitizer build failed" >&2
-  exit "$sanitize_status"
-fi
-tail -n 1 "$sanitize_log"
+kill -TERM -"$background_build" 2>/dev/null || true
+wait "$background_build" 2>/dev/null || true
 [ "$e2e_status" -eq 0 ] || exit "$e2e_status"
+cmake --build build-sanitize -j"$jobs" --target unit_tests
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -L unit

@@ -384,12 +384,23 @@ private slots:
     }
 
     // The wallpaper label takes the two colour fragments alone; the quit and
-    // hide buttons their fixed looks.
+    // hide buttons their fixed looks, and they still show as buttons: the
+    // quit button draws as before, its dark red "X" on the button face (the
+    // see-through background once filled both buttons black).
     void wallpaperLabelAndButtons()
     {
         auto w = th::makeMainWindow();
+        // Within the button's rounded corners, which show what lies beneath.
+        const auto face = [&w] {
+            QPushButton *quit = w->ui->pbQuit;
+            return quit->grab().toImage().copy(quit->rect().adjusted(2, 2, -2, -2));
+        };
+        const QImage quitBefore = face();
         w->wallpaperBgColor = "navy";
         w->ui->hoSlider7->setValue(0);
+        QCOMPARE(face(), quitBefore);
+        const QImage hide = w->ui->hideNonVitals->grab().toImage();
+        QCOMPARE(QColor(hide.pixel(2, hide.height() / 2)).lightness() > 200, true);
         QCOMPARE(w->ui->wallpaper->styleSheet(), QStringLiteral("background-color: navy; "));
         QCOMPARE(w->ui->pbQuit->styleSheet(),
                  QStringLiteral("font: 16pt 'MS Shell Dlg 2';  color: rgb(85, 0, 0); background-color: transparent; "));

@@ -1,9 +1,9 @@
 #include "program.h"
 
 #include "fonts.h"
+#include "program_style.h"
 #include "quorvane.h"
 #include "resources_init.h"
-#include "shared_icons.h"
 #include "startup_paint.h"
 
 #include <QApplication>
@@ -36,7 +36,7 @@ int runProgram(int argc, char **argv, const std::function<void(QApplication &)> 
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
-    shareDialogButtonIcons();
+    installProgramStyle();
     initResources();
     installFontStandIns();
     QPixmap splashPicture(QStringLiteral(":/new/prefix1/strovicTypingPelmor.png"));

@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "program.h"
+#include "program_style.h"
 #include "quorvane.h"
 #include "resources_init.h"
 #include "scheduler.h"
@@ -83,6 +84,7 @@ std::unique_ptr<QApplication> prepareApplication(int &argc, char **argv)
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(privateHome->path() + QStringLiteral("/runtime")));
     strovic::setApplicationAttributes();
     auto app = std::make_unique<QApplication>(argc, argv);
+    strovic::installProgramStyle();
     strovic::initResources();
     strovic::installFontStandIns();
     failOnUnknownSlots();

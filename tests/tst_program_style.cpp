@@ -1,20 +1,41 @@
-// The application's style wrapped so that every button box shares one icon
-// per dialog button: the icons look exactly as the style's own, everything
-// else about the style stays as it was, and wrapping twice wraps once.
+// The application's style as the program wraps it: every button box shares
+// one icon per dialog button, drawn exactly as the style's own; a push button
+// whose sheet makes its background see-through is drawn as an ordinary
+// button; everything else about the style stays as it was, and wrapping
+// twice wraps once.
 
 #include "harness.h"
-#include "shared_icons.h"
+#include "program_style.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <memory>
 
 namespace {
+
+// A button over a white label, as the quit button lies over the main
+// window's wallpaper; drawn by the given style, or by the application's.
+QImage buttonOnWhite(const QString &sheet, QStyle *style = nullptr)
+{
+    QWidget ground;
+    ground.resize(66, 50);
+    QLabel wallpaper(&ground);
+    wallpaper.setGeometry(0, 0, 66, 50);
+    wallpaper.setStyleSheet(QStringLiteral("background-color: white;"));
+    QPushButton button(&ground);
+    button.setGeometry(10, 10, 46, 30);
+    if (style)
+        button.setStyle(style);
+    button.setStyleSheet(sheet);
+    return ground.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 QImage pictureOf(const QIcon &icon, int size)
 {
@@ -23,7 +44,7 @@ QImage pictureOf(const QIcon &icon, int size)
 
 } // namespace
 
-class TestSharedIcons : public QObject
+class TestProgramStyle : public QObject
 {
     Q_OBJECT
 
@@ -38,7 +59,7 @@ private slots:
         paletteBefore = QApplication::palette();
         plain.reset(QStyleFactory::create(styleNameBefore));
         QVERIFY(plain);
-        strovic::shareDialogButtonIcons();
+        strovic::installProgramStyle();
     }
 
     // The wrapper answers to the same name and leaves the palette alone.
@@ -52,8 +73,43 @@ private slots:
     void wrappingTwiceWrapsOnce()
     {
         QStyle *wrapped = QApplication::style();
-        strovic::shareDialogButtonIcons();
+        strovic::installProgramStyle();
         QCOMPARE(QApplication::style(), wrapped);
+    }
+
+    void seeThroughButtons_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("transparent") << QStringLiteral("background-color: transparent;");
+        QTest::newRow("no alpha") << QStringLiteral("background-color: rgba(200, 30, 30, 0);");
+    }
+    // A see-through background with the ordinary frame: the button looks as
+    // one without a sheet, where the unwrapped style fills it with the
+    // colour made opaque (black for "transparent").
+    void seeThroughButtons()
+    {
+        QFETCH(QString, sheet);
+        const QImage ordinary = buttonOnWhite(QString());
+        QCOMPARE(buttonOnWhite(sheet), ordinary);
+        const QImage unwrapped = buttonOnWhite(sheet, plain.get());
+        QVERIFY(QColor(unwrapped.pixel(33, 25)) != QColor(ordinary.pixel(33, 25)));
+        QCOMPARE(QColor(ordinary.pixel(2, 2)), QColor(Qt::white));
+    }
+
+    void paintedButtons_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("own colour") << QStringLiteral("background-color: rgb(0, 0, 255);");
+        QTest::newRow("half see-through") << QStringLiteral("background-color: rgba(0, 0, 255, 128);");
+        QTest::newRow("own border") << QStringLiteral("background-color: transparent; border: 1px solid red;");
+        QTest::newRow("no background") << QStringLiteral("color: rgb(85, 0, 0);");
+    }
+    // A background or a border of the sheet's own is drawn as the unwrapped
+    // style draws it.
+    void paintedButtons()
+    {
+        QFETCH(QString, sheet);
+        QCOMPARE(buttonOnWhite(sheet), buttonOnWhite(sheet, plain.get()));
     }
 
     void icons_data()
@@ -105,5 +161,5 @@ private slots:
     }
 };
 
-STROVIC_TEST_MAIN(TestSharedIcons)
-#include "tst_shared_icons.moc"
+STROVIC_TEST_MAIN(TestProgramStyle)
+#include "tst_program_style.moc"

@@ -1,10 +1,11 @@
-#include "shared_icons.h"
+#include "program_style.h"
 
 #include <QApplication>
 #include <QHash>
 #include <QIcon>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 namespace strovic {
 namespace {
@@ -29,15 +30,44 @@ bool isDialogButtonIcon(QStyle::StandardPixmap which)
     }
 }
 
+// A style sheet that gives a button a background but no border hands the
+// background on as the button colour (and the window colour, which this
+// style outlines with).
+bool seeThroughButton(const QStyleOption *option)
+{
+    return option && option->palette.brush(QPalette::Button).style() == Qt::SolidPattern
+           && option->palette.color(QPalette::Button).alpha() == 0;
+}
+
 // Everything else goes to the wrapped style unchanged; it keeps the wrapped
 // style's name, so that asking the application for its style by name still
 // gives the same answer.
-class SharedDialogIconStyle : public QProxyStyle
+class ProgramStyle : public QProxyStyle
 {
 public:
-    explicit SharedDialogIconStyle(QStyle *base) : QProxyStyle(base)
+    explicit ProgramStyle(QStyle *base) : QProxyStyle(base)
     {
         setObjectName(base->objectName());
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element != PE_PanelButtonCommand || !seeThroughButton(option)) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const QPalette ordinary = QApplication::palette(widget);
+        QStyleOptionButton plain;
+        if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option))
+            plain = *button;
+        else
+            static_cast<QStyleOption &>(plain) = *option;
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            plain.palette.setBrush(group, QPalette::Button, ordinary.brush(group, QPalette::Button));
+            plain.palette.setBrush(group, QPalette::Window, ordinary.brush(group, QPalette::Window));
+        }
+        QProxyStyle::drawPrimitive(element, &plain, painter, widget);
     }
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
@@ -59,15 +89,15 @@ private:
 
 } // namespace
 
-void shareDialogButtonIcons()
+void installProgramStyle()
 {
     QStyle *current = QApplication::style();
-    if (!current || dynamic_cast<SharedDialogIconStyle *>(current))
+    if (!current || dynamic_cast<ProgramStyle *>(current))
         return;
     QStyle *again = QStyleFactory::create(current->objectName());
     if (!again)
         return;
-    QApplication::setStyle(new SharedDialogIconStyle(again));
+    QApplication::setStyle(new ProgramStyle(again));
 }
 
 } // namespace strovic

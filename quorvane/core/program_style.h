@@ -1,0 +1,21 @@
+#pragma once
+
+namespace strovic {
+
+// Wraps the application's style for two things the unwrapped style does
+// badly here; everything else it draws as before:
+// - The icons of dialog buttons (OK, Cancel, ...) are each made once and
+//   shared by every button box. The style makes a new icon for every button
+//   otherwise, reading and decoding three pictures for each: the thirty
+//   colour dialogs built at start-up would decode a hundred and eighty
+//   pictures for two icons.
+// - A push button whose style sheet makes its background see-through but
+//   keeps the ordinary button frame is drawn as an ordinary button. Where the
+//   form was drawn, the native frame covers such a background; this style
+//   would fill the whole button black instead, and the dark red "X" of the
+//   quit button would vanish into it.
+// Call it after the application object is made and before any widget is.
+// A style that cannot be made again by its name is left as it is.
+void installProgramStyle();
+
+} // namespace strovic

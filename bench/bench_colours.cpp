@@ -16,6 +16,25 @@
 #include <QTest>
 
 #include <algorithm>
+#include <iterator>
+
+namespace {
+
+// A preset, and another one applied before each of its rounds, so that every
+// widget the preset touches really changes its look.
+struct Preset {
+    const char *name;
+    void (quorvane::*apply)();
+    void (quorvane::*before)();
+};
+
+const Preset kPresets[] = {
+    {"colour preset Background 1", &quorvane::theme1_Background_function, &quorvane::theme3_Background_function},
+    {"colour preset Border 2", &quorvane::theme2_Border_function, &quorvane::theme1_Background_function},
+    {"shadow preset 1", &quorvane::shadowTh1, &quorvane::shadowTh4},
+};
+
+} // namespace
 
 class BenchColours : public QObject
 {
@@ -63,39 +82,27 @@ private slots:
 
     void preset_data()
     {
-        QTest::addColumn<int>("preset");
-        QTest::newRow("colour preset Background 1") << 0;
-        QTest::newRow("colour preset Border 2") << 2;
-        QTest::newRow("shadow preset 1") << 3;
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < int(std::size(kPresets)); ++row)
+            QTest::newRow(kPresets[row].name) << row;
     }
     void preset()
     {
-        QFETCH(int, preset);
+        QFETCH(int, row);
+        const Preset &preset = kPresets[row];
         quorvane window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCoreApplication::processEvents();
 
-        // Each round goes from another preset to this one, so that every
-        // widget the preset touches really changes its look.
-        const auto apply = [&window](int which) {
-            switch (which) {
-            case 0: window.theme1_Background_function(); break;
-            case 1: window.theme3_Background_function(); break;
-            case 2: window.theme2_Border_function(); break;
-            case 3: window.shadowTh1(); break;
-            case 4: window.shadowTh4(); break;
-            }
-        };
-        const int other = preset < 3 ? (preset + 1) % 3 : (preset == 3 ? 4 : 3);
         constexpr int kRounds = 7;
         QVector<qint64> runs;
         for (int i = 0; i < kRounds; ++i) {
-            apply(other);
+            (window.*preset.before)();
             QCoreApplication::processEvents();
             QElapsedTimer clock;
             clock.start();
-            apply(preset);
+            (window.*preset.apply)();
             QCoreApplication::processEvents();
             runs.append(clock.nsecsElapsed());
         }

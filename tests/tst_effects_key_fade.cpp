@@ -552,11 +552,10 @@ private slots:
     // A "Fade Out" game stopped before its pass is complete brings back the
     // keys it faded, also when the learner has meanwhile picked another game
     // by its button, whether the stop comes from Stop or from starting that
-    // game: the keys ought to come back by the game that faded them. Here a
-    // forward Number Line game fades the keys of 1, 2 and 3. The fade-back
-    // still goes by the game buttons' choice at the stop, so after a letter
-    // game was picked these keys stay faded for good: the rows that show it
-    // are expected to fail until the fade-back knows its own game.
+    // game: the keys come back by the game that faded them. Here a forward
+    // Number Line game fades the keys of 1, 2 and 3; going by the game
+    // buttons' choice at the stop would leave them faded for good once a
+    // letter game was picked.
     void stoppedGameBringsBackItsFadedKeys_data()
     {
         QTest::addColumn<QString>("direction");

@@ -2,8 +2,8 @@
 # Takes the README's screenshots from the real program on a private Xvfb at
 # 96 dpi, driven with real pointer clicks and key presses through xdotool:
 # the start screen, a game in progress, a game with an explosion effect, the
-# options panels open, and the
-# keyboard after each colour preset and each shadow preset.
+# options panels open, and the keyboard after each colour preset and each
+# shadow preset.
 #
 #   tools/screenshots.sh [output-dir]     (default: docs/screenshots)
 #

@@ -187,7 +187,7 @@ void quorvane::startGraphicsEffects()
     }
     keyFadeStarted = true;
 
-    const int index = letters.indexOf(f.leMatch->text());
+    const int index = targetCharIndex();
     if (index < 0)
         return;
     const int n = index + 1;

@@ -2,8 +2,8 @@
 
 #include <QAbstractButton>
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QLabel>
+#include <QRawFont>
 #include <QTextDocument>
 #include <QWidget>
 
@@ -73,9 +73,11 @@ SymbolFaceCheck checkSymbolFaces(QWidget *window)
             check.faults << QStringLiteral("%1 is drawn in \"%2\", not in \"%3\"").arg(where, drawnIn, QLatin1String(expected));
             continue;
         }
-        const QFontMetrics metrics(font);
+        // The face itself, not the faces the toolkit would fall back to for
+        // a character it lacks (which QFontMetrics::inFont() counts in).
+        const QRawFont face = QRawFont::fromFont(font);
         for (const QChar c : caption)
-            if (!metrics.inFont(c)) {
+            if (!face.supportsCharacter(c)) {
                 check.faults << QStringLiteral("%1: \"%2\" has no symbol for '%3'").arg(where, drawnIn, QString(c));
                 break;
             }

@@ -1,6 +1,6 @@
 // strovic-screens: takes the help pictures of the main screen from the real
-// main window. It builds the window on a 96 dpi X display (tools/resgen/
-// generate.sh starts a private Xvfb for it), puts it into the state each
+// main window. It builds the window on a 96 dpi X display (tools/screens/
+// take.sh starts a private Xvfb for it), puts it into the state each
 // picture shows (at rest, Strict chosen, a game in play, round keys), grabs
 // it, and cuts each picture out of the grab at the size the help pages show
 // it:
@@ -42,9 +42,9 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPropertyAnimation>
-#include <QScreen>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSlider>
 #include <QTemporaryDir>
 

@@ -69,7 +69,8 @@ bool fitsSheet(const QString &value)
             quote = c;
         else if (c == QLatin1Char('\\'))
             return false;
-        else if ((c == QLatin1Char('/') && next == QLatin1Char('*')) || (c == QLatin1Char('*') && next == QLatin1Char('/')))
+        else if ((c == QLatin1Char('/') && next == QLatin1Char('*'))
+                 || (c == QLatin1Char('*') && next == QLatin1Char('/')))
             return false;
         else if (c == QLatin1Char(')') && --depth < 0)
             return false;

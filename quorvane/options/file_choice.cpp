@@ -43,6 +43,12 @@ QString chooseFile(QWidget *parent, const QString &nameFilter)
     return chooseFile(parent, request);
 }
 
+QString chooseLearnerFile(QWidget *parent, LearnerFile kind)
+{
+    const QString path = chooseFile(parent, learnerFileFilter(kind));
+    return isUsableLearnerFile(kind, path) ? path : QString();
+}
+
 void setFileRequestChooser(FileRequestChooser chooser)
 {
     replacement() = std::move(chooser);

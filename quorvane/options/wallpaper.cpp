@@ -7,7 +7,6 @@
 #include "ui_quorvane.h"
 #include "visibility.h"
 
-#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -60,12 +59,12 @@ QString emptyImageSheet()
 
 } // namespace
 
-// A cancelled dialog, or a file that is no picture, leaves the wallpaper as
-// it was. The tiled copy follows at the next "Repeat".
+// A cancelled dialog, or a file that shows no picture, leaves the wallpaper
+// as it was. The tiled copy follows at the next "Repeat".
 void quorvane::openImageMain_Function()
 {
-    const QString path = strovic::chooseFile(this, QLatin1String(strovic::kImageFilter));
-    if (path.isEmpty() || !QImageReader(path).canRead())
+    const QString path = strovic::chooseLearnerFile(this, strovic::LearnerFile::Picture);
+    if (path.isEmpty())
         return;
     mainImageMovie.stop();
     mainImagePath = path;

@@ -1,9 +1,10 @@
 #pragma once
-// The one way the program asks the learner for a file: a modal file dialog
-// with the main window as parent. The options ask for a file of the
-// learner's own with no caption, no starting folder and one name filter;
-// the theme files open and save through a captioned dialog. Tests put a
-// chooser of their own in its place.
+// The one way the program asks the learner for a file: the toolkit's own
+// modal file dialog with the main window as parent, lettered as any dialog
+// of the program's style rather than as the window's own labels. The
+// options ask for a file of the learner's own with no caption, no starting
+// folder and one name filter; the theme files open and save through a
+// captioned dialog. Tests put a chooser of their own in its place.
 
 #include "learner_files.h"
 

@@ -4,6 +4,7 @@
 
 #include "file_choice.h"
 #include "quorvane.h"
+#include "style_text.h"
 #include "ui_quorvane.h"
 #include "visibility.h"
 
@@ -32,26 +33,6 @@ const Alignment kAlignments[] = {
     {&Ui::quorvane::rightBottom, Qt::AlignRight | Qt::AlignBottom},
 };
 
-// A path inside a quoted url: a quote or backslash in a folder name must not
-// end the string and so the declaration; a line break is written as its
-// escape.
-QString quotedUrl(const QString &path)
-{
-    QString quoted;
-    quoted.reserve(path.size() + 2);
-    for (const QChar c : path) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
-            quoted += QLatin1Char('\\');
-        if (c == QLatin1Char('\n'))
-            quoted += QLatin1String("\\a ");
-        else if (c == QLatin1Char('\r') || c == QLatin1Char('\f'))
-            quoted += QLatin1String("\\d ");
-        else
-            quoted += c;
-    }
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
 QString emptyImageSheet()
 {
     return QStringLiteral("background-image: url();");
@@ -68,7 +49,8 @@ void quorvane::openImageMain_Function()
         return;
     mainImageMovie.stop();
     mainImagePath = path;
-    wallpaperImageSheet = QStringLiteral("background-image: url(") + quotedUrl(mainImagePath) + QStringLiteral(");");
+    wallpaperImageSheet =
+        QStringLiteral("background-image: url(") + strovic::quotedStyleString(mainImagePath) + QStringLiteral(");");
     mainImageMovie.setFileName(mainImagePath);
     ui->wallpaper->setMovie(&mainImageMovie);
     ui->radioLineMain->setStyleSheet(QStringLiteral("border: 1px solid blue;"));

@@ -58,7 +58,7 @@ QString ordinaryLookSheet()
 // getSaveFileName set theirs up for an `Open` and a `Save`; an `AnyName`
 // keeps the dialog's own file mode: one name, whether the file exists or
 // not (a name that does not open is turned away by the caller).
-void setUp(QFileDialog &dialog, const FileDialogRequest &request)
+void setUpFileDialog(QFileDialog &dialog, const FileDialogRequest &request)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setStyleSheet(ordinaryLookSheet());
@@ -83,7 +83,7 @@ QString chooseFile(QWidget *parent, const FileDialogRequest &request)
     // The start is the starting folder, or a file name proposed in the
     // starting folder.
     QFileDialog dialog(parent, request.caption, request.start, request.nameFilter);
-    setUp(dialog, request);
+    setUpFileDialog(dialog, request);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);

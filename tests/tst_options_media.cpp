@@ -3,6 +3,7 @@
 // wallpaper, and the start guide. The learner's files come through the file
 // chooser, which the tests answer with files of their own making.
 
+#include "cut_files.h"
 #include "file_choice.h"
 #include "form_lookup.h"
 #include "harness.h"
@@ -42,6 +43,8 @@ struct LearnerFiles {
     QString textPng;  // a text file named .png
     QString textWav;  // a text file named .wav
     QString missing;  // a name with no file
+    QString cutGif;   // a GIF cut short after its header: readable, no picture
+    QString cutWave;  // a WAV cut short inside its sample data
 
     LearnerFiles()
     {
@@ -65,6 +68,11 @@ struct LearnerFiles {
             f.write("just some words\n");
         }
         missing = folder + QStringLiteral("/gone.png");
+        cutGif = folder + QStringLiteral("/cut.gif");
+        cut::writeGif(cutGif);
+        cutWave = folder + QStringLiteral("/cut.wav");
+        writeWave(cutWave);
+        QFile::resize(cutWave, 60);
     }
 
     static void writeWave(const QString &path)
@@ -320,14 +328,16 @@ private slots:
         QCOMPARE(th::playedSounds(), (QStringList{files.wave, files.wave}));
     }
 
-    // A cancelled dialog, a missing file and a text file named .wav change
-    // nothing: no sound, no list, "Uploaded" still disabled.
+    // A cancelled dialog, a missing file, a text file named .wav and a WAV
+    // cut short change nothing: no sound, no list, "Uploaded" still
+    // disabled.
     void ownKeySoundRefused_data()
     {
         QTest::addColumn<int>("which");
         QTest::newRow("cancelled") << 0;
         QTest::newRow("missing") << 1;
         QTest::newRow("text named .wav") << 2;
+        QTest::newRow("cut short") << 3;
     }
 
     void ownKeySoundRefused()
@@ -335,7 +345,7 @@ private slots:
         QFETCH(int, which);
         LearnerFiles files;
         Chooser chooser;
-        chooser.answer = QStringList{QString(), files.folder + "/gone.wav", files.textWav}.at(which);
+        chooser.answer = QStringList{QString(), files.folder + "/gone.wav", files.textWav, files.cutWave}.at(which);
         auto w = th::makeMainWindow();
         w->ui->audioBark->click();
         w->ui->openAudio->click();
@@ -533,14 +543,16 @@ private slots:
         QCOMPARE(w->ui->radioRain->isChecked(), role != 0);
     }
 
-    // Escape, a missing file and a text file named .png leave every role,
-    // marker and the GIF box as they were.
+    // Escape, a missing file, a text file named .png and a GIF cut short
+    // (readable as a GIF, but without a picture) leave every role, marker,
+    // the GIF box and the wallpaper as they were.
     void ownPictureRefused_data()
     {
         QTest::addColumn<int>("which");
         QTest::newRow("cancelled") << 0;
         QTest::newRow("missing") << 1;
         QTest::newRow("text named .png") << 2;
+        QTest::newRow("GIF cut short") << 3;
     }
 
     void ownPictureRefused()
@@ -553,7 +565,7 @@ private slots:
         const QString keysPath = w->keysImagePath;
         const QSet<QString> hiddenBefore = hiddenWidgets(*w);
         const QString keysPreview = w->ui->displayKeys->styleSheet();
-        chooser.answer = QStringList{QString(), files.missing, files.textPng}.at(which);
+        chooser.answer = QStringList{QString(), files.missing, files.textPng, files.cutGif}.at(which);
         for (auto open : {&quorvane::openImageKeys_Function, &quorvane::openImageKeypress_Function,
                           &quorvane::openImageHighlight_Function, &quorvane::openImageMouseover_Function,
                           &quorvane::openImageMain_Function})

@@ -11,7 +11,9 @@
 #include <QCheckBox>
 #include <QFontComboBox>
 #include <QLabel>
+#include <QImage>
 #include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -92,6 +94,22 @@ void addPanelRows()
     QTest::addColumn<int>("panel");
     for (int i = 0; i < panelRows().size(); ++i)
         QTest::newRow(panelRows().at(i).name) << i;
+}
+
+// A square of `side` pixels in which every pixel is black or nearly so.
+bool hasBlackBlock(const QImage &image, int side)
+{
+    const auto dark = [&image](int x, int y) { return QColor(image.pixel(x, y)).lightness() < 40; };
+    for (int top = 0; top + side <= image.height(); ++top)
+        for (int left = 0; left + side <= image.width(); ++left) {
+            bool all = true;
+            for (int y = top; all && y < top + side; ++y)
+                for (int x = left; all && x < left + side; ++x)
+                    all = dark(x, y);
+            if (all)
+                return true;
+        }
+    return false;
 }
 
 // Everything a closed panel shows: caption, flag, marker and its widgets.
@@ -232,6 +250,71 @@ private slots:
         w->ui->menuColorMadness->click();
         QVERIFY(w->ui->frameWallpaper->isHidden());
         QVERIFY(w->ui->swapGradient7->isHidden());
+    }
+
+    // Every spin box and every slider a learner can bring into view, each
+    // seen in the window with its panel (and colour page) open: none shows a
+    // black block where its buttons or its handle should be. The wallpaper
+    // page's frame gives its controls a see-through background, which once
+    // drew the spin box buttons and the slider handles black. The tutorial's
+    // slider never comes into view.
+    void panelControlsKeepTheirFaces_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("spin boxes") << "QSpinBox"
+                                    << QStringList{"spinBox1", "spinBox2", "spinBox27", "spinBox3",
+                                                   "spinBox4", "spinBox5", "spinBox8"};
+        QTest::newRow("sliders") << "QSlider" << QStringList();
+    }
+    void panelControlsKeepTheirFaces()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, expected);
+        auto w = openedMenu();
+        QSet<QString> seen;
+        // The first control of the kind in view drawn with a black block.
+        const auto blackened = [&] {
+            const QImage window = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            for (QWidget *control : w->centralWidget()->findChildren<QWidget *>()) {
+                if (control->metaObject()->className() != kind || !control->isVisibleTo(w.get()))
+                    continue;
+                const QRect area(control->mapTo(w.get(), QPoint(0, 0)), control->size());
+                if (!window.rect().contains(area))
+                    continue;
+                seen.insert(control->objectName());
+                if (hasBlackBlock(window.copy(area), 6))
+                    return control->objectName();
+            }
+            return QString();
+        };
+        QCOMPARE(blackened(), QString());
+        for (const PanelRow &row : panelRows()) {
+            button(w.get(), row)->click();
+            if (qstrcmp(row.button, "menuColorMadness") == 0) {
+                for (int tab = 1; tab <= quorvane::colorTabCount; ++tab) {
+                    th::pressAt(w.get(), widget(w.get(), qPrintable(QStringLiteral("labelTab%1").arg(tab))));
+                    QCOMPARE(w->ui->tabWidget->currentIndex(), tab - 1);
+                    QCOMPARE(blackened(), QString());
+                }
+            } else {
+                QCOMPARE(blackened(), QString());
+            }
+            button(w.get(), row)->click();
+        }
+        w->lineHighOptions_function();
+        QCOMPARE(blackened(), QString());
+
+        if (expected.isEmpty()) {
+            for (QSlider *slider : w->centralWidget()->findChildren<QSlider *>())
+                if (slider->objectName() != QLatin1String("demoSlider"))
+                    expected << slider->objectName();
+            QCOMPARE(expected.size(), 41);
+        }
+        QStringList names = seen.values();
+        names.sort();
+        expected.sort();
+        QCOMPARE(names, expected);
     }
 
     // Closing the Color Madness panel takes the bridges off the keyboard.

@@ -10,13 +10,19 @@
 
 #include <QCheckBox>
 #include <QFontComboBox>
-#include <QLabel>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -110,6 +116,75 @@ bool hasBlackBlock(const QImage &image, int side)
                 return true;
         }
     return false;
+}
+
+// Where the box of a check box or the circle of a radio button lies in the
+// window.
+QRect indicatorArea(QAbstractButton *box, const QPoint &at)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const bool check = qobject_cast<QCheckBox *>(box) != nullptr;
+    return box->style()
+        ->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, box)
+        .translated(at);
+}
+
+// Some pixel of the area is darker than the white of the panels.
+bool outlined(const QImage &window, const QRect &area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (QColor(window.pixel(x, y)).lightness() < 215)
+                return true;
+    return false;
+}
+
+// Brings every panel, each colour page and the line highlight panel into
+// view in turn, from the options frame with no panel open, and asks `look`
+// about the window in each; the first complaint ends the walk and comes back
+// with the state's name.
+QString walkPanels(quorvane *w, const std::function<QString(const QImage &)> &look)
+{
+    const auto ask = [&](const QString &state) {
+        const QString complaint = look(w->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        return complaint.isEmpty() ? complaint : complaint + QStringLiteral(" in ") + state;
+    };
+    QString complaint = ask(QStringLiteral("the options frame"));
+    for (const PanelRow &row : panelRows()) {
+        if (!complaint.isEmpty())
+            return complaint;
+        button(w, row)->click();
+        if (qstrcmp(row.button, "menuColorMadness") == 0) {
+            for (int tab = 1; tab <= quorvane::colorTabCount && complaint.isEmpty(); ++tab) {
+                th::pressAt(w, widget(w, qPrintable(QStringLiteral("labelTab%1").arg(tab))));
+                if (w->ui->tabWidget->currentIndex() != tab - 1)
+                    return QStringLiteral("no colour page %1").arg(tab);
+                complaint = ask(QStringLiteral("colour page %1").arg(tab));
+            }
+        } else {
+            complaint = ask(QString::fromLatin1(row.name));
+        }
+        button(w, row)->click();
+    }
+    if (!complaint.isEmpty())
+        return complaint;
+    w->lineHighOptions_function();
+    return ask(QStringLiteral("the line highlight panel"));
+}
+
+// The widgets of this class inside the window's area, with where they lie.
+QList<QPair<QWidget *, QRect>> inView(quorvane *w, const QString &kind)
+{
+    QList<QPair<QWidget *, QRect>> found;
+    for (QWidget *control : w->centralWidget()->findChildren<QWidget *>()) {
+        if (control->metaObject()->className() != kind || !control->isVisibleTo(w))
+            continue;
+        const QRect area(control->mapTo(w, QPoint(0, 0)), control->size());
+        if (w->rect().contains(area))
+            found << qMakePair(control, area);
+    }
+    return found;
 }
 
 // Everything a closed panel shows: caption, flag, marker and its widgets.
@@ -273,38 +348,15 @@ private slots:
         QFETCH(QStringList, expected);
         auto w = openedMenu();
         QSet<QString> seen;
-        // The first control of the kind in view drawn with a black block.
-        const auto blackened = [&] {
-            const QImage window = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            for (QWidget *control : w->centralWidget()->findChildren<QWidget *>()) {
-                if (control->metaObject()->className() != kind || !control->isVisibleTo(w.get()))
-                    continue;
-                const QRect area(control->mapTo(w.get(), QPoint(0, 0)), control->size());
-                if (!window.rect().contains(area))
-                    continue;
-                seen.insert(control->objectName());
-                if (hasBlackBlock(window.copy(area), 6))
-                    return control->objectName();
+        const QString complaint = walkPanels(w.get(), [&](const QImage &window) {
+            for (const auto &control : inView(w.get(), kind)) {
+                seen.insert(control.first->objectName());
+                if (hasBlackBlock(window.copy(control.second), 6))
+                    return control.first->objectName();
             }
             return QString();
-        };
-        QCOMPARE(blackened(), QString());
-        for (const PanelRow &row : panelRows()) {
-            button(w.get(), row)->click();
-            if (qstrcmp(row.button, "menuColorMadness") == 0) {
-                for (int tab = 1; tab <= quorvane::colorTabCount; ++tab) {
-                    th::pressAt(w.get(), widget(w.get(), qPrintable(QStringLiteral("labelTab%1").arg(tab))));
-                    QCOMPARE(w->ui->tabWidget->currentIndex(), tab - 1);
-                    QCOMPARE(blackened(), QString());
-                }
-            } else {
-                QCOMPARE(blackened(), QString());
-            }
-            button(w.get(), row)->click();
-        }
-        w->lineHighOptions_function();
-        QCOMPARE(blackened(), QString());
-
+        });
+        QCOMPARE(complaint, QString());
         if (expected.isEmpty()) {
             for (QSlider *slider : w->centralWidget()->findChildren<QSlider *>())
                 if (slider->objectName() != QLatin1String("demoSlider"))
@@ -315,6 +367,51 @@ private slots:
         names.sort();
         expected.sort();
         QCOMPARE(names, expected);
+    }
+
+    // Every check box and radio button a learner can bring into view shows
+    // its box or circle, also under the see-through backgrounds of the
+    // wallpaper and game play frames and the shadow check boxes' own, where
+    // the box or circle once drew in see-through colours and vanished. All
+    // 23 check boxes come into view; of the 167 radio buttons, 125 come into
+    // view uncovered.
+    void panelIndicatorsShow_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("some");
+        QTest::newRow("check boxes") << "QCheckBox" << 23
+                                     << QStringList{"animateGradientBothGamePlay", "textShadowEnglish",
+                                                    "textShadowQuorvaneLowAbcBg", "tsGamePlayBg_2", "rainbowBoth"};
+        QTest::newRow("radio buttons") << "QRadioButton" << 125
+                                       << QStringList{"backgroundWallpaper", "borderWallpaper", "xRayColorMadnessOn",
+                                                      "xRayColorMadnessOff", "pulsateOnGamePlay", "yourEntryCm_2",
+                                                      "borderLeft", "matchThisCm"};
+    }
+    void panelIndicatorsShow()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, count);
+        QFETCH(QStringList, some);
+        auto w = openedMenu();
+        QSet<QString> seen;
+        const QString complaint = walkPanels(w.get(), [&](const QImage &window) {
+            for (const auto &control : inView(w.get(), kind)) {
+                const QRect area =
+                    indicatorArea(static_cast<QAbstractButton *>(control.first), control.second.topLeft());
+                // A shield or a picture may lie over it.
+                if (w->childAt(area.center()) != control.first)
+                    continue;
+                seen.insert(control.first->objectName());
+                if (!outlined(window, area))
+                    return control.first->objectName();
+            }
+            return QString();
+        });
+        QCOMPARE(complaint, QString());
+        for (const QString &name : some)
+            QVERIFY2(seen.contains(name), qPrintable(name));
+        QCOMPARE(seen.size(), count);
     }
 
     // Closing the Color Madness panel takes the bridges off the keyboard.

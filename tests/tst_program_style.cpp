@@ -7,6 +7,7 @@
 #include "harness.h"
 #include "program_style.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -16,6 +17,7 @@
 #include <QPalette>
 #include <QPixmapCache>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
@@ -24,8 +26,9 @@
 
 namespace {
 
-// A spin box or a slider with ticks over a white label, as the wallpaper's
-// border width spin box and its sliders lie over the colour panel; the sheet
+// A spin box, a slider with ticks, a check box or a radio button over a
+// white label, as the wallpaper frame's controls lie over the colour panel;
+// the sheet
 // goes on the control itself or, as the wallpaper frame has it, on a frame
 // holding it. Drawn by the given style, or by the application's.
 QImage controlOnWhite(const QString &kind, const QString &sheet, const QString &sheetOn, QStyle *style = nullptr)
@@ -43,6 +46,12 @@ QImage controlOnWhite(const QString &kind, const QString &sheet, const QString &
         spin->setRange(0, 1500);
         spin->setGeometry(10, 14, 55, 22);
         control.reset(spin);
+    } else if (kind == QLatin1String("check box") || kind == QLatin1String("radio button")) {
+        QAbstractButton *box = kind == QLatin1String("check box") ? static_cast<QAbstractButton *>(new QCheckBox(&holder))
+                                                                  : new QRadioButton(&holder);
+        box->setText(QStringLiteral("Border"));
+        box->setGeometry(10, 14, 93, 17);
+        control.reset(box);
     } else {
         auto *slider = new QSlider(Qt::Horizontal, &holder);
         slider->setRange(0, 10);
@@ -170,7 +179,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("sheet");
         QTest::addColumn<QString>("sheetOn");
-        for (const char *kind : {"spin box", "slider"}) {
+        for (const char *kind : {"spin box", "slider", "check box", "radio button"}) {
             QTest::newRow(qPrintable(QStringLiteral("%1, transparent").arg(QLatin1String(kind))))
                 << kind << QStringLiteral("background-color: transparent;") << "control";
             QTest::newRow(qPrintable(QStringLiteral("%1, no alpha").arg(QLatin1String(kind))))
@@ -179,10 +188,11 @@ private slots:
                 << kind << QStringLiteral("background-color:   transparent;") << "frame";
         }
     }
-    // A spin box's buttons and a slider's groove, handle and ticks under a
-    // see-through background look as without a sheet, where the unwrapped
-    // style draws the spin box buttons and the slider handle as black blocks
-    // and the ticks not at all.
+    // A spin box's buttons, a slider's groove, handle and ticks and the box
+    // or circle of a check box or radio button under a see-through
+    // background look as without a sheet, where the unwrapped style draws the
+    // spin box buttons and the slider handle as black blocks, and the ticks,
+    // the box and the circle not at all.
     void seeThroughControls()
     {
         QFETCH(QString, kind);
@@ -200,7 +210,7 @@ private slots:
         // A spin box with a border of its own is drawn by the sheet alone.
         QTest::newRow("spin box, own border") << "spin box"
                                               << QStringLiteral("background-color: transparent; border: 1px solid red;");
-        for (const char *kind : {"spin box", "slider"}) {
+        for (const char *kind : {"spin box", "slider", "check box", "radio button"}) {
             QTest::newRow(qPrintable(QStringLiteral("%1, own colour").arg(QLatin1String(kind))))
                 << kind << QStringLiteral("background-color: rgb(0, 0, 255);");
             QTest::newRow(qPrintable(QStringLiteral("%1, half see-through").arg(QLatin1String(kind))))

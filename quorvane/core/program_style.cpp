@@ -7,6 +7,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <initializer_list>
+
 namespace strovic {
 namespace {
 
@@ -32,9 +34,11 @@ bool isDialogButtonIcon(QStyle::StandardPixmap which)
 
 // A style sheet that gives a control a background and leaves the drawing of
 // its face to this style (a button without a border of the sheet's own, any
-// spin box or slider) hands the background on as the button colour and the
-// window colour: the colours this style fills button faces, spin box buttons
-// and slider handles with, and outlines them, the grooves and the ticks in.
+// spin box, slider, check box or radio button) hands the background on as
+// the button colour and the window colour: the colours this style fills
+// button faces, spin box buttons and slider handles with, and outlines them,
+// the grooves, the ticks and the boxes and circles of check boxes and radio
+// buttons in.
 bool seeThroughFace(const QStyleOption *option)
 {
     return option && option->palette.brush(QPalette::Button).style() == Qt::SolidPattern
@@ -42,9 +46,11 @@ bool seeThroughFace(const QStyleOption *option)
 }
 
 // The same option with the ordinary button and window colours, which the
-// control would have without the sheet.
+// control would have without the sheet; for a check box or a radio button
+// also the ordinary base colour its box or circle is filled with.
 template <class Option>
-Option withOrdinaryFace(const QStyleOption *option, const QWidget *widget)
+Option withOrdinaryFace(const QStyleOption *option, const QWidget *widget,
+                        std::initializer_list<QPalette::ColorRole> roles = {QPalette::Button, QPalette::Window})
 {
     Option plain;
     if (const auto *own = qstyleoption_cast<const Option *>(option))
@@ -53,7 +59,7 @@ Option withOrdinaryFace(const QStyleOption *option, const QWidget *widget)
         static_cast<QStyleOption &>(plain) = *option;
     const QPalette ordinary = QApplication::palette(widget);
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        for (QPalette::ColorRole role : {QPalette::Button, QPalette::Window})
+        for (QPalette::ColorRole role : roles)
             plain.palette.setBrush(group, role, ordinary.brush(group, role));
     return plain;
 }
@@ -72,11 +78,15 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
-        if (element != PE_PanelButtonCommand || !seeThroughFace(option)) {
+        const bool indicator = element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton;
+        if ((element != PE_PanelButtonCommand && !indicator) || !seeThroughFace(option)) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        const QStyleOptionButton plain = withOrdinaryFace<QStyleOptionButton>(option, widget);
+        const QStyleOptionButton plain =
+            indicator ? withOrdinaryFace<QStyleOptionButton>(option, widget,
+                                                             {QPalette::Button, QPalette::Window, QPalette::Base})
+                      : withOrdinaryFace<QStyleOptionButton>(option, widget);
         QProxyStyle::drawPrimitive(element, &plain, painter, widget);
     }
 

@@ -3,6 +3,7 @@
 // three panels parks) what opening brought in. And the focus clean-up that
 // the panels run.
 
+#include "face_kit.h"
 #include "harness.h"
 #include "options_kit.h"
 #include "quorvane.h"
@@ -102,22 +103,6 @@ void addPanelRows()
         QTest::newRow(panelRows().at(i).name) << i;
 }
 
-// A square of `side` pixels in which every pixel is black or nearly so.
-bool hasBlackBlock(const QImage &image, int side)
-{
-    const auto dark = [&image](int x, int y) { return QColor(image.pixel(x, y)).lightness() < 40; };
-    for (int top = 0; top + side <= image.height(); ++top)
-        for (int left = 0; left + side <= image.width(); ++left) {
-            bool all = true;
-            for (int y = top; all && y < top + side; ++y)
-                for (int x = left; all && x < left + side; ++x)
-                    all = dark(x, y);
-            if (all)
-                return true;
-        }
-    return false;
-}
-
 // Where the box of a check box or the circle of a radio button lies in the
 // window.
 QRect indicatorArea(QAbstractButton *box, const QPoint &at)
@@ -128,16 +113,6 @@ QRect indicatorArea(QAbstractButton *box, const QPoint &at)
     return box->style()
         ->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, box)
         .translated(at);
-}
-
-// Some pixel of the area is darker than the white of the panels.
-bool outlined(const QImage &window, const QRect &area)
-{
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (QColor(window.pixel(x, y)).lightness() < 215)
-                return true;
-    return false;
 }
 
 // Brings every panel, each colour page and the line highlight panel into
@@ -351,7 +326,7 @@ private slots:
         const QString complaint = walkPanels(w.get(), [&](const QImage &window) {
             for (const auto &control : inView(w.get(), kind)) {
                 seen.insert(control.first->objectName());
-                if (hasBlackBlock(window.copy(control.second), 6))
+                if (face::hasBlackBlock(window.copy(control.second)))
                     return control.first->objectName();
             }
             return QString();
@@ -403,7 +378,7 @@ private slots:
                 if (w->childAt(area.center()) != control.first)
                     continue;
                 seen.insert(control.first->objectName());
-                if (!outlined(window, area))
+                if (!face::outlined(window, area))
                     return control.first->objectName();
             }
             return QString();

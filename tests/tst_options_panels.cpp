@@ -1,7 +1,8 @@
 // The seven option panels: a menu button opens its panel onto the window and
 // closes the six others; a second press closes it; closing hides (and for
 // three panels parks) what opening brought in. And the focus clean-up that
-// the panels run.
+// the panels run, and the faces of the spin boxes, sliders, check boxes and
+// radio buttons the panels bring into view.
 
 #include "face_kit.h"
 #include "harness.h"

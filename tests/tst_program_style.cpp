@@ -1,8 +1,9 @@
 // The application's style as the program wraps it: every button box shares
 // one icon per dialog button, drawn exactly as the style's own; a push button
 // whose sheet makes its background see-through is drawn as an ordinary
-// button; everything else about the style stays as it was, and wrapping
-// twice wraps once.
+// button, and so are the faces of spin boxes, sliders, check boxes and radio
+// buttons under a see-through background; everything else about the style
+// stays as it was, and wrapping twice wraps once.
 
 #include "harness.h"
 #include "program_style.h"

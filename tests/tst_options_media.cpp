@@ -150,18 +150,19 @@ private slots:
     // Each set hides its widgets and brings all of them back; the five
     // click-blocking shields of the letter sets (members of every set) stay
     // hidden after a showing. The counts are the sets' sizes less those
-    // shields, which are hidden already.
+    // shields and the caption of Strict, the difficulty not chosen, which
+    // are hidden already.
     void nonVitalSets_data()
     {
         QTest::addColumn<QString>("set");
         QTest::addColumn<int>("newlyHidden");
         QTest::addColumn<QStringList>("members");
-        const QStringList base{"scoreboard", "options",  "checkNone", "display3", "demo1", "arrow6",
-                               "gamePlayBg", "piclabel1", "aKeysMap", "lcd",      "on",    "instructor"};
-        QTest::newRow("base") << "base" << 124 - 5 << base;
-        QTest::newRow("colour") << "colour" << 132 - 5
+        const QStringList base{"scoreboard", "options",  "checkNone", "display3", "demo1",      "arrow6",     "gamePlayBg",
+                               "piclabel1",  "aKeysMap", "lcd",       "on",       "instructor", "displaySoft"};
+        QTest::newRow("base") << "base" << 124 - 6 << base;
+        QTest::newRow("colour") << "colour" << 132 - 6
                                 << base + QStringList{"tabWidget", "frameTabShield", "optionsShield", "optionsText2"};
-        QTest::newRow("image") << "image" << 130 - 5
+        QTest::newRow("image") << "image" << 130 - 6
                                << base + QStringList{"optionsShield", "optionsArrow1", "optionsText1"};
     }
 
@@ -240,6 +241,58 @@ private slots:
         // The shield comes back through the Game Play panel's closing.
         QVERIFY(!w->ui->optionsShield->isHidden());
         QVERIFY(w->ui->optionsArrow1->isHidden());
+    }
+
+    // The two difficulty captions lie on one spot. Whichever way the
+    // non-essential widgets go and come back, only the chosen difficulty's
+    // caption comes back with them; while they are away neither shows.
+    void difficultyCaptionComesBackAlone_data()
+    {
+        QTest::addColumn<QString>("difficulty");
+        QTest::addColumn<QString>("way");
+        for (const char *difficulty : {"soft", "strict"})
+            for (const char *way : {"Hide button", "colour X-ray", "photos X-ray", "colour panel closed"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(difficulty), QLatin1String(way))))
+                    << QString::fromLatin1(difficulty) << QString::fromLatin1(way);
+    }
+    void difficultyCaptionComesBackAlone()
+    {
+        QFETCH(QString, difficulty);
+        QFETCH(QString, way);
+        auto w = th::makeMainWindow();
+        Ui::quorvane &f = *w->ui;
+        (difficulty == QLatin1String("soft") ? f.soft : f.strict)->click();
+        QLabel *const chosen = difficulty == QLatin1String("soft") ? f.displaySoft : f.displayStrict;
+        QLabel *const other = difficulty == QLatin1String("soft") ? f.displayStrict : f.displaySoft;
+        QVERIFY(!chosen->isHidden());
+        QVERIFY(other->isHidden());
+
+        w->showFrame();
+        if (way == QLatin1String("Hide button")) {
+            f.hideNonVitals->click();
+        } else if (way == QLatin1String("photos X-ray")) {
+            f.menuPhotos->click();
+            f.xRayVision->click();
+        } else {
+            f.menuColorMadness->click();
+            f.xRayColorMadnessOff->click();
+        }
+        QVERIFY(chosen->isHidden());
+        QVERIFY(other->isHidden());
+
+        if (way == QLatin1String("Hide button"))
+            f.hideNonVitals->click();
+        else if (way == QLatin1String("photos X-ray"))
+            f.xRayVision->click();
+        else if (way == QLatin1String("colour X-ray"))
+            f.xRayColorMadnessOn->click();
+        else
+            f.menuColorMadness->click();
+        QVERIFY(!f.scoreboard->isHidden());
+        QVERIFY(!f.soft->isHidden());
+        QVERIFY(!f.strict->isHidden());
+        QVERIFY(!chosen->isHidden());
+        QVERIFY(other->isHidden());
     }
 
     void aKeysMapToggles()

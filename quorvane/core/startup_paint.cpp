@@ -5,6 +5,7 @@
 #include "sounds.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QWindow>
@@ -66,6 +67,26 @@ void drawNow(QWidget &window)
             break;
         QThread::msleep(1);
     }
+}
+
+void paintNow(QWidget &window)
+{
+    // The widget's own backing store draws only once the window system has
+    // reported the window exposed, which takes a turn of the event loop on
+    // X11. A store of its own draws at once; the X server keeps the order of
+    // a client's requests, so the picture lands after the map. The widget
+    // still paints itself as usual once exposed, with the same pixels. A
+    // platform that exposes a window as it is shown has drawn it already.
+    QWindow *native = window.windowHandle();
+    if (!native || !window.isVisible() || native->isExposed())
+        return;
+    QBackingStore store(native);
+    const QRect area(QPoint(), window.size());
+    store.resize(area.size());
+    store.beginPaint(area);
+    window.render(store.paintDevice(), QPoint(), area);
+    store.endPaint();
+    store.flush(area, native);
 }
 
 void polishAfterStartScreen(quorvane &window)

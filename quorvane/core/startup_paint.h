@@ -11,6 +11,12 @@ namespace strovic {
 // waits meanwhile.
 void drawNow(QWidget &window);
 
+// Draws `window`, just shown, into its place on the screen there and then,
+// without turning the event loop: nothing queued (input, timers, posted
+// events) runs, so a constructor can show a window, have its first frame go
+// out, and carry on.
+void paintNow(QWidget &window);
+
 // Every widget asks to be polished (its style and style sheet applied) as
 // soon as it is made, so the main window's hidden widgets and the colour
 // dialogs would all be polished before the start screen could draw itself.

@@ -2,7 +2,7 @@
  * in $DISPLAY and reports how long it takes from exec to its window coming
  * up, and how much memory it holds at that moment.
  *
- *   startup_watch TITLE TIMEOUT_MS PROGRAM [ARGS...]
+ *   startup_watch [-start X,Y] TITLE TIMEOUT_MS PROGRAM [ARGS...]
  *
  * TITLE is the window's exact title ("" takes the first top-level window
  * mapped). The watcher listens on the root window for top-level windows being
@@ -15,6 +15,15 @@
  *
  * paint_cpu_ms is the CPU time the program had used when its first frame
  * was seen (in steps of the kernel's clock tick).
+ *
+ * With -start, the watcher then leaves the program a second to settle,
+ * clicks at X,Y inside that first window (its start button) and waits for
+ * the next window with the same title to be mapped and drawn, and adds:
+ *
+ *   idle_rss_kib=... next_ms=... next_rss_kib=...
+ *
+ * idle_rss_kib is the memory just before the click, next_ms the time from
+ * the click to the next window's first frame, next_rss_kib the memory then.
  *
  * The program is killed afterwards. Exit status 1 on timeout.
  */
@@ -78,6 +87,11 @@ static double cpuMs(pid_t pid)
     return (utime + stime) * 1000.0 / sysconf(_SC_CLK_TCK);
 }
 
+/* XTest, for the click; declared here since only its library, not its
+ * header, need be installed. */
+extern int XTestFakeMotionEvent(Display *, int, int, int, unsigned long);
+extern int XTestFakeButtonEvent(Display *, unsigned int, Bool, unsigned long);
+
 static int ignoreErrors(Display *d, XErrorEvent *e)
 {
     (void)d;
@@ -126,10 +140,87 @@ static unsigned long long fingerprint(Display *d, Window w, int width, int heigh
     return h | 1;
 }
 
+struct Watched {
+    Window window;
+    int width, height;
+    double mapMs, paintMs;
+    long mapRss, paintRss;
+};
+
+/* Waits for a top-level window with the title, other than `skip`, to be
+ * mapped and then to change its pixels. 0 on success, -1 on timeout or when
+ * the program ends. */
+static int watchWindow(Display *d, pid_t *pid, const char *title, Window skip, double start, double deadline,
+                       struct Watched *out)
+{
+    unsigned long long first = 0;
+    out->window = 0;
+    while (nowMs() < deadline) {
+        if (!out->window) {
+            struct pollfd p = {ConnectionNumber(d), POLLIN, 0};
+            if (!XPending(d))
+                poll(&p, 1, 20);
+            while (XPending(d) && !out->window) {
+                XEvent e;
+                XNextEvent(d, &e);
+                if (e.type != MapNotify || e.xmap.override_redirect || e.xmap.window == skip)
+                    continue;
+                const double at = nowMs();
+                if (!titleMatches(d, e.xmap.window, title))
+                    continue;
+                out->mapMs = at - start;
+                out->mapRss = rssKib(*pid);
+                out->window = e.xmap.window;
+                XWindowAttributes a;
+                if (XGetWindowAttributes(d, out->window, &a)) {
+                    out->width = a.width;
+                    out->height = a.height;
+                }
+                first = fingerprint(d, out->window, out->width, out->height);
+            }
+        } else {
+            usleep(2000);
+            const unsigned long long now = fingerprint(d, out->window, out->width, out->height);
+            if (now && now != first) {
+                out->paintMs = nowMs() - start;
+                out->paintRss = rssKib(*pid);
+                return 0;
+            }
+        }
+        if (waitpid(*pid, NULL, WNOHANG) == *pid) {
+            *pid = 0;
+            return -1;
+        }
+    }
+    return -1;
+}
+
+static void clickAt(Display *d, Window w, int x, int y)
+{
+    int rootX = 0, rootY = 0;
+    Window child;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), x, y, &rootX, &rootY, &child);
+    XTestFakeMotionEvent(d, -1, rootX, rootY, 0);
+    XSync(d, False);
+    usleep(50000);
+    XTestFakeButtonEvent(d, 1, True, 0);
+    XTestFakeButtonEvent(d, 1, False, 0);
+    XSync(d, False);
+}
+
 int main(int argc, char **argv)
 {
+    int clickX = -1, clickY = -1;
+    if (argc > 2 && strcmp(argv[1], "-start") == 0) {
+        if (sscanf(argv[2], "%d,%d", &clickX, &clickY) != 2) {
+            fprintf(stderr, "startup_watch: -start wants X,Y\n");
+            return 2;
+        }
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 4) {
-        fprintf(stderr, "usage: %s TITLE TIMEOUT_MS PROGRAM [ARGS...]\n", argv[0]);
+        fprintf(stderr, "usage: %s [-start X,Y] TITLE TIMEOUT_MS PROGRAM [ARGS...]\n", argv[0]);
         return 2;
     }
     const char *title = argv[1];
@@ -151,58 +242,30 @@ int main(int argc, char **argv)
         _exit(127);
     }
 
-    double mapMs = -1, paintMs = -1;
-    long mapRss = -1, paintRss = -1;
+    struct Watched first = {0, 0, 0, -1, -1, -1, -1};
     double paintCpu = -1;
-    Window target = 0;
-    int width = 0, height = 0;
-    unsigned long long first = 0;
     int status = 1;
-    while (nowMs() - start < timeout) {
-        if (!target) {
-            struct pollfd p = {ConnectionNumber(d), POLLIN, 0};
-            if (!XPending(d))
-                poll(&p, 1, 20);
-            while (XPending(d) && !target) {
-                XEvent e;
-                XNextEvent(d, &e);
-                if (e.type != MapNotify || e.xmap.override_redirect)
-                    continue;
-                const double at = nowMs();
-                if (!titleMatches(d, e.xmap.window, title))
-                    continue;
-                mapMs = at - start;
-                mapRss = rssKib(pid);
-                target = e.xmap.window;
-                XWindowAttributes a;
-                if (XGetWindowAttributes(d, target, &a)) {
-                    width = a.width;
-                    height = a.height;
-                }
-                first = fingerprint(d, target, width, height);
-            }
-        } else {
-            usleep(2000);
-            const unsigned long long now = fingerprint(d, target, width, height);
-            if (now && now != first) {
-                paintMs = nowMs() - start;
-                paintRss = rssKib(pid);
-                paintCpu = cpuMs(pid);
-                status = 0;
-                break;
-            }
-        }
-        if (waitpid(pid, NULL, WNOHANG) == pid) {
-            pid = 0;
-            break;
-        }
+    if (watchWindow(d, &pid, title, 0, start, start + timeout, &first) == 0) {
+        paintCpu = cpuMs(pid);
+        status = 0;
     }
+    printf("map_ms=%.1f map_rss_kib=%ld paint_ms=%.1f paint_rss_kib=%ld paint_cpu_ms=%.0f", first.mapMs, first.mapRss,
+           first.paintMs, first.paintRss, paintCpu);
+    if (clickX >= 0 && status == 0) {
+        usleep(1000000);
+        const long idleRss = rssKib(pid);
+        const double clicked = nowMs();
+        clickAt(d, first.window, clickX, clickY);
+        struct Watched next = {0, 0, 0, -1, -1, -1, -1};
+        if (watchWindow(d, &pid, title, first.window, clicked, clicked + timeout, &next) != 0)
+            status = 1;
+        printf(" idle_rss_kib=%ld next_ms=%.1f next_rss_kib=%ld", idleRss, next.paintMs, next.paintRss);
+    }
+    printf("\n");
     if (pid > 0) {
         kill(pid, SIGKILL);
         waitpid(pid, NULL, 0);
     }
-    printf("map_ms=%.1f map_rss_kib=%ld paint_ms=%.1f paint_rss_kib=%ld paint_cpu_ms=%.0f\n", mapMs, mapRss, paintMs,
-           paintRss, paintCpu);
     XCloseDisplay(d);
     return status;
 }

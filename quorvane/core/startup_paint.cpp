@@ -77,8 +77,11 @@ void paintNow(QWidget &window)
     // a client's requests, so the picture lands after the map. The widget
     // still paints itself as usual once exposed, with the same pixels. A
     // platform that exposes a window as it is shown has drawn it already.
+    // Only X11 is trusted with it: elsewhere a buffer handed over before
+    // the window is exposed may be kept past the life of this store.
     QWindow *native = window.windowHandle();
-    if (!native || !window.isVisible() || native->isExposed())
+    if (!native || !window.isVisible() || native->isExposed()
+        || QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     QBackingStore store(native);
     const QRect area(QPoint(), window.size());

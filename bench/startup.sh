@@ -29,7 +29,7 @@ title='Strovic-Typing: Russian'
 [ -x "$program" ] || { echo "no program at $program (build it first)" >&2; exit 2; }
 work=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT INT TERM
-cc -O2 -o "$work/startup_watch" bench/startup_watch.c -lX11 -l:libXtst.so.6
+cc -O2 -o "$work/startup_watch" bench/startup_watch.c -lX11 -lXext -l:libXtst.so.6
 # The start screen's start button, in the start screen.
 start_button=340,213
 

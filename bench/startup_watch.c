@@ -8,8 +8,11 @@
  * mapped). The watcher listens on the root window for top-level windows being
  * mapped, so it sees the map itself rather than polling for it, then polls
  * the window's pixels until they first change: that is the first frame the
- * program drew into it. At each of the two moments it reads the program's
- * VmRSS. Output, one line:
+ * program drew into it. A program may draw so soon after the map that the
+ * watcher's first look already shows its frame: when the pixels then stay
+ * as they are for two seconds, that first look is taken for the first
+ * frame. At each of the two moments it reads the program's VmRSS. Output,
+ * one line:
  *
  *   map_ms=... map_rss_kib=... paint_ms=... paint_rss_kib=... paint_cpu_ms=...
  *
@@ -30,12 +33,15 @@
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 
 #include <poll.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -126,17 +132,51 @@ static int titleMatches(Display *d, Window w, const char *title)
     return match;
 }
 
+/* Reads a window's pixels through shared memory where the X server offers
+ * it: a look at a new window then takes well under a millisecond instead of
+ * several, so that the look itself adds little to the times measured. */
+static XImage *shmImage;
+static XShmSegmentInfo shmInfo;
+
+static XImage *grab(Display *d, Window w, int width, int height)
+{
+    if (!XShmQueryExtension(d))
+        return XGetImage(d, w, 0, 0, width, height, AllPlanes, ZPixmap);
+    if (shmImage && (shmImage->width != width || shmImage->height != height)) {
+        XShmDetach(d, &shmInfo);
+        XDestroyImage(shmImage);
+        shmdt(shmInfo.shmaddr);
+        shmImage = NULL;
+    }
+    if (!shmImage) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(d, w, &a))
+            return NULL;
+        shmImage = XShmCreateImage(d, a.visual, a.depth, ZPixmap, NULL, &shmInfo, width, height);
+        if (!shmImage)
+            return NULL;
+        shmInfo.shmid = shmget(IPC_PRIVATE, shmImage->bytes_per_line * shmImage->height, IPC_CREAT | 0600);
+        shmInfo.shmaddr = shmImage->data = shmat(shmInfo.shmid, NULL, 0);
+        shmInfo.readOnly = False;
+        XShmAttach(d, &shmInfo);
+        XSync(d, False);
+        shmctl(shmInfo.shmid, IPC_RMID, NULL);
+    }
+    return XShmGetImage(d, w, shmImage, 0, 0, AllPlanes) ? shmImage : NULL;
+}
+
 /* A sparse fingerprint of the window's pixels (0 when it cannot be read). */
 static unsigned long long fingerprint(Display *d, Window w, int width, int height)
 {
-    XImage *img = XGetImage(d, w, 0, 0, width, height, AllPlanes, ZPixmap);
+    XImage *img = grab(d, w, width, height);
     if (!img)
         return 0;
     unsigned long long h = 1469598103934665603ULL;
     for (int y = 0; y < height; y += 3)
         for (int x = 0; x < width; x += 3)
             h = (h ^ XGetPixel(img, x, y)) * 1099511628211ULL;
-    XDestroyImage(img);
+    if (img != shmImage)
+        XDestroyImage(img);
     return h | 1;
 }
 
@@ -145,7 +185,11 @@ struct Watched {
     int width, height;
     double mapMs, paintMs;
     long mapRss, paintRss;
+    double paintCpu;
 };
+
+/* How long a window's first look must stay unchanged to count as drawn. */
+#define QUIET_MS 2000.0
 
 /* Waits for a top-level window with the title, other than `skip`, to be
  * mapped and then to change its pixels. 0 on success, -1 on timeout or when
@@ -154,6 +198,8 @@ static int watchWindow(Display *d, pid_t *pid, const char *title, Window skip, d
                        struct Watched *out)
 {
     unsigned long long first = 0;
+    double lookMs = 0, lookCpu = -1;
+    long lookRss = -1;
     out->window = 0;
     while (nowMs() < deadline) {
         if (!out->window) {
@@ -177,6 +223,9 @@ static int watchWindow(Display *d, pid_t *pid, const char *title, Window skip, d
                     out->height = a.height;
                 }
                 first = fingerprint(d, out->window, out->width, out->height);
+                lookMs = nowMs() - start;
+                lookRss = rssKib(*pid);
+                lookCpu = cpuMs(*pid);
             }
         } else {
             usleep(2000);
@@ -184,6 +233,13 @@ static int watchWindow(Display *d, pid_t *pid, const char *title, Window skip, d
             if (now && now != first) {
                 out->paintMs = nowMs() - start;
                 out->paintRss = rssKib(*pid);
+                out->paintCpu = cpuMs(*pid);
+                return 0;
+            }
+            if (first && nowMs() - start - lookMs >= QUIET_MS) {
+                out->paintMs = lookMs;
+                out->paintRss = lookRss;
+                out->paintCpu = lookCpu;
                 return 0;
             }
         }
@@ -242,21 +298,18 @@ int main(int argc, char **argv)
         _exit(127);
     }
 
-    struct Watched first = {0, 0, 0, -1, -1, -1, -1};
-    double paintCpu = -1;
+    struct Watched first = {0, 0, 0, -1, -1, -1, -1, -1};
     int status = 1;
-    if (watchWindow(d, &pid, title, 0, start, start + timeout, &first) == 0) {
-        paintCpu = cpuMs(pid);
+    if (watchWindow(d, &pid, title, 0, start, start + timeout, &first) == 0)
         status = 0;
-    }
     printf("map_ms=%.1f map_rss_kib=%ld paint_ms=%.1f paint_rss_kib=%ld paint_cpu_ms=%.0f", first.mapMs, first.mapRss,
-           first.paintMs, first.paintRss, paintCpu);
+           first.paintMs, first.paintRss, first.paintCpu);
     if (clickX >= 0 && status == 0) {
         usleep(1000000);
         const long idleRss = rssKib(pid);
         const double clicked = nowMs();
         clickAt(d, first.window, clickX, clickY);
-        struct Watched next = {0, 0, 0, -1, -1, -1, -1};
+        struct Watched next = {0, 0, 0, -1, -1, -1, -1, -1};
         if (watchWindow(d, &pid, title, first.window, clicked, clicked + timeout, &next) != 0)
             status = 1;
         printf(" idle_rss_kib=%ld next_ms=%.1f next_rss_kib=%ld", idleRss, next.paintMs, next.paintRss);

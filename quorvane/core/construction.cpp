@@ -248,8 +248,7 @@ void quorvane::construct()
 void quorvane::createSecondaryWindows()
 {
     openingWin = new openingWindow(this);
-    openingWin->show();
-    strovic::paintNow(*openingWin);
+    strovic::showPainted(*openingWin);
     instructionsWin = new instructions(this);
     selfExploreWin = new selfExplore(this);
     exploreWorldWin = new exploreWorld(this);

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
 #include <QThread>
 #include <QWindow>
 #include <QEvent>
@@ -69,25 +71,37 @@ void drawNow(QWidget &window)
     }
 }
 
-void paintNow(QWidget &window)
+void showPainted(QWidget &window)
 {
     // The widget's own backing store draws only once the window system has
     // reported the window exposed, which takes a turn of the event loop on
-    // X11. A store of its own draws at once; the X server keeps the order of
-    // a client's requests, so the picture lands after the map. The widget
-    // still paints itself as usual once exposed, with the same pixels. A
-    // platform that exposes a window as it is shown has drawn it already.
-    // Only X11 is trusted with it: elsewhere a buffer handed over before
-    // the window is exposed may be kept past the life of this store.
+    // X11. So the first frame is drawn into a picture before the window is
+    // shown and handed over through a store of its own right after the map:
+    // the X server keeps the order of a client's requests, so it lands on
+    // the mapped window. The widget still paints itself as usual once
+    // exposed, with the same pixels. Only X11 is trusted with it: elsewhere
+    // a buffer handed over before the window is exposed may be kept past
+    // the life of the store, and some platforms expose a window as it is
+    // shown, drawing it at once anyway.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        window.show();
+        return;
+    }
+    QImage frame(window.size(), QImage::Format_ARGB32_Premultiplied);
+    window.render(&frame);
+    window.show();
     QWindow *native = window.windowHandle();
-    if (!native || !window.isVisible() || native->isExposed()
-        || QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (!native || !window.isVisible() || native->isExposed() || frame.size() != window.size())
         return;
     QBackingStore store(native);
     const QRect area(QPoint(), window.size());
     store.resize(area.size());
     store.beginPaint(area);
-    window.render(store.paintDevice(), QPoint(), area);
+    {
+        QPainter painter(store.paintDevice());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, frame);
+    }
     store.endPaint();
     store.flush(area, native);
 }

@@ -11,11 +11,11 @@ namespace strovic {
 // waits meanwhile.
 void drawNow(QWidget &window);
 
-// Draws `window`, just shown, into its place on the screen there and then,
-// without turning the event loop: nothing queued (input, timers, posted
-// events) runs, so a constructor can show a window, have its first frame go
-// out, and carry on.
-void paintNow(QWidget &window);
+// Shows `window` with its first frame on the screen there and then, without
+// turning the event loop: nothing queued (input, timers, posted events)
+// runs, so a constructor can show a window, have its first frame go out,
+// and carry on.
+void showPainted(QWidget &window);
 
 // Every widget asks to be polished (its style and style sheet applied) as
 // soon as it is made, so the main window's hidden widgets and the colour

@@ -289,6 +289,12 @@ int main(int argc, char **argv)
     XSetErrorHandler(ignoreErrors);
     Window root = DefaultRootWindow(d);
     XSelectInput(d, root, SubstructureNotifyMask);
+    /* The pointer goes to the far corner, where no window comes up: left over
+     * a button (the last run's click), it would light the button up as
+     * soon as the program turns its event loop, a change of pixels that
+     * is no first frame. */
+    XWarpPointer(d, None, root, 0, 0, 0, 0, DisplayWidth(d, DefaultScreen(d)) - 1,
+                 DisplayHeight(d, DefaultScreen(d)) - 1);
     XSync(d, False);
 
     const double start = nowMs();

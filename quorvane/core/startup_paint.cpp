@@ -87,11 +87,15 @@ void showPainted(QWidget &window)
         window.show();
         return;
     }
-    QImage frame(window.size(), QImage::Format_ARGB32_Premultiplied);
+    const QSize size = window.size();
+    const qreal ratio = window.devicePixelRatioF();
+    QImage frame(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(ratio);
     window.render(&frame);
     window.show();
     QWindow *native = window.windowHandle();
-    if (!native || !window.isVisible() || native->isExposed() || frame.size() != window.size())
+    if (!native || !window.isVisible() || native->isExposed() || window.size() != size
+        || window.devicePixelRatioF() != ratio)
         return;
     QBackingStore store(native);
     const QRect area(QPoint(), window.size());

@@ -15,6 +15,7 @@
 #include <array>
 #include <vector>
 
+#include "colour_dialog_set.h"
 #include "layout.h"
 #include "shadow_groups.h"
 
@@ -116,7 +117,7 @@ public:
     bool animationEnabled = true;
     QString englishFontFamily = "font-family: Calibri;";
     QString lowercaseFontFamily;
-    QColorDialog colorDialogs[colorDialogCount];
+    ColourDialogSet<colorDialogCount> colorDialogs;
     QString finishedTextStyle = " color: white; ";
     QString finishedBgSheet = verticalGradientSheet("rgb(115, 115, 115)", ".5", "rgb(115, 115, 115)");
     QString previewRussianFont = "font-size: 20pt; font-family: 'Arial Unicode MS'; ";

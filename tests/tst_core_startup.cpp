@@ -8,9 +8,11 @@
 // constructor runs; their rows say which.
 
 #include "harness.h"
+#include "openingwindow.h"
 #include "quorvane.h"
 #include "ui_quorvane.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QSet>
 #include <QLabel>
@@ -47,6 +49,28 @@ QStringList reversed(QStringList list)
     std::reverse(list.begin(), list.end());
     return list;
 }
+
+int colourDialogCount()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return int(std::count_if(windows.cbegin(), windows.cend(),
+                             [](QWidget *window) { return qobject_cast<QColorDialog *>(window); }));
+}
+
+// Counts the colour dialogs there are when a start screen is first shown.
+class StartScreenShown : public QObject
+{
+public:
+    int colourDialogsThen = -1;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (colourDialogsThen < 0 && event->type() == QEvent::Show && qobject_cast<openingWindow *>(watched))
+            colourDialogsThen = colourDialogCount();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -91,6 +115,20 @@ private slots:
         QCOMPARE(w->maximumSize(), QSize(1211, 695));
         QCOMPARE(w->windowTitle(), QStringLiteral("Strovic-Typing: Russian"));
         QVERIFY(!w->windowIcon().isNull());
+    }
+
+    // The colour dialogs serve only the main window's options: they are
+    // made after the start screen is up, not before it, and all thirty are
+    // there once the window is built.
+    void colourDialogsAreMadeAfterTheStartScreenShows()
+    {
+        const int before = colourDialogCount();
+        StartScreenShown watch;
+        qApp->installEventFilter(&watch);
+        auto window = th::makeMainWindow();
+        qApp->removeEventFilter(&watch);
+        QCOMPARE(watch.colourDialogsThen, before);
+        QCOMPARE(colourDialogCount(), before + quorvane::colorDialogCount);
     }
 
     void visibility_data()

@@ -6,6 +6,7 @@
 #include "letter_fonts.h"
 #include "quorvane.h"
 #include "secondary_windows.h"
+#include "startup_paint.h"
 #include "ui_quorvane.h"
 #include "visibility.h"
 
@@ -247,7 +248,7 @@ void quorvane::construct()
 void quorvane::createSecondaryWindows()
 {
     openingWin = new openingWindow(this);
-    openingWin->show();
+    strovic::showPainted(*openingWin);
     instructionsWin = new instructions(this);
     selfExploreWin = new selfExplore(this);
     exploreWorldWin = new exploreWorld(this);

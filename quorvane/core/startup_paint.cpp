@@ -5,7 +5,10 @@
 #include "sounds.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
 #include <QThread>
 #include <QWindow>
 #include <QEvent>
@@ -66,6 +69,45 @@ void drawNow(QWidget &window)
             break;
         QThread::msleep(1);
     }
+}
+
+void showPainted(QWidget &window)
+{
+    // The widget's own backing store draws only once the window system has
+    // reported the window exposed, which takes a turn of the event loop on
+    // X11. So the first frame is drawn into a picture before the window is
+    // shown and handed over through a store of its own right after the map:
+    // the X server keeps the order of a client's requests, so it lands on
+    // the mapped window. The widget still paints itself as usual once
+    // exposed, with the same pixels. Only X11 is trusted with it: elsewhere
+    // a buffer handed over before the window is exposed may be kept past
+    // the life of the store, and some platforms expose a window as it is
+    // shown, drawing it at once anyway.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        window.show();
+        return;
+    }
+    const QSize size = window.size();
+    const qreal ratio = window.devicePixelRatioF();
+    QImage frame(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(ratio);
+    window.render(&frame);
+    window.show();
+    QWindow *native = window.windowHandle();
+    if (!native || !window.isVisible() || native->isExposed() || window.size() != size
+        || window.devicePixelRatioF() != ratio)
+        return;
+    QBackingStore store(native);
+    const QRect area(QPoint(), window.size());
+    store.resize(area.size());
+    store.beginPaint(area);
+    {
+        QPainter painter(store.paintDevice());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, frame);
+    }
+    store.endPaint();
+    store.flush(area, native);
 }
 
 void polishAfterStartScreen(quorvane &window)

@@ -921,6 +921,8 @@ public:
 private:
     void applyPresetBorder(int preset);
     void applyPresetBackground(int preset);
+    // Runs one step list of colour_presets.cpp.
+    void runColourPreset(int list);
     // The restyle every preset ends with, in the preset's Russian colour.
     void restylePresetLooks(const QString &russian, bool bordersOnAbcCells);
     void reapplyPresetMarks();

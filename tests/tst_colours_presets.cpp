@@ -1,6 +1,7 @@
 // The three colour presets, applied by a press on their preview labels:
 // the members they write, the sliders they move (whose handlers run), a few
-// of the labels they restyle, and that switching presets builds up nothing.
+// of the labels they restyle, the whole state of the window after each from
+// several starting states, and that switching presets builds up nothing.
 
 #include "form_lookup.h"
 #include "harness.h"

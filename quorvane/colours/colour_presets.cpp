@@ -1,10 +1,13 @@
-// The three colour presets of the keyboard. A preset moves the keys' stop,
-// type and border-width sliders as a drag would: each move runs the slider's
-// handler at once, and what that handler writes into a member the preset
-// writes afterwards is overwritten. Presets 1 and 2 come in two halves,
-// border then background; the click on the preset also leaves a marker that
-// the next click on the keys' border radio consumes.
+// The three colour presets of the keyboard. Each preset is a fixed list of
+// steps; one routine runs any of the lists. Presets 1 and 2 come in two
+// halves, border then background; the click on the preset also leaves a
+// marker that the next click on the keys' border radio consumes.
+//
+// A preset moves the keys' stop, type and border-width sliders as a drag
+// would: each move runs the slider's handler at once, and what that handler
+// writes into a member the steps after it overwrite.
 
+#include "gradient_styles.h"
 #include "quorvane.h"
 #include "restyle.h"
 #include "ui_quorvane.h"
@@ -14,155 +17,339 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include <vector>
+
 using strovic::kTransparent;
 using strovic::setSheet;
+using strovic::colours::gradientSheet;
+using strovic::colours::StopGap;
+using strovic::colours::Surface;
 
 namespace {
 
-// A repeating radial gradient from the gradient colour at 0 to the base
-// colour at .8, whatever the stop.
-QString repeatingRadialBorder(const quorvane &w)
+enum class Op {
+    Call,       // a routine of the window
+    Off,        // a rainbow mode off
+    Slider,     // a slider moved to a position, its handler run
+    TypeSlider, // a gradient type slider moved to its paired type member
+    Text,       // a text member
+    Number,     // a number member
+    Sheet,      // a sheet member made by the gradient builder
+    Copy,       // a text member given another's text
+    Looks,      // the restyle every preset ends with, in the Russian colour
+    Marks,      // the done marks of the pass put back
+    Wallpaper,  // the wallpaper shown in its colours
+};
+
+using Q = quorvane;
+using Text = QString quorvane::*;
+using Number = int quorvane::*;
+using Slider = QSlider *Ui::quorvane::*;
+
+struct Step {
+    explicit Step(Op kind) : op(kind) {}
+    Op op;
+    Slider slider = nullptr;
+    int value = 0;          // slider position, number, gradient type; with Looks, borders on the ABC cells
+    QString text;           // a text, a fixed stop, or the Russian colour
+    Text target = nullptr;  // the text member written
+    Text source = nullptr;  // what Copy reads
+    Number number = nullptr;
+    bool Q::*flag = nullptr;
+    Surface surface = Surface::Background;
+    Text gradColour = nullptr, stop = nullptr, colour = nullptr, width = nullptr;
+    StopGap gap = StopGap::Double;
+    void (quorvane::*slot)() = nullptr;
+};
+
+Step call(void (quorvane::*slot)())
 {
-    return "border-style:solid; border-width:" + w.keyBorderWidth +
-           "px; border-color: qradialgradient(spread:repeat, cx:  .5, cy:  .5, radius: .1,fx:0.5, fy:0.5,   "
-           "stop : 0 " +
-           w.keyBorderRadialGradColor + ", stop: .8 " + w.keyBorderRadialColor + ");";
+    Step s(Op::Call);
+    s.slot = slot;
+    return s;
 }
 
-QString radialBorder(const quorvane &w)
+Step off(bool Q::*flag)
 {
-    return "border-style:solid; border-width:" + w.keyBorderWidth +
-           "px; border-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, stop : 0 " +
-           w.keyBorderRadialGradColor + ", stop: " + w.keyGradStop + "  " + w.keyBorderRadialColor + ");";
+    Step s(Op::Off);
+    s.flag = flag;
+    return s;
 }
 
-QString verticalBackground(const quorvane &w)
+Step slider(Slider widget, int position)
 {
-    return "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 " + w.keyBgGradColor +
-           ", stop: 1  " + w.keyBgColor + ");";
+    Step s(Op::Slider);
+    s.slider = widget;
+    s.value = position;
+    return s;
 }
 
-QString radialBackground(const quorvane &w)
+Step typeSlider(Slider widget, Number pairedType)
 {
-    return "background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, stop : 0 " +
-           w.keyBgRadialGradColor + ", stop: " + w.keyGradStop + "  " + w.keyBgRadialColor + ");";
+    Step s(Op::TypeSlider);
+    s.slider = widget;
+    s.number = pairedType;
+    return s;
 }
 
-QString verticalFill(const QString &top, const QString &stop, const QString &bottom)
+Step text(Text member, const char *value)
 {
-    return "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 " + top + ", stop: " + stop +
-           "  " + bottom + ");";
+    Step s(Op::Text);
+    s.target = member;
+    s.text = QString::fromLatin1(value);
+    return s;
 }
 
-// Gold over black, the two presets' border colours; preset 3 has its own.
-void setKeyBorderColours(quorvane &w, const QString &gradient)
+Step number(Number member, int value)
 {
-    w.keyBorderGradColor = gradient;
-    w.keyBorderColor = QStringLiteral("black");
-    w.keyBorderRadialGradColor = gradient;
-    w.keyBorderRadialColor = QStringLiteral("black");
+    Step s(Op::Number);
+    s.number = member;
+    s.value = value;
+    return s;
 }
 
-void setKeyBackgroundColours(quorvane &w, const QString &gradient)
+// `target` takes the builder's text of `type`: `gradColour` at stop 0,
+// `colour` at `stop`, and for a border `width`.
+Step sheet(Text target, Surface surface, int type, Text gradColour, Text stop, Text colour, Text width = nullptr)
 {
-    w.keyBgColor = QStringLiteral("black");
-    w.keyBgGradColor = gradient;
-    w.keyBgRadialColor = QStringLiteral("black");
-    w.keyBgRadialGradColor = gradient;
+    Step s(Op::Sheet);
+    s.target = target;
+    s.surface = surface;
+    s.value = type;
+    s.gradColour = gradColour;
+    s.stop = stop;
+    s.colour = colour;
+    s.width = width;
+    return s;
+}
+
+// A stop written as it stands, whatever the stop member holds after the
+// slider handlers that ran since it was set; and the gap before the colour.
+Step sheet(Text target, Surface surface, int type, Text gradColour, const char *stop, Text colour,
+           Text width = nullptr, StopGap gap = StopGap::Double)
+{
+    Step s = sheet(target, surface, type, gradColour, Text{}, colour, width);
+    s.text = QString::fromLatin1(stop);
+    s.gap = gap;
+    return s;
+}
+
+Step copy(Text target, Text source)
+{
+    Step s(Op::Copy);
+    s.target = target;
+    s.source = source;
+    return s;
+}
+
+Step looks(const char *russian, bool bordersOnAbcCells)
+{
+    Step s(Op::Looks);
+    s.text = QString::fromLatin1(russian);
+    s.value = bordersOnAbcCells ? 1 : 0;
+    return s;
+}
+
+Step marks()
+{
+    return Step(Op::Marks);
+}
+
+Step wallpaper()
+{
+    return Step(Op::Wallpaper);
+}
+
+using U = Ui::quorvane;
+
+// The key colours a preset sets: `gradient` over black, the plain and the
+// radial pair alike.
+#define KEY_BORDER_COLOURS(gradient)                                                                          \
+    text(&Q::keyBorderGradColor, gradient), text(&Q::keyBorderColor, "black"),                               \
+        text(&Q::keyBorderRadialGradColor, gradient), text(&Q::keyBorderRadialColor, "black")
+#define KEY_BACKGROUND_COLOURS(gradient)                                                                      \
+    text(&Q::keyBgColor, "black"), text(&Q::keyBgGradColor, gradient), text(&Q::keyBgRadialColor, "black"),  \
+        text(&Q::keyBgRadialGradColor, gradient)
+
+// The centred radial key looks of presets 2 and 3, at the keys' stop.
+Step radialKeyBorder()
+{
+    return sheet(&Q::keyBorderSheet, Surface::Border, 4, &Q::keyBorderRadialGradColor, &Q::keyGradStop,
+                 &Q::keyBorderRadialColor, &Q::keyBorderWidth);
+}
+
+Step radialKeyBackground()
+{
+    return sheet(&Q::keyBgSheet, Surface::Background, 4, &Q::keyBgRadialGradColor, &Q::keyGradStop,
+                 &Q::keyBgRadialColor);
+}
+
+// clang-format off
+const std::vector<Step> &border1()
+{
+    static const std::vector<Step> steps{
+        call(&Q::shadowThClear), off(&Q::rainbowBorderOn),
+        KEY_BORDER_COLOURS("#ffd700"),
+        text(&Q::keyBorderWidth, "10"),
+        slider(&U::slider1, 8), text(&Q::keyGradStop, ".8"),
+        number(&Q::keyBorderGradType, 5), typeSlider(&U::hoSlider1, &Q::keyBorderGradType),
+        slider(&U::sliderBorderWidth1, 10),
+        sheet(&Q::keyBorderSheet, Surface::Border, 5, &Q::keyBorderRadialGradColor, ".8", &Q::keyBorderRadialColor,
+              &Q::keyBorderWidth, StopGap::Single),
+        copy(&Q::rainbowBorderSheet, &Q::keyBorderSheet), call(&Q::fillRainbowBorder),
+    };
+    return steps;
+}
+
+const std::vector<Step> &background1()
+{
+    static const std::vector<Step> steps{
+        off(&Q::rainbowBackgroundOn), off(&Q::rainbowEnglishOn), off(&Q::rainbowLowercaseOn),
+        off(&Q::rainbowUppercaseOn),
+        // The type slider stays on the border half's type.
+        slider(&U::slider1, 10), text(&Q::keyGradStop, "1"), number(&Q::keyBgGradType, 1),
+        KEY_BACKGROUND_COLOURS("#ffd700"),
+        sheet(&Q::keyBgSheet, Surface::Background, 1, &Q::keyBgGradColor, &Q::keyGradStop, &Q::keyBgColor),
+        text(&Q::englishTextStyle, " color: white;"), looks("color: white;", false), marks(),
+        call(&Q::fillRainbowBg), call(&Q::fillRainbowE), call(&Q::fillRainbowLow), call(&Q::fillRainbowUp),
+    };
+    return steps;
+}
+
+const std::vector<Step> &border2()
+{
+    static const std::vector<Step> steps{
+        call(&Q::shadowThClear), off(&Q::rainbowBorderOn),
+        KEY_BORDER_COLOURS("#ffd700"),
+        // The width reaches keyBorderWidth only through the width slider's
+        // handler: standing at 6 already, the width stays as it is.
+        slider(&U::sliderBorderWidth1, 6),
+        slider(&U::slider1, 8), text(&Q::keyGradStop, ".8"),
+        number(&Q::keyBorderGradType, 4), typeSlider(&U::hoSlider1, &Q::keyBorderGradType),
+        radialKeyBorder(),
+        copy(&Q::rainbowBorderSheet, &Q::keyBorderSheet), call(&Q::fillRainbowBorder),
+    };
+    return steps;
+}
+
+const std::vector<Step> &background2()
+{
+    static const std::vector<Step> steps{
+        off(&Q::rainbowBackgroundOn), off(&Q::rainbowEnglishOn), off(&Q::rainbowLowercaseOn),
+        off(&Q::rainbowUppercaseOn),
+        slider(&U::slider1, 6), text(&Q::keyGradStop, ".6"),
+        number(&Q::keyBgGradType, 4), typeSlider(&U::hoSlider1, &Q::keyBgGradType),
+        KEY_BACKGROUND_COLOURS("#ffd700"),
+        radialKeyBackground(),
+        text(&Q::englishTextStyle, " color: yellow;"), looks("color: yellow;", false), marks(),
+        call(&Q::fillRainbowBg), call(&Q::fillRainbowE), call(&Q::fillRainbowLow), call(&Q::fillRainbowUp),
+    };
+    return steps;
+}
+
+// Preset 3 is one whole: its own border colours, the key border on the ABC
+// bar cells, and a wallpaper gradient of its own.
+const std::vector<Step> &preset3()
+{
+    static const std::vector<Step> steps{
+        call(&Q::shadowThClear),
+        off(&Q::rainbowBackgroundOn), off(&Q::rainbowEnglishOn), off(&Q::rainbowLowercaseOn),
+        off(&Q::rainbowBorderOn), off(&Q::rainbowUppercaseOn),
+        slider(&U::slider1, 3), text(&Q::keyGradStop, ".3"),
+        number(&Q::keyBgGradType, 4), typeSlider(&U::hoSlider1, &Q::keyBgGradType),
+        KEY_BACKGROUND_COLOURS("blue"), KEY_BORDER_COLOURS("black"),
+        slider(&U::sliderBorderWidth1, 0), text(&Q::keyBorderWidth, "0"),
+        radialKeyBackground(), radialKeyBorder(),
+        text(&Q::englishTextStyle, " color: #65307f;"), looks("color: #00557f;", true),
+        // wallpaper
+        text(&Q::wallpaperBgGradColor, "#00557f"), text(&Q::wallpaperBgColor, "#34004f"),
+        text(&Q::wallpaperBgRadialGradColor, "#00557f"), text(&Q::wallpaperBgRadialColor, "#34004f"),
+        text(&Q::wallpaperGradStop, ".3"),
+        number(&Q::wallpaperBgGradType, 1), typeSlider(&U::hoSlider7, &Q::wallpaperBgGradType),
+        sheet(&Q::wallpaperBgSheet, Surface::Background, 1, &Q::wallpaperBgGradColor, &Q::wallpaperGradStop,
+              &Q::wallpaperBgColor),
+        wallpaper(),
+        marks(),
+        copy(&Q::rainbowBorderSheet, &Q::keyBorderSheet),
+        call(&Q::fillRainbowBg), call(&Q::fillRainbowBorder), call(&Q::fillRainbowE), call(&Q::fillRainbowLow),
+        call(&Q::fillRainbowUp),
+    };
+    return steps;
+}
+// clang-format on
+
+#undef KEY_BORDER_COLOURS
+#undef KEY_BACKGROUND_COLOURS
+
+// The lists by what the window runs: the border and background halves of
+// presets 1 and 2, then preset 3.
+enum List { Border1, Background1, Border2, Background2, Preset3 };
+
+const std::vector<Step> &steps(int list)
+{
+    const std::vector<Step> *const lists[] = {&border1(), &background1(), &border2(), &background2(), &preset3()};
+    return *lists[list];
 }
 
 } // namespace
 
 void quorvane::applyPresetBorder(int preset)
 {
-    Ui::quorvane &f = *ui;
-    shadowThClear();
-    rainbowBorderOn = false;
-    setKeyBorderColours(*this, QStringLiteral("#ffd700"));
-    if (preset == 1) {
-        keyBorderWidth = QStringLiteral("10");
-    } else {
-        // Preset 2's width reaches keyBorderWidth only through the width
-        // slider's handler: standing at 6 already, the width stays as it is.
-        f.sliderBorderWidth1->setValue(6);
-    }
-    f.slider1->setValue(8);
-    keyGradStop = QStringLiteral(".8");
-    keyBorderGradType = preset == 1 ? 5 : 4;
-    f.hoSlider1->setValue(keyBorderGradType);
-    if (preset == 1) {
-        f.sliderBorderWidth1->setValue(10);
-        keyBorderSheet = repeatingRadialBorder(*this);
-    } else {
-        keyBorderSheet = radialBorder(*this);
-    }
-    rainbowBorderSheet = keyBorderSheet;
-    fillRainbowBorder();
+    runColourPreset(preset == 1 ? Border1 : Border2);
 }
 
 void quorvane::applyPresetBackground(int preset)
 {
-    Ui::quorvane &f = *ui;
-    rainbowBackgroundOn = false;
-    rainbowEnglishOn = false;
-    rainbowLowercaseOn = false;
-    rainbowUppercaseOn = false;
-    f.slider1->setValue(preset == 1 ? 10 : 6);
-    keyGradStop = preset == 1 ? QStringLiteral("1") : QStringLiteral(".6");
-    keyBgGradType = preset == 1 ? 1 : 4;
-    // Preset 1 leaves the type slider on its border half's type.
-    if (preset == 2)
-        f.hoSlider1->setValue(4);
-    setKeyBackgroundColours(*this, QStringLiteral("#ffd700"));
-    keyBgSheet = preset == 1 ? verticalBackground(*this) : radialBackground(*this);
-    englishTextStyle = preset == 1 ? QStringLiteral(" color: white;") : QStringLiteral(" color: yellow;");
-    restylePresetLooks(preset == 1 ? QStringLiteral("color: white;") : QStringLiteral("color: yellow;"), false);
-    reapplyPresetMarks();
-    fillRainbowBg();
-    fillRainbowE();
-    fillRainbowLow();
-    fillRainbowUp();
+    runColourPreset(preset == 1 ? Background1 : Background2);
 }
 
 void quorvane::theme3_Background_function()
 {
+    runColourPreset(Preset3);
+}
+
+void quorvane::runColourPreset(int list)
+{
     Ui::quorvane &f = *ui;
-    shadowThClear();
-    rainbowBackgroundOn = false;
-    rainbowEnglishOn = false;
-    rainbowLowercaseOn = false;
-    rainbowBorderOn = false;
-    rainbowUppercaseOn = false;
-    f.slider1->setValue(3);
-    keyGradStop = QStringLiteral(".3");
-    keyBgGradType = 4;
-    f.hoSlider1->setValue(4);
-    setKeyBackgroundColours(*this, QStringLiteral("blue"));
-    setKeyBorderColours(*this, QStringLiteral("black"));
-    f.sliderBorderWidth1->setValue(0);
-    keyBorderWidth = QStringLiteral("0");
-    keyBgSheet = radialBackground(*this);
-    keyBorderSheet = radialBorder(*this);
-    englishTextStyle = QStringLiteral(" color: #65307f;");
-    restylePresetLooks(QStringLiteral("color: #00557f;"), true);
-
-    wallpaperBgGradColor = QStringLiteral("#00557f");
-    wallpaperBgColor = QStringLiteral("#34004f");
-    wallpaperBgRadialGradColor = QStringLiteral("#00557f");
-    wallpaperBgRadialColor = QStringLiteral("#34004f");
-    wallpaperGradStop = QStringLiteral(".3");
-    wallpaperBgGradType = 1;
-    f.hoSlider7->setValue(1);
-    wallpaperBgSheet = verticalFill(wallpaperBgGradColor, wallpaperGradStop, wallpaperBgColor);
-    setSheet(f.wallpaper, wallpaperBgSheet + wallpaperBorderSheet);
-
-    reapplyPresetMarks();
-    rainbowBorderSheet = keyBorderSheet;
-    fillRainbowBg();
-    fillRainbowBorder();
-    fillRainbowE();
-    fillRainbowLow();
-    fillRainbowUp();
+    for (const Step &s : steps(list)) {
+        switch (s.op) {
+        case Op::Call:
+            (this->*s.slot)();
+            break;
+        case Op::Off:
+            this->*s.flag = false;
+            break;
+        case Op::Slider:
+            (f.*s.slider)->setValue(s.value);
+            break;
+        case Op::TypeSlider:
+            (f.*s.slider)->setValue(this->*s.number);
+            break;
+        case Op::Text:
+            this->*s.target = s.text;
+            break;
+        case Op::Number:
+            this->*s.number = s.value;
+            break;
+        case Op::Sheet:
+            this->*s.target = gradientSheet(s.surface, s.value, this->*s.colour, this->*s.gradColour,
+                                            s.stop ? this->*s.stop : s.text, s.width ? this->*s.width : QString(),
+                                            s.gap);
+            break;
+        case Op::Copy:
+            this->*s.target = this->*s.source;
+            break;
+        case Op::Looks:
+            restylePresetLooks(s.text, s.value != 0);
+            break;
+        case Op::Marks:
+            reapplyPresetMarks();
+            break;
+        case Op::Wallpaper:
+            setSheet(f.wallpaper, wallpaperBgSheet + wallpaperBorderSheet);
+            break;
+        }
+    }
 }
 
 // `russian` is the preset's colour of the Russian characters; preset 3 also
@@ -179,7 +366,7 @@ void quorvane::restylePresetLooks(const QString &russian, bool bordersOnAbcCells
     lowercaseTextStyle = russian;
     gamePlayBgGradColor = QStringLiteral("transparent");
     gamePlayBgColor = QStringLiteral("transparent");
-    gamePlayBgSheet = verticalFill(gamePlayBgGradColor, gamePlayGradStop, gamePlayBgColor);
+    gamePlayBgSheet = gradientSheet(Surface::Background, 1, gamePlayBgColor, gamePlayBgGradColor, gamePlayGradStop);
     matchFieldTextStyle = QStringLiteral("color: black;");
     entryFieldTextStyle = QStringLiteral("color: black;");
 

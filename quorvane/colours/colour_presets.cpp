@@ -1,13 +1,14 @@
-// The three colour presets of the keyboard. Each preset is a fixed list of
-// steps; one routine runs any of the lists. Presets 1 and 2 come in two
-// halves, border then background; the click on the preset also leaves a
-// marker that the next click on the keys' border radio consumes.
+// The three colour presets of the keyboard, each a table of steps
+// (preset_steps.h). Presets 1 and 2 come in two halves, border then
+// background; the click on the preset also leaves a marker that the next
+// click on the keys' border radio consumes.
 //
 // A preset moves the keys' stop, type and border-width sliders as a drag
 // would: each move runs the slider's handler at once, and what that handler
 // writes into a member the steps after it overwrite.
 
 #include "gradient_styles.h"
+#include "preset_steps.h"
 #include "quorvane.h"
 #include "restyle.h"
 #include "ui_quorvane.h"
@@ -15,9 +16,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QSlider>
-
-#include <vector>
 
 using strovic::kTransparent;
 using strovic::setSheet;
@@ -27,140 +25,16 @@ using strovic::colours::Surface;
 
 namespace {
 
-enum class Op {
-    Call,       // a routine of the window
-    Off,        // a rainbow mode off
-    Slider,     // a slider moved to a position, its handler run
-    TypeSlider, // a gradient type slider moved to its paired type member
-    Text,       // a text member
-    Number,     // a number member
-    Sheet,      // a sheet member made by the gradient builder
-    Copy,       // a text member given another's text
-    Looks,      // the restyle every preset ends with, in the Russian colour
-    Marks,      // the done marks of the pass put back
-    Wallpaper,  // the wallpaper shown in its colours
-};
-
+using namespace strovic::presets;
 using Q = quorvane;
-using Text = QString quorvane::*;
-using Number = int quorvane::*;
-using Slider = QSlider *Ui::quorvane::*;
 
-struct Step {
-    explicit Step(Op kind) : op(kind) {}
-    Op op;
-    Slider slider = nullptr;
-    int value = 0;          // slider position, number, gradient type; with Looks, borders on the ABC cells
-    QString text;           // a text, a fixed stop, or the Russian colour
-    Text target = nullptr;  // the text member written
-    Text source = nullptr;  // what Copy reads
-    Number number = nullptr;
-    bool Q::*flag = nullptr;
-    Surface surface = Surface::Background;
-    Text gradColour = nullptr, stop = nullptr, colour = nullptr, width = nullptr;
-    StopGap gap = StopGap::Double;
-    void (quorvane::*slot)() = nullptr;
-};
-
-Step call(void (quorvane::*slot)())
-{
-    Step s(Op::Call);
-    s.slot = slot;
-    return s;
-}
-
-Step off(bool Q::*flag)
-{
-    Step s(Op::Off);
-    s.flag = flag;
-    return s;
-}
-
-Step slider(Slider widget, int position)
-{
-    Step s(Op::Slider);
-    s.slider = widget;
-    s.value = position;
-    return s;
-}
-
-Step typeSlider(Slider widget, Number pairedType)
-{
-    Step s(Op::TypeSlider);
-    s.slider = widget;
-    s.number = pairedType;
-    return s;
-}
-
-Step text(Text member, const char *value)
-{
-    Step s(Op::Text);
-    s.target = member;
-    s.text = QString::fromLatin1(value);
-    return s;
-}
-
-Step number(Number member, int value)
-{
-    Step s(Op::Number);
-    s.number = member;
-    s.value = value;
-    return s;
-}
-
-// `target` takes the builder's text of `type`: `gradColour` at stop 0,
-// `colour` at `stop`, and for a border `width`.
-Step sheet(Text target, Surface surface, int type, Text gradColour, Text stop, Text colour, Text width = nullptr)
-{
-    Step s(Op::Sheet);
-    s.target = target;
-    s.surface = surface;
-    s.value = type;
-    s.gradColour = gradColour;
-    s.stop = stop;
-    s.colour = colour;
-    s.width = width;
-    return s;
-}
-
-// A stop written as it stands, whatever the stop member holds after the
-// slider handlers that ran since it was set; and the gap before the colour.
-Step sheet(Text target, Surface surface, int type, Text gradColour, const char *stop, Text colour,
-           Text width = nullptr, StopGap gap = StopGap::Double)
-{
-    Step s = sheet(target, surface, type, gradColour, Text{}, colour, width);
-    s.text = QString::fromLatin1(stop);
-    s.gap = gap;
-    return s;
-}
-
-Step copy(Text target, Text source)
-{
-    Step s(Op::Copy);
-    s.target = target;
-    s.source = source;
-    return s;
-}
-
+// The restyle every preset ends with, in the Russian colour.
 Step looks(const char *russian, bool bordersOnAbcCells)
 {
-    Step s(Op::Looks);
-    s.text = QString::fromLatin1(russian);
-    s.value = bordersOnAbcCells ? 1 : 0;
-    return s;
+    return [colour = QString::fromLatin1(russian), bordersOnAbcCells](quorvane &w) {
+        w.restylePresetLooks(colour, bordersOnAbcCells);
+    };
 }
-
-Step marks()
-{
-    return Step(Op::Marks);
-}
-
-Step wallpaper()
-{
-    return Step(Op::Wallpaper);
-}
-
-using U = Ui::quorvane;
 
 // The key colours a preset sets: `gradient` over black, the plain and the
 // radial pair alike.
@@ -174,74 +48,73 @@ using U = Ui::quorvane;
 // The centred radial key looks of presets 2 and 3, at the keys' stop.
 Step radialKeyBorder()
 {
-    return sheet(&Q::keyBorderSheet, Surface::Border, 4, &Q::keyBorderRadialGradColor, &Q::keyGradStop,
+    return sheet(&Q::keyBorderSheet, Look::RadialBorder, &Q::keyBorderRadialGradColor, &Q::keyGradStop,
                  &Q::keyBorderRadialColor, &Q::keyBorderWidth);
 }
 
 Step radialKeyBackground()
 {
-    return sheet(&Q::keyBgSheet, Surface::Background, 4, &Q::keyBgRadialGradColor, &Q::keyGradStop,
-                 &Q::keyBgRadialColor);
+    return sheet(&Q::keyBgSheet, Look::Radial, &Q::keyBgRadialGradColor, &Q::keyGradStop, &Q::keyBgRadialColor);
 }
 
 // clang-format off
-const std::vector<Step> &border1()
+const Steps &border1()
 {
-    static const std::vector<Step> steps{
+    static const Steps steps{
         call(&Q::shadowThClear), off(&Q::rainbowBorderOn),
         KEY_BORDER_COLOURS("#ffd700"),
         text(&Q::keyBorderWidth, "10"),
-        slider(&U::slider1, 8), text(&Q::keyGradStop, ".8"),
-        number(&Q::keyBorderGradType, 5), typeSlider(&U::hoSlider1, &Q::keyBorderGradType),
-        slider(&U::sliderBorderWidth1, 10),
-        sheet(&Q::keyBorderSheet, Surface::Border, 5, &Q::keyBorderRadialGradColor, ".8", &Q::keyBorderRadialColor,
-              &Q::keyBorderWidth, StopGap::Single),
+        slider("slider1", 8), text(&Q::keyGradStop, ".8"),
+        number(&Q::keyBorderGradType, 5), typeSlider("hoSlider1", &Q::keyBorderGradType),
+        slider("sliderBorderWidth1", 10),
+        sheet(&Q::keyBorderSheet, Look::RepeatingRadialBorder, &Q::keyBorderRadialGradColor, ".8",
+              &Q::keyBorderRadialColor, &Q::keyBorderWidth, StopGap::Single),
         copy(&Q::rainbowBorderSheet, &Q::keyBorderSheet), call(&Q::fillRainbowBorder),
     };
     return steps;
 }
 
-const std::vector<Step> &background1()
+const Steps &background1()
 {
-    static const std::vector<Step> steps{
+    static const Steps steps{
         off(&Q::rainbowBackgroundOn), off(&Q::rainbowEnglishOn), off(&Q::rainbowLowercaseOn),
         off(&Q::rainbowUppercaseOn),
         // The type slider stays on the border half's type.
-        slider(&U::slider1, 10), text(&Q::keyGradStop, "1"), number(&Q::keyBgGradType, 1),
+        slider("slider1", 10), text(&Q::keyGradStop, "1"), number(&Q::keyBgGradType, 1),
         KEY_BACKGROUND_COLOURS("#ffd700"),
-        sheet(&Q::keyBgSheet, Surface::Background, 1, &Q::keyBgGradColor, &Q::keyGradStop, &Q::keyBgColor),
-        text(&Q::englishTextStyle, " color: white;"), looks("color: white;", false), marks(),
+        sheet(&Q::keyBgSheet, Look::Vertical, &Q::keyBgGradColor, &Q::keyGradStop, &Q::keyBgColor),
+        text(&Q::englishTextStyle, " color: white;"), looks("color: white;", false), call(&Q::reapplyPresetMarks),
         call(&Q::fillRainbowBg), call(&Q::fillRainbowE), call(&Q::fillRainbowLow), call(&Q::fillRainbowUp),
     };
     return steps;
 }
 
-const std::vector<Step> &border2()
+const Steps &border2()
 {
-    static const std::vector<Step> steps{
+    static const Steps steps{
         call(&Q::shadowThClear), off(&Q::rainbowBorderOn),
         KEY_BORDER_COLOURS("#ffd700"),
         // The width reaches keyBorderWidth only through the width slider's
         // handler: standing at 6 already, the width stays as it is.
-        slider(&U::sliderBorderWidth1, 6),
-        slider(&U::slider1, 8), text(&Q::keyGradStop, ".8"),
-        number(&Q::keyBorderGradType, 4), typeSlider(&U::hoSlider1, &Q::keyBorderGradType),
+        slider("sliderBorderWidth1", 6),
+        slider("slider1", 8), text(&Q::keyGradStop, ".8"),
+        number(&Q::keyBorderGradType, 4), typeSlider("hoSlider1", &Q::keyBorderGradType),
         radialKeyBorder(),
         copy(&Q::rainbowBorderSheet, &Q::keyBorderSheet), call(&Q::fillRainbowBorder),
     };
     return steps;
 }
 
-const std::vector<Step> &background2()
+const Steps &background2()
 {
-    static const std::vector<Step> steps{
+    static const Steps steps{
         off(&Q::rainbowBackgroundOn), off(&Q::rainbowEnglishOn), off(&Q::rainbowLowercaseOn),
         off(&Q::rainbowUppercaseOn),
-        slider(&U::slider1, 6), text(&Q::keyGradStop, ".6"),
-        number(&Q::keyBgGradType, 4), typeSlider(&U::hoSlider1, &Q::keyBgGradType),
+        slider("slider1", 6), text(&Q::keyGradStop, ".6"),
+        number(&Q::keyBgGradType, 4), typeSlider("hoSlider1", &Q::keyBgGradType),
         KEY_BACKGROUND_COLOURS("#ffd700"),
         radialKeyBackground(),
-        text(&Q::englishTextStyle, " color: yellow;"), looks("color: yellow;", false), marks(),
+        text(&Q::englishTextStyle, " color: yellow;"), looks("color: yellow;", false), call(&Q::reapplyPresetMarks),
         call(&Q::fillRainbowBg), call(&Q::fillRainbowE), call(&Q::fillRainbowLow), call(&Q::fillRainbowUp),
     };
     return steps;
@@ -249,27 +122,25 @@ const std::vector<Step> &background2()
 
 // Preset 3 is one whole: its own border colours, the key border on the ABC
 // bar cells, and a wallpaper gradient of its own.
-const std::vector<Step> &preset3()
+const Steps &preset3()
 {
-    static const std::vector<Step> steps{
-        call(&Q::shadowThClear),
-        off(&Q::rainbowBackgroundOn), off(&Q::rainbowEnglishOn), off(&Q::rainbowLowercaseOn),
-        off(&Q::rainbowBorderOn), off(&Q::rainbowUppercaseOn),
-        slider(&U::slider1, 3), text(&Q::keyGradStop, ".3"),
-        number(&Q::keyBgGradType, 4), typeSlider(&U::hoSlider1, &Q::keyBgGradType),
+    static const Steps steps{
+        call(&Q::shadowThClear), rainbowOff(),
+        slider("slider1", 3), text(&Q::keyGradStop, ".3"),
+        number(&Q::keyBgGradType, 4), typeSlider("hoSlider1", &Q::keyBgGradType),
         KEY_BACKGROUND_COLOURS("blue"), KEY_BORDER_COLOURS("black"),
-        slider(&U::sliderBorderWidth1, 0), text(&Q::keyBorderWidth, "0"),
+        slider("sliderBorderWidth1", 0), text(&Q::keyBorderWidth, "0"),
         radialKeyBackground(), radialKeyBorder(),
         text(&Q::englishTextStyle, " color: #65307f;"), looks("color: #00557f;", true),
         // wallpaper
         text(&Q::wallpaperBgGradColor, "#00557f"), text(&Q::wallpaperBgColor, "#34004f"),
         text(&Q::wallpaperBgRadialGradColor, "#00557f"), text(&Q::wallpaperBgRadialColor, "#34004f"),
         text(&Q::wallpaperGradStop, ".3"),
-        number(&Q::wallpaperBgGradType, 1), typeSlider(&U::hoSlider7, &Q::wallpaperBgGradType),
-        sheet(&Q::wallpaperBgSheet, Surface::Background, 1, &Q::wallpaperBgGradColor, &Q::wallpaperGradStop,
+        number(&Q::wallpaperBgGradType, 1), typeSlider("hoSlider7", &Q::wallpaperBgGradType),
+        sheet(&Q::wallpaperBgSheet, Look::Vertical, &Q::wallpaperBgGradColor, &Q::wallpaperGradStop,
               &Q::wallpaperBgColor),
         wallpaper(),
-        marks(),
+        call(&Q::reapplyPresetMarks),
         copy(&Q::rainbowBorderSheet, &Q::keyBorderSheet),
         call(&Q::fillRainbowBg), call(&Q::fillRainbowBorder), call(&Q::fillRainbowE), call(&Q::fillRainbowLow),
         call(&Q::fillRainbowUp),
@@ -285,9 +156,9 @@ const std::vector<Step> &preset3()
 // presets 1 and 2, then preset 3.
 enum List { Border1, Background1, Border2, Background2, Preset3 };
 
-const std::vector<Step> &steps(int list)
+const Steps &steps(int list)
 {
-    const std::vector<Step> *const lists[] = {&border1(), &background1(), &border2(), &background2(), &preset3()};
+    const Steps *const lists[] = {&border1(), &background1(), &border2(), &background2(), &preset3()};
     return *lists[list];
 }
 
@@ -310,46 +181,7 @@ void quorvane::theme3_Background_function()
 
 void quorvane::runColourPreset(int list)
 {
-    Ui::quorvane &f = *ui;
-    for (const Step &s : steps(list)) {
-        switch (s.op) {
-        case Op::Call:
-            (this->*s.slot)();
-            break;
-        case Op::Off:
-            this->*s.flag = false;
-            break;
-        case Op::Slider:
-            (f.*s.slider)->setValue(s.value);
-            break;
-        case Op::TypeSlider:
-            (f.*s.slider)->setValue(this->*s.number);
-            break;
-        case Op::Text:
-            this->*s.target = s.text;
-            break;
-        case Op::Number:
-            this->*s.number = s.value;
-            break;
-        case Op::Sheet:
-            this->*s.target = gradientSheet(s.surface, s.value, this->*s.colour, this->*s.gradColour,
-                                            s.stop ? this->*s.stop : s.text, s.width ? this->*s.width : QString(),
-                                            s.gap);
-            break;
-        case Op::Copy:
-            this->*s.target = this->*s.source;
-            break;
-        case Op::Looks:
-            restylePresetLooks(s.text, s.value != 0);
-            break;
-        case Op::Marks:
-            reapplyPresetMarks();
-            break;
-        case Op::Wallpaper:
-            setSheet(f.wallpaper, wallpaperBgSheet + wallpaperBorderSheet);
-            break;
-        }
-    }
+    strovic::presets::run(*this, steps(list));
 }
 
 // `russian` is the preset's colour of the Russian characters; preset 3 also

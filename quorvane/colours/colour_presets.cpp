@@ -36,15 +36,6 @@ Step looks(const char *russian, bool bordersOnAbcCells)
     };
 }
 
-// The key colours a preset sets: `gradient` over black, the plain and the
-// radial pair alike.
-#define KEY_BORDER_COLOURS(gradient)                                                                          \
-    text(&Q::keyBorderGradColor, gradient), text(&Q::keyBorderColor, "black"),                               \
-        text(&Q::keyBorderRadialGradColor, gradient), text(&Q::keyBorderRadialColor, "black")
-#define KEY_BACKGROUND_COLOURS(gradient)                                                                      \
-    text(&Q::keyBgColor, "black"), text(&Q::keyBgGradColor, gradient), text(&Q::keyBgRadialColor, "black"),  \
-        text(&Q::keyBgRadialGradColor, gradient)
-
 // The centred radial key looks of presets 2 and 3, at the keys' stop.
 Step radialKeyBorder()
 {
@@ -57,18 +48,35 @@ Step radialKeyBackground()
     return sheet(&Q::keyBgSheet, Look::Radial, &Q::keyBgRadialGradColor, &Q::keyGradStop, &Q::keyBgRadialColor);
 }
 
+// The border halves of presets 1 and 2, then their background halves.
 // clang-format off
 const Steps &border1()
 {
     static const Steps steps{
         call(&Q::shadowThClear), off(&Q::rainbowBorderOn),
-        KEY_BORDER_COLOURS("#ffd700"),
+        STROVIC_REGION_COLOURS(keyBorder, "#ffd700", "black"),
         text(&Q::keyBorderWidth, "10"),
         slider("slider1", 8), text(&Q::keyGradStop, ".8"),
         number(&Q::keyBorderGradType, 5), typeSlider("hoSlider1", &Q::keyBorderGradType),
         slider("sliderBorderWidth1", 10),
         sheet(&Q::keyBorderSheet, Look::RepeatingRadialBorder, &Q::keyBorderRadialGradColor, ".8",
               &Q::keyBorderRadialColor, &Q::keyBorderWidth, StopGap::Single),
+        copy(&Q::rainbowBorderSheet, &Q::keyBorderSheet), call(&Q::fillRainbowBorder),
+    };
+    return steps;
+}
+
+const Steps &border2()
+{
+    static const Steps steps{
+        call(&Q::shadowThClear), off(&Q::rainbowBorderOn),
+        STROVIC_REGION_COLOURS(keyBorder, "#ffd700", "black"),
+        // The width reaches keyBorderWidth only through the width slider's
+        // handler: standing at 6 already, the width stays as it is.
+        slider("sliderBorderWidth1", 6),
+        slider("slider1", 8), text(&Q::keyGradStop, ".8"),
+        number(&Q::keyBorderGradType, 4), typeSlider("hoSlider1", &Q::keyBorderGradType),
+        radialKeyBorder(),
         copy(&Q::rainbowBorderSheet, &Q::keyBorderSheet), call(&Q::fillRainbowBorder),
     };
     return steps;
@@ -81,26 +89,10 @@ const Steps &background1()
         off(&Q::rainbowUppercaseOn),
         // The type slider stays on the border half's type.
         slider("slider1", 10), text(&Q::keyGradStop, "1"), number(&Q::keyBgGradType, 1),
-        KEY_BACKGROUND_COLOURS("#ffd700"),
+        STROVIC_REGION_COLOURS(keyBg, "#ffd700", "black"),
         sheet(&Q::keyBgSheet, Look::Vertical, &Q::keyBgGradColor, &Q::keyGradStop, &Q::keyBgColor),
         text(&Q::englishTextStyle, " color: white;"), looks("color: white;", false), call(&Q::reapplyPresetMarks),
         call(&Q::fillRainbowBg), call(&Q::fillRainbowE), call(&Q::fillRainbowLow), call(&Q::fillRainbowUp),
-    };
-    return steps;
-}
-
-const Steps &border2()
-{
-    static const Steps steps{
-        call(&Q::shadowThClear), off(&Q::rainbowBorderOn),
-        KEY_BORDER_COLOURS("#ffd700"),
-        // The width reaches keyBorderWidth only through the width slider's
-        // handler: standing at 6 already, the width stays as it is.
-        slider("sliderBorderWidth1", 6),
-        slider("slider1", 8), text(&Q::keyGradStop, ".8"),
-        number(&Q::keyBorderGradType, 4), typeSlider("hoSlider1", &Q::keyBorderGradType),
-        radialKeyBorder(),
-        copy(&Q::rainbowBorderSheet, &Q::keyBorderSheet), call(&Q::fillRainbowBorder),
     };
     return steps;
 }
@@ -112,7 +104,7 @@ const Steps &background2()
         off(&Q::rainbowUppercaseOn),
         slider("slider1", 6), text(&Q::keyGradStop, ".6"),
         number(&Q::keyBgGradType, 4), typeSlider("hoSlider1", &Q::keyBgGradType),
-        KEY_BACKGROUND_COLOURS("#ffd700"),
+        STROVIC_REGION_COLOURS(keyBg, "#ffd700", "black"),
         radialKeyBackground(),
         text(&Q::englishTextStyle, " color: yellow;"), looks("color: yellow;", false), call(&Q::reapplyPresetMarks),
         call(&Q::fillRainbowBg), call(&Q::fillRainbowE), call(&Q::fillRainbowLow), call(&Q::fillRainbowUp),
@@ -128,13 +120,12 @@ const Steps &preset3()
         call(&Q::shadowThClear), rainbowOff(),
         slider("slider1", 3), text(&Q::keyGradStop, ".3"),
         number(&Q::keyBgGradType, 4), typeSlider("hoSlider1", &Q::keyBgGradType),
-        KEY_BACKGROUND_COLOURS("blue"), KEY_BORDER_COLOURS("black"),
+        STROVIC_REGION_COLOURS(keyBg, "blue", "black"), STROVIC_REGION_COLOURS(keyBorder, "black", "black"),
         slider("sliderBorderWidth1", 0), text(&Q::keyBorderWidth, "0"),
         radialKeyBackground(), radialKeyBorder(),
         text(&Q::englishTextStyle, " color: #65307f;"), looks("color: #00557f;", true),
         // wallpaper
-        text(&Q::wallpaperBgGradColor, "#00557f"), text(&Q::wallpaperBgColor, "#34004f"),
-        text(&Q::wallpaperBgRadialGradColor, "#00557f"), text(&Q::wallpaperBgRadialColor, "#34004f"),
+        STROVIC_REGION_COLOURS(wallpaperBg, "#00557f", "#34004f"),
         text(&Q::wallpaperGradStop, ".3"),
         number(&Q::wallpaperBgGradType, 1), typeSlider("hoSlider7", &Q::wallpaperBgGradType),
         sheet(&Q::wallpaperBgSheet, Look::Vertical, &Q::wallpaperBgGradColor, &Q::wallpaperGradStop,
@@ -148,9 +139,6 @@ const Steps &preset3()
     return steps;
 }
 // clang-format on
-
-#undef KEY_BORDER_COLOURS
-#undef KEY_BACKGROUND_COLOURS
 
 // The lists by what the window runs: the border and background halves of
 // presets 1 and 2, then preset 3.

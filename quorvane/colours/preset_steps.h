@@ -41,6 +41,13 @@ Step quietSlider(const char *widget, int position);
 Step typeSlider(const char *widget, Number pairedType);
 
 Step text(Text member, const char *value);
+// A region's colours, the plain and the radial pair alike: `gradient` at
+// stop 0, `colour` at the stop; e.g. (keyBg, "#ffd700", "black").
+#define STROVIC_REGION_COLOURS(prefix, gradient, colour)                                                       \
+    strovic::presets::text(&quorvane::prefix##GradColor, gradient),                                           \
+        strovic::presets::text(&quorvane::prefix##Color, colour),                                              \
+        strovic::presets::text(&quorvane::prefix##RadialGradColor, gradient),                                  \
+        strovic::presets::text(&quorvane::prefix##RadialColor, colour)
 Step number(Number member, int value);
 // `target` takes the text `source` holds when the step runs.
 Step copy(Text target, Text source);

@@ -211,8 +211,7 @@ const Steps &theme2()
         shadow(Group::EvenKeys, true, {}, "#aa0000", "background-color: #aa0000;"),
         textColours("color: black;"),
         // key background
-        text(&Q::keyBgGradColor, "#aa0000"), text(&Q::keyBgColor, "black"),
-        text(&Q::keyBgRadialGradColor, "#aa0000"), text(&Q::keyBgRadialColor, "black"),
+        STROVIC_REGION_COLOURS(keyBg, "#aa0000", "black"),
         number(&Q::keyBgGradType, 4), text(&Q::keyGradStop, "1"), typeSlider("hoSlider1", &Q::keyBgGradType),
         sheet(&Q::keyBgSheet, Look::Radial, &Q::keyBgRadialGradColor, &Q::keyGradStop, &Q::keyBgRadialColor),
         text(&Q::keyBorderSheet, "border: none;"),
@@ -227,8 +226,7 @@ const Steps &theme2()
               &Q::wallpaperBorderColor, &Q::wallpaperBorderWidth),
         wallpaper(), restyle(RestyleSet::KeyPreviews),
         // game play
-        text(&Q::gamePlayBgGradColor, "#aa0000"), text(&Q::gamePlayBgColor, "black"),
-        text(&Q::gamePlayBgRadialGradColor, "#aa0000"), text(&Q::gamePlayBgRadialColor, "black"),
+        STROVIC_REGION_COLOURS(gamePlayBg, "#aa0000", "black"),
         text(&Q::gamePlayGradStop, "1"),
         number(&Q::gamePlayBgGradType, 4), typeSlider("hoSlider27", &Q::gamePlayBgGradType),
         sheet(&Q::gamePlayBgSheet, Look::Radial, &Q::gamePlayBgRadialGradColor, &Q::gamePlayGradStop,
@@ -249,8 +247,7 @@ const Steps &theme2()
         restyle(RestyleSet::MouseoverPreviews),
         // highlight
         text(&Q::highlightEnglishTextStyle, "color: #ffd700;"), text(&Q::highlightRussianTextStyle, "color: #ffd700;"),
-        text(&Q::highlightBgGradColor, "#ffd700"), text(&Q::highlightBgColor, "black"),
-        text(&Q::highlightBgRadialGradColor, "#ffd700"), text(&Q::highlightBgRadialColor, "black"),
+        STROVIC_REGION_COLOURS(highlightBg, "#ffd700", "black"),
         text(&Q::highlightGradStop, ".7"), text(&Q::highlightBorderSheet, "border: none;"),
         number(&Q::highlightBgGradType, 4), typeSlider("hoSlider4", &Q::highlightBgGradType),
         sheet(&Q::highlightBgSheet, Look::Radial, &Q::highlightBgRadialGradColor, &Q::highlightGradStop,
@@ -314,8 +311,7 @@ const Steps &theme3()
         restyle(RestyleSet::KeypressPreview),
         // finished
         text(&Q::finishedTextStyle, "color: black;"),
-        text(&Q::finishedBgGradColor, "#fefefe"), text(&Q::finishedBgColor, "#3e3e3e"),
-        text(&Q::finishedBgRadialGradColor, "#fefefe"), text(&Q::finishedBgRadialColor, "#3e3e3e"),
+        STROVIC_REGION_COLOURS(finishedBg, "#fefefe", "#3e3e3e"),
         slider("hoSlider5", 4), text(&Q::finishedGradStop, ".5"), slider("slider5", 5),
         sheet(&Q::finishedBgSheet, Look::Radial, &Q::finishedBgRadialGradColor, &Q::finishedGradStop,
               &Q::finishedBgRadialColor),
@@ -382,14 +378,12 @@ const Steps &theme4()
         shadow(Group::EvenKeys, true, {}, "#e60000", "background-color: #e60000;"),
         textColours("color: #00d3d3;"),
         // key background
-        text(&Q::keyBgGradColor, "#00d3d3"), text(&Q::keyBgColor, "#00d3d3"),
-        text(&Q::keyBgRadialGradColor, "#00d3d3"), text(&Q::keyBgRadialColor, "#00d3d3"),
+        STROVIC_REGION_COLOURS(keyBg, "#00d3d3", "#00d3d3"),
         number(&Q::keyBgGradType, 0), text(&Q::keyGradStop, "0"), typeSlider("hoSlider1", &Q::keyBgGradType),
         sheet(&Q::keyBgSheet, Look::Radial, &Q::keyBgRadialGradColor, &Q::keyGradStop, &Q::keyBgRadialColor),
         text(&Q::keyBorderSheet, "border: none;"),
         // wallpaper
-        text(&Q::wallpaperBgGradColor, "#00d3d3"), text(&Q::wallpaperBgColor, "#00d3d3"),
-        text(&Q::wallpaperBgRadialGradColor, "#00d3d3"), text(&Q::wallpaperBgRadialColor, "#00d3d3"),
+        STROVIC_REGION_COLOURS(wallpaperBg, "#00d3d3", "#00d3d3"),
         number(&Q::wallpaperBgGradType, 0), text(&Q::wallpaperGradStop, "0"),
         typeSlider("hoSlider7", &Q::wallpaperBgGradType),
         sheet(&Q::wallpaperBgSheet, Look::Diagonal, &Q::wallpaperBgGradColor, &Q::wallpaperGradStop, &Q::wallpaperBgColor),
@@ -399,8 +393,7 @@ const Steps &theme4()
               &Q::wallpaperBorderColor, &Q::wallpaperBorderWidth),
         wallpaper(), restyle(RestyleSet::KeyPreviewsNoBorder),
         // game play
-        text(&Q::gamePlayBgGradColor, "#00d3d3"), text(&Q::gamePlayBgColor, "#00d3d3"),
-        text(&Q::gamePlayBgRadialGradColor, "#00d3d3"), text(&Q::gamePlayBgRadialColor, "#00d3d3"),
+        STROVIC_REGION_COLOURS(gamePlayBg, "#00d3d3", "#00d3d3"),
         text(&Q::gamePlayGradStop, "0"),
         number(&Q::gamePlayBgGradType, 0), typeSlider("hoSlider27", &Q::gamePlayBgGradType),
         sheet(&Q::gamePlayBgSheet, Look::Radial, &Q::gamePlayBgRadialGradColor, &Q::gamePlayGradStop,
@@ -423,8 +416,7 @@ const Steps &theme4()
         restyle(RestyleSet::MouseoverPreviews),
         // highlight
         text(&Q::highlightEnglishTextStyle, "color: #00d3d3;"), text(&Q::highlightRussianTextStyle, "color: #00d3d3;"),
-        text(&Q::highlightBgGradColor, "#00d3d3"), text(&Q::highlightBgColor, "#e60000"),
-        text(&Q::highlightBgRadialGradColor, "#00d3d3"), text(&Q::highlightBgRadialColor, "#e60000"),
+        STROVIC_REGION_COLOURS(highlightBg, "#00d3d3", "#e60000"),
         text(&Q::highlightGradStop, "1"), text(&Q::highlightBorderSheet, "border: none;"),
         number(&Q::highlightBgGradType, 4), typeSlider("hoSlider4", &Q::highlightBgGradType),
         sheet(&Q::highlightBgSheet, Look::Radial, &Q::highlightBgRadialGradColor, &Q::highlightGradStop,

@@ -22,10 +22,11 @@ using strovic::setSheet;
 using strovic::colours::gradientSheet;
 using strovic::colours::StopGap;
 using strovic::colours::Surface;
+namespace presets = strovic::presets;
 
+namespace strovic::presets {
 namespace {
 
-using namespace strovic::presets;
 using Q = quorvane;
 
 // The restyle every preset ends with, in the Russian colour.
@@ -144,32 +145,33 @@ const Steps &preset3()
 // presets 1 and 2, then preset 3.
 enum List { Border1, Background1, Border2, Background2, Preset3 };
 
-const Steps &steps(int list)
+const Steps &colourPresetSteps(int list)
 {
     const Steps *const lists[] = {&border1(), &background1(), &border2(), &background2(), &preset3()};
     return *lists[list];
 }
 
 } // namespace
+} // namespace strovic::presets
 
 void quorvane::applyPresetBorder(int preset)
 {
-    runColourPreset(preset == 1 ? Border1 : Border2);
+    runColourPreset(preset == 1 ? presets::Border1 : presets::Border2);
 }
 
 void quorvane::applyPresetBackground(int preset)
 {
-    runColourPreset(preset == 1 ? Background1 : Background2);
+    runColourPreset(preset == 1 ? presets::Background1 : presets::Background2);
 }
 
 void quorvane::theme3_Background_function()
 {
-    runColourPreset(Preset3);
+    runColourPreset(presets::Preset3);
 }
 
 void quorvane::runColourPreset(int list)
 {
-    strovic::presets::run(*this, steps(list));
+    presets::run(*this, presets::colourPresetSteps(list));
 }
 
 // `russian` is the preset's colour of the Russian characters; preset 3 also

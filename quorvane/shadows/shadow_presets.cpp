@@ -27,10 +27,10 @@ namespace shadows = strovic::shadows;
 using shadows::Corner;
 using shadows::Group;
 using shadows::GroupStep;
+namespace presets = strovic::presets;
 
+namespace strovic::presets {
 namespace {
-
-using namespace strovic::presets;
 
 enum class RestyleSet {
     KeyPreviews,
@@ -443,6 +443,7 @@ const Steps &theme4()
 #undef PANEL_CORNERS
 
 } // namespace
+} // namespace strovic::presets
 
 void quorvane::shadowTh1()
 {
@@ -466,14 +467,16 @@ void quorvane::shadowTh4()
 
 void quorvane::runShadowPreset(int preset)
 {
-    const Steps *const presets[] = {&theme1(), &theme2(), &theme3(), &theme4()};
+    const presets::Steps *const themes[] = {&presets::theme1(), &presets::theme2(), &presets::theme3(),
+                                            &presets::theme4()};
     if (preset < 1 || preset > 4)
         return;
-    strovic::presets::run(*this, *presets[preset - 1]);
+    presets::run(*this, *themes[preset - 1]);
 }
 
 void quorvane::restyleForPreset(int set)
 {
+    using presets::RestyleSet;
     using strovic::setSheet;
     Ui::quorvane &f = *ui;
     const QString clear = QStringLiteral("background-color: transparent;");

@@ -41,8 +41,8 @@ enum class RestyleSet {
     GameBoxes,
 };
 
-// The group steps that follow make the shadows, once, with every setting
-// in place.
+// A shadow distance slider moved without re-applying its group: the group
+// steps that follow make the shadows, once, with every setting in place.
 Step distance(const char *widget, int position)
 {
     return quietSlider(widget, position);
@@ -72,6 +72,7 @@ Step textColours(const char *colour)
     };
 }
 
+// The previews (or the game boxes) of `set` in their region's sheets.
 Step restyle(RestyleSet set)
 {
     return [set](quorvane &w) { w.restyleForPreset(int(set)); };

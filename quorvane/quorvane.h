@@ -918,13 +918,15 @@ public:
     // OK of a rainbow dialog: each target whose radio is checked paints from
     // now on; the border only through the first dialog.
     void switchOnCheckedRainbowTargets(bool withBorder);
+    // The restyle every preset ends with, in the preset's Russian colour.
+    void restylePresetLooks(const QString &russian, bool bordersOnAbcCells);
+    void reapplyPresetMarks();
 
 private:
     void applyPresetBorder(int preset);
     void applyPresetBackground(int preset);
-    // The restyle every preset ends with, in the preset's Russian colour.
-    void restylePresetLooks(const QString &russian, bool bordersOnAbcCells);
-    void reapplyPresetMarks();
+    // Runs one step list of colour_presets.cpp.
+    void runColourPreset(int list);
 
     // ---- Keyboard input, key press feedback and key states ---------------
     // Every per-character family below is one routine that takes the
@@ -1392,6 +1394,8 @@ public slots:
 private:
     // Runs the step list of preset 1..4.
     void runShadowPreset(int preset);
+
+public:
     void restyleForPreset(int set);
     // The keys, the ABC bar and the home-row marks in the preset's look; the
     // done marks and golden highlight before or after the home-row marks.

@@ -1,15 +1,23 @@
 // The three colour presets, applied by a press on their preview labels:
 // the members they write, the sliders they move (whose handlers run), a few
-// of the labels they restyle, and that switching presets builds up nothing.
+// of the labels they restyle, the whole state of the window after each from
+// several starting states, and that switching presets builds up nothing.
 
 #include "form_lookup.h"
 #include "harness.h"
 #include "quorvane.h"
+#include "themes_kit.h"
 #include "ui_quorvane.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QGraphicsDropShadowEffect>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+
+#include <functional>
 
 namespace {
 
@@ -43,6 +51,190 @@ const QString kPreset3Border = QStringLiteral(
 const QString kPreset3Background = QStringLiteral(
     "background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, stop : 0 blue, "
     "stop: .3  black);");
+
+// ---- The whole state after a preset ----------------------------------------
+
+QString escaped(QString text)
+{
+    return text.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('\n'), QLatin1String("\\n"))
+        .replace(QLatin1Char('\t'), QLatin1String("\\t"));
+}
+
+// Everything a colour preset may change, by what it is: the style sheet,
+// value, check state and drop shadow of every widget of the form, every
+// member a keyboard or a paint theme stores, the settings a theme load
+// restores, and the markers the presets leave for the border radio.
+QMap<QString, QString> stateOf(quorvane &w)
+{
+    QMap<QString, QString> state;
+    for (int i = 0; i < Ui::quorvane::entryCount(); ++i) {
+        const Ui::quorvane::Entry &e = Ui::quorvane::entries()[i];
+        const QString name = QString::fromLatin1(e.name);
+        QWidget *widget = e.load(*w.ui);
+        state.insert("sheet:" + name, widget->styleSheet());
+        if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
+            state.insert("value:" + name, QString::number(slider->value()));
+        if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
+            state.insert("value:" + name, spin->text());
+        if (auto *button = qobject_cast<QAbstractButton *>(widget); button && button->isCheckable())
+            state.insert("checked:" + name, QString::number(int(button->isChecked())));
+        QString effect = QStringLiteral("none");
+        if (auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(widget->graphicsEffect()))
+            effect = QStringLiteral("shadow %1 %2 %3 %4")
+                         .arg(shadow->xOffset())
+                         .arg(shadow->yOffset())
+                         .arg(shadow->blurRadius())
+                         .arg(shadow->color().name(QColor::HexArgb));
+        else if (widget->graphicsEffect())
+            effect = QString::fromLatin1(widget->graphicsEffect()->metaObject()->className());
+        state.insert("effect:" + name, effect);
+    }
+    for (const tk::Named &n : tk::keyboardFormat())
+        state.insert(QStringLiteral("member:") + QLatin1String(n.name), w.*n.member);
+    for (int line = 1; line <= 279; ++line)
+        state.insert(QStringLiteral("paint:line%1").arg(line), tk::paintLine(w, line));
+    const QList<int> settings = tk::loadedSettings(w);
+    for (int i = 0; i < settings.size(); ++i)
+        state.insert(QStringLiteral("setting:%1").arg(i), QString::number(settings[i]));
+    state.insert("member:theme1BorderPending", w.theme1BorderPending);
+    state.insert("member:theme2BorderPending", w.theme2BorderPending);
+    state.insert("member:rainbowBorderSheet", w.rainbowBorderSheet);
+    state.insert("member:wallpaperBgGradType", QString::number(w.wallpaperBgGradType));
+    state.insert("member:gamePlayBgGradType", QString::number(w.gamePlayBgGradType));
+    return state;
+}
+
+// What of `state` differs from a fresh window's, the values escaped. What a
+// preset leaves as a fresh window has it is pinned by the starting states
+// that are not fresh.
+using Changes = QMap<QString, QString>;
+
+Changes changedFrom(const QMap<QString, QString> &fresh, const QMap<QString, QString> &state)
+{
+    Changes changes;
+    for (auto it = state.cbegin(); it != state.cend(); ++it)
+        if (fresh.value(it.key()) != it.value())
+            changes.insert(it.key(), escaped(it.value()));
+    return changes;
+}
+
+struct Action {
+    const char *name;
+    std::function<void(quorvane &)> run;
+    bool record; // the state after it is compared
+};
+
+Action preset(const char *label)
+{
+    return {label, [label](quorvane &w) { pressPreset(w, label); }, true};
+}
+
+// The starting states: fresh, after a shadow preset, after another colour
+// preset, with the keys' border target chosen (whose next click finishes a
+// preset's border), and during a pass with finished marks, the golden
+// highlight and the game fields' captions on.
+const QList<QPair<const char *, QList<Action>>> &scenarios()
+{
+    static const QList<QPair<const char *, QList<Action>>> list{
+        {"fresh 1", {preset("theme1")}},
+        {"fresh 2", {preset("theme2")}},
+        {"fresh 3", {preset("theme3")}},
+        {"after shadow preset 2",
+         {{"shadow preset 2", [](quorvane &w) { w.shadowTh2(); }, false}, preset("theme1"), preset("theme3"),
+          preset("theme2")}},
+        {"after shadow preset 4",
+         {{"shadow preset 4", [](quorvane &w) { w.shadowTh4(); }, false}, preset("theme2"), preset("theme1"),
+          preset("theme3")}},
+        {"border target",
+         {{"border radio", [](quorvane &w) { w.ui->borderLeft->click(); }, true}, preset("theme1"),
+          {"border radio", [](quorvane &w) { w.ui->borderLeft->click(); }, true}, preset("theme3"),
+          preset("theme2"), {"border radio", [](quorvane &w) { w.ui->borderLeft->click(); }, true}}},
+        {"during a pass",
+         {{"marks, highlight, captions",
+           [](quorvane &w) {
+               w.ui->gamePlayCb->setChecked(true);
+               w.ui->matchThisCm->setChecked(true);
+               w.ui->rbAll->setChecked(true);
+               w.ui->rbForward_2->setChecked(true);
+               w.forwardIndex = 5;
+               w.correctCount = 3;
+               w.goldenHighlightOn = true;
+           },
+           false},
+          preset("theme2"), preset("theme3"), preset("theme1")}},
+        {"during a reverse pass",
+         {{"reverse marks",
+           [](quorvane &w) {
+               w.ui->rbConsonants->setChecked(true);
+               w.ui->rbReverse_2->setChecked(true);
+               w.reverseIndex = 60;
+               w.correctCount = 2;
+           },
+           false},
+          preset("theme1"), preset("theme3")}},
+    };
+    return list;
+}
+
+// The changes after every recorded action of every scenario, by
+// "scenario / step action".
+QMap<QString, Changes> presetStates()
+{
+    QMap<QString, Changes> sections;
+    for (const auto &scenario : scenarios()) {
+        auto w = th::makeMainWindow();
+        const QMap<QString, QString> fresh = stateOf(*w);
+        int step = 0;
+        for (const Action &action : scenario.second) {
+            action.run(*w);
+            ++step;
+            if (action.record)
+                sections.insert(QStringLiteral("%1 / %2 %3").arg(scenario.first).arg(step).arg(action.name),
+                                changedFrom(fresh, stateOf(*w)));
+        }
+    }
+    return sections;
+}
+
+// The fixture's form: "# section" opens a section; "= value" gives the
+// (escaped) value that the names on the indented lines after it have. A
+// name "kind:prefix{1-3,7}suffix" stands for kind:prefix1suffix ..
+// kind:prefix3suffix and kind:prefix7suffix.
+QMap<QString, Changes> parseStates(const QList<QByteArray> &lines)
+{
+    QMap<QString, Changes> sections;
+    QString section;
+    QString value;
+    for (const QByteArray &raw : lines) {
+        const QString line = QString::fromUtf8(raw);
+        if (line.startsWith(QLatin1String("# "))) {
+            section = line.mid(2);
+            sections.insert(section, {});
+            continue;
+        }
+        if (line.startsWith(QLatin1String("= "))) {
+            value = line.mid(2);
+            continue;
+        }
+        for (const QString &name : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const int open = name.indexOf(QLatin1Char('{'));
+            if (open < 0) {
+                sections[section].insert(name, value);
+                continue;
+            }
+            const int close = name.indexOf(QLatin1Char('}'), open);
+            const QString prefix = name.left(open);
+            const QString suffix = name.mid(close + 1);
+            for (const QString &range : name.mid(open + 1, close - open - 1).split(QLatin1Char(','))) {
+                const QStringList ends = range.split(QLatin1Char('-'));
+                for (int n = ends.first().toInt(); n <= ends.last().toInt(); ++n)
+                    sections[section].insert(prefix + QString::number(n) + suffix, value);
+            }
+        }
+    }
+    return sections;
+}
 
 } // namespace
 
@@ -182,6 +374,30 @@ private slots:
         QCOMPARE(w->keyGradStop, QStringLiteral(".8"));
         QCOMPARE(w->keyBorderGradType, 5);
         QCOMPARE(w->ui->hoSlider1->value(), 5);
+    }
+
+    // Every style sheet, value, check state and shadow of the form and every
+    // theme member after each preset, from several starting states, against
+    // tests/fixtures/colour_preset_states.txt. That file was recorded once
+    // from the presets as they were written branch by branch, before they
+    // became step tables, and is literal data since: a preset that changes
+    // any byte of its outcome fails here.
+    void presetOutcomeIsPinned()
+    {
+        const QMap<QString, Changes> expected = parseStates(tk::fixtureLines("colour_preset_states.txt"));
+        const QMap<QString, Changes> actual = presetStates();
+        QCOMPARE(actual.keys(), expected.keys());
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            const Changes &got = actual.value(it.key());
+            QStringList wrong;
+            for (auto e = it.value().cbegin(); e != it.value().cend(); ++e)
+                if (got.value(e.key(), QStringLiteral("<as fresh>")) != e.value())
+                    wrong << e.key() + ": expected " + e.value() + "\n    found " + got.value(e.key(), "<as fresh>");
+            for (auto g = got.cbegin(); g != got.cend(); ++g)
+                if (!it.value().contains(g.key()))
+                    wrong << g.key() + ": expected <as fresh>\n    found " + g.value();
+            QVERIFY2(wrong.isEmpty(), qPrintable(it.key() + '\n' + wrong.mid(0, 8).join('\n')));
+        }
     }
 
     // Switching presets a thousand times leaves as many objects under the

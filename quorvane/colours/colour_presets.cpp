@@ -1,10 +1,14 @@
-// The three colour presets of the keyboard. A preset moves the keys' stop,
-// type and border-width sliders as a drag would: each move runs the slider's
-// handler at once, and what that handler writes into a member the preset
-// writes afterwards is overwritten. Presets 1 and 2 come in two halves,
-// border then background; the click on the preset also leaves a marker that
-// the next click on the keys' border radio consumes.
+// The three colour presets of the keyboard, each a table of steps
+// (preset_steps.h). Presets 1 and 2 come in two halves, border then
+// background; the click on the preset also leaves a marker that the next
+// click on the keys' border radio consumes.
+//
+// A preset moves the keys' stop, type and border-width sliders as a drag
+// would: each move runs the slider's handler at once, and what that handler
+// writes into a member the steps after it overwrite.
 
+#include "gradient_styles.h"
+#include "preset_steps.h"
 #include "quorvane.h"
 #include "restyle.h"
 #include "ui_quorvane.h"
@@ -12,157 +16,162 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QSlider>
 
 using strovic::kTransparent;
 using strovic::setSheet;
+using strovic::colours::gradientSheet;
+using strovic::colours::StopGap;
+using strovic::colours::Surface;
+namespace presets = strovic::presets;
 
+namespace strovic::presets {
 namespace {
 
-// A repeating radial gradient from the gradient colour at 0 to the base
-// colour at .8, whatever the stop.
-QString repeatingRadialBorder(const quorvane &w)
+using Q = quorvane;
+
+// The restyle every preset ends with, in the Russian colour.
+Step looks(const char *russian, bool bordersOnAbcCells)
 {
-    return "border-style:solid; border-width:" + w.keyBorderWidth +
-           "px; border-color: qradialgradient(spread:repeat, cx:  .5, cy:  .5, radius: .1,fx:0.5, fy:0.5,   "
-           "stop : 0 " +
-           w.keyBorderRadialGradColor + ", stop: .8 " + w.keyBorderRadialColor + ");";
+    return [colour = QString::fromLatin1(russian), bordersOnAbcCells](quorvane &w) {
+        w.restylePresetLooks(colour, bordersOnAbcCells);
+    };
 }
 
-QString radialBorder(const quorvane &w)
+// The centred radial key looks of presets 2 and 3, at the keys' stop.
+Step radialKeyBorder()
 {
-    return "border-style:solid; border-width:" + w.keyBorderWidth +
-           "px; border-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, stop : 0 " +
-           w.keyBorderRadialGradColor + ", stop: " + w.keyGradStop + "  " + w.keyBorderRadialColor + ");";
+    return sheet(&Q::keyBorderSheet, Look::RadialBorder, &Q::keyBorderRadialGradColor, &Q::keyGradStop,
+                 &Q::keyBorderRadialColor, &Q::keyBorderWidth);
 }
 
-QString verticalBackground(const quorvane &w)
+Step radialKeyBackground()
 {
-    return "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 " + w.keyBgGradColor +
-           ", stop: 1  " + w.keyBgColor + ");";
+    return sheet(&Q::keyBgSheet, Look::Radial, &Q::keyBgRadialGradColor, &Q::keyGradStop, &Q::keyBgRadialColor);
 }
 
-QString radialBackground(const quorvane &w)
+// The border halves of presets 1 and 2, then their background halves.
+// clang-format off
+const Steps &border1()
 {
-    return "background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, stop : 0 " +
-           w.keyBgRadialGradColor + ", stop: " + w.keyGradStop + "  " + w.keyBgRadialColor + ");";
+    static const Steps steps{
+        call(&Q::shadowThClear), off(&Q::rainbowBorderOn),
+        STROVIC_REGION_COLOURS(keyBorder, "#ffd700", "black"),
+        text(&Q::keyBorderWidth, "10"),
+        slider("slider1", 8), text(&Q::keyGradStop, ".8"),
+        number(&Q::keyBorderGradType, 5), typeSlider("hoSlider1", &Q::keyBorderGradType),
+        slider("sliderBorderWidth1", 10),
+        sheet(&Q::keyBorderSheet, Look::RepeatingRadialBorder, &Q::keyBorderRadialGradColor, ".8",
+              &Q::keyBorderRadialColor, &Q::keyBorderWidth, StopGap::Single),
+        copy(&Q::rainbowBorderSheet, &Q::keyBorderSheet), call(&Q::fillRainbowBorder),
+    };
+    return steps;
 }
 
-QString verticalFill(const QString &top, const QString &stop, const QString &bottom)
+const Steps &border2()
 {
-    return "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 " + top + ", stop: " + stop +
-           "  " + bottom + ");";
+    static const Steps steps{
+        call(&Q::shadowThClear), off(&Q::rainbowBorderOn),
+        STROVIC_REGION_COLOURS(keyBorder, "#ffd700", "black"),
+        // The width reaches keyBorderWidth only through the width slider's
+        // handler: standing at 6 already, the width stays as it is.
+        slider("sliderBorderWidth1", 6),
+        slider("slider1", 8), text(&Q::keyGradStop, ".8"),
+        number(&Q::keyBorderGradType, 4), typeSlider("hoSlider1", &Q::keyBorderGradType),
+        radialKeyBorder(),
+        copy(&Q::rainbowBorderSheet, &Q::keyBorderSheet), call(&Q::fillRainbowBorder),
+    };
+    return steps;
 }
 
-// Gold over black, the two presets' border colours; preset 3 has its own.
-void setKeyBorderColours(quorvane &w, const QString &gradient)
+const Steps &background1()
 {
-    w.keyBorderGradColor = gradient;
-    w.keyBorderColor = QStringLiteral("black");
-    w.keyBorderRadialGradColor = gradient;
-    w.keyBorderRadialColor = QStringLiteral("black");
+    static const Steps steps{
+        off(&Q::rainbowBackgroundOn), off(&Q::rainbowEnglishOn), off(&Q::rainbowLowercaseOn),
+        off(&Q::rainbowUppercaseOn),
+        // The type slider stays on the border half's type.
+        slider("slider1", 10), text(&Q::keyGradStop, "1"), number(&Q::keyBgGradType, 1),
+        STROVIC_REGION_COLOURS(keyBg, "#ffd700", "black"),
+        sheet(&Q::keyBgSheet, Look::Vertical, &Q::keyBgGradColor, &Q::keyGradStop, &Q::keyBgColor),
+        text(&Q::englishTextStyle, " color: white;"), looks("color: white;", false), call(&Q::reapplyPresetMarks),
+        call(&Q::fillRainbowBg), call(&Q::fillRainbowE), call(&Q::fillRainbowLow), call(&Q::fillRainbowUp),
+    };
+    return steps;
 }
 
-void setKeyBackgroundColours(quorvane &w, const QString &gradient)
+const Steps &background2()
 {
-    w.keyBgColor = QStringLiteral("black");
-    w.keyBgGradColor = gradient;
-    w.keyBgRadialColor = QStringLiteral("black");
-    w.keyBgRadialGradColor = gradient;
+    static const Steps steps{
+        off(&Q::rainbowBackgroundOn), off(&Q::rainbowEnglishOn), off(&Q::rainbowLowercaseOn),
+        off(&Q::rainbowUppercaseOn),
+        slider("slider1", 6), text(&Q::keyGradStop, ".6"),
+        number(&Q::keyBgGradType, 4), typeSlider("hoSlider1", &Q::keyBgGradType),
+        STROVIC_REGION_COLOURS(keyBg, "#ffd700", "black"),
+        radialKeyBackground(),
+        text(&Q::englishTextStyle, " color: yellow;"), looks("color: yellow;", false), call(&Q::reapplyPresetMarks),
+        call(&Q::fillRainbowBg), call(&Q::fillRainbowE), call(&Q::fillRainbowLow), call(&Q::fillRainbowUp),
+    };
+    return steps;
+}
+
+// Preset 3 is one whole: its own border colours, the key border on the ABC
+// bar cells, and a wallpaper gradient of its own.
+const Steps &preset3()
+{
+    static const Steps steps{
+        call(&Q::shadowThClear), rainbowOff(),
+        slider("slider1", 3), text(&Q::keyGradStop, ".3"),
+        number(&Q::keyBgGradType, 4), typeSlider("hoSlider1", &Q::keyBgGradType),
+        STROVIC_REGION_COLOURS(keyBg, "blue", "black"), STROVIC_REGION_COLOURS(keyBorder, "black", "black"),
+        slider("sliderBorderWidth1", 0), text(&Q::keyBorderWidth, "0"),
+        radialKeyBackground(), radialKeyBorder(),
+        text(&Q::englishTextStyle, " color: #65307f;"), looks("color: #00557f;", true),
+        // wallpaper
+        STROVIC_REGION_COLOURS(wallpaperBg, "#00557f", "#34004f"),
+        text(&Q::wallpaperGradStop, ".3"),
+        number(&Q::wallpaperBgGradType, 1), typeSlider("hoSlider7", &Q::wallpaperBgGradType),
+        sheet(&Q::wallpaperBgSheet, Look::Vertical, &Q::wallpaperBgGradColor, &Q::wallpaperGradStop,
+              &Q::wallpaperBgColor),
+        wallpaper(),
+        call(&Q::reapplyPresetMarks),
+        copy(&Q::rainbowBorderSheet, &Q::keyBorderSheet),
+        call(&Q::fillRainbowBg), call(&Q::fillRainbowBorder), call(&Q::fillRainbowE), call(&Q::fillRainbowLow),
+        call(&Q::fillRainbowUp),
+    };
+    return steps;
+}
+// clang-format on
+
+// The lists by what the window runs: the border and background halves of
+// presets 1 and 2, then preset 3.
+enum List { Border1, Background1, Border2, Background2, Preset3 };
+
+const Steps &colourPresetSteps(int list)
+{
+    const Steps *const lists[] = {&border1(), &background1(), &border2(), &background2(), &preset3()};
+    return *lists[list];
 }
 
 } // namespace
+} // namespace strovic::presets
 
 void quorvane::applyPresetBorder(int preset)
 {
-    Ui::quorvane &f = *ui;
-    shadowThClear();
-    rainbowBorderOn = false;
-    setKeyBorderColours(*this, QStringLiteral("#ffd700"));
-    if (preset == 1) {
-        keyBorderWidth = QStringLiteral("10");
-    } else {
-        // Preset 2's width reaches keyBorderWidth only through the width
-        // slider's handler: standing at 6 already, the width stays as it is.
-        f.sliderBorderWidth1->setValue(6);
-    }
-    f.slider1->setValue(8);
-    keyGradStop = QStringLiteral(".8");
-    keyBorderGradType = preset == 1 ? 5 : 4;
-    f.hoSlider1->setValue(keyBorderGradType);
-    if (preset == 1) {
-        f.sliderBorderWidth1->setValue(10);
-        keyBorderSheet = repeatingRadialBorder(*this);
-    } else {
-        keyBorderSheet = radialBorder(*this);
-    }
-    rainbowBorderSheet = keyBorderSheet;
-    fillRainbowBorder();
+    runColourPreset(preset == 1 ? presets::Border1 : presets::Border2);
 }
 
 void quorvane::applyPresetBackground(int preset)
 {
-    Ui::quorvane &f = *ui;
-    rainbowBackgroundOn = false;
-    rainbowEnglishOn = false;
-    rainbowLowercaseOn = false;
-    rainbowUppercaseOn = false;
-    f.slider1->setValue(preset == 1 ? 10 : 6);
-    keyGradStop = preset == 1 ? QStringLiteral("1") : QStringLiteral(".6");
-    keyBgGradType = preset == 1 ? 1 : 4;
-    // Preset 1 leaves the type slider on its border half's type.
-    if (preset == 2)
-        f.hoSlider1->setValue(4);
-    setKeyBackgroundColours(*this, QStringLiteral("#ffd700"));
-    keyBgSheet = preset == 1 ? verticalBackground(*this) : radialBackground(*this);
-    englishTextStyle = preset == 1 ? QStringLiteral(" color: white;") : QStringLiteral(" color: yellow;");
-    restylePresetLooks(preset == 1 ? QStringLiteral("color: white;") : QStringLiteral("color: yellow;"), false);
-    reapplyPresetMarks();
-    fillRainbowBg();
-    fillRainbowE();
-    fillRainbowLow();
-    fillRainbowUp();
+    runColourPreset(preset == 1 ? presets::Background1 : presets::Background2);
 }
 
 void quorvane::theme3_Background_function()
 {
-    Ui::quorvane &f = *ui;
-    shadowThClear();
-    rainbowBackgroundOn = false;
-    rainbowEnglishOn = false;
-    rainbowLowercaseOn = false;
-    rainbowBorderOn = false;
-    rainbowUppercaseOn = false;
-    f.slider1->setValue(3);
-    keyGradStop = QStringLiteral(".3");
-    keyBgGradType = 4;
-    f.hoSlider1->setValue(4);
-    setKeyBackgroundColours(*this, QStringLiteral("blue"));
-    setKeyBorderColours(*this, QStringLiteral("black"));
-    f.sliderBorderWidth1->setValue(0);
-    keyBorderWidth = QStringLiteral("0");
-    keyBgSheet = radialBackground(*this);
-    keyBorderSheet = radialBorder(*this);
-    englishTextStyle = QStringLiteral(" color: #65307f;");
-    restylePresetLooks(QStringLiteral("color: #00557f;"), true);
+    runColourPreset(presets::Preset3);
+}
 
-    wallpaperBgGradColor = QStringLiteral("#00557f");
-    wallpaperBgColor = QStringLiteral("#34004f");
-    wallpaperBgRadialGradColor = QStringLiteral("#00557f");
-    wallpaperBgRadialColor = QStringLiteral("#34004f");
-    wallpaperGradStop = QStringLiteral(".3");
-    wallpaperBgGradType = 1;
-    f.hoSlider7->setValue(1);
-    wallpaperBgSheet = verticalFill(wallpaperBgGradColor, wallpaperGradStop, wallpaperBgColor);
-    setSheet(f.wallpaper, wallpaperBgSheet + wallpaperBorderSheet);
-
-    reapplyPresetMarks();
-    rainbowBorderSheet = keyBorderSheet;
-    fillRainbowBg();
-    fillRainbowBorder();
-    fillRainbowE();
-    fillRainbowLow();
-    fillRainbowUp();
+void quorvane::runColourPreset(int list)
+{
+    presets::run(*this, presets::colourPresetSteps(list));
 }
 
 // `russian` is the preset's colour of the Russian characters; preset 3 also
@@ -179,7 +188,7 @@ void quorvane::restylePresetLooks(const QString &russian, bool bordersOnAbcCells
     lowercaseTextStyle = russian;
     gamePlayBgGradColor = QStringLiteral("transparent");
     gamePlayBgColor = QStringLiteral("transparent");
-    gamePlayBgSheet = verticalFill(gamePlayBgGradColor, gamePlayGradStop, gamePlayBgColor);
+    gamePlayBgSheet = gradientSheet(Surface::Background, 1, gamePlayBgColor, gamePlayBgGradColor, gamePlayGradStop);
     matchFieldTextStyle = QStringLiteral("color: black;");
     entryFieldTextStyle = QStringLiteral("color: black;");
 

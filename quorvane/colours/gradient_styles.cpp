@@ -30,15 +30,16 @@ constexpr Template kTemplates[kGradientTypeCount] = {
 // clang-format on
 
 // The gradient colour at stop 0, the colour at the stop; nothing at stop 1.
-QString stops(const QString &gradColour, const QString &stop, const QString &colour)
+QString stops(const QString &gradColour, const QString &stop, const QString &colour, StopGap gap)
 {
-    return gradColour + QStringLiteral(", stop: ") + stop + QStringLiteral("  ") + colour + QStringLiteral(");");
+    return gradColour + QStringLiteral(", stop: ") + stop
+        + (gap == StopGap::Double ? QLatin1String("  ") : QLatin1String(" ")) + colour + QStringLiteral(");");
 }
 
 } // namespace
 
 QString gradientSheet(Surface surface, int type, const QString &colour, const QString &gradColour,
-                      const QString &stop, const QString &width)
+                      const QString &stop, const QString &width, StopGap gap)
 {
     if (!isGradientType(type))
         return QString();
@@ -46,12 +47,12 @@ QString gradientSheet(Surface surface, int type, const QString &colour, const QS
     if (surface == Surface::Background) {
         if (type == 0)
             return QLatin1String(t.background) + colour + QStringLiteral("; ");
-        return QLatin1String(t.background) + stops(gradColour, stop, colour);
+        return QLatin1String(t.background) + stops(gradColour, stop, colour, gap);
     }
     if (type == 0)
         return QLatin1String(t.border) + width + QStringLiteral("px; border-color: ") + colour + QStringLiteral(";");
     return QStringLiteral("border-style:solid; border-width:") + width + QLatin1String(t.border)
-        + stops(gradColour, stop, colour);
+        + stops(gradColour, stop, colour, gap);
 }
 
 QString stopText(int position)

@@ -19,12 +19,17 @@ inline bool isGradientType(int type)
     return type >= 0 && type < kGradientTypeCount;
 }
 
+// The blanks between the stop position and its colour: two in every text
+// but the repeating radial border of the first colour preset, which has one
+// and which the theme files keep as it is.
+enum class StopGap { Double, Single };
+
 // The text of `type` for `surface`: `colour` stands at the stop position
 // (and alone for type 0), `gradColour` at stop 0. `width` is the border
 // width in px as text; a background ignores it. Empty for a type outside
 // 0..5. The caller picks the radial colour pair for the types that take it.
 QString gradientSheet(Surface surface, int type, const QString &colour, const QString &gradColour,
-                      const QString &stop, const QString &width = QString());
+                      const QString &stop, const QString &width = QString(), StopGap gap = StopGap::Double);
 
 // The stop text of stop-slider position 0..10: "0", ".1" .. ".9", "1".
 QString stopText(int position);

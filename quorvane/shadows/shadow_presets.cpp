@@ -1,63 +1,38 @@
-// The four shadow presets of the Shadows panel. Each preset is a fixed list
-// of steps; one routine runs any of the lists. A preset sets all thirteen
-// shadow groups, the key text colours and the colour regions of the key
-// backgrounds, wallpaper, game boxes, keypress, finished keys, mouseover and
-// highlight, then restyles the keys, the ABC bar and the previews.
+// The four shadow presets of the Shadows panel, each a table of steps
+// (preset_steps.h). A preset sets all thirteen shadow groups, the key text
+// colours and the colour regions of the key backgrounds, wallpaper, game
+// boxes, keypress, finished keys, mouseover and highlight, then restyles the
+// keys, the ABC bar and the previews.
 //
-// Widgets are set with their own setters and the connections decide what
-// else runs: a checked box sends no click, so the preset runs the group
-// slots itself; a moved gradient type, stop or border width slider runs its
-// region's handler through valueChanged at that point, and the sheet the
-// preset writes right after replaces what the handler built.
+// A checked box sends no click, so the preset runs the group slots itself;
+// a moved gradient type, stop or border width slider runs its region's
+// handler at that point, and the sheet the preset writes right after
+// replaces what the handler built.
 
-#include "form_lookup.h"
 #include "gradient_styles.h"
+#include "preset_steps.h"
 #include "quorvane.h"
 #include "restyle.h"
 #include "shadow_table.h"
 #include "ui_quorvane.h"
 
-#include <QAbstractButton>
-#include <QAbstractSlider>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 
-#include <array>
-#include <vector>
+#include <optional>
 
 namespace shadows = strovic::shadows;
 using shadows::Corner;
 using shadows::Group;
 using shadows::GroupStep;
+namespace presets = strovic::presets;
 
+namespace strovic::presets {
 namespace {
 
-enum class Op {
-    RainbowOff,   // the five rainbow flags off
-    Check,        // a check box or radio set, no click sent
-    Slider,       // a slider moved to a position
-    Distance,     // a shadow distance slider moved without re-applying its group
-    Shadow,       // one shadow group set and re-applied, then its swatch
-    TextColours,  // the English, upper-case and lower-case key text styles
-    Text,         // a text member
-    Number,       // a number member
-    TypeSlider,   // a gradient type slider moved to its paired type member
-    Sheet,        // a sheet member built from a style text
-    Restyle,      // one of the restyle sets below
-    Call,         // a slot of the window
-    FieldColours, // both game field text styles, then the chosen fields restyled
-    Style,        // a widget given a member and/or a fixed text
-    Closing,      // keys, ABC bar, legends, home-row marks, done marks, highlight
-};
-
-// The six style texts a preset builds a region's sheet from.
-enum class Look { Solid, Vertical, Diagonal, Radial, VerticalBorder, DiagonalBorder };
-
 enum class RestyleSet {
-    Wallpaper,
     KeyPreviews,
     KeyPreviewsNoBorder, // the key map preview without the key border
     KeypressPreview,
@@ -66,164 +41,69 @@ enum class RestyleSet {
     GameBoxes,
 };
 
-using Text = QString quorvane::*;
-using Number = int quorvane::*;
-
-struct Step {
-    explicit Step(Op kind) : op(kind) {}
-    Op op;
-    const char *widget = nullptr;
-    int value = 0;        // check state, slider position, number, look, restyle set, closing order
-    QString text;         // a text, or the fixed text that follows `member`
-    Text member = nullptr;
-    Number number = nullptr;
-    std::array<Text, 4> parts{}; // a style text's gradient colour, stop, colour, border width
-    Group group = Group::UppercaseCells;
-    GroupStep shadow;
-    void (quorvane::*slot)() = nullptr;
-};
-
-Step rainbowOff()
-{
-    return Step(Op::RainbowOff);
-}
-
-Step check(const char *widget, bool on = true)
-{
-    Step s(Op::Check);
-    s.widget = widget;
-    s.value = on ? 1 : 0;
-    return s;
-}
-
-Step uncheck(const char *widget)
-{
-    return check(widget, false);
-}
-
-Step slider(const char *widget, int position)
-{
-    Step s(Op::Slider);
-    s.widget = widget;
-    s.value = position;
-    return s;
-}
-
-// The group steps that follow make the shadows, once, with every setting
-// in place.
+// A shadow distance slider moved without re-applying its group: the group
+// steps that follow make the shadows, once, with every setting in place.
 Step distance(const char *widget, int position)
 {
-    Step s(Op::Distance);
-    s.widget = widget;
-    s.value = position;
-    return s;
+    return quietSlider(widget, position);
 }
 
+// One shadow group set and re-applied, then its swatch.
 Step shadow(Group group, std::optional<bool> on, std::optional<int> distance, const char *colour, const char *swatch,
             std::optional<Corner> corner = {}, std::optional<int> tricks = {})
 {
-    Step s(Op::Shadow);
-    s.group = group;
-    s.shadow.on = on;
-    s.shadow.corner = corner;
-    s.shadow.distance = distance;
-    s.shadow.tricks = tricks;
-    s.shadow.color = QString::fromLatin1(colour);
-    s.shadow.swatch = QString::fromLatin1(swatch);
-    return s;
+    GroupStep step;
+    step.on = on;
+    step.corner = corner;
+    step.distance = distance;
+    step.tricks = tricks;
+    step.color = QString::fromLatin1(colour);
+    step.swatch = QString::fromLatin1(swatch);
+    return [group, step](quorvane &w) { w.applyShadowGroupStep(group, step); };
 }
 
-Step textColours(const char *text)
+// The English, upper-case and lower-case key text styles.
+Step textColours(const char *colour)
 {
-    Step s(Op::TextColours);
-    s.text = QString::fromLatin1(text);
-    return s;
+    return [colour = QString::fromLatin1(colour)](quorvane &w) {
+        w.englishTextStyle = colour;
+        w.uppercaseTextStyle = colour;
+        w.lowercaseTextStyle = colour;
+    };
 }
 
-Step text(Text member, const char *value)
-{
-    Step s(Op::Text);
-    s.member = member;
-    s.text = QString::fromLatin1(value);
-    return s;
-}
-
-Step number(Number member, int value)
-{
-    Step s(Op::Number);
-    s.number = member;
-    s.value = value;
-    return s;
-}
-
-Step typeSlider(const char *widget, Number pairedType)
-{
-    Step s(Op::TypeSlider);
-    s.widget = widget;
-    s.number = pairedType;
-    return s;
-}
-
-// G, S, C for the backgrounds; W as well for the borders.
-Step sheet(Text target, Look look, Text gradColour, Text stop, Text colour, Text width = nullptr)
-{
-    Step s(Op::Sheet);
-    s.member = target;
-    s.value = int(look);
-    s.parts = {gradColour, stop, colour, width};
-    return s;
-}
-
-Step solid(Text target, Text colour)
-{
-    return sheet(target, Look::Solid, nullptr, nullptr, colour);
-}
-
+// The previews (or the game boxes) of `set` in their region's sheets.
 Step restyle(RestyleSet set)
 {
-    Step s(Op::Restyle);
-    s.value = int(set);
-    return s;
+    return [set](quorvane &w) { w.restyleForPreset(int(set)); };
 }
 
-Step call(void (quorvane::*slot)())
+// Both game field text styles, then the fields the game-play radios choose
+// restyled (both with neither).
+Step fieldColours(const char *colour)
 {
-    Step s(Op::Call);
-    s.slot = slot;
-    return s;
-}
-
-Step fieldColours(const char *text)
-{
-    Step s(Op::FieldColours);
-    s.text = QString::fromLatin1(text);
-    return s;
-}
-
-// `widget` takes `member` (when given) followed by `text`.
-Step style(const char *widget, Text member, const char *text = "")
-{
-    Step s(Op::Style);
-    s.widget = widget;
-    s.member = member;
-    s.text = QString::fromLatin1(text);
-    return s;
-}
-
-Step style(const char *widget, const char *text)
-{
-    return style(widget, nullptr, text);
+    return [colour = QString::fromLatin1(colour)](quorvane &w) {
+        w.matchFieldTextStyle = colour;
+        w.entryFieldTextStyle = colour;
+        if (w.ui->matchThisCm->isChecked()) {
+            w.set_Match_StyleSheet();
+        } else if (w.ui->yourEntryCm->isChecked()) {
+            w.set_User_StyleSheet();
+        } else {
+            w.set_Match_StyleSheet();
+            w.set_User_StyleSheet();
+        }
+    };
 }
 
 // Themes 1 and 3 put the done marks and the golden highlight back before the
 // home-row marks; themes 2 and 4 after them.
 enum ClosingOrder { MarksLast, MarksFirst };
 
+// Keys, ABC bar, legends, home-row marks, done marks, highlight.
 Step closing(ClosingOrder order)
 {
-    Step s(Op::Closing);
-    s.value = order;
-    return s;
+    return [order](quorvane &w) { w.closeShadowPreset(order == MarksFirst); };
 }
 
 using Q = quorvane;
@@ -237,9 +117,9 @@ const char kCaptionFont[] = " background-color: transparent; font: 12pt 'MS Shel
         check("bottomRightEng"), check("bottomRight"), check("bottomRight_2")
 
 // clang-format off
-const std::vector<Step> &theme1()
+const Steps &theme1()
 {
-    static const std::vector<Step> steps{
+    static const Steps steps{
         rainbowOff(),
         PANEL_CORNERS, check("yourEntryCb"), check("tsGamePlayBg_2"),
         shadow(Group::MatchField, false, 3, "#484848", "background-color: #484848;"),
@@ -265,7 +145,7 @@ const std::vector<Step> &theme1()
         number(&Q::wallpaperBorderGradType, 1),
         sheet(&Q::wallpaperBorderSheet, Look::VerticalBorder, &Q::wallpaperBorderGradColor, &Q::wallpaperGradStop,
               &Q::wallpaperBorderColor, &Q::wallpaperBorderWidth),
-        restyle(RestyleSet::Wallpaper),
+        wallpaper(),
         // key background
         text(&Q::keyBgSheet, "background-color: #ffff00;"), restyle(RestyleSet::KeyPreviews),
         text(&Q::keyBorderSheet, "border: none;"),
@@ -312,9 +192,9 @@ const std::vector<Step> &theme1()
     return steps;
 }
 
-const std::vector<Step> &theme2()
+const Steps &theme2()
 {
-    static const std::vector<Step> steps{
+    static const Steps steps{
         rainbowOff(),
         PANEL_CORNERS, uncheck("yourEntryCb"), uncheck("matchThisCb"),
         shadow(Group::MatchField, true, 3, "maroon", "background-color: maroon;"),
@@ -332,8 +212,7 @@ const std::vector<Step> &theme2()
         shadow(Group::EvenKeys, true, {}, "#aa0000", "background-color: #aa0000;"),
         textColours("color: black;"),
         // key background
-        text(&Q::keyBgGradColor, "#aa0000"), text(&Q::keyBgColor, "black"),
-        text(&Q::keyBgRadialGradColor, "#aa0000"), text(&Q::keyBgRadialColor, "black"),
+        STROVIC_REGION_COLOURS(keyBg, "#aa0000", "black"),
         number(&Q::keyBgGradType, 4), text(&Q::keyGradStop, "1"), typeSlider("hoSlider1", &Q::keyBgGradType),
         sheet(&Q::keyBgSheet, Look::Radial, &Q::keyBgRadialGradColor, &Q::keyGradStop, &Q::keyBgRadialColor),
         text(&Q::keyBorderSheet, "border: none;"),
@@ -346,10 +225,9 @@ const std::vector<Step> &theme2()
         number(&Q::wallpaperBorderGradType, 1),
         sheet(&Q::wallpaperBorderSheet, Look::VerticalBorder, &Q::wallpaperBorderGradColor, &Q::wallpaperGradStop,
               &Q::wallpaperBorderColor, &Q::wallpaperBorderWidth),
-        restyle(RestyleSet::Wallpaper), restyle(RestyleSet::KeyPreviews),
+        wallpaper(), restyle(RestyleSet::KeyPreviews),
         // game play
-        text(&Q::gamePlayBgGradColor, "#aa0000"), text(&Q::gamePlayBgColor, "black"),
-        text(&Q::gamePlayBgRadialGradColor, "#aa0000"), text(&Q::gamePlayBgRadialColor, "black"),
+        STROVIC_REGION_COLOURS(gamePlayBg, "#aa0000", "black"),
         text(&Q::gamePlayGradStop, "1"),
         number(&Q::gamePlayBgGradType, 4), typeSlider("hoSlider27", &Q::gamePlayBgGradType),
         sheet(&Q::gamePlayBgSheet, Look::Radial, &Q::gamePlayBgRadialGradColor, &Q::gamePlayGradStop,
@@ -370,8 +248,7 @@ const std::vector<Step> &theme2()
         restyle(RestyleSet::MouseoverPreviews),
         // highlight
         text(&Q::highlightEnglishTextStyle, "color: #ffd700;"), text(&Q::highlightRussianTextStyle, "color: #ffd700;"),
-        text(&Q::highlightBgGradColor, "#ffd700"), text(&Q::highlightBgColor, "black"),
-        text(&Q::highlightBgRadialGradColor, "#ffd700"), text(&Q::highlightBgRadialColor, "black"),
+        STROVIC_REGION_COLOURS(highlightBg, "#ffd700", "black"),
         text(&Q::highlightGradStop, ".7"), text(&Q::highlightBorderSheet, "border: none;"),
         number(&Q::highlightBgGradType, 4), typeSlider("hoSlider4", &Q::highlightBgGradType),
         sheet(&Q::highlightBgSheet, Look::Radial, &Q::highlightBgRadialGradColor, &Q::highlightGradStop,
@@ -395,9 +272,9 @@ const std::vector<Step> &theme2()
     return steps;
 }
 
-const std::vector<Step> &theme3()
+const Steps &theme3()
 {
-    static const std::vector<Step> steps{
+    static const Steps steps{
         rainbowOff(),
         shadow(Group::OddKeys, true, 4, "white", "background-color: white;", Corner::TopLeft, 0),
         shadow(Group::EvenKeys, true, 4, "black", "background-color: black;", Corner::TopRight, 0),
@@ -422,7 +299,7 @@ const std::vector<Step> &theme3()
         number(&Q::wallpaperBorderGradType, 1),
         sheet(&Q::wallpaperBorderSheet, Look::VerticalBorder, &Q::wallpaperBorderGradColor, &Q::wallpaperGradStop,
               &Q::wallpaperBorderColor, &Q::wallpaperBorderWidth),
-        restyle(RestyleSet::Wallpaper),
+        wallpaper(),
         // key background
         text(&Q::keyBgSheet, "background-color: black;"), restyle(RestyleSet::KeyPreviews),
         text(&Q::keyBorderSheet, "border: none;"),
@@ -435,8 +312,7 @@ const std::vector<Step> &theme3()
         restyle(RestyleSet::KeypressPreview),
         // finished
         text(&Q::finishedTextStyle, "color: black;"),
-        text(&Q::finishedBgGradColor, "#fefefe"), text(&Q::finishedBgColor, "#3e3e3e"),
-        text(&Q::finishedBgRadialGradColor, "#fefefe"), text(&Q::finishedBgRadialColor, "#3e3e3e"),
+        STROVIC_REGION_COLOURS(finishedBg, "#fefefe", "#3e3e3e"),
         slider("hoSlider5", 4), text(&Q::finishedGradStop, ".5"), slider("slider5", 5),
         sheet(&Q::finishedBgSheet, Look::Radial, &Q::finishedBgRadialGradColor, &Q::finishedGradStop,
               &Q::finishedBgRadialColor),
@@ -479,9 +355,9 @@ const std::vector<Step> &theme3()
     return steps;
 }
 
-const std::vector<Step> &theme4()
+const Steps &theme4()
 {
-    static const std::vector<Step> steps{
+    static const Steps steps{
         rainbowOff(),
         PANEL_CORNERS, check("bottomRightGpText"), check("bottomRightGpBg"), check("bottomRightGpText_2"),
         check("bottomRightGpBg_2"), uncheck("yourEntryCb"), uncheck("matchThisCb"),
@@ -503,14 +379,12 @@ const std::vector<Step> &theme4()
         shadow(Group::EvenKeys, true, {}, "#e60000", "background-color: #e60000;"),
         textColours("color: #00d3d3;"),
         // key background
-        text(&Q::keyBgGradColor, "#00d3d3"), text(&Q::keyBgColor, "#00d3d3"),
-        text(&Q::keyBgRadialGradColor, "#00d3d3"), text(&Q::keyBgRadialColor, "#00d3d3"),
+        STROVIC_REGION_COLOURS(keyBg, "#00d3d3", "#00d3d3"),
         number(&Q::keyBgGradType, 0), text(&Q::keyGradStop, "0"), typeSlider("hoSlider1", &Q::keyBgGradType),
         sheet(&Q::keyBgSheet, Look::Radial, &Q::keyBgRadialGradColor, &Q::keyGradStop, &Q::keyBgRadialColor),
         text(&Q::keyBorderSheet, "border: none;"),
         // wallpaper
-        text(&Q::wallpaperBgGradColor, "#00d3d3"), text(&Q::wallpaperBgColor, "#00d3d3"),
-        text(&Q::wallpaperBgRadialGradColor, "#00d3d3"), text(&Q::wallpaperBgRadialColor, "#00d3d3"),
+        STROVIC_REGION_COLOURS(wallpaperBg, "#00d3d3", "#00d3d3"),
         number(&Q::wallpaperBgGradType, 0), text(&Q::wallpaperGradStop, "0"),
         typeSlider("hoSlider7", &Q::wallpaperBgGradType),
         sheet(&Q::wallpaperBgSheet, Look::Diagonal, &Q::wallpaperBgGradColor, &Q::wallpaperGradStop, &Q::wallpaperBgColor),
@@ -518,10 +392,9 @@ const std::vector<Step> &theme4()
         number(&Q::wallpaperBorderGradType, 1),
         sheet(&Q::wallpaperBorderSheet, Look::VerticalBorder, &Q::wallpaperBorderGradColor, &Q::wallpaperGradStop,
               &Q::wallpaperBorderColor, &Q::wallpaperBorderWidth),
-        restyle(RestyleSet::Wallpaper), restyle(RestyleSet::KeyPreviewsNoBorder),
+        wallpaper(), restyle(RestyleSet::KeyPreviewsNoBorder),
         // game play
-        text(&Q::gamePlayBgGradColor, "#00d3d3"), text(&Q::gamePlayBgColor, "#00d3d3"),
-        text(&Q::gamePlayBgRadialGradColor, "#00d3d3"), text(&Q::gamePlayBgRadialColor, "#00d3d3"),
+        STROVIC_REGION_COLOURS(gamePlayBg, "#00d3d3", "#00d3d3"),
         text(&Q::gamePlayGradStop, "0"),
         number(&Q::gamePlayBgGradType, 0), typeSlider("hoSlider27", &Q::gamePlayBgGradType),
         sheet(&Q::gamePlayBgSheet, Look::Radial, &Q::gamePlayBgRadialGradColor, &Q::gamePlayGradStop,
@@ -544,8 +417,7 @@ const std::vector<Step> &theme4()
         restyle(RestyleSet::MouseoverPreviews),
         // highlight
         text(&Q::highlightEnglishTextStyle, "color: #00d3d3;"), text(&Q::highlightRussianTextStyle, "color: #00d3d3;"),
-        text(&Q::highlightBgGradColor, "#00d3d3"), text(&Q::highlightBgColor, "#e60000"),
-        text(&Q::highlightBgRadialGradColor, "#00d3d3"), text(&Q::highlightBgRadialColor, "#e60000"),
+        STROVIC_REGION_COLOURS(highlightBg, "#00d3d3", "#e60000"),
         text(&Q::highlightGradStop, "1"), text(&Q::highlightBorderSheet, "border: none;"),
         number(&Q::highlightBgGradType, 4), typeSlider("hoSlider4", &Q::highlightBgGradType),
         sheet(&Q::highlightBgSheet, Look::Radial, &Q::highlightBgRadialGradColor, &Q::highlightGradStop,
@@ -571,32 +443,8 @@ const std::vector<Step> &theme4()
 
 #undef PANEL_CORNERS
 
-QString lookText(const quorvane &w, const Step &s)
-{
-    using strovic::colours::Surface;
-    const auto part = [&w](Text member) { return member ? w.*member : QString(); };
-    const QString g = part(s.parts[0]);
-    const QString stop = part(s.parts[1]);
-    const QString c = part(s.parts[2]);
-    const QString width = part(s.parts[3]);
-    switch (Look(s.value)) {
-    case Look::Solid:
-        return strovic::colours::gradientSheet(Surface::Background, 0, c, g, stop);
-    case Look::Vertical:
-        return strovic::colours::gradientSheet(Surface::Background, 1, c, g, stop);
-    case Look::Diagonal:
-        return strovic::colours::gradientSheet(Surface::Background, 3, c, g, stop);
-    case Look::Radial:
-        return strovic::colours::gradientSheet(Surface::Background, 4, c, g, stop);
-    case Look::VerticalBorder:
-        return strovic::colours::gradientSheet(Surface::Border, 1, c, g, stop, width);
-    case Look::DiagonalBorder:
-        return strovic::colours::gradientSheet(Surface::Border, 3, c, g, stop, width);
-    }
-    return QString();
-}
-
 } // namespace
+} // namespace strovic::presets
 
 void quorvane::shadowTh1()
 {
@@ -620,94 +468,20 @@ void quorvane::shadowTh4()
 
 void quorvane::runShadowPreset(int preset)
 {
-    const std::vector<Step> *const presets[] = {&theme1(), &theme2(), &theme3(), &theme4()};
+    const presets::Steps *const themes[] = {&presets::theme1(), &presets::theme2(), &presets::theme3(),
+                                            &presets::theme4()};
     if (preset < 1 || preset > 4)
         return;
-    Ui::quorvane &f = *ui;
-    const auto widget = [&f](const char *name) {
-        QWidget *found = strovic::formWidget(f, name);
-        Q_ASSERT_X(found, "shadow preset", name);
-        return found;
-    };
-
-    for (const Step &s : *presets[preset - 1]) {
-        switch (s.op) {
-        case Op::RainbowOff:
-            rainbowBackgroundOn = false;
-            rainbowEnglishOn = false;
-            rainbowLowercaseOn = false;
-            rainbowBorderOn = false;
-            rainbowUppercaseOn = false;
-            break;
-        case Op::Check:
-            static_cast<QAbstractButton *>(widget(s.widget))->setChecked(s.value != 0);
-            break;
-        case Op::Slider:
-            static_cast<QAbstractSlider *>(widget(s.widget))->setSliderPosition(s.value);
-            break;
-        case Op::Distance: {
-            auto *slider = static_cast<QAbstractSlider *>(widget(s.widget));
-            const QSignalBlocker quiet(slider);
-            slider->setSliderPosition(s.value);
-            break;
-        }
-        case Op::TypeSlider:
-            static_cast<QAbstractSlider *>(widget(s.widget))->setSliderPosition(this->*s.number);
-            break;
-        case Op::Shadow:
-            applyShadowGroupStep(s.group, s.shadow);
-            break;
-        case Op::TextColours:
-            englishTextStyle = s.text;
-            uppercaseTextStyle = s.text;
-            lowercaseTextStyle = s.text;
-            break;
-        case Op::Text:
-            this->*s.member = s.text;
-            break;
-        case Op::Number:
-            this->*s.number = s.value;
-            break;
-        case Op::Sheet:
-            this->*s.member = lookText(*this, s);
-            break;
-        case Op::Restyle:
-            restyleForPreset(s.value);
-            break;
-        case Op::Call:
-            (this->*s.slot)();
-            break;
-        case Op::FieldColours:
-            matchFieldTextStyle = s.text;
-            entryFieldTextStyle = s.text;
-            if (f.matchThisCm->isChecked()) {
-                set_Match_StyleSheet();
-            } else if (f.yourEntryCm->isChecked()) {
-                set_User_StyleSheet();
-            } else {
-                set_Match_StyleSheet();
-                set_User_StyleSheet();
-            }
-            break;
-        case Op::Style:
-            strovic::setSheet(widget(s.widget), (s.member ? this->*s.member : QString()) + s.text);
-            break;
-        case Op::Closing:
-            closeShadowPreset(s.value == MarksFirst);
-            break;
-        }
-    }
+    presets::run(*this, *themes[preset - 1]);
 }
 
 void quorvane::restyleForPreset(int set)
 {
+    using presets::RestyleSet;
     using strovic::setSheet;
     Ui::quorvane &f = *ui;
     const QString clear = QStringLiteral("background-color: transparent;");
     switch (RestyleSet(set)) {
-    case RestyleSet::Wallpaper:
-        setSheet(f.wallpaper, wallpaperBgSheet + wallpaperBorderSheet);
-        break;
     case RestyleSet::KeyPreviews:
     case RestyleSet::KeyPreviewsNoBorder:
         setSheet(f.demoLetter1Bg, previewRadiusPrefix + keyBgSheet);

@@ -1,0 +1,162 @@
+#include "preset_steps.h"
+
+#include "form_lookup.h"
+#include "restyle.h"
+#include "ui_quorvane.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QSignalBlocker>
+
+namespace strovic::presets {
+
+namespace {
+
+using colours::StopGap;
+using colours::Surface;
+
+template <class Widget>
+Widget *named(quorvane &w, const char *name)
+{
+    QWidget *found = formWidget(*w.ui, name);
+    Q_ASSERT_X(found, "preset step", name);
+    return static_cast<Widget *>(found);
+}
+
+QString valueOf(const quorvane &w, Text member)
+{
+    return member ? w.*member : QString();
+}
+
+struct Made {
+    Surface surface;
+    int type;
+};
+
+// By Look.
+constexpr Made kMade[] = {
+    {Surface::Background, 0}, {Surface::Background, 1}, {Surface::Background, 3}, {Surface::Background, 4},
+    {Surface::Border, 1},     {Surface::Border, 3},     {Surface::Border, 4},     {Surface::Border, 5},
+};
+static_assert(std::size(kMade) == std::size_t(Look::RepeatingRadialBorder) + 1, "one row a look");
+
+QString lookSheet(const quorvane &w, Look look, Text gradColour, const QString &stop, Text colour, Text width,
+                  StopGap gap)
+{
+    const Made made = kMade[int(look)];
+    return colours::gradientSheet(made.surface, made.type, valueOf(w, colour), valueOf(w, gradColour), stop,
+                                  valueOf(w, width), gap);
+}
+
+} // namespace
+
+void run(quorvane &w, const Steps &steps)
+{
+    for (const Step &step : steps)
+        step(w);
+}
+
+Step call(Slot slot)
+{
+    return [slot](quorvane &w) { (w.*slot)(); };
+}
+
+Step off(Flag mode)
+{
+    return [mode](quorvane &w) { w.*mode = false; };
+}
+
+Step rainbowOff()
+{
+    return [](quorvane &w) {
+        w.rainbowBackgroundOn = false;
+        w.rainbowEnglishOn = false;
+        w.rainbowLowercaseOn = false;
+        w.rainbowBorderOn = false;
+        w.rainbowUppercaseOn = false;
+    };
+}
+
+Step check(const char *widget, bool on)
+{
+    return [widget, on](quorvane &w) { named<QAbstractButton>(w, widget)->setChecked(on); };
+}
+
+Step uncheck(const char *widget)
+{
+    return check(widget, false);
+}
+
+Step slider(const char *widget, int position)
+{
+    return [widget, position](quorvane &w) { named<QAbstractSlider>(w, widget)->setSliderPosition(position); };
+}
+
+Step quietSlider(const char *widget, int position)
+{
+    return [widget, position](quorvane &w) {
+        auto *moved = named<QAbstractSlider>(w, widget);
+        const QSignalBlocker quiet(moved);
+        moved->setSliderPosition(position);
+    };
+}
+
+Step typeSlider(const char *widget, Number pairedType)
+{
+    return [widget, pairedType](quorvane &w) {
+        named<QAbstractSlider>(w, widget)->setSliderPosition(w.*pairedType);
+    };
+}
+
+Step text(Text member, const char *value)
+{
+    return [member, written = QString::fromLatin1(value)](quorvane &w) { w.*member = written; };
+}
+
+Step number(Number member, int value)
+{
+    return [member, value](quorvane &w) { w.*member = value; };
+}
+
+Step copy(Text target, Text source)
+{
+    return [target, source](quorvane &w) { w.*target = w.*source; };
+}
+
+Step sheet(Text target, Look look, Text gradColour, Text stop, Text colour, Text width)
+{
+    return [=](quorvane &w) {
+        w.*target = lookSheet(w, look, gradColour, valueOf(w, stop), colour, width, StopGap::Double);
+    };
+}
+
+Step sheet(Text target, Look look, Text gradColour, const char *stop, Text colour, Text width, StopGap gap)
+{
+    return [=, fixedStop = QString::fromLatin1(stop)](quorvane &w) {
+        w.*target = lookSheet(w, look, gradColour, fixedStop, colour, width, gap);
+    };
+}
+
+Step solid(Text target, Text colour)
+{
+    return sheet(target, Look::Solid, Text{}, Text{}, colour);
+}
+
+Step style(const char *widget, Text member, const char *text)
+{
+    return [widget, member, after = QString::fromLatin1(text)](quorvane &w) {
+        setSheet(named<QWidget>(w, widget), valueOf(w, member) + after);
+    };
+}
+
+Step style(const char *widget, const char *text)
+{
+    return style(widget, nullptr, text);
+}
+
+Step wallpaper()
+{
+    return [](quorvane &w) { setSheet(w.ui->wallpaper, w.wallpaperBgSheet + w.wallpaperBorderSheet); };
+}
+
+} // namespace strovic::presets

@@ -1,0 +1,81 @@
+#pragma once
+// The steps the colour and the shadow presets are made of. A preset is a
+// table of steps that reads like its description, one routine runs any
+// table, and a step is what it does to the window. What a preset does that
+// no other does is a step of its own, written beside its table.
+//
+// Widgets are named as in the form and set with their own setters, so the
+// connections decide what else runs: a moved slider runs its handler at
+// once, and what that handler writes into a member the steps after it
+// overwrite; a checked box sends no click.
+
+#include "gradient_styles.h"
+#include "quorvane.h"
+
+#include <functional>
+#include <vector>
+
+namespace strovic::presets {
+
+using Step = std::function<void(quorvane &)>;
+using Steps = std::vector<Step>;
+using Text = QString quorvane::*;
+using Number = int quorvane::*;
+using Flag = bool quorvane::*;
+using Slot = void (quorvane::*)();
+
+void run(quorvane &w, const Steps &steps);
+
+Step call(Slot slot);
+// A rainbow mode off; all five of them.
+Step off(Flag mode);
+Step rainbowOff();
+
+// A check box or radio button set, no click sent.
+Step check(const char *widget, bool on = true);
+Step uncheck(const char *widget);
+Step slider(const char *widget, int position);
+// A slider moved with its signals blocked: its handler does not run.
+Step quietSlider(const char *widget, int position);
+// A gradient type slider moved to the type member it shows.
+Step typeSlider(const char *widget, Number pairedType);
+
+Step text(Text member, const char *value);
+// A region's colours, the plain and the radial pair alike: `gradient` at
+// stop 0, `colour` at the stop; e.g. (keyBg, "#ffd700", "black").
+#define STROVIC_REGION_COLOURS(prefix, gradient, colour)                                                       \
+    strovic::presets::text(&quorvane::prefix##GradColor, gradient),                                           \
+        strovic::presets::text(&quorvane::prefix##Color, colour),                                              \
+        strovic::presets::text(&quorvane::prefix##RadialGradColor, gradient),                                  \
+        strovic::presets::text(&quorvane::prefix##RadialColor, colour)
+Step number(Number member, int value);
+// `target` takes the text `source` holds when the step runs.
+Step copy(Text target, Text source);
+
+// The gradient builder's texts a preset writes, by surface and type.
+enum class Look {
+    Solid,
+    Vertical,
+    Diagonal,
+    Radial,
+    VerticalBorder,
+    DiagonalBorder,
+    RadialBorder,
+    RepeatingRadialBorder,
+};
+
+// `target` takes the builder's text of `look`: `gradColour` at stop 0,
+// `colour` at `stop`, and for a border `width`.
+Step sheet(Text target, Look look, Text gradColour, Text stop, Text colour, Text width = nullptr);
+// A stop written as it stands, whatever the stop member holds after the
+// slider handlers that ran since it was set; and the gap before the colour.
+Step sheet(Text target, Look look, Text gradColour, const char *stop, Text colour, Text width, colours::StopGap gap);
+Step solid(Text target, Text colour);
+
+// `widget` takes `member` (when given) followed by `text`.
+Step style(const char *widget, Text member, const char *text = "");
+Step style(const char *widget, const char *text);
+// The wallpaper shown in its colours.
+Step wallpaper();
+
+} // namespace strovic::presets

@@ -332,22 +332,66 @@ private slots:
         QVERIFY(w->rainbowKeyBgSheets[1] != brush);
     }
 
-    // OK keeps what was pointed at; an open dialog of the same look then
-    // goes back, on its Cancel, to the accepted look, not to the one from
-    // before the other dialog's OK.
-    void acceptedLookIsWhatAnOpenDialogGoesBackTo()
+    // While one dialog is open, another is accepted, or the brush paints
+    // and its dialog is cancelled: the first dialog's Cancel then goes back
+    // to that look, not to the one from before. After painting, the painted
+    // entries, the modes and the painted keys are what stays; the rest goes
+    // back to the first dialog's opening.
+    void cancelKeepsWhatAnotherDialogSettled_data()
     {
+        QTest::addColumn<int>("open");
+        QTest::addColumn<int>("other");
+        QTest::addRow("key press colour accepted under the key press background") << 6 << 4;
+        QTest::addRow("wallpaper accepted under its gradient") << 22 << 13;
+        QTest::addRow("finished keys' colour accepted under their background") << 11 << 10;
+        QTest::addRow("painting cancelled under the Latin colour") << 1 << 23;
+        QTest::addRow("painting cancelled under the key background") << 3 << 24;
+    }
+
+    void cancelKeepsWhatAnotherDialogSettled()
+    {
+        QFETCH(int, open);
+        QFETCH(int, other);
+        const bool painting = other == 23 || other == 24;
         auto w = windowAt(Start::Preset2);
-        openDialog(*w, 13);
-        openDialog(*w, 22);
-        dialogOf(*w, 13).setCurrentColor(kRed);
-        dialogOf(*w, 13).accept();
-        const Look accepted = lookOf(*w);
-        QVERIFY(w->wallpaperBgColor.startsWith(QLatin1String("rgba(255, 0, 0")));
-        dialogOf(*w, 22).setCurrentColor(kSeeThroughCyan);
-        dialogOf(*w, 22).reject();
-        const QStringList changed = differences(accepted, lookOf(*w));
-        QVERIFY2(changed.isEmpty(), qPrintable(joined(changed)));
+        openDialog(*w, open);
+        QColorDialog &d = dialogOf(*w, other);
+        if (painting) {
+            if (other == 23)
+                w->ui->rainbowBackground->click();
+            else
+                QVERIFY(QMetaObject::invokeMethod(w.get(), "rainbowBackgroundGradient"));
+            d.setCurrentColor(kRed);
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(w->ui->shield1, &enter);
+            d.reject();
+        } else {
+            openDialog(*w, other);
+            d.setCurrentColor(kRed);
+            d.accept();
+        }
+        const Look settled = lookOf(*w);
+        const QStringList paintedKeys{QStringLiteral("bg1"), QStringLiteral("r22bg"), QStringLiteral("r55bg")};
+        QStringList paintedSheets;
+        for (const QString &name : paintedKeys)
+            paintedSheets << th::find<QWidget>(w.get(), name)->styleSheet();
+
+        dialogOf(*w, open).setCurrentColor(kSeeThroughCyan);
+        dialogOf(*w, open).setCurrentColor(QColor(10, 200, 10));
+        dialogOf(*w, open).reject();
+
+        const Look after = lookOf(*w);
+        if (!painting) {
+            const QStringList changed = differences(settled, after);
+            QVERIFY2(changed.isEmpty(), qPrintable(joined(changed)));
+            return;
+        }
+        QVERIFY(w->rainbowBackgroundOn);
+        QVERIFY(w->rainbowKeyBgSheets[0] != w->rainbowKeyBgSheets[1]);
+        QCOMPARE(after.paint, settled.paint);
+        QCOMPARE(after.settings, settled.settings);
+        for (int i = 0; i < paintedKeys.size(); ++i)
+            QCOMPARE(th::find<QWidget>(w.get(), paintedKeys[i])->styleSheet(), paintedSheets[i]);
     }
 };
 

@@ -162,20 +162,19 @@ const std::vector<int Q::*> &keptNumbers()
     return numbers;
 }
 
-// The flags behind the paint theme's flag texts; the rainbow modes first.
+// The flags behind the paint theme's flag texts: the rainbow modes. The
+// mark that the brush's second colour was chosen is left out, as are the
+// regions' marks: an opening sets them, and no Cancel takes them back.
 const std::vector<bool Q::*> &keptFlags()
 {
     static const std::vector<bool Q::*> flags = [] {
         std::vector<bool Q::*> kept;
         for (const themes::FlagText &mode : themes::paintTargetFlags())
             kept.push_back(mode.flag);
-        kept.push_back(themes::paintSecondColorChosen().flag);
         return kept;
     }();
     return flags;
 }
-
-constexpr std::size_t kRainbowModeCount = 5;
 
 // ---- The widgets that show the painting ------------------------------------
 
@@ -223,13 +222,28 @@ void addPaintedWidgets(const quorvane &w, const themes::Line &line, QSet<QWidget
         out << f.underscore_right;
 }
 
-QColor shadowColourOf(const QWidget *widget, QPointF *offset)
+// What a snapshot keeps of one widget.
+Snapshot::WidgetState stateOf(QWidget *widget)
 {
+    Snapshot::WidgetState state;
+    state.widget = widget;
+    state.sheet = widget->styleSheet();
+    if (const auto *slider = qobject_cast<const QAbstractSlider *>(widget))
+        state.value = slider->value();
+    else if (const auto *spinBox = qobject_cast<const QSpinBox *>(widget))
+        state.value = spinBox->value();
+    state.effect = widget->graphicsEffect() != nullptr;
     if (const auto *shadow = qobject_cast<const QGraphicsDropShadowEffect *>(widget->graphicsEffect())) {
-        *offset = shadow->offset();
-        return shadow->color();
+        state.shadow = shadow->color();
+        state.shadowOffset = shadow->offset();
     }
-    return QColor();
+    return state;
+}
+
+bool sameLook(const Snapshot::WidgetState &a, const Snapshot::WidgetState &b)
+{
+    return a.sheet == b.sheet && a.value == b.value && a.effect == b.effect && a.shadow == b.shadow
+        && a.shadowOffset == b.shadowOffset;
 }
 
 } // namespace
@@ -245,21 +259,9 @@ void quorvane::saveDialogState(int n)
     snap.widgets.clear();
     const QList<QWidget *> widgets = findChildren<QWidget *>();
     snap.widgets.reserve(std::size_t(widgets.size()) + 1);
-    const auto keep = [&snap](QWidget *widget) {
-        Snapshot::WidgetState state;
-        state.widget = widget;
-        state.sheet = widget->styleSheet();
-        if (const auto *slider = qobject_cast<const QAbstractSlider *>(widget))
-            state.value = slider->value();
-        else if (const auto *spinBox = qobject_cast<const QSpinBox *>(widget))
-            state.value = spinBox->value();
-        state.effect = widget->graphicsEffect() != nullptr;
-        state.shadow = shadowColourOf(widget, &state.shadowOffset);
-        snap.widgets.push_back(std::move(state));
-    };
-    keep(this);
+    snap.widgets.push_back(stateOf(this));
     for (QWidget *widget : widgets)
-        keep(widget);
+        snap.widgets.push_back(stateOf(widget));
     snap.texts.clear();
     snap.texts.reserve(keptTexts().size());
     for (const KeptText &kept : keptTexts())
@@ -296,10 +298,9 @@ void quorvane::restoreDialogState(int n)
     const std::vector<int Q::*> &numbers = keptNumbers();
     for (std::size_t i = 0; i < numbers.size() && i < snap.numbers.size(); ++i)
         this->*numbers[i] = snap.numbers[i];
-    const std::vector<bool Q::*> &flags = keptFlags();
-    for (std::size_t i = 0; i < flags.size() && i < snap.flags.size(); ++i)
-        if (!keepPainting || i >= kRainbowModeCount)
-            this->*flags[i] = snap.flags[i];
+    const std::vector<bool Q::*> &modes = keptFlags();
+    for (std::size_t i = 0; !keepPainting && i < modes.size() && i < snap.flags.size(); ++i)
+        this->*modes[i] = snap.flags[i];
 
     for (const Snapshot::WidgetState &state : snap.widgets) {
         QWidget *widget = state.widget.data();
@@ -337,9 +338,12 @@ void quorvane::restoreDialogState(int n)
 // What the window shows now, where it differs from dialog n's snapshot,
 // becomes what every other open dialog goes back to: a look accepted, or
 // painting kept, while another dialog was open is not undone by that
-// dialog's Cancel.
+// dialog's Cancel. After painting, the painted entries and the modes are
+// handed on whole: the click that chose the target turned its mode on
+// before the brush's dialog took its snapshot.
 void quorvane::carryIntoOpenSnapshots(int n)
 {
+    const bool painting = paintsKeys(n);
     const Snapshot &from = colourDialogSnapshots[n - 1];
     std::vector<Snapshot *> open;
     for (int other = 1; other <= colorDialogCount; ++other)
@@ -350,7 +354,7 @@ void quorvane::carryIntoOpenSnapshots(int n)
     const std::vector<KeptText> &texts = keptTexts();
     for (std::size_t i = 0; i < texts.size() && i < from.texts.size(); ++i) {
         const QString &now = texts[i].line.of(*this);
-        if (now != from.texts[i])
+        if (now != from.texts[i] || (painting && texts[i].painting))
             for (Snapshot *to : open)
                 if (i < to->texts.size())
                     to->texts[i] = now;
@@ -364,7 +368,7 @@ void quorvane::carryIntoOpenSnapshots(int n)
     }
     for (std::size_t i = 0; i < keptFlags().size() && i < from.flags.size(); ++i) {
         const bool now = this->*keptFlags()[i];
-        if (now != from.flags[i])
+        if (now != from.flags[i] || painting)
             for (Snapshot *to : open)
                 if (i < to->flags.size())
                     to->flags[i] = now;
@@ -374,16 +378,8 @@ void quorvane::carryIntoOpenSnapshots(int n)
         QWidget *widget = was.widget.data();
         if (!widget)
             continue;
-        Snapshot::WidgetState now;
-        now.sheet = widget->styleSheet();
-        if (const auto *slider = qobject_cast<const QAbstractSlider *>(widget))
-            now.value = slider->value();
-        else if (const auto *spinBox = qobject_cast<const QSpinBox *>(widget))
-            now.value = spinBox->value();
-        now.effect = widget->graphicsEffect() != nullptr;
-        now.shadow = shadowColourOf(widget, &now.shadowOffset);
-        if (now.sheet == was.sheet && now.value == was.value && now.effect == was.effect && now.shadow == was.shadow
-            && now.shadowOffset == was.shadowOffset)
+        const Snapshot::WidgetState now = stateOf(widget);
+        if (sameLook(now, was))
             continue;
         for (Snapshot *to : open) {
             // The snapshots list the same widgets in the same order unless
@@ -393,13 +389,8 @@ void quorvane::carryIntoOpenSnapshots(int n)
             for (std::size_t j = 0; !same && j < to->widgets.size(); ++j)
                 if (to->widgets[j].widget == widget)
                     same = &to->widgets[j];
-            if (same) {
-                same->sheet = now.sheet;
-                same->value = now.value;
-                same->effect = now.effect;
-                same->shadow = now.shadow;
-                same->shadowOffset = now.shadowOffset;
-            }
+            if (same)
+                *same = now;
         }
     }
 }

@@ -1371,6 +1371,7 @@ public:
             QPointF shadowOffset;
         };
         bool taken = false;
+        quint64 opening = 0; // later openings have larger numbers
         std::vector<WidgetState> widgets;
         std::vector<QString> texts;
         std::vector<int> numbers;
@@ -1383,8 +1384,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void captureLook(ColourDialogSnapshot &snap);
     void restoreDialogState(int n);
-    void carryIntoOpenSnapshots(int n);
+    std::vector<ColourDialogSnapshot *> openSnapshotsBut(int n);
+    void carryIntoSnapshots(const ColourDialogSnapshot &from, const std::vector<ColourDialogSnapshot *> &open,
+                            bool painting);
     // The restyles of a region's builder, from its sheets as they stand.
     void restyleRegion(int region);
     void commitTextColour(int dialog, const QColor &color);

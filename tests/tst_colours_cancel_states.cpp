@@ -14,6 +14,7 @@
 
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QCloseEvent>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QGraphicsDropShadowEffect>
@@ -392,6 +393,53 @@ private slots:
         QCOMPARE(after.settings, settled.settings);
         for (int i = 0; i < paintedKeys.size(); ++i)
             QCOMPARE(th::find<QWidget>(w.get(), paintedKeys[i])->styleSheet(), paintedSheets[i]);
+    }
+
+    // Several dialogs open and pointed at, then all closed at once by the
+    // options frame or the window's close: whatever the order in which
+    // they opened and are closed, the look goes back to the one before the
+    // first opening.
+    void closingOpenDialogsGoesBackToTheFirstOpening_data()
+    {
+        QTest::addColumn<QList<int>>("openings");
+        QTest::addColumn<bool>("windowClose");
+        const QList<QList<int>> orders{{3, 14}, {14, 3}, {1, 2, 23}, {23, 2, 1}, {12, 6, 27}, {27, 12, 6}, {26, 29, 30}};
+        for (const QList<int> &order : orders) {
+            QStringList numbers;
+            for (int n : order)
+                numbers << QString::number(n);
+            for (bool windowClose : {false, true})
+                QTest::addRow("%s, %s", qPrintable(numbers.join(QLatin1String(" then "))),
+                              windowClose ? "window closed" : "options frame closed")
+                    << order << windowClose;
+        }
+    }
+
+    void closingOpenDialogsGoesBackToTheFirstOpening()
+    {
+        QFETCH(QList<int>, openings);
+        QFETCH(bool, windowClose);
+        auto w = windowAt(Start::Preset3);
+        w->ui->shadowKeys_2->setChecked(true);
+        w->ui->tsGamePlayBg->setChecked(true);
+        const Look before = lookOf(*w);
+        int step = 0;
+        for (int n : openings) {
+            openDialog(*w, n);
+            dialogOf(*w, n).setCurrentColor(QColor::fromHsv(40 * ++step, 255, 200));
+        }
+        // The first dialog pointed at again, over the others' colours.
+        dialogOf(*w, openings.first()).setCurrentColor(kSeeThroughCyan);
+        if (windowClose) {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(w.get(), &close);
+        } else {
+            w->hideFrame();
+        }
+        for (int n : openings)
+            QVERIFY(!dialogOf(*w, n).isVisible());
+        const QStringList changed = differences(before, lookOf(*w));
+        QVERIFY2(changed.isEmpty(), qPrintable(joined(changed)));
     }
 };
 

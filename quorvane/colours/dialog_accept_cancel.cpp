@@ -248,16 +248,11 @@ bool sameLook(const Snapshot::WidgetState &a, const Snapshot::WidgetState &b)
 
 } // namespace
 
-void quorvane::saveDialogState(int n)
+// The look now, into `snap`.
+void quorvane::captureLook(ColourDialogSnapshot &snap)
 {
-    if (n < 1 || n > colorDialogCount)
-        return;
-    // Dialog 23 gives back no colour of its own: it remembers none.
-    if (n != 23)
-        savedColors[n - 1] = colorDialogs[n - 1].currentColor();
-    Snapshot &snap = colourDialogSnapshots[n - 1];
-    snap.widgets.clear();
     const QList<QWidget *> widgets = findChildren<QWidget *>();
+    snap.widgets.clear();
     snap.widgets.reserve(std::size_t(widgets.size()) + 1);
     snap.widgets.push_back(stateOf(this));
     for (QWidget *widget : widgets)
@@ -272,6 +267,19 @@ void quorvane::saveDialogState(int n)
     snap.flags.clear();
     for (bool Q::*member : keptFlags())
         snap.flags.push_back(this->*member);
+}
+
+void quorvane::saveDialogState(int n)
+{
+    if (n < 1 || n > colorDialogCount)
+        return;
+    // Dialog 23 gives back no colour of its own: it remembers none.
+    if (n != 23)
+        savedColors[n - 1] = colorDialogs[n - 1].currentColor();
+    static quint64 openings = 0;
+    Snapshot &snap = colourDialogSnapshots[n - 1];
+    captureLook(snap);
+    snap.opening = ++openings;
     snap.taken = true;
 }
 
@@ -335,20 +343,12 @@ void quorvane::restoreDialogState(int n)
                 setSheet(widget, state.sheet);
 }
 
-// What the window shows now, where it differs from dialog n's snapshot,
-// becomes what every other open dialog goes back to: a look accepted, or
-// painting kept, while another dialog was open is not undone by that
-// dialog's Cancel. After painting, the painted entries and the modes are
-// handed on whole: the click that chose the target turned its mode on
-// before the brush's dialog took its snapshot.
-void quorvane::carryIntoOpenSnapshots(int n)
+// What the window shows now, where it differs from `from`, becomes what
+// the snapshots `open` go back to. With `painting`, the painted entries and
+// the modes are handed on whole, changed or not.
+void quorvane::carryIntoSnapshots(const ColourDialogSnapshot &from, const std::vector<ColourDialogSnapshot *> &open,
+                                  bool painting)
 {
-    const bool painting = paintsKeys(n);
-    const Snapshot &from = colourDialogSnapshots[n - 1];
-    std::vector<Snapshot *> open;
-    for (int other = 1; other <= colorDialogCount; ++other)
-        if (other != n && colourDialogSnapshots[other - 1].taken)
-            open.push_back(&colourDialogSnapshots[other - 1]);
     if (open.empty())
         return;
     const std::vector<KeptText> &texts = keptTexts();
@@ -471,11 +471,20 @@ void quorvane::acceptColourDialog(int n)
     }
     // The accepted look is now what the other open dialogs go back to.
     if (colourDialogSnapshots[n - 1].taken)
-        carryIntoOpenSnapshots(n);
+        carryIntoSnapshots(colourDialogSnapshots[n - 1], openSnapshotsBut(n), paintsKeys(n));
     colourDialogSnapshots[n - 1].taken = false;
     const DialogRow &row = rowOf(n);
     if (row.focusAfterAccept)
         strovic::scheduleSlot(1000, this, "clearFocusEverywhere");
+}
+
+std::vector<quorvane::ColourDialogSnapshot *> quorvane::openSnapshotsBut(int n)
+{
+    std::vector<Snapshot *> open;
+    for (int other = 1; other <= colorDialogCount; ++other)
+        if (other != n && colourDialogSnapshots[other - 1].taken)
+            open.push_back(&colourDialogSnapshots[other - 1]);
+    return open;
 }
 
 void quorvane::cancelColourDialog(int n)
@@ -496,13 +505,27 @@ void quorvane::cancelColourDialog(int n)
         const QSignalBlocker quiet(&colorDialogs[n - 1]);
         colorDialogs[n - 1].setCurrentColor(savedColors[n - 1]);
     }
-    if (colourDialogSnapshots[n - 1].taken) {
+    Snapshot &snap = colourDialogSnapshots[n - 1];
+    if (snap.taken) {
+        // The dialogs opened after this one took this one's trial colours
+        // into their snapshots; what this Cancel takes back must not come
+        // back with theirs, whichever is closed first.
+        std::vector<Snapshot *> later;
+        for (Snapshot *other : openSnapshotsBut(n))
+            if (other->opening > snap.opening)
+                later.push_back(other);
+        Snapshot trial;
+        if (!later.empty())
+            captureLook(trial);
         restoreDialogState(n);
+        carryIntoSnapshots(trial, later, false);
         // What the learner painted stays, and no other open dialog's
-        // Cancel takes it back either.
+        // Cancel takes it back either. The click that chose the target
+        // turned its mode on before the brush's dialog took its snapshot,
+        // so the painting is handed on whole.
         if (paintsKeys(n))
-            carryIntoOpenSnapshots(n);
-        colourDialogSnapshots[n - 1].taken = false;
+            carryIntoSnapshots(snap, openSnapshotsBut(n), true);
+        snap.taken = false;
     }
     if (rowOf(n).focusAfterCancel)
         strovic::scheduleSlot(1000, this, "clearFocusEverywhere");

@@ -185,6 +185,12 @@ class TestColoursCancelStates : public QObject
             w->ui->openKeyboard->click();
             chooser.answer = paintTheme;
             w->ui->openPaint->click();
+            // The saved Latin colour and painted keys came back.
+            [&] {
+                QCOMPARE(w->englishTextStyle, QStringLiteral("color: rgba(30, 140, 90, 255 );;"));
+                QVERIFY(w->rainbowBackgroundOn);
+                QCOMPARE(w->rainbowKeyBgSheets[5], QStringLiteral("background-color: rgb(200, 0, 120);"));
+            }();
             break;
         }
         }

@@ -472,7 +472,8 @@ void quorvane::acceptColourDialog(int n)
     // The accepted look is now what the other open dialogs go back to.
     if (colourDialogSnapshots[n - 1].taken)
         carryIntoSnapshots(colourDialogSnapshots[n - 1], openSnapshotsBut(n), paintsKeys(n));
-    colourDialogSnapshots[n - 1].taken = false;
+    // Dropped whole: it would keep every old sheet alive.
+    colourDialogSnapshots[n - 1] = Snapshot();
     const DialogRow &row = rowOf(n);
     if (row.focusAfterAccept)
         strovic::scheduleSlot(1000, this, "clearFocusEverywhere");
@@ -525,7 +526,7 @@ void quorvane::cancelColourDialog(int n)
         // so the painting is handed on whole.
         if (paintsKeys(n))
             carryIntoSnapshots(snap, openSnapshotsBut(n), true);
-        snap.taken = false;
+        snap = Snapshot();
     }
     if (rowOf(n).focusAfterCancel)
         strovic::scheduleSlot(1000, this, "clearFocusEverywhere");

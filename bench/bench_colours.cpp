@@ -2,8 +2,10 @@
 // after another in "Key Background", and each colour rebuilds the key
 // region and restyles its 54 key backgrounds and 94 ABC bar cells. Reports
 // the median time of one colour change, with and without the repaint that
-// follows it; and the time of one colour or shadow preset, which restyles
-// most of the window at once, with its repaint. Run offscreen:
+// follows it; the time of one colour or shadow preset, which restyles
+// most of the window at once, with its repaint; and the time of opening a
+// colour dialog and of cancelling it after one colour was pointed at, the
+// window's handlers alone. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen ./bench_colours
 
 #include "quorvane.h"
@@ -110,6 +112,46 @@ private slots:
         qInfo("%s with repaint: median %.2f ms, slowest %.2f ms over %d rounds",
               QTest::currentDataTag(), runs[runs.size() / 2] / 1e6, runs.last() / 1e6, kRounds);
         QTest::setBenchmarkResult(runs[runs.size() / 2] / 1e6, QTest::WalltimeMilliseconds);
+    }
+
+    void openAndCancel_data()
+    {
+        QTest::addColumn<int>("dialog");
+        for (int n : {1, 3, 13, 26})
+            QTest::addRow("dialog %d", n) << n;
+    }
+    void openAndCancel()
+    {
+        QFETCH(int, dialog);
+        quorvane window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.theme2_Background_function();
+        QCoreApplication::processEvents();
+        QColorDialog &d = window.colorDialogs[dialog - 1];
+        const QByteArray slot = "enableColor" + QByteArray::number(dialog);
+
+        constexpr int kRounds = 60;
+        QVector<qint64> opens;
+        QVector<qint64> cancels;
+        for (int i = 0; i < kRounds; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            QMetaObject::invokeMethod(&window, slot.constData());
+            opens.append(clock.nsecsElapsed());
+            d.setCurrentColor(QColor::fromHsv((i * 7) % 360, 200, 100 + i % 100));
+            QCoreApplication::processEvents();
+            clock.restart();
+            d.reject();
+            cancels.append(clock.nsecsElapsed());
+            QCoreApplication::processEvents();
+        }
+        std::sort(opens.begin(), opens.end());
+        std::sort(cancels.begin(), cancels.end());
+        qInfo("%s: open median %.3f ms, cancel median %.3f ms (slowest %.3f / %.3f) over %d rounds",
+              QTest::currentDataTag(), opens[kRounds / 2] / 1e6, cancels[kRounds / 2] / 1e6, opens.last() / 1e6,
+              cancels.last() / 1e6, kRounds);
+        QTest::setBenchmarkResult((opens[kRounds / 2] + cancels[kRounds / 2]) / 1e6, QTest::WalltimeMilliseconds);
     }
 };
 

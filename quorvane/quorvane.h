@@ -10,6 +10,8 @@
 #include <QMainWindow>
 #include <QMovie>
 #include <QPixmap>
+#include <QPointF>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -1351,22 +1353,32 @@ public slots:
 public:
 #undef STROVIC_COLOUR_DIALOG_CLOSE_SLOTS
 #undef STROVIC_EACH_COLOUR_DIALOG
-    // What dialog N (1..30) puts back on Cancel: its colour, and the look it
-    // colours as it stood when the dialog opened. Its opening slot calls this
-    // right after opening it.
+    // What dialog N (1..30) puts back on Cancel: its colour, and the whole
+    // look as it stood when the dialog opened. Its opening slot calls this
+    // when it opens it, not when its swatch is clicked again while it is open.
     void saveDialogState(int n);
     void acceptColourDialog(int n);
     void cancelColourDialog(int n);
 
-    // The look one colour dialog may change, as it was when the dialog opened.
+    // The look as it stood when a colour dialog opened: every widget of the
+    // window (the window first) with its style sheet, its value if it is a
+    // slider or spin box, and its drop shadow; and the members the looks are
+    // built from, in the order of the lists in dialog_accept_cancel.cpp.
     struct ColourDialogSnapshot {
+        struct WidgetState {
+            QPointer<QWidget> widget;
+            QString sheet;
+            int value = 0;
+            bool effect = false; // any graphics effect
+            QColor shadow;       // invalid: no drop shadow
+            QPointF shadowOffset;
+        };
         bool taken = false;
-        std::vector<QString> texts;  // the dialog's members, in the order of its row
-        std::vector<QString> sheets; // the widgets it styles directly, in the order of its row
-        std::array<QString, characterCount> rainbowLetters;
-        std::array<QString, keyCount> rainbowEnglish;
-        std::array<QString, keyCount> rainbowBackgrounds;
-        std::array<QString, keyCount> rainbowBorders;
+        quint64 opening = 0; // later openings have larger numbers
+        std::vector<WidgetState> widgets;
+        std::vector<QString> texts;
+        std::vector<int> numbers;
+        std::vector<bool> flags;
     };
     std::array<ColourDialogSnapshot, colorDialogCount> colourDialogSnapshots;
 
@@ -1375,7 +1387,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void captureLook(ColourDialogSnapshot &snap);
     void restoreDialogState(int n);
+    std::vector<ColourDialogSnapshot *> openSnapshotsBut(int n);
+    void carryIntoSnapshots(const ColourDialogSnapshot &from, const std::vector<ColourDialogSnapshot *> &open,
+                            bool painting);
     // The restyles of a region's builder, from its sheets as they stand.
     void restyleRegion(int region);
     void commitTextColour(int dialog, const QColor &color);

@@ -140,16 +140,18 @@ private slots:
         closeDialogs(*w);
     }
 
-    // Opening again remembers what the dialog shows then, which may be a
-    // colour only tried out; the gradient dialog's opening alone stops the
-    // base dialog copying into the gradient colour.
+    // A click on the swatch of a dialog that is open keeps the colour of
+    // its opening, not the one only tried out since; the gradient dialog's
+    // opening alone stops the base dialog copying into the gradient colour.
     void reopeningAndGradientFlags()
     {
         auto w = th::makeMainWindow();
+        const QColor opening = dialogOf(*w, 3).currentColor();
         w->enableColor3();
         dialogOf(*w, 3).setCurrentColor(kColour);
         w->enableColor3();
-        QCOMPARE(w->savedColors[2], kColour);
+        QCOMPARE(w->savedColors[2], opening);
+        QVERIFY(opening != kColour);
 
         QVERIFY(!w->keyGradColorChosen);
         w->enableColor14();

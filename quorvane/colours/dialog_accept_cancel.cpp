@@ -2,287 +2,397 @@
 //
 // While a dialog is open its live slot repaints the screen with every colour
 // the learner points at. Cancel must give back exactly the look the dialog
-// found when it opened: putting the dialog's own colour back is not enough,
-// because the look may have come from a preset or a theme (a gradient the
-// dialog's colour knows nothing of), and because the learner may have
-// switched the region's Background / Border radio meanwhile, so the live
-// slot would write the old colour into the other target. So the opening
-// slot also keeps the members and direct styles the dialog can change
-// (saveDialogState), and Cancel puts those back and repaints from them.
+// found when it opened. Which widgets and members a live slot reaches
+// depends on the dialog, on its region's target radios, on the key shape
+// and on whatever a preset or a theme left behind, so no list per dialog
+// can be trusted to name them all. The first opening of a dialog therefore
+// keeps the whole look: every style sheet of the window, every slider and
+// spin box, every drop shadow's colour and offset, and the members the looks
+// are built from (everything a theme file stores, and the region colours
+// and shadow colours the dialogs write). Cancel puts all of it back, last,
+// so that nothing a live slot does on the way can outlast it.
+//
+// The rainbow brush's dialogs are the exception: what the learner painted
+// while one was open is kept by Cancel as by OK.
 
 #include "colour_regions.h"
+#include "layout.h"
 #include "quorvane.h"
 #include "restyle.h"
 #include "scheduler.h"
 #include "shadow_table.h"
+#include "theme_lines.h"
 #include "ui_quorvane.h"
 
+#include <QAbstractSlider>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
-#include <algorithm>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
+#include <QSignalBlocker>
 #include <QSlider>
+#include <QSpinBox>
 
 using strovic::setSheet;
 namespace colours = strovic::colours;
+namespace layout = strovic::layout;
 namespace shadows = strovic::shadows;
+namespace themes = strovic::themes;
 
 namespace {
 
 using Q = quorvane;
-using TextMember = QString quorvane::*;
+using Snapshot = quorvane::ColourDialogSnapshot;
 
-enum Rainbow : bool { NoRainbowArrays = false, RainbowArrays = true };
-
-// One dialog: the region it colours (0: none), whether OK and Cancel take the
-// keyboard focus away a second later, the members and the directly styled
-// widgets (by object name) it can change, and whether it can change the
-// per-key rainbow paint.
+// Whether OK and Cancel of a dialog take the keyboard focus away a second
+// later.
 struct DialogRow {
     int number;
-    int region;
     bool focusAfterAccept;
     bool focusAfterCancel;
-    std::vector<TextMember> texts;
-    std::vector<const char *> widgets;
-    Rainbow rainbow;
 };
-
-const std::vector<const char *> kKeyPreviews{"demoLetter1Bg", "aKeysMap5", "demoLetter1_2", "aKeysMap4",
-                                             "demoLetter4Bg"};
-const std::vector<const char *> kKeyPressPreviews{"demoLetterCenterBG", "demoLetter1", "demoLetter2", "demoLetter3"};
-const std::vector<const char *> kMouseoverPreviews{"demoLetterRightBg", "demoLetter1_3", "demoLetter2_3",
-                                                   "demoLetter3_3"};
-const std::vector<const char *> kRainbowPreviews{"demoLetter4Bg", "demoLetter4English", "demoLetter4UpperCase",
-                                                 "demoLetter4LowerCase"};
 
 // clang-format off
 const DialogRow kDialogRows[Q::colorDialogCount] = {
-    { 1, 0,  true,  true,  {&Q::englishTextStyle}, kKeyPreviews, RainbowArrays},
-    { 2, 0,  true,  true,  {&Q::uppercaseTextStyle, &Q::lowercaseTextStyle}, {}, RainbowArrays},
-    { 3, 1,  true,  true,  {&Q::rainbowBgColor, &Q::rainbowBgGradColor, &Q::rainbowGradStop, &Q::rainbowBgSheet,
-                            &Q::rainbowBorderSheet}, kKeyPreviews, RainbowArrays},
-    { 4, 0,  true,  true,  {&Q::keyPressEnglishTextStyle, &Q::goldKeyPressEnglishTextStyle}, kKeyPressPreviews, NoRainbowArrays},
-    { 5, 0,  true,  true,  {&Q::keyPressRussianTextStyle, &Q::goldKeyPressRussianTextStyle}, kKeyPressPreviews, NoRainbowArrays},
-    { 6, 2,  true,  true,  {}, kKeyPressPreviews, NoRainbowArrays},
-    { 7, 0,  true,  true,  {&Q::mouseoverEnglishTextStyle}, kMouseoverPreviews, NoRainbowArrays},
-    { 8, 0,  true,  true,  {&Q::mouseoverRussianTextStyle}, kMouseoverPreviews, NoRainbowArrays},
-    { 9, 3,  true,  true,  {}, kMouseoverPreviews, NoRainbowArrays},
-    {10, 0,  true,  true,  {&Q::finishedTextStyle}, {}, NoRainbowArrays},
-    {11, 5,  true,  true,  {}, {}, NoRainbowArrays},
-    {12, 6,  true,  true,  {}, {"imgBack"}, NoRainbowArrays},
-    {13, 7,  true,  true,  {}, {"wallpaper", "pbQuit", "hideNonVitals"}, NoRainbowArrays},
-    {14, 1,  false, false, {&Q::rainbowBgSheet, &Q::rainbowBorderSheet}, kKeyPreviews, RainbowArrays},
-    {15, 0,  false, false, {&Q::highlightRussianTextStyle}, {"goldenHighlight"}, NoRainbowArrays},
-    {16, 4,  false, false, {}, {"goldenHighlight"}, NoRainbowArrays},
-    {17, 2,  false, false, {}, kKeyPressPreviews, NoRainbowArrays},
-    {18, 3,  true,  false, {}, kMouseoverPreviews, NoRainbowArrays},
-    {19, 4,  false, false, {}, {"goldenHighlight"}, NoRainbowArrays},
-    {20, 5,  true,  false, {}, {}, NoRainbowArrays},
-    {21, 6,  false, false, {}, {"imgBack"}, NoRainbowArrays},
-    {22, 7,  false, false, {}, {"wallpaper", "pbQuit", "hideNonVitals"}, NoRainbowArrays},
-    {23, 8,  false, true,  {&Q::englishTextStyle, &Q::uppercaseTextStyle, &Q::lowercaseTextStyle}, kRainbowPreviews, RainbowArrays},
-    {24, 8,  false, false, {&Q::englishTextStyle, &Q::uppercaseTextStyle, &Q::lowercaseTextStyle}, kRainbowPreviews, RainbowArrays},
-    {25, 0,  true,  false, {&Q::highlightEnglishTextStyle}, {"goldenHighlight"}, NoRainbowArrays},
-    {26, 0,  false, false, {&Q::englishLegendShadowColor, &Q::uppercaseLegendShadowColor, &Q::lowercaseLegendShadowColor,
-                            &Q::uppercaseCellShadowColor, &Q::lowercaseCellShadowColor, &Q::oddKeyShadowColor,
-                            &Q::evenKeyShadowColor, &Q::uppercaseCellBgShadowColor, &Q::lowercaseCellBgShadowColor},
-                           {"textShadowEnglishDisplay", "textShadowQuorvaneDisplay", "textShadowQuorvaneLowDisplay",
-                            "textShadowQuorvaneAbcDisplay", "textShadowQuorvaneLowAbcDisplay", "textShadowEnglishBgDisplay",
-                            "textShadowEnglishBgDisplay_2", "textShadowQuorvaneAbcBgDisplay",
-                            "textShadowQuorvaneLowAbcBgDisplay"}, NoRainbowArrays},
-    {27, 27, false, false, {}, {}, NoRainbowArrays},
-    {28, 27, false, false, {}, {}, NoRainbowArrays},
-    {29, 0,  false, false, {&Q::matchFieldTextStyle, &Q::entryFieldTextStyle}, {"matchThis", "yourEntry"}, NoRainbowArrays},
-    {30, 0,  false, false, {&Q::matchFieldShadowColor, &Q::matchBoxShadowColor, &Q::entryFieldShadowColor,
-                            &Q::entryBoxShadowColor},
-                           {"tsDisplayGpText", "tsDisplayGpBg", "tsDisplayGpText_2", "tsDisplayGpBg_2"}, NoRainbowArrays},
+    { 1, true,  true }, { 2, true,  true }, { 3, true,  true }, { 4, true,  true }, { 5, true,  true },
+    { 6, true,  true }, { 7, true,  true }, { 8, true,  true }, { 9, true,  true }, {10, true,  true },
+    {11, true,  true }, {12, true,  true }, {13, true,  true }, {14, false, false}, {15, false, false},
+    {16, false, false}, {17, false, false}, {18, true,  false}, {19, false, false}, {20, true,  false},
+    {21, false, false}, {22, false, false}, {23, false, true }, {24, false, false}, {25, true,  false},
+    {26, false, false}, {27, false, false}, {28, false, false}, {29, false, false}, {30, false, false},
 };
 // clang-format on
-
-// The shadow groups whose colours dialogs 26 and 30 set, in their order.
-const shadows::Group kAllShadowGroups[] = {
-    shadows::Group::EnglishLegends,   shadows::Group::UppercaseLegends, shadows::Group::LowercaseLegends,
-    shadows::Group::UppercaseCells,   shadows::Group::LowercaseCells,   shadows::Group::OddKeys,
-    shadows::Group::EvenKeys,         shadows::Group::UppercaseCellBgs, shadows::Group::LowercaseCellBgs,
-};
-const shadows::Group kGamePlayShadowGroups[] = {
-    shadows::Group::MatchField,
-    shadows::Group::MatchBox,
-    shadows::Group::EntryField,
-    shadows::Group::EntryBox,
-};
 
 const DialogRow &rowOf(int n)
 {
     return kDialogRows[qBound(1, n, Q::colorDialogCount) - 1];
 }
 
-// Every member of the region's targets that a colour or a builder writes.
-std::vector<TextMember> regionTexts(int region)
+// The two dialogs of the rainbow brush: while one is open, the pointer
+// paints the keys it enters.
+bool paintsKeys(int n)
 {
-    std::vector<TextMember> texts;
-    if (region == 0)
-        return texts;
-    for (const colours::Target &t : colours::region(region).targets) {
-        if (!t.exists())
-            continue;
-        texts.insert(texts.end(), {t.colour, t.gradColour, t.radialColour, t.radialGradColour, t.sheet});
-    }
-    return texts;
+    return n == 23 || n == 24;
 }
 
-std::vector<TextMember> textsOf(const DialogRow &row)
+// ---- The members a snapshot keeps ------------------------------------------
+
+const int kRegionNumbers[] = {1, 2, 3, 4, 5, 6, 7, 8, 27};
+
+themes::Line textLine(QString Q::*member)
 {
-    std::vector<TextMember> texts = regionTexts(row.region);
-    texts.insert(texts.end(), row.texts.begin(), row.texts.end());
-    return texts;
+    themes::Line line;
+    line.text = member;
+    return line;
 }
 
-// The dialogs whose Cancel could reach one of the same members.
-bool overlap(const DialogRow &a, const DialogRow &b)
+// A text member, or one entry of a painted array, and whether it belongs
+// to the learner's rainbow painting.
+struct KeptText {
+    themes::Line line;
+    bool painting;
+};
+
+bool isPaintingLine(const themes::Line &line)
 {
-    if (a.region != 0 && a.region == b.region)
+    if (line.perCharacter || line.perKey)
         return true;
-    const std::vector<TextMember> ta = textsOf(a);
-    const std::vector<TextMember> tb = textsOf(b);
-    for (TextMember m : ta)
-        if (std::find(tb.begin(), tb.end(), m) != tb.end())
+    if (line.text == &Q::rainbowUnderscoreLeftTextStyle || line.text == &Q::rainbowUnderscoreRightTextStyle)
+        return true;
+    for (const themes::FlagText &mode : themes::paintTargetFlags())
+        if (line.text == mode.text)
             return true;
     return false;
 }
 
+// Both theme files' lines, then the colours of every region target and of
+// every shadow group, which the dialogs write and no theme holds.
+const std::vector<KeptText> &keptTexts()
+{
+    static const std::vector<KeptText> texts = [] {
+        std::vector<themes::Line> lines(themes::keyboardLines().begin(), themes::keyboardLines().end());
+        lines.insert(lines.end(), themes::paintLines().begin(), themes::paintLines().end());
+        for (int number : kRegionNumbers) {
+            const colours::Region &r = colours::region(number);
+            for (QString Q::*member : {r.stop, r.borderWidth})
+                if (member)
+                    lines.push_back(textLine(member));
+            for (const colours::Target &t : r.targets)
+                if (t.exists())
+                    for (QString Q::*member : {t.colour, t.gradColour, t.radialColour, t.radialGradColour, t.sheet})
+                        if (member)
+                            lines.push_back(textLine(member));
+        }
+        for (QString Q::*member : {&Q::goldKeyPressEnglishTextStyle, &Q::goldKeyPressRussianTextStyle,
+                                   &Q::rainbowBgSheet, &Q::rainbowBorderSheet})
+            lines.push_back(textLine(member));
+        for (int g = 0; g < shadows::groupCount; ++g)
+            lines.push_back(textLine(shadows::controls(shadows::Group(g)).color));
+        std::vector<KeptText> kept;
+        kept.reserve(lines.size());
+        for (const themes::Line &line : lines)
+            kept.push_back({line, isPaintingLine(line)});
+        return kept;
+    }();
+    return texts;
+}
+
+// The numbers behind the theme files' number texts and the region types
+// and remembered stops.
+const std::vector<int Q::*> &keptNumbers()
+{
+    static const std::vector<int Q::*> numbers = [] {
+        std::vector<int Q::*> kept;
+        for (const themes::NumberText &n : themes::keyboardNumbers())
+            kept.push_back(n.number);
+        for (const themes::NumberText &n : themes::paintTypes())
+            kept.push_back(n.number);
+        for (const themes::NumberText &n : themes::paintStops())
+            kept.push_back(n.number);
+        for (int number : kRegionNumbers)
+            for (const colours::Target &t : colours::region(number).targets)
+                for (int Q::*member : {t.type, t.stopMemory})
+                    if (member)
+                        kept.push_back(member);
+        return kept;
+    }();
+    return numbers;
+}
+
+// The flags behind the paint theme's flag texts: the rainbow modes. The
+// mark that the brush's second colour was chosen is left out, as are the
+// regions' marks: an opening sets them, and no Cancel takes them back.
+const std::vector<bool Q::*> &keptFlags()
+{
+    static const std::vector<bool Q::*> flags = [] {
+        std::vector<bool Q::*> kept;
+        for (const themes::FlagText &mode : themes::paintTargetFlags())
+            kept.push_back(mode.flag);
+        return kept;
+    }();
+    return flags;
+}
+
+// ---- The widgets that show the painting ------------------------------------
+
+// The sample key of the key colour previews shows я and Я.
+const int kSampleLower = layout::characterIndexOf(u'я');
+const int kSampleUpper = layout::characterIndexOf(u'Я');
+
+// The widgets that show one entry of a painted array.
+void addPaintedWidgets(const quorvane &w, const themes::Line &line, QSet<QWidget *> &out)
+{
+    const Ui::quorvane &f = *w.ui;
+    const int sampleKey = layout::keyNumberForCharacter(kSampleLower);
+    if (line.perCharacter) {
+        const int index = line.entry;
+        out << w.russianLegends.at(index) << w.abcCells.at(index);
+        if (index == kSampleLower)
+            out << f.aKeysMap3;
+        if (index == kSampleUpper)
+            out << f.aKeysMap2;
+        return;
+    }
+    if (line.perKey) {
+        const int key = line.entry + 1;
+        const int position = layout::keyListPosition(key);
+        if (line.perKey == &Q::rainbowEnglishTextStyles) {
+            if (position >= 0)
+                out << w.englishLegends.at(position);
+            if (key == sampleKey)
+                out << f.aKeysMap4;
+            return;
+        }
+        if (position >= 0)
+            out << w.keyBackgrounds.at(position);
+        if (key == sampleKey)
+            out << f.aKeysMap5;
+        const int lower = layout::unshiftedIndexOnKey(key);
+        const int upper = layout::shiftedIndexOnKey(key);
+        if (line.perKey == &Q::rainbowKeyBgSheets && lower >= 0 && upper >= 0)
+            out << w.abcCellBackgrounds.at(lower) << w.abcCellBackgrounds.at(upper);
+        return;
+    }
+    if (line.text == &Q::rainbowUnderscoreLeftTextStyle)
+        out << f.underscore_left;
+    if (line.text == &Q::rainbowUnderscoreRightTextStyle)
+        out << f.underscore_right;
+}
+
+// What a snapshot keeps of one widget.
+Snapshot::WidgetState stateOf(QWidget *widget)
+{
+    Snapshot::WidgetState state;
+    state.widget = widget;
+    state.sheet = widget->styleSheet();
+    if (const auto *slider = qobject_cast<const QAbstractSlider *>(widget))
+        state.value = slider->value();
+    else if (const auto *spinBox = qobject_cast<const QSpinBox *>(widget))
+        state.value = spinBox->value();
+    state.effect = widget->graphicsEffect() != nullptr;
+    if (const auto *shadow = qobject_cast<const QGraphicsDropShadowEffect *>(widget->graphicsEffect())) {
+        state.shadow = shadow->color();
+        state.shadowOffset = shadow->offset();
+    }
+    return state;
+}
+
+bool sameLook(const Snapshot::WidgetState &a, const Snapshot::WidgetState &b)
+{
+    return a.sheet == b.sheet && a.value == b.value && a.effect == b.effect && a.shadow == b.shadow
+        && a.shadowOffset == b.shadowOffset;
+}
+
 } // namespace
 
-// The widgets of a region that show nothing but the region's colours.
-namespace {
-QList<QWidget *> regionWidgets(const quorvane &w, int region)
+// The look now, into `snap`.
+void quorvane::captureLook(ColourDialogSnapshot &snap)
 {
-    Ui::quorvane &f = *w.ui;
-    QList<QWidget *> widgets;
-    switch (region) {
-    case 6:
-        for (QLabel *bar : w.verticalLineBars)
-            widgets.append(bar);
-        for (QLabel *bar : w.horizontalLineBars)
-            widgets.append(bar);
-        widgets << f.lhVertDisplay << f.liHordisplay << f.lineScreen1 << f.lineScreen2;
-        break;
-    case 27:
-        widgets << f.leMatchBg << f.leUserBg << f.matchThisBg << f.yourEntryBg;
-        break;
-    default:
-        break;
-    }
-    return widgets;
+    const QList<QWidget *> widgets = findChildren<QWidget *>();
+    snap.widgets.clear();
+    snap.widgets.reserve(std::size_t(widgets.size()) + 1);
+    snap.widgets.push_back(stateOf(this));
+    for (QWidget *widget : widgets)
+        snap.widgets.push_back(stateOf(widget));
+    snap.texts.clear();
+    snap.texts.reserve(keptTexts().size());
+    for (const KeptText &kept : keptTexts())
+        snap.texts.push_back(kept.line.of(*this));
+    snap.numbers.clear();
+    for (int Q::*member : keptNumbers())
+        snap.numbers.push_back(this->*member);
+    snap.flags.clear();
+    for (bool Q::*member : keptFlags())
+        snap.flags.push_back(this->*member);
 }
-} // namespace
 
 void quorvane::saveDialogState(int n)
 {
     if (n < 1 || n > colorDialogCount)
         return;
-    savedColors[n - 1] = colorDialogs[n - 1].currentColor();
-    const DialogRow &row = rowOf(n);
-    ColourDialogSnapshot &snap = colourDialogSnapshots[n - 1];
-    snap.texts.clear();
-    for (TextMember m : textsOf(row))
-        snap.texts.push_back(this->*m);
-    snap.sheets.clear();
-    for (const char *name : row.widgets) {
-        QWidget *widget = findChild<QWidget *>(QLatin1String(name));
-        snap.sheets.push_back(widget ? widget->styleSheet() : QString());
-    }
-    // After them, the region's own widgets.
-    for (QWidget *widget : regionWidgets(*this, row.region))
-        snap.sheets.push_back(widget->styleSheet());
-    if (row.rainbow) {
-        snap.rainbowLetters = rainbowLetterTextStyles;
-        snap.rainbowEnglish = rainbowEnglishTextStyles;
-        snap.rainbowBackgrounds = rainbowKeyBgSheets;
-        snap.rainbowBorders = rainbowKeyBorderSheets;
-    }
+    // Dialog 23 gives back no colour of its own: it remembers none.
+    if (n != 23)
+        savedColors[n - 1] = colorDialogs[n - 1].currentColor();
+    static quint64 openings = 0;
+    Snapshot &snap = colourDialogSnapshots[n - 1];
+    captureLook(snap);
+    snap.opening = ++openings;
     snap.taken = true;
 }
 
-// The members first, then everything that shows them repainted from them,
-// then the directly styled widgets as they were.
+// Everything back as the snapshot holds it: the members, then the sliders
+// and spin boxes without their signals (which would rebuild the looks from
+// the restored members once more), the drop shadows, and the style sheets
+// last. A painting dialog keeps what the learner painted, and the sheets of
+// the widgets that show it.
 void quorvane::restoreDialogState(int n)
 {
-    ColourDialogSnapshot &snap = colourDialogSnapshots[n - 1];
-    if (!snap.taken)
-        return;
-    const DialogRow &row = rowOf(n);
-    const std::vector<TextMember> texts = textsOf(row);
-    const auto putMembersBack = [&] {
-        for (std::size_t i = 0; i < texts.size() && i < snap.texts.size(); ++i)
-            this->*texts[i] = snap.texts[i];
-        if (row.rainbow) {
-            rainbowLetterTextStyles = snap.rainbowLetters;
-            rainbowEnglishTextStyles = snap.rainbowEnglish;
-            rainbowKeyBgSheets = snap.rainbowBackgrounds;
-            rainbowKeyBorderSheets = snap.rainbowBorders;
+    const Snapshot &snap = colourDialogSnapshots[n - 1];
+    const bool keepPainting = paintsKeys(n);
+    QSet<QWidget *> painted;
+    const std::vector<KeptText> &texts = keptTexts();
+    for (std::size_t i = 0; i < texts.size() && i < snap.texts.size(); ++i) {
+        QString &member = texts[i].line.of(*this);
+        if (keepPainting && texts[i].painting) {
+            if (member != snap.texts[i])
+                addPaintedWidgets(*this, texts[i].line, painted);
+            continue;
         }
-    };
-    putMembersBack();
-    if (row.region != 0) {
-        // The keys' and the brush's restyles refill the rainbow paint from
-        // the plain look; the paint the keys had comes back after them.
-        restyleRegion(row.region);
-        putMembersBack();
+        member = snap.texts[i];
     }
-    switch (n) {
-    case 3:
-    case 14:
-        // The live repaint reached all 54 keys and every ABC bar cell; the
-        // characters' own restore below leaves out the special keys, which
-        // would keep the last colour pointed at.
-        restyleKeysFromKeySheets();
-        allChangeColorBack();
-        break;
-    case 1:
-    case 2:
-    case 23:
-    case 24:
-        allChangeColorBack();
-        break;
-    case 10:
-        set_dem_StyleSheet();
-        break;
-    case 26:
-    case 30: {
-        const auto &groups = n == 26 ? std::vector<shadows::Group>(std::begin(kAllShadowGroups), std::end(kAllShadowGroups))
-                                     : std::vector<shadows::Group>(std::begin(kGamePlayShadowGroups),
-                                                                   std::end(kGamePlayShadowGroups));
-        for (shadows::Group group : groups)
-            if (((*ui).*shadows::controls(group).box)->isChecked())
-                applyShadowGroup(group);
-        break;
+    const std::vector<int Q::*> &numbers = keptNumbers();
+    for (std::size_t i = 0; i < numbers.size() && i < snap.numbers.size(); ++i)
+        this->*numbers[i] = snap.numbers[i];
+    const std::vector<bool Q::*> &modes = keptFlags();
+    for (std::size_t i = 0; !keepPainting && i < modes.size() && i < snap.flags.size(); ++i)
+        this->*modes[i] = snap.flags[i];
+
+    for (const Snapshot::WidgetState &state : snap.widgets) {
+        QWidget *widget = state.widget.data();
+        if (!widget)
+            continue;
+        if (auto *slider = qobject_cast<QAbstractSlider *>(widget)) {
+            if (slider->value() != state.value) {
+                const QSignalBlocker quiet(slider);
+                slider->setValue(state.value);
+            }
+        } else if (auto *spinBox = qobject_cast<QSpinBox *>(widget)) {
+            if (spinBox->value() != state.value) {
+                const QSignalBlocker quiet(spinBox);
+                spinBox->setValue(state.value);
+            }
+        }
+        // A shadow the dialog's colour gave a widget that had none goes.
+        if (auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(widget->graphicsEffect())) {
+            if (!state.effect) {
+                widget->setGraphicsEffect(nullptr);
+            } else if (state.shadow.isValid()) {
+                if (shadow->color() != state.shadow)
+                    shadow->setColor(state.shadow);
+                if (shadow->offset() != state.shadowOffset)
+                    shadow->setOffset(state.shadowOffset);
+            }
+        }
     }
-    case 29:
-        set_Match_StyleSheet();
-        set_User_StyleSheet();
-        break;
-    default:
-        break;
+    for (const Snapshot::WidgetState &state : snap.widgets)
+        if (QWidget *widget = state.widget.data())
+            if (!painted.contains(widget))
+                setSheet(widget, state.sheet);
+}
+
+// What the window shows now, where it differs from `from`, becomes what
+// the snapshots `open` go back to. With `painting`, the painted entries and
+// the modes are handed on whole, changed or not.
+void quorvane::carryIntoSnapshots(const ColourDialogSnapshot &from, const std::vector<ColourDialogSnapshot *> &open,
+                                  bool painting)
+{
+    if (open.empty())
+        return;
+    const std::vector<KeptText> &texts = keptTexts();
+    for (std::size_t i = 0; i < texts.size() && i < from.texts.size(); ++i) {
+        const QString &now = texts[i].line.of(*this);
+        if (now != from.texts[i] || (painting && texts[i].painting))
+            for (Snapshot *to : open)
+                if (i < to->texts.size())
+                    to->texts[i] = now;
     }
-    // The form's own first look of these is not built from the members.
-    const QList<QWidget *> shown = regionWidgets(*this, row.region);
-    for (int i = 0; i < shown.size() && row.widgets.size() + std::size_t(i) < snap.sheets.size(); ++i)
-        setSheet(shown[i], snap.sheets[row.widgets.size() + std::size_t(i)]);
-    for (std::size_t i = 0; i < row.widgets.size() && i < snap.sheets.size(); ++i)
-        if (QWidget *widget = findChild<QWidget *>(QLatin1String(row.widgets[i])))
-            setSheet(widget, snap.sheets[i]);
-    switch (n) {
-    case 1: case 2: case 3: case 10: case 11: case 14: case 15: case 16: case 19: case 20: case 25:
-        bgColorLoops();
-        break;
-    default:
-        break;
+    for (std::size_t i = 0; i < keptNumbers().size() && i < from.numbers.size(); ++i) {
+        const int now = this->*keptNumbers()[i];
+        if (now != from.numbers[i])
+            for (Snapshot *to : open)
+                if (i < to->numbers.size())
+                    to->numbers[i] = now;
     }
-    snap.taken = false;
+    for (std::size_t i = 0; i < keptFlags().size() && i < from.flags.size(); ++i) {
+        const bool now = this->*keptFlags()[i];
+        if (now != from.flags[i] || painting)
+            for (Snapshot *to : open)
+                if (i < to->flags.size())
+                    to->flags[i] = now;
+    }
+    for (std::size_t i = 0; i < from.widgets.size(); ++i) {
+        const Snapshot::WidgetState &was = from.widgets[i];
+        QWidget *widget = was.widget.data();
+        if (!widget)
+            continue;
+        const Snapshot::WidgetState now = stateOf(widget);
+        if (sameLook(now, was))
+            continue;
+        for (Snapshot *to : open) {
+            // The snapshots list the same widgets in the same order unless
+            // a widget came or went between their openings.
+            Snapshot::WidgetState *same = i < to->widgets.size() && to->widgets[i].widget == widget ? &to->widgets[i]
+                                                                                                     : nullptr;
+            for (std::size_t j = 0; !same && j < to->widgets.size(); ++j)
+                if (to->widgets[j].widget == widget)
+                    same = &to->widgets[j];
+            if (same)
+                *same = now;
+        }
+    }
 }
 
 // The order in which the open dialogs are stacked: the one raised last ends
@@ -359,83 +469,65 @@ void quorvane::acceptColourDialog(int n)
     default:
         break;
     }
-    // The accepted look is now what the other open dialogs of the same look
-    // go back to on their Cancel.
-    colourDialogSnapshots[n - 1].taken = false;
+    // The accepted look is now what the other open dialogs go back to.
+    if (colourDialogSnapshots[n - 1].taken)
+        carryIntoSnapshots(colourDialogSnapshots[n - 1], openSnapshotsBut(n), paintsKeys(n));
+    // Dropped whole: it would keep every old sheet alive.
+    colourDialogSnapshots[n - 1] = Snapshot();
     const DialogRow &row = rowOf(n);
-    for (int other = 1; other <= colorDialogCount; ++other) {
-        if (other == n || !colourDialogSnapshots[other - 1].taken || !colorDialogs[other - 1].isVisible())
-            continue;
-        if (overlap(row, rowOf(other))) {
-            const QColor saved = savedColors[other - 1];
-            saveDialogState(other);
-            savedColors[other - 1] = saved;
-        }
-    }
     if (row.focusAfterAccept)
         strovic::scheduleSlot(1000, this, "clearFocusEverywhere");
+}
+
+std::vector<quorvane::ColourDialogSnapshot *> quorvane::openSnapshotsBut(int n)
+{
+    std::vector<Snapshot *> open;
+    for (int other = 1; other <= colorDialogCount; ++other)
+        if (other != n && colourDialogSnapshots[other - 1].taken)
+            open.push_back(&colourDialogSnapshots[other - 1]);
+    return open;
 }
 
 void quorvane::cancelColourDialog(int n)
 {
     if (n < 1 || n > colorDialogCount)
         return;
-    if (n == 23) {
-        // The rainbow brush's strokes are the learner's painting, not a
-        // colour to take back: Cancel only ends the painting.
-        allRise();
+    allRise();
+    // Cancel of the brush's dialogs ends painting.
+    if (n == 23)
         rainbowPickerOpen = false;
-        colourDialogSnapshots[n - 1].taken = false;
-        strovic::scheduleSlot(1000, this, "clearFocusEverywhere");
-        return;
-    }
-    // The dialog shows its colour from the opening again; its live slot,
-    // run inside this call when the colour differs, repaints with it.
-    // A dialog that was never opened has no colour to give back; an
-    // invalid one would paint the region black.
-    if (savedColors[n - 1].isValid())
-        colorDialogs[n - 1].setCurrentColor(savedColors[n - 1]);
-    switch (n) {
-    case 1:
-        allRise();
-        bgColorLoops();
-        allChangeColorBack();
-        break;
-    case 2:
-        allRise();
-        allChangeColorBack();
-        break;
-    case 3:
-        bgColorLoops();
-        restyleKeyPreviews();
-        allRise();
-        allChangeColorBack();
-        break;
-    case 6:
-        restyleKeyPressPreview();
-        allRise();
-        break;
-    case 7:
-    case 9:
-        restyleMouseoverPreview();
-        allRise();
-        break;
-    case 11:
-        set_dem_StyleSheet();
-        allRise();
-        break;
-    case 24:
-        allRise();
+    if (n == 24)
         rainbowGradPickerOpen = false;
-        break;
-    default:
-        allRise();
-        break;
+    // The dialog shows its colour from the opening again. Its live slot
+    // would repaint with that colour alone, into whichever target radio is
+    // checked now; the snapshot puts back the whole look instead. A dialog
+    // that was never opened has no colour to give back.
+    if (savedColors[n - 1].isValid() && n != 23) {
+        const QSignalBlocker quiet(&colorDialogs[n - 1]);
+        colorDialogs[n - 1].setCurrentColor(savedColors[n - 1]);
     }
-    // What was on screen when the dialog opened, whatever the live slot
-    // wrote meanwhile and whichever target radio is checked now. No region
-    // is made flat and no colour lands in a target it was not taken from.
-    restoreDialogState(n);
+    Snapshot &snap = colourDialogSnapshots[n - 1];
+    if (snap.taken) {
+        // The dialogs opened after this one took this one's trial colours
+        // into their snapshots; what this Cancel takes back must not come
+        // back with theirs, whichever is closed first.
+        std::vector<Snapshot *> later;
+        for (Snapshot *other : openSnapshotsBut(n))
+            if (other->opening > snap.opening)
+                later.push_back(other);
+        Snapshot trial;
+        if (!later.empty())
+            captureLook(trial);
+        restoreDialogState(n);
+        carryIntoSnapshots(trial, later, false);
+        // What the learner painted stays, and no other open dialog's
+        // Cancel takes it back either. The click that chose the target
+        // turned its mode on before the brush's dialog took its snapshot,
+        // so the painting is handed on whole.
+        if (paintsKeys(n))
+            carryIntoSnapshots(snap, openSnapshotsBut(n), true);
+        snap = Snapshot();
+    }
     if (rowOf(n).focusAfterCancel)
         strovic::scheduleSlot(1000, this, "clearFocusEverywhere");
 }

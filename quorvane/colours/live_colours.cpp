@@ -148,28 +148,29 @@ const ShadowColour kShadowColours[] = {
 void quorvane::openColorDialog(int dialog)
 {
     QColorDialog &d = colorDialogs[dialog - 1];
+    // A click on the swatch of a dialog that is open already must not take
+    // the colour being tried out for the one to go back to.
+    const bool opening = !d.isVisible() || !colourDialogSnapshots[dialog - 1].taken;
     // Every shown dialog comes to the front before this one opens.
     allRise();
     // Never exec(): the window must go on taking the pointer (the rainbow
     // brush paints keys while its dialogs are open).
     d.open();
-    if (dialog == 23) {
-        // The first rainbow dialog remembers no colour.
-        rainbowPickerOpen = true;
-        return;
-    }
     if (dialog == 24) {
         if (ui->rainbowBackground->isChecked())
             d.setWindowTitle(QStringLiteral("Rainbow Background Gradient 2"));
         if (ui->rainbowBorder->isChecked())
             d.setWindowTitle(QStringLiteral("Rainbow Border Gradient 2"));
     }
-    // The look this dialog may change, for Cancel to put back.
-    saveDialogState(dialog);
     if (const GradientDialog *gradient = gradientDialog(dialog))
         this->*gradient->chosen = true;
+    if (dialog == 23)
+        rainbowPickerOpen = true;
     if (dialog == 24)
         rainbowGradPickerOpen = true;
+    // The look this dialog may change, for Cancel to put back.
+    if (opening)
+        saveDialogState(dialog);
 }
 
 void quorvane::liveBaseColour(int dialog, const QColor &color)

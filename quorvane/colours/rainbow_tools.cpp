@@ -49,7 +49,9 @@ void quorvane::chooseRainbowTarget(RainbowSurface surface, bool gradientDialog)
 {
     Ui::quorvane &f = *ui;
     const RainbowTarget target = targetOf(surface);
-    QColorDialog &dialog = colorDialogs[gradientDialog ? 23 : 22];
+    const int number = gradientDialog ? 24 : 23;
+    QColorDialog &dialog = colorDialogs[number - 1];
+    const bool opening = !dialog.isVisible() || !colourDialogSnapshots[number - 1].taken;
     const bool border = surface == RainbowSurface::Border;
     const bool background = surface == RainbowSurface::Background;
 
@@ -85,6 +87,10 @@ void quorvane::chooseRainbowTarget(RainbowSurface surface, bool gradientDialog)
         f.hoSlider8->setValue(rainbowBgGradType);
         f.slider8->setValue(rainbowBgStopSlider);
     }
+    // Cancel goes back to the brush as this click made it, the sliders
+    // included, not to the moment the dialog was shown.
+    if (opening)
+        saveDialogState(number);
 }
 
 void quorvane::switchOnCheckedRainbowTargets(bool withBorder)

@@ -15,6 +15,7 @@
 #include <array>
 #include <vector>
 
+#include "families.h"
 #include "layout.h"
 #include "shadow_groups.h"
 
@@ -653,12 +654,10 @@ public:
     // over the region number (1..8, 27: the number in its controls' names)
     // with thin named wrappers; the type sliders, stop sliders, swap
     // buttons, target radios and border-width controls reach them by name.
-#define STROVIC_EACH_COLOUR_REGION(X) X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(27)
 #define STROVIC_COLOUR_REGION_SLOTS(r) \
     void grad##r() { rebuildRegion(r); } \
     void slider##r##_function(int position) { stopSliderMoved(r, position); } \
     void swapFlag##r##_function() { swapRegionColours(r); }
-#define STROVIC_EACH_BORDER_WIDTH(X) X(1) X(2) X(3) X(4) X(5) X(8) X(27)
 #define STROVIC_BORDER_WIDTH_SLOTS(n) \
     void sliderBorderWidth##n##_function(int value) { borderWidthChanged(n, value); }
 
@@ -706,9 +705,7 @@ public slots:
 
 public:
 #undef STROVIC_BORDER_WIDTH_SLOTS
-#undef STROVIC_EACH_BORDER_WIDTH
 #undef STROVIC_COLOUR_REGION_SLOTS
-#undef STROVIC_EACH_COLOUR_REGION
     // Builds the region's chosen targets from its type slider and record;
     // restyles nothing.
     void buildRegionSheets(int region);
@@ -752,13 +749,9 @@ public slots:
 public slots:
     // Each opens its dialog without waiting for it and remembers the colour
     // it shows, which Cancel puts back.
-#define STROVIC_EACH_COLOR_DIALOG(X) \
-    X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) \
-    X(16) X(17) X(18) X(19) X(20) X(21) X(22) X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30)
-#define STROVIC_ENABLE_COLOR_SLOT(n) void enableColor##n() { openColorDialog(n); }
-    STROVIC_EACH_COLOR_DIALOG(STROVIC_ENABLE_COLOR_SLOT)
-#undef STROVIC_ENABLE_COLOR_SLOT
-#undef STROVIC_EACH_COLOR_DIALOG
+#define STROVIC_ENABLE_COLOUR_SLOT(n) void enableColor##n() { openColorDialog(n); }
+    STROVIC_EACH_COLOUR_DIALOG(STROVIC_ENABLE_COLOUR_SLOT)
+#undef STROVIC_ENABLE_COLOUR_SLOT
     // The live handlers of the region colours: each writes the colour the
     // learner points at into its region's chosen target and rebuilds the
     // region. The names are old and do not say the region; the dialog
@@ -930,15 +923,6 @@ private:
     // character index; the numbered slots that the hint, the tutorials and
     // the flash timers reach by name are thin wrappers generated here (moc
     // expands these macros, so the wrappers are real slots).
-#define STROVIC_EACH_CHARACTER(X) \
-    X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) \
-    X(13) X(14) X(15) X(16) X(17) X(18) X(19) X(20) X(21) X(22) X(23) X(24) \
-    X(25) X(26) X(27) X(28) X(29) X(30) X(31) X(32) X(33) X(34) X(35) X(36) \
-    X(37) X(38) X(39) X(40) X(41) X(42) X(43) X(44) X(45) X(46) X(47) X(48) \
-    X(49) X(50) X(51) X(52) X(53) X(54) X(55) X(56) X(57) X(58) X(59) X(60) \
-    X(61) X(62) X(63) X(64) X(65) X(66) X(67) X(68) X(69) X(70) X(71) X(72) \
-    X(73) X(74) X(75) X(76) X(77) X(78) X(79) X(80) X(81) X(82) X(83) X(84) \
-    X(85) X(86) X(87) X(88) X(89) X(90) X(91) X(92) X(93) X(94)
 #define STROVIC_CHARACTER_SLOTS(n) \
     void key##n() { pressCharacter(n - 1); } \
     void keyGoldHigh##n() { reHighlightPressedKey(n - 1); } \
@@ -956,7 +940,6 @@ public slots:
 
 public:
 #undef STROVIC_CHARACTER_SLOTS
-#undef STROVIC_EACH_CHARACTER
     // The press of one character on screen: readout, keypress look, keypress
     // image, golden re-highlight, flash restore and key sound.
     void pressCharacter(int index);
@@ -1089,11 +1072,6 @@ protected:
     // waves and the sweeps; each family is one routine over the key number
     // (1..54) with thin named wrappers. The special keys keep their own
     // spellings (fadeOutSpaceBar, fadeInShadowBackspace).
-#define STROVIC_EACH_CHARACTER_KEY(X) \
-    X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) \
-    X(17) X(18) X(19) X(20) X(21) X(22) X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30) \
-    X(31) X(32) X(33) X(34) X(35) X(36) X(37) X(38) X(39) X(40) X(41) X(42) X(43) X(44) \
-    X(45) X(46) X(47)
 #define STROVIC_KEY_FADE_SLOTS(k) \
     void fadeOut##k() { fadeOutKey(k); } \
     void fadeIn##k() { fadeInKey(k); } \
@@ -1142,7 +1120,6 @@ public slots:
 public:
 #undef STROVIC_SPECIAL_KEY_FADE_SLOTS
 #undef STROVIC_KEY_FADE_SLOTS
-#undef STROVIC_EACH_CHARACTER_KEY
     // Key number 1..54; any other number does nothing.
     void fadeOutKey(int key);
     void fadeInKey(int key);
@@ -1152,21 +1129,6 @@ public:
     // The explosions schedule their own end steps, pulses and waves by name;
     // each numbered family is one routine over the character index (0..93)
     // or the key number (1..54) with thin named wrappers.
-#define STROVIC_EXPLOSION_EACH_CHARACTER(X) \
-    X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) \
-    X(13) X(14) X(15) X(16) X(17) X(18) X(19) X(20) X(21) X(22) X(23) X(24) \
-    X(25) X(26) X(27) X(28) X(29) X(30) X(31) X(32) X(33) X(34) X(35) X(36) \
-    X(37) X(38) X(39) X(40) X(41) X(42) X(43) X(44) X(45) X(46) X(47) X(48) \
-    X(49) X(50) X(51) X(52) X(53) X(54) X(55) X(56) X(57) X(58) X(59) X(60) \
-    X(61) X(62) X(63) X(64) X(65) X(66) X(67) X(68) X(69) X(70) X(71) X(72) \
-    X(73) X(74) X(75) X(76) X(77) X(78) X(79) X(80) X(81) X(82) X(83) X(84) \
-    X(85) X(86) X(87) X(88) X(89) X(90) X(91) X(92) X(93) X(94)
-#define STROVIC_EXPLOSION_EACH_CHARACTER_KEY(X) \
-    X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) \
-    X(17) X(18) X(19) X(20) X(21) X(22) X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30) \
-    X(31) X(32) X(33) X(34) X(35) X(36) X(37) X(38) X(39) X(40) X(41) X(42) X(43) X(44) \
-    X(45) X(46) X(47)
-#define STROVIC_EXPLOSION_EACH_SPECIAL_KEY(X) X(48) X(49) X(50) X(51) X(52) X(53) X(54)
 #define STROVIC_EXPLOSION_CHARACTER_SLOTS(n) \
     void explosionHidePulse##n() { endCharacterExplosion(n - 1); }
 #define STROVIC_EXPLOSION_CHARACTER_KEY_SLOTS(k) \
@@ -1206,7 +1168,7 @@ public slots:
     void move_1_33_back();
     void move_numberline_back();
     void move_42_47_back();
-    STROVIC_EXPLOSION_EACH_CHARACTER(STROVIC_EXPLOSION_CHARACTER_SLOTS)
+    STROVIC_EACH_CHARACTER(STROVIC_EXPLOSION_CHARACTER_SLOTS)
     // The waves of pulses that bring the keys of a finished pass back, and
     // the finale of an Everything pass (pass_end_show.cpp).
     void endGame1_66();
@@ -1215,16 +1177,13 @@ public slots:
     void gameAllIn();
     void whatAMess();
     void hidePulse();
-    STROVIC_EXPLOSION_EACH_CHARACTER_KEY(STROVIC_EXPLOSION_CHARACTER_KEY_SLOTS)
-    STROVIC_EXPLOSION_EACH_SPECIAL_KEY(STROVIC_EXPLOSION_SPECIAL_KEY_SLOTS)
+    STROVIC_EACH_CHARACTER_KEY(STROVIC_EXPLOSION_CHARACTER_KEY_SLOTS)
+    STROVIC_EACH_SPECIAL_KEY(STROVIC_EXPLOSION_SPECIAL_KEY_SLOTS)
 
 public:
 #undef STROVIC_EXPLOSION_SPECIAL_KEY_SLOTS
 #undef STROVIC_EXPLOSION_CHARACTER_KEY_SLOTS
 #undef STROVIC_EXPLOSION_CHARACTER_SLOTS
-#undef STROVIC_EXPLOSION_EACH_SPECIAL_KEY
-#undef STROVIC_EXPLOSION_EACH_CHARACTER_KEY
-#undef STROVIC_EXPLOSION_EACH_CHARACTER
     // Choice 0..3: Butterfly, Angry Emoticon, Birds Dancing, Fire Ball.
     void chooseBuiltInExplosion(int choice);
     // "Normal Size" (false) or "Shrink to Fit" (true) for the thumbnail and
@@ -1302,9 +1261,6 @@ public:
     // the dialog number. The accept handlers carry the name rejectedFlagNTrue
     // (they mark dialog N as once accepted); the dialogs' wiring reaches them
     // by that name, so it stays.
-#define STROVIC_EACH_COLOUR_DIALOG(X) \
-    X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) X(18) X(19) \
-    X(20) X(21) X(22) X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30)
 #define STROVIC_COLOUR_DIALOG_CLOSE_SLOTS(n) \
     void rejectedFlag##n##True() { acceptColourDialog(n); } \
     void color##n##Rejected() { cancelColourDialog(n); }
@@ -1347,7 +1303,6 @@ public slots:
 
 public:
 #undef STROVIC_COLOUR_DIALOG_CLOSE_SLOTS
-#undef STROVIC_EACH_COLOUR_DIALOG
     // What dialog N (1..30) puts back on Cancel: its colour, and the look it
     // colours as it stood when the dialog opened. Its opening slot calls this
     // right after opening it.

@@ -1,61 +1,62 @@
 #pragma once
-// The main window: one object for the whole run that owns the form and every
-// piece of state. Each subsystem adds its own member functions in its own
-// source file; the members below are shared by all of them and are public so
-// that the tests can read them.
+// The main window: one object for the whole run that owns the form. Its state
+// lives in one type per subsystem, each in its subsystem's folder, and the
+// window derives from all of them, so every member keeps its name
+// (quorvane::keyBgSheet) for the subsystems, the theme tables, the by-name
+// scheduling and the tests. This header holds the class, its Qt machinery and
+// the member functions, one block per subsystem.
 
-#include <QColor>
-#include <QColorDialog>
-#include <QList>
 #include <QMainWindow>
-#include <QMovie>
-#include <QPixmap>
 #include <QString>
-
-#include <array>
-#include <vector>
 
 #include "families.h"
 #include "layout.h"
 #include "shadow_groups.h"
+#include "window_constants.h"
 
-class QLabel;
-class openingWindow;
-class instructions;
-class selfExplore;
-class exploreWorld;
-class aboutWindow;
+#include "colour_dialog_state.h"
+#include "colour_state.h"
+#include "core_state.h"
+#include "display_state.h"
+#include "effect_state.h"
+#include "explosion_state.h"
+#include "key_state.h"
+#include "lesson_state.h"
+#include "options_state.h"
+#include "rainbow_state.h"
+#include "shadow_state.h"
+#include "theme_state.h"
 
-namespace Ui {
-class quorvane;
-}
-
-class quorvane : public QMainWindow
+class quorvane : public QMainWindow,
+                 public CoreState,
+                 public KeyState,
+                 public LessonState,
+                 public DisplayState,
+                 public EffectState,
+                 public ExplosionState,
+                 public OptionsState,
+                 public ColourState,
+                 public RainbowState,
+                 public ColourDialogState,
+                 public ShadowState,
+                 public ThemeState
 {
     Q_OBJECT
 
 public:
-    // Characters by index 0..93, keys by number 1..54 stored at 0..53.
-    static constexpr int characterCount = 94;
-    static constexpr int keyCount = 54;
-    static constexpr int colorDialogCount = 30;
-    static constexpr int colorTabCount = 10;
-    static constexpr const char *silencePath = ":/new/prefix1/silence.wav";
+    static constexpr int characterCount = strovic::characterCount;
+    static constexpr int keyCount = strovic::keyCount;
+    static constexpr int colorDialogCount = strovic::colorDialogCount;
+    static constexpr int colorTabCount = strovic::colorTabCount;
+    static constexpr const char *silencePath = strovic::silencePath;
 
     // The lower-case letters, the unshifted digit row and "." "\" are the
     // lower half of the layout; everything else is typed with Shift. The
     // layout table is the one place that knows which is which.
     static bool isLowercaseIndex(int index) { return strovic::layout::isUnshifted(index); }
-
-    // A region's background: a vertical gradient from `gradColor` at the top
-    // to `baseColor` from `stop` down. The two blanks before the base colour
-    // are part of the text the theme files and looks compare against.
-    static QString verticalGradientSheet(const QString &gradColor, const QString &stop,
-                                         const QString &baseColor)
+    static QString verticalGradientSheet(const QString &gradColor, const QString &stop, const QString &baseColor)
     {
-        return QStringLiteral("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 ")
-            + gradColor + QStringLiteral(", stop: ") + stop + QStringLiteral("  ") + baseColor
-            + QStringLiteral(");");
+        return strovic::verticalGradientSheet(gradColor, stop, baseColor);
     }
 
     explicit quorvane(QWidget *parent = nullptr);
@@ -64,426 +65,6 @@ public:
 signals:
     void sliderReleased();
     void valueChanged(int);
-
-public:
-    Ui::quorvane *ui = nullptr;
-    QList<QString> letters;
-    int keyFlashDuration = 300;
-    int animationInterval = 50;
-    bool gameRunning = false;
-    int correctCount = 0;
-    int incorrectCount = 0;
-    int explosionSpeed = 100;
-    int forwardIndex = 0;
-    int reverseIndex = 93;
-    int randomIndex = 0;
-    int gameClockSeconds = 0;
-    int gameClockTimerId = 0;
-    bool hintReady = true;
-    bool instructionsRightShown = true;
-    bool instructionsLeftShown = true;
-    QList<QLabel *> abcCells;
-    QList<QLabel *> abcCellBackgrounds;
-    QList<QLabel *> russianLegends;
-    QList<QLabel *> englishLegends;
-    QList<QLabel *> keyShields;
-    QList<QLabel *> keyBackgrounds;
-    QList<QLabel *> keyImages;
-    QList<QLabel *> pulseLabels;
-    QList<QLabel *> phantomLabels;
-    QList<QMovie *> pulseMovies;
-    QList<QLabel *> verticalLineBars;
-    QList<QLabel *> horizontalLineBars;
-    int currentCharIndex = 0;
-    int letterSetSize = 94;
-    QString letterNumberText;
-    int randomAnimationInterval = 100;
-    int blinkTimerId = 0;
-    int blinkTicks = 0;
-    QList<QPixmap> instructorPictures;
-    std::array<bool, characterCount> isKeyPressed{};
-    QString highlightBgSheet = verticalGradientSheet("gold", ".5", "gold");
-    QString highlightRussianTextStyle = "color: black;";
-    QString goldKeyPressRussianTextStyle = "color: blue;";
-    QString goldKeyPressEnglishTextStyle = "color: blue;";
-    QString keyPressEnglishTextStyle = "color: blue;";
-    QString keyPressBgSheet = verticalGradientSheet("black", ".5", "black");
-    QString uppercaseTextStyle = "color: white;";
-    QString lowercaseTextStyle = "color: white;";
-    QString englishTextStyle = "color: white;";
-    QString keyBgSheet = verticalGradientSheet("black", ".5", "black");
-    QString mouseoverCellFont = " font: 13.5pt; ";
-    QString mouseoverLegendFont = " font: 13.25pt 'arial unicode ms'; ";
-    bool animationEnabled = true;
-    QString englishFontFamily = "font-family: Calibri;";
-    QString lowercaseFontFamily;
-    QColorDialog colorDialogs[colorDialogCount];
-    QString finishedTextStyle = " color: white; ";
-    QString finishedBgSheet = verticalGradientSheet("rgb(115, 115, 115)", ".5", "rgb(115, 115, 115)");
-    QString previewRussianFont = "font-size: 20pt; font-family: 'Arial Unicode MS'; ";
-    QString previewHighlightFont = "font-size: 20pt; font-family: 'Arial Unicode MS'; ";
-    QString previewEnglishFont = "font-size: 20pt; font-family: Calibri;";
-    std::array<QColor, colorDialogCount> savedColors{};
-    bool demoStopped = false;
-    bool aKeysMapShown = true;
-    int randomPassLength = 200;
-    std::array<bool, colorDialogCount> colorDialogAccepted{};
-    QString keyPressRussianTextStyle = "color: blue;";
-    QString mouseoverRussianTextStyle = " color: blue; ";
-    QString mouseoverEnglishTextStyle = " color: blue; ";
-    QString mouseoverBgSheet = verticalGradientSheet("gold", ".5", "gold");
-    QString keyBgColor = "black";
-    QString highlightBgGradColor = "gold";
-    QString keyBgGradColor = "black";
-    QString keyBgRadialColor = "black";
-    QString keyBgRadialGradColor = "black";
-    QString keyBorderRadialColor = "black";
-    QString keyBorderRadialGradColor = "black";
-    QString keyPressBgRadialColor = "black";
-    QString keyPressBgRadialGradColor = "black";
-    QString keyPressBorderRadialColor = "black";
-    QString keyPressBorderRadialGradColor = "black";
-    QString mouseoverBgRadialColor = "gold";
-    QString mouseoverBgRadialGradColor = "gold";
-    QString mouseoverBorderRadialColor = "gold";
-    QString mouseoverBorderRadialGradColor = "gold";
-    QString highlightBgRadialColor = "gold";
-    QString highlightBgRadialGradColor = "gold";
-    QString highlightBorderRadialColor = "gold";
-    QString highlightBorderRadialGradColor = "gold";
-    QString finishedBgRadialColor = "rgb(115, 115, 115)";
-    QString finishedBgRadialGradColor = "rgb(115, 115, 115)";
-    QString wallpaperBorderRadialColor = "rgb(115, 115, 115)";
-    QString wallpaperBorderRadialGradColor = "rgb(115, 115, 115)";
-    QString lineHighHBgRadialColor = "transparent";
-    QString lineHighHBgRadialGradColor = "transparent";
-    QString lineHighVBgRadialColor = "transparent";
-    QString lineHighVBgRadialGradColor = "transparent";
-    QString wallpaperBgRadialColor = "white";
-    QString wallpaperBgRadialGradColor = "white";
-    QString wallpaperSpareRadialColor = "white";
-    QString wallpaperSpareRadialGradColor = "white";
-    QString rainbowBgRadialColor = "black";
-    QString rainbowBgRadialGradColor = "black";
-    QString rainbowBorderRadialColor = "black";
-    QString rainbowBorderRadialGradColor = "black";
-    QString gamePlayBgRadialColor = "white";
-    QString gamePlayBgRadialGradColor = "white";
-    QString gamePlayBorderRadialColor = "white";
-    QString gamePlayBorderRadialGradColor = "white";
-    bool keyGradColorChosen = false;
-    bool keyGradSwapped = false;
-    QString keyGradStop = ".5";
-    QString highlightBgColor = "gold";
-    QString highlightGradStop = ".5";
-    QString keyPressBgGradColor = "black";
-    QString keyPressBgColor = "black";
-    QString keyPressGradStop = ".5";
-    bool keyPressGradSwapped = false;
-    bool keyPressGradColorChosen = false;
-    QString mouseoverBgGradColor = "gold";
-    QString mouseoverBgColor = "gold";
-    QString mouseoverGradStop = ".5";
-    bool mouseoverGradSwapped = false;
-    bool mouseoverGradColorChosen = false;
-    bool highlightGradSwapped = false;
-    bool highlightGradColorChosen = false;
-    QString finishedBgGradColor = "rgb(115, 115, 115)";
-    QString finishedBgColor = "rgb(115, 115, 115)";
-    QString finishedGradStop = ".5";
-    bool finishedGradSwapped = false;
-    bool finishedGradColorChosen = false;
-    QString lineHighHBgGradColor = "blue";
-    QString lineHighHBgColor = "blue";
-    QString lineHighGradStop = ".5";
-    bool lineHighGradSwapped = false;
-    bool lineHighGradColorChosen = false;
-    QString lineHighVBgColor = "blue";
-    QString lineHighVBgGradColor = "blue";
-    QString wallpaperBgGradColor = "white";
-    QString wallpaperBgColor = "white";
-    QString wallpaperGradStop = ".5";
-    bool wallpaperGradSwapped = false;
-    bool wallpaperGradColorChosen = false;
-    QString uppercaseFontFamily = "font-family: Arial Unicode MS;";
-    QString gamePlayBgGradColor = "white";
-    QString gamePlayBgColor = "white";
-    QString gamePlayGradStop = ".5";
-    bool gamePlayGradSwapped = false;
-    bool gamePlayGradColorChosen = false;
-    QString gamePlayBorderColor = "black";
-    QString gamePlayBorderGradColor = "black";
-    int gamePlayBgStopSlider = 5;
-    int gamePlayBgGradType = 1;
-    int gamePlayBorderGradType = 1;
-    QString gamePlayBorderWidth = "0";
-    QString gamePlayBorderSheet = "border: 1px solid #6e6e6e;";
-    QString gamePlayBgSheet = verticalGradientSheet("white", ".5", "white");
-    int gamePlayBorderStopSlider = 5;
-    bool optionsMenuShown = false;
-    bool colorMadnessPanelOpen = false;
-    bool fontsPanelOpen = false;
-    bool photosPanelOpen = false;
-    bool shadowsPanelOpen = false;
-    bool strovicKeyboardPanelOpen = false;
-    bool gamePlayPanelOpen = false;
-    bool audioPanelOpen = false;
-    QString rainbowBgSheet = verticalGradientSheet("black", ".5", "black");
-    // 0, not a running timer: a stale non-zero id could stop someone else's timer.
-    int pulsateTimerId = 0;
-    float pulsatePhase = 0.0f;
-    bool pulsateFalling = false;
-    QString rainbowBgGradColor = "black";
-    QString rainbowBgColor = "black";
-    QString rainbowGradStop = ".5";
-    bool rainbowGradSwapped = false;
-    bool rainbowGradColorChosen = false;
-    std::array<QString, characterCount> rainbowLetterTextStyles;
-    std::array<QString, keyCount> rainbowEnglishTextStyles;
-    std::array<QString, keyCount> rainbowKeyBgSheets;
-    bool rainbowPickerOpen = false;
-    bool rainbowGradPickerOpen = false;
-    bool rainbowEnglishOn = false;
-    bool rainbowBackgroundOn = false;
-    bool rainbowUppercaseOn = false;
-    bool rainbowLowercaseOn = false;
-    QString rainbowUnderscoreLeftTextStyle;
-    QString rainbowUnderscoreRightTextStyle;
-    QString keyBorderSheet;
-    QString keyBorderWidth = "0";
-    QString keyPressBorderSheet = "border-style:none; border-width:0px;  border-color: transparent;";
-    QString keyPressBorderWidth = "0";
-    QString mouseoverBorderSheet;
-    QString mouseoverBorderWidth = "0";
-    QString wallpaperBorderSheet;
-    QString wallpaperBorderWidth = "0";
-    QString keyBorderColor = "black";
-    QString keyPressBorderColor = "black";
-    QString mouseoverBorderColor = "gold";
-    QString highlightBorderColor = "gold";
-    QString wallpaperBorderColor = "transparent";
-    QString rainbowBorderColor = "black";
-    QString keyBorderGradColor = "black";
-    QString keyPressBorderGradColor = "black";
-    QString mouseoverBorderGradColor = "gold";
-    QString highlightBorderGradColor = "gold";
-    QString wallpaperBorderGradColor = "transparent";
-    QString rainbowBorderGradColor = "black";
-    int keyBgGradType = 1;
-    int keyBorderGradType = 1;
-    int keyPressBgGradType = 1;
-    int keyPressBorderGradType = 1;
-    int mouseoverBgGradType = 1;
-    int mouseoverBorderGradType = 1;
-    int highlightBgGradType = 1;
-    int highlightBorderGradType = 1;
-    int wallpaperBgGradType = 1;
-    int wallpaperBorderGradType = 1;
-    int rainbowBgGradType = 1;
-    int rainbowBorderGradType = 1;
-    int keyBgStopSlider = 5;
-    int keyBorderStopSlider = 5;
-    int keyPressBgStopSlider = 5;
-    int keyPressBorderStopSlider = 5;
-    int mouseoverBgStopSlider = 5;
-    int mouseoverBorderStopSlider = 5;
-    int highlightBgStopSlider = 5;
-    int highlightBorderStopSlider = 5;
-    int wallpaperBgStopSlider = 5;
-    int wallpaperBorderStopSlider = 5;
-    int rainbowBgStopSlider = 5;
-    int rainbowBorderStopSlider = 5;
-    QString rainbowBorderWidth = "0";
-    QString rainbowBorderSheet;
-    QString highlightBorderSheet;
-    QString highlightBorderWidth = "0";
-    std::array<QString, keyCount> rainbowKeyBorderSheets;
-    bool rainbowBorderOn = false;
-    int rainbowBorderWidthValue = 0;
-    QString highlightEnglishTextStyle = "color: black;";
-    QString rainbowEnglishOnText = "0";
-    QString rainbowBackgroundOnText = "0";
-    QString rainbowUppercaseOnText = "0";
-    QString rainbowLowercaseOnText = "0";
-    QString rainbowBorderOnText = "0";
-    bool goldenHighlightOn = false;
-    // Filled by the theme saves from the int settings above.
-    QString keyBorderGradTypeText;
-    QString keyPressBorderGradTypeText;
-    QString mouseoverBorderGradTypeText;
-    QString highlightBorderGradTypeText;
-    QString rainbowBorderGradTypeText;
-    QString keyBgGradTypeText;
-    QString keyPressBgGradTypeText;
-    QString mouseoverBgGradTypeText;
-    QString highlightBgGradTypeText;
-    QString rainbowBgGradTypeText;
-    QString keyBgStopSliderText;
-    QString keyPressBgStopSliderText;
-    QString mouseoverBgStopSliderText;
-    QString highlightBgStopSliderText;
-    QString rainbowBgStopSliderText;
-    QString keyBorderStopSliderText;
-    QString keyPressBorderStopSliderText;
-    QString mouseoverBorderStopSliderText;
-    QString highlightBorderStopSliderText;
-    QString rainbowBorderStopSliderText;
-    // "1" while a picture is chosen for the role.
-    QString highlightImageChosen = "0";
-    QString highlightImagePath;
-    QString keyPressImageChosen = "0";
-    QString keyPressImagePath;
-    QString mouseoverImageChosen;
-    QString mouseoverImagePath;
-    QString keysImageChosen;
-    QString keysImagePath;
-    QString mainImagePath;
-    QMovie keysImageMovie;
-    QMovie keyPressImageMovie;
-    QMovie highlightImageMovie;
-    QMovie mouseoverImageMovie;
-    QMovie mainImageMovie;
-    QString explosionGifPath;
-    QString wallpaperBgSheet = verticalGradientSheet("white", ".5", "white");
-    bool explosionDone = false;
-    QMovie pulseMovieArray[characterCount];
-    QMovie explosionGifProbeMovie;
-    QMovie keysImageProbeMovie;
-    int keysImageFitWidth = 54;
-    int keysImageFitHeight = 54;
-    QMovie keyPressImageProbeMovie;
-    int keyPressImageFitWidth = 54;
-    int keyPressImageFitHeight = 54;
-    QMovie highlightImageProbeMovie;
-    int highlightImageFitWidth = 54;
-    int highlightImageFitHeight = 54;
-    QMovie mouseoverImageProbeMovie;
-    int mouseoverImageFitWidth = 54;
-    int mouseoverImageFitHeight = 54;
-    // -1 (unset) until the learner's first GIF is measured; an unset size
-    // scales no movie.
-    int explosionGifThumbWidth = -1;
-    int explosionGifThumbHeight = -1;
-    int explosionGifPulseWidth = -1;
-    int explosionGifPulseHeight = -1;
-    // By tab number 1..10 at 0..9: "1" for the selected page.
-    std::array<QString, colorTabCount> tabSelected = {"1", "0", "0", "0", "0",
-                                                      "0", "0", "0", "0", "0"};
-    QString theme1BorderPending = "2";
-    QString theme2BorderPending = "2";
-    bool explosionEffectOn = false;
-    QString englishLegendShadowColor = "#484848";
-    QString uppercaseLegendShadowColor = "#484848";
-    QString uppercaseCellShadowColor = "#484848";
-    QString lowercaseCellShadowColor = "#484848";
-    QString oddKeyShadowColor = "#484848";
-    QString uppercaseCellBgShadowColor = "#484848";
-    QString lowercaseLegendShadowColor = "#484848";
-    QString lowercaseCellBgShadowColor = "#484848";
-    int uppercaseCellBgShadowX = 2;
-    int uppercaseCellBgShadowY = 2;
-    int oddKeyShadowDistance = 4;
-    int oddKeyShadowX = 4;
-    int oddKeyShadowY = 4;
-    int uppercaseCellBgShadowDistance = 2;
-    int lowercaseCellBgShadowX = 4;
-    int lowercaseCellBgShadowY = 4;
-    int lowercaseCellBgShadowDistance = 2;
-    int englishLegendShadowX = 4;
-    int englishLegendShadowY = 4;
-    int englishLegendShadowDistance = 4;
-    int uppercaseLegendShadowX = 4;
-    int uppercaseLegendShadowY = 4;
-    int uppercaseLegendShadowDistance = 4;
-    int lowercaseLegendShadowX = 2;
-    int lowercaseLegendShadowY = 2;
-    int lowercaseLegendShadowDistance = 4;
-    int uppercaseCellShadowX = 2;
-    int uppercaseCellShadowY = 2;
-    int uppercaseCellShadowDistance = 2;
-    int lowercaseCellShadowX = 2;
-    int lowercaseCellShadowY = 2;
-    int lowercaseCellShadowDistance = 2;
-    QString selectedTabSheet =
-        "border: 3px solid  qradialgradient( cx:  .5,    cy:  .5,    radius: .5,     fx:0.5,     "
-        "fy:0.5,stop: 0 gold,      stop: 1 black);background-color: qlineargradient(x1: 0, y1: 0, "
-        "x2: 0, y2: 1,stop: 0 gold,      stop: 1  black);font: 10pt 'MS Shell Dlg 2';";
-    QString oddTabSheet = "border: none; background-color: rgb(170, 0, 0);  font: 10pt 'MS Shell Dlg 2';";
-    QString evenTabSheet = "border: none; background-color: blue;           font: 10pt 'MS Shell Dlg 2';";
-    QString oddTabHoverSheet =
-        "border: 3px solid purple; background-color: rgb(170, 0, 0);  font: 10pt 'MS Shell Dlg 2';";
-    QString evenTabHoverSheet = "border: 3px solid purple; background-color: blue;  font: 10pt 'MS Shell Dlg 2';";
-    int endGamePulseStep = 100;
-    int fadeInDuration = 1000;
-    int rotateTimerId = 0;
-    int rotateTicks = 0;
-    int movieSpeedChoice = 100;
-    QList<QString> explosionGifFiles;
-    QMovie explosionGifThumbMovie;
-    int fadeExampleTimerId = 0;
-    bool nonVitalsHidden = false;
-    QString rainbowGradColorChosenText;
-    QString matchFieldTextStyle = "color: black;";
-    QString matchFieldShadowColor = "#484848";
-    int matchFieldShadowX = 4;
-    int matchFieldShadowY = 4;
-    int matchFieldShadowDistance = 4;
-    QString matchBoxShadowColor = "#484848";
-    int matchBoxShadowX = 4;
-    int matchBoxShadowY = 4;
-    int matchBoxShadowDistance = 4;
-    QString entryFieldShadowColor = "#484848";
-    QString entryBoxShadowColor = "#484848";
-    int entryFieldShadowX = 4;
-    int entryFieldShadowY = 4;
-    int entryFieldShadowDistance = 4;
-    int entryBoxShadowX = 4;
-    int entryBoxShadowY = 4;
-    int entryBoxShadowDistance = 4;
-    QString keySound = silencePath;
-    QString pulseSound = silencePath;
-    QList<QString> uploadedAudio{QString(silencePath)};
-    QList<QString> uploadedAudioPulse{QString(silencePath)};
-    QString silenceSound = silencePath;
-    bool keyFadeStarted = false;
-    QString keyRadiusPrefix = "border-radius: 10px;";
-    QString abcCellRadiusPrefix = "border-radius: 10px;";
-    QString previewRadiusPrefix = "border-radius: 10px;";
-    QString drillLetterRadiusPrefix = "border-radius: 10px;";
-    QString gameBoxRadiusPrefix = "border-radius: 10px;";
-    QString evenKeyShadowColor = "#484848";
-    int evenKeyShadowDistance = 0;
-    int evenKeyShadowX = 4;
-    int evenKeyShadowY = 4;
-    int evenKeyShadowTrick2X = 4;
-    int evenKeyShadowTrick2Y = 4;
-    int evenKeyShadowTrick1X = 4;
-    int evenKeyShadowTrick1Y = 4;
-    int oddKeyShadowTrick1X = 4;
-    int oddKeyShadowTrick1Y = 4;
-    int oddKeyShadowTrick2X = 4;
-    int oddKeyShadowTrick2Y = 4;
-    bool passCompleted = false;
-    QString englishFontComboText;
-    QString uppercaseFontComboText;
-    std::array<bool, characterCount> characterExploding{};
-    QString wallpaperImageSheet;
-    bool lineHighlightOn = false;
-    bool lineHighOptionsShown = false;
-    QString lineHighHBgSheet = verticalGradientSheet("blue", ".5", "blue");
-    QString lineHighVBgSheet = verticalGradientSheet("blue", ".5", "blue");
-    QString keyboardThemeMarker = "0";
-    QString paintThemeMarker = "1";
-    QString themeLanguageMarker = "1";
-    QString themeName;
-    QString lastThemeName;
-    QString entryFieldTextStyle = "color: black;";
-    // Children of this window, created by the construction sequence.
-    openingWindow *openingWin = nullptr;
-    selfExplore *selfExploreWin = nullptr;
-    exploreWorld *exploreWorldWin = nullptr;
-    aboutWindow *aboutWin = nullptr;
-    instructions *instructionsWin = nullptr;
 
 public slots:
     // Legend display modes of the on-screen keyboard.
@@ -646,8 +227,6 @@ public:
     void fillWideKeys(bool filled);
     // Step 1..4 of a guide cycle.
     void demoStep(int step);
-    // A guide cycle is scheduled or running, so a second Start adds none.
-    bool demoCycleRunning = false;
 
     // Colour regions, gradients, gradient controls, border widths and the
     // per-key rainbow arrays (colours/). Each family below is one routine
@@ -1061,9 +640,6 @@ public:
     void rotateTick();
     void pulsateTick();
 
-    // Only startAnimation reads it; ready until a run of it is scheduled.
-    bool startAnimationReady = true;
-
 protected:
     void timerEvent(QTimerEvent *event) override;
 
@@ -1199,13 +775,6 @@ public:
     void endSpecialKeyExplosion(int key);
 
 private:
-    enum class Direction { Forward, Reverse, Random };
-    // The order and letter set (an index of the letter set table; -1: none)
-    // of the game whose keys the fades took, read at its first fade: a
-    // stopped game brings back its own keys, whatever game the buttons show
-    // by the time it stops.
-    Direction fadedDirection = Direction::Forward;
-    int fadedSet = -1;
     void playTurn(Direction direction);
     void endPass(Direction direction);
     void showCounts();
@@ -1309,18 +878,6 @@ public:
     void saveDialogState(int n);
     void acceptColourDialog(int n);
     void cancelColourDialog(int n);
-
-    // The look one colour dialog may change, as it was when the dialog opened.
-    struct ColourDialogSnapshot {
-        bool taken = false;
-        std::vector<QString> texts;  // the dialog's members, in the order of its row
-        std::vector<QString> sheets; // the widgets it styles directly, in the order of its row
-        std::array<QString, characterCount> rainbowLetters;
-        std::array<QString, keyCount> rainbowEnglish;
-        std::array<QString, keyCount> rainbowBackgrounds;
-        std::array<QString, keyCount> rainbowBorders;
-    };
-    std::array<ColourDialogSnapshot, colorDialogCount> colourDialogSnapshots;
 
 protected:
     // Closing the window closes the colour dialogs first.

@@ -102,7 +102,9 @@ constexpr PaintLines makePaintLines()
             lines[n++].entry = k;
         }
     }
-    for (auto member : {&Q::rainbowEnglishOnText, &Q::rainbowUppercaseOnText, &Q::rainbowLowercaseOnText,
+    // The members sit in several state types: the list names its type.
+    for (auto member : std::initializer_list<QString Q::*>{
+             &Q::rainbowEnglishOnText, &Q::rainbowUppercaseOnText, &Q::rainbowLowercaseOnText,
                         &Q::rainbowBackgroundOnText, &Q::rainbowBorderOnText, &Q::rainbowBorderGradTypeText,
                         &Q::rainbowBgGradTypeText, &Q::keyBorderWidth, &Q::rainbowGradColorChosenText,
                         &Q::rainbowBgStopSliderText, &Q::rainbowBorderStopSliderText, &Q::englishTextStyle,

@@ -66,6 +66,7 @@ signals:
     void sliderReleased();
     void valueChanged(int);
 
+    // ==== core/ construction, the character table, display modes, navigation =====================
 public slots:
     // Legend display modes of the on-screen keyboard.
     void phantomLablesShow();
@@ -86,6 +87,243 @@ public slots:
     void openQuorvane();
     void centerOnScreen();
 
+public:
+    // The character table and the widget lists, filled once while the window
+    // is built; isKeyPressedAll also clears the finished flags of a new game.
+    void loadLetterArray();
+    void fillLabelList();
+    void fillBgList();
+    void fillShieldList();
+    void fillImgArray();
+    void loadDisplayNoneArray();
+    void isKeyPressedAll();
+
+private:
+    void initWallpaperImageSheet();
+
+    // The construction sequence after the form is built (construction.cpp).
+    void construct();
+    void createSecondaryWindows();
+    void setUpColorDialogs();
+    void connectWiring();
+    // Shows the Russian and the Latin legends of keys 1..47 or hides them; the
+    // captions of the special keys always stay.
+    void setLegendsVisible(bool russian, bool latin);
+    // Shows the tick over the chosen display mode and hides the other three.
+    void showOnlyTick(QLabel *tick);
+    void restoreLooks();
+
+    // ==== keys/ keyboard input, key press feedback and key states ================================
+    // Keyboard input, key press feedback and key states
+    // Every per-character family below is one routine that takes the
+    // character index; the numbered slots that the hint, the tutorials and
+    // the flash timers reach by name are thin wrappers generated here (moc
+    // expands these macros, so the wrappers are real slots).
+#define STROVIC_CHARACTER_SLOTS(n) \
+    void key##n() { pressCharacter(n - 1); } \
+    void keyGoldHigh##n() { reHighlightPressedKey(n - 1); } \
+    void changeColorBack##n() { restoreCharacter(n - 1); } \
+    void label##n##Animate() { showDemoLook(n - 1); }
+
+public slots:
+    STROVIC_EACH_CHARACTER(STROVIC_CHARACTER_SLOTS)
+    void changeColorBackSpace();
+    void allChangeColorBack();
+    void goldHighOn();
+    void goldHighOff();
+    // A Space press lights nothing; the slot stays reachable by name.
+    void keySpace() {}
+
+public:
+#undef STROVIC_CHARACTER_SLOTS
+    // The press of one character on screen: readout, keypress look, keypress
+    // image, golden re-highlight, flash restore and key sound.
+    void pressCharacter(int index);
+    // After a press while the golden highlight is on: puts the highlight back
+    // on the pressed key when it carries the character to type.
+    void reHighlightPressedKey(int index);
+    // The character and its key back at rest (or finished), then the golden
+    // highlight back on top while it is on.
+    void restoreCharacter(int index);
+    // The tutorial's look of one ABC bar cell.
+    void showDemoLook(int index);
+
+    // The index of the character the match field shows, the one to type;
+    // -1 while it shows none of the 94.
+    int targetCharIndex() const;
+
+    // The looks at rest, built from the current fragments (index 0..93, key
+    // 1..54; the per-key style arrays are read at key - 1).
+    QString caseFontOf(int index) const;
+    QString restingLetterStyle(int index) const;
+    QString restingCellBackground(int index) const;
+    QString finishedLetterStyle(int index) const;
+    QString finishedCellBackground() const;
+    QString restingLegendStyle(int key) const;
+    QString restingKeyBackground(int key) const;
+    // The home-row mark on the home-row keys F and J; nullptr on every other
+    // key.
+    QLabel *homeRowMark(int key) const;
+    QString restingMarkStyle(int key) const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    // Plain labels of the option panels act as buttons: a left press that
+    // reaches the window runs the option of every label under the mouse
+    // (click_routing.cpp).
+    void mousePressEvent(QMouseEvent *event) override;
+
+    // ==== lessons/ the match game, hints and tutorials ===========================================
+public slots:
+    // Lessons: match game, hints and tutorials
+    // Start and stop of a game, its clock and difficulty.
+    void matchGameEnable();
+    void matchGameChooser();
+    void startCounter();
+    void matchGameDisable();
+    void stopCounter();
+    void clears();
+    void changeDifficultySoft();
+    void changeDifficultyStrict();
+    void clearUser();
+    void wouldYouLikeToPlayAgain();
+    void killChebTimer();
+    // The turns, one per direction, and the finished marking.
+    void forwardMG();
+    void reverseMG();
+    void randomMG();
+    void forwardIsKeyPressed();
+    void forwardIsKeyPressed_CSS();
+    void reverseIsKeyPressed_CSS();
+    void reverseIsKeyPressed();
+    // Aids and the message centre.
+    void setGoldHigh();
+    void hint2();
+    void boolFlag2();
+    void clearGoodJob();
+    void clearDis2();
+    void clearTextEdit();
+    void insMessages();
+    void clearDis3();
+    // The instructor picture.
+    void cheb0();
+    void cheb1();
+    void cheb2();
+    // The selection: letter set, direction, shields and the tutorial switch.
+    void gameisConsonants();
+    void gameisVarious();
+    void gameisNumberLine();
+    void gameisAll();
+    void makeForward();
+    void makeReverse();
+    void makeRandom();
+    void showShields();
+    void hideShields();
+    void animationOn_function();
+    void animationOff_function();
+    // Slots without work; nothing connects or calls them.
+    void clearLables() {}
+    void consonantsColor() {}
+    void allColor() {}
+    void forwardColor() {}
+    void reverseColor() {}
+    void randomColor() {}
+    // The twelve tutorial buttons.
+    void forwardConsonants();
+    void forwardVarious();
+    void forwardNumberLine();
+    void forwardAll();
+    void reverseConsonants();
+    void reverseVarious();
+    void reverseNumberLine();
+    void reverseAll();
+    void randomConsonants();
+    void randomVarious();
+    void randomNumberLine();
+    void randomAll();
+    void startAnimation();
+    void boolFlag();
+
+public:
+    // The key press handler's way in: judges the entry in `leUser` by the
+    // difficulty (Soft: on Space only; Strict: on every key) with the turn
+    // of the chosen direction.
+    void judgeEntry(int qtKey);
+    // The tip for the character at `forwardIndex`, if it has one.
+    void showLetterTip();
+    // One tick of each periodic timer.
+    void blinkTick();
+    void gameClockTick();
+    void rotateTick();
+    void pulsateTick();
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    void playTurn(Direction direction);
+    void endPass(Direction direction);
+    void showCounts();
+    void startKeyFadeIfChosen();
+    void explodeTargetIfChosen();
+    void scheduleFinale();
+    void setCountsItalic(bool italic);
+    // Draws until a character of the chosen set comes up, which becomes the
+    // target; at most `draws` draws of rand() % `modulus`.
+    void drawRandomTarget(int draws, int modulus);
+
+    // ==== displays/ the line highlight, the field styles, letter fonts ===========================
+    // Line highlight
+public slots:
+    // The two bars that cross the window at the key of the character to type
+    // while the aid is on, their options frame and their stacking
+    // (line_highlight.cpp).
+    void fillLinehighlightV();
+    void fillLinehighlightH();
+    void lineHighOn();
+    void lineHighOff();
+    void setLineHigh();
+    void lineHighOptions_function();
+    void lineHighlightLower();
+    void lineHighlightRaise();
+
+    // Match and entry field styles
+public slots:
+    // The match field in the case font of the character it shows; the entry
+    // field in the font of the typed character's case while a game runs, or
+    // by the chosen order and letter set; both in italics at a pass's end
+    // (field_styles.cpp).
+    void set_Match_StyleSheet();
+    void set_Match_StyleSheet_italic();
+    void set_User_StyleSheet_Uppercase();
+    void set_User_StyleSheet_Lowercase();
+    void set_User_StyleSheet();
+
+    // Letter fonts
+public slots:
+    // The font boxes of the Fonts panel: each turns its box's family into
+    // the font fragment of its case and restyles every label that shows a
+    // character of that case, with the previews (letter_fonts.cpp).
+    void newFontLowercase();
+    void newFontUppercase();
+    void newFontEnglish();
+    // The three demo letters of the "  ABC Bar" page: the first characters of
+    // the chosen letter set in the finished look (demo_letters.cpp).
+    void set_dem_Text();
+    void set_dem_StyleSheet();
+    // The options menu's buttons and the shadow and key-shape sliders in the
+    // Fusion style, each with a style of its own; run once while the window
+    // is built (fusion.cpp).
+    void makeFusion();
+
+private:
+    void applyRussianFont(bool unshifted);
+    // A restyle replaces a label's whole look: the finished marks of the pass
+    // and the golden highlight go back on top.
+    void reapplyMarksAfterFontChange();
+
+    // ==== hover/ hover effects and sound previews ================================================
     // Hover effects: the pointer entering or leaving a watched widget
     // (hover.cpp). Never consumes an event.
 public:
@@ -108,6 +346,7 @@ public slots:
     void audioUploadedAudio();
     void audioUploadedAudioPulse();
 
+    // ==== options/ the options menu, its panels and media ========================================
     // Options menu and panels
 public slots:
     // The options frame: opening, closing and its slides (options_menu.cpp).
@@ -228,6 +467,140 @@ public:
     // Step 1..4 of a guide cycle.
     void demoStep(int step);
 
+    // ==== effects/ key fades, effect dispatch and keyboard waves =================================
+    // Key fades, effect dispatch and keyboard waves (effects/)
+    // The per-key fade slots are reached by name from the dispatcher, the
+    // waves and the sweeps; each family is one routine over the key number
+    // (1..54) with thin named wrappers. The special keys keep their own
+    // spellings (fadeOutSpaceBar, fadeInShadowBackspace).
+#define STROVIC_KEY_FADE_SLOTS(k) \
+    void fadeOut##k() { fadeOutKey(k); } \
+    void fadeIn##k() { fadeInKey(k); } \
+    void fadeInShadow##k() { shadowKeyAfterFadeIn(k); }
+#define STROVIC_SPECIAL_KEY_FADE_SLOTS(name, shadowName, k) \
+    void fadeOut##name() { fadeOutKey(k); } \
+    void fadeIn##name() { fadeInKey(k); } \
+    void fadeInShadow##shadowName() { shadowKeyAfterFadeIn(k); }
+
+public slots:
+    STROVIC_EACH_CHARACTER_KEY(STROVIC_KEY_FADE_SLOTS)
+    STROVIC_SPECIAL_KEY_FADE_SLOTS(BackSpace, Backspace, 48)
+    STROVIC_SPECIAL_KEY_FADE_SLOTS(Tab, Tab, 49)
+    STROVIC_SPECIAL_KEY_FADE_SLOTS(CapsLock, CapsLock, 50)
+    STROVIC_SPECIAL_KEY_FADE_SLOTS(Enter, Enter, 51)
+    STROVIC_SPECIAL_KEY_FADE_SLOTS(ShiftLeft, ShiftLeft, 52)
+    STROVIC_SPECIAL_KEY_FADE_SLOTS(ShiftRight, ShiftRight, 53)
+    STROVIC_SPECIAL_KEY_FADE_SLOTS(SpaceBar, SpaceBar, 54)
+    // The effect of a correct entry under "Fade Out" or "Fade Out/In".
+    void startGraphicsEffects();
+    // Sweeps and waves: they only schedule fades by name.
+    void allFadeIn();
+    void allFadeInReverse();
+    void fadeAll();
+    void fadeAllReverse();
+    void testLetters();
+    // The keys of a stopped game's finished characters back in view, with the
+    // box shadows ticked on for a while.
+    void fadeOutReset();
+    void shadow3dpart2();
+    void shadow3dOnFalse_function();
+    void fadeInShadowAll();
+    void clearGraphicsEffects();
+    void animationFadeOutIn();
+    // The key fade choice and its preview key in the options panel.
+    void clearFade();
+    void fadeOut_function();
+    void fadeInOut_function();
+    void startFade();
+    void stopFade();
+    void fadeOutExample();
+    void fadeInExample();
+    void fadeInShadowExample();
+    void testSpin() {}
+
+public:
+#undef STROVIC_SPECIAL_KEY_FADE_SLOTS
+#undef STROVIC_KEY_FADE_SLOTS
+    // Key number 1..54; any other number does nothing.
+    void fadeOutKey(int key);
+    void fadeInKey(int key);
+    void shadowKeyAfterFadeIn(int key);
+
+    // ==== explosions/ key explosions and the end-of-pass show ====================================
+    // Key explosions and the end-of-pass show (explosions/)
+    // The explosions schedule their own end steps, pulses and waves by name;
+    // each numbered family is one routine over the character index (0..93)
+    // or the key number (1..54) with thin named wrappers.
+#define STROVIC_EXPLOSION_CHARACTER_SLOTS(n) \
+    void explosionHidePulse##n() { endCharacterExplosion(n - 1); }
+#define STROVIC_EXPLOSION_CHARACTER_KEY_SLOTS(k) \
+    void hidePulseShowKey_Ran_##k() { endRandomExplosion(k); } \
+    void playPulse##k() { pulseKey(k); } \
+    void hidePulseShowKey##k() { endKeyPulse(k); }
+#define STROVIC_EXPLOSION_SPECIAL_KEY_SLOTS(k) \
+    void playPulse##k() { pulseKey(k); } \
+    void hidePulseShowKey##k() { endKeyPulse(k); } \
+    void explosionOther##k() { explodeSpecialKey(k); } \
+    void explosionHidePulseOther##k() { endSpecialKeyExplosion(k); }
+
+public slots:
+    // The explosion choices of the Strovic Keyboard panel and the 94 pulse
+    // movies they load (explosion_choice.cpp).
+    void loadMovieArray();
+    void finishedButterfly() { chooseBuiltInExplosion(0); }
+    void finishedAngryE() { chooseBuiltInExplosion(1); }
+    void finishedBirdsDancing() { chooseBuiltInExplosion(2); }
+    void finishedExplosion() { chooseBuiltInExplosion(3); }
+    void openImageFinished_Function();
+    void finishedUploaded();
+    void setMovieSpeed();
+    void normalSizeStK_function() { sizeExplosionMovies(false); }
+    void setToFitStK_function() { sizeExplosionMovies(true); }
+    void clearStrovicKeyboardImage_function();
+    void loadStrovicKeyboardGame();
+    void clearMovies();
+    void explosionOff();
+    void stopAllMovies();
+    // The burst of a correct entry's key, its end, the pass-end dispatch and
+    // the key images' way home (key_explosions.cpp).
+    void gameOn();
+    void gameOnRandom();
+    void randomFlags();
+    void killGoldHighForGoodAtEnd();
+    void move_1_33_back();
+    void move_numberline_back();
+    void move_42_47_back();
+    STROVIC_EACH_CHARACTER(STROVIC_EXPLOSION_CHARACTER_SLOTS)
+    // The waves of pulses that bring the keys of a finished pass back, and
+    // the finale of an Everything pass (pass_end_show.cpp).
+    void endGame1_66();
+    void endGame67_94();
+    void endGame94_67();
+    void gameAllIn();
+    void whatAMess();
+    void hidePulse();
+    STROVIC_EACH_CHARACTER_KEY(STROVIC_EXPLOSION_CHARACTER_KEY_SLOTS)
+    STROVIC_EACH_SPECIAL_KEY(STROVIC_EXPLOSION_SPECIAL_KEY_SLOTS)
+
+public:
+#undef STROVIC_EXPLOSION_SPECIAL_KEY_SLOTS
+#undef STROVIC_EXPLOSION_CHARACTER_KEY_SLOTS
+#undef STROVIC_EXPLOSION_CHARACTER_SLOTS
+    // Choice 0..3: Butterfly, Angry Emoticon, Birds Dancing, Fire Ball.
+    void chooseBuiltInExplosion(int choice);
+    // "Normal Size" (false) or "Shrink to Fit" (true) for the thumbnail and
+    // the pulse movies.
+    void sizeExplosionMovies(bool fitted);
+    // Character index 0..93; key number 1..47 (random end step), 1..54
+    // (pulses), 48..54 (special keys). Any other number does nothing.
+    void endCharacterExplosion(int index);
+    void endRandomExplosion(int key);
+    void pulseKey(int key);
+    void endKeyPulse(int key);
+    void explodeSpecialKey(int key);
+    void endSpecialKeyExplosion(int key);
+
+    // ==== colours/ regions, gradients, colour dialogs, rainbow paint, presets ====================
     // Colour regions, gradients, gradient controls, border widths and the
     // per-key rainbow arrays (colours/). Each family below is one routine
     // over the region number (1..8, 27: the number in its controls' names)
@@ -317,13 +690,6 @@ private:
     void restyleChosenGameFields();
     void restyleLineBars();
 
-    // Key shape
-public slots:
-    // The key shape slider's slot: round keys at slider position 1, square
-    // keys with rounded corners at any other; the argument is not read
-    // (key_shape.cpp).
-    void makeCircle(int);
-
     // Colour dialogs: opening them and the live colours (colours/)
 public slots:
     // Each opens its dialog without waiting for it and remembers the colour
@@ -371,461 +737,7 @@ private:
     // dialogs have their start colours.
     void connectColorDialogs();
 
-    // Line highlight
-public slots:
-    // The two bars that cross the window at the key of the character to type
-    // while the aid is on, their options frame and their stacking
-    // (line_highlight.cpp).
-    void fillLinehighlightV();
-    void fillLinehighlightH();
-    void lineHighOn();
-    void lineHighOff();
-    void setLineHigh();
-    void lineHighOptions_function();
-    void lineHighlightLower();
-    void lineHighlightRaise();
-
-    // Match and entry field styles
-public slots:
-    // The match field in the case font of the character it shows; the entry
-    // field in the font of the typed character's case while a game runs, or
-    // by the chosen order and letter set; both in italics at a pass's end
-    // (field_styles.cpp).
-    void set_Match_StyleSheet();
-    void set_Match_StyleSheet_italic();
-    void set_User_StyleSheet_Uppercase();
-    void set_User_StyleSheet_Lowercase();
-    void set_User_StyleSheet();
-
-    // Letter fonts
-public slots:
-    // The font boxes of the Fonts panel: each turns its box's family into
-    // the font fragment of its case and restyles every label that shows a
-    // character of that case, with the previews (letter_fonts.cpp).
-    void newFontLowercase();
-    void newFontUppercase();
-    void newFontEnglish();
-    // The three demo letters of the "  ABC Bar" page: the first characters of
-    // the chosen letter set in the finished look (demo_letters.cpp).
-    void set_dem_Text();
-    void set_dem_StyleSheet();
-    // The options menu's buttons and the shadow and key-shape sliders in the
-    // Fusion style, each with a style of its own; run once while the window
-    // is built (fusion.cpp).
-    void makeFusion();
-
-private:
-    void applyRussianFont(bool unshifted);
-    // A restyle replaces a label's whole look: the finished marks of the pass
-    // and the golden highlight go back on top.
-    void reapplyMarksAfterFontChange();
-
-    // Theme files
-public slots:
-    // The keyboard theme and the paint theme, each saved from its members
-    // line by line and opened back into the same members once the whole
-    // file has passed its checks (theme_slots.cpp); the loads turn the
-    // number and flag texts back into their settings and put the theme on
-    // screen, the paint theme in three stages (theme_apply.cpp).
-    void saveKeyboard_Function();
-    void openKeyboard_Function();
-    void loadKeyboard();
-    void savePaint_Function();
-    void openPaint_Function();
-    void loadPaint1();
-    void loadPaint2();
-    void loadPaint3();
-
-public:
-    // The character table and the widget lists, filled once while the window
-    // is built; isKeyPressedAll also clears the finished flags of a new game.
-    void loadLetterArray();
-    void fillLabelList();
-    void fillBgList();
-    void fillShieldList();
-    void fillImgArray();
-    void loadDisplayNoneArray();
-    void isKeyPressedAll();
-
-private:
-    void initWallpaperImageSheet();
-
-    // The construction sequence after the form is built (construction.cpp).
-    void construct();
-    void createSecondaryWindows();
-    void setUpColorDialogs();
-    void connectWiring();
-    // Shows the Russian and the Latin legends of keys 1..47 or hides them; the
-    // captions of the special keys always stay.
-    void setLegendsVisible(bool russian, bool latin);
-    // Shows the tick over the chosen display mode and hides the other three.
-    void showOnlyTick(QLabel *tick);
-    void restoreLooks();
-
-    // ---- Rainbow paint tools and colour presets (colours/) ----------------
-public slots:
-    // The rainbow targets: each chooses the surface the brush paints, turns
-    // that surface's rainbow mode on and readies rainbow dialog 23 (the
-    // brush colour) or 24 (its gradient colour) (rainbow_tools.cpp).
-    void rainbowBorder_function() { chooseRainbowTarget(RainbowSurface::Border, false); }
-    void rainbowBackground() { chooseRainbowTarget(RainbowSurface::Background, false); }
-    void rainbowEnglish() { chooseRainbowTarget(RainbowSurface::English, false); }
-    void rainbowLowercase() { chooseRainbowTarget(RainbowSurface::Lowercase, false); }
-    void rainbowUppercase() { chooseRainbowTarget(RainbowSurface::Uppercase, false); }
-    void rainbowBorderGradient_function() { chooseRainbowTarget(RainbowSurface::Border, true); }
-    void rainbowBackgroundGradient() { chooseRainbowTarget(RainbowSurface::Background, true); }
-    // The three colour presets of the keyboard; a preset's border half runs
-    // before its background half (colour_presets.cpp).
-    void theme1_Border_function() { applyPresetBorder(1); }
-    void theme2_Border_function() { applyPresetBorder(2); }
-    void theme1_Background_function() { applyPresetBackground(1); }
-    void theme2_Background_function() { applyPresetBackground(2); }
-    void theme3_Background_function();
-
-public:
-    enum class RainbowSurface { Border, Background, English, Lowercase, Uppercase };
-    // `gradientDialog`: dialog 24 rather than 23 (border and background only).
-    void chooseRainbowTarget(RainbowSurface surface, bool gradientDialog);
-    // OK of a rainbow dialog: each target whose radio is checked paints from
-    // now on; the border only through the first dialog.
-    void switchOnCheckedRainbowTargets(bool withBorder);
-
-private:
-    void applyPresetBorder(int preset);
-    void applyPresetBackground(int preset);
-    // The restyle every preset ends with, in the preset's Russian colour.
-    void restylePresetLooks(const QString &russian, bool bordersOnAbcCells);
-    void reapplyPresetMarks();
-
-    // ---- Keyboard input, key press feedback and key states ---------------
-    // Every per-character family below is one routine that takes the
-    // character index; the numbered slots that the hint, the tutorials and
-    // the flash timers reach by name are thin wrappers generated here (moc
-    // expands these macros, so the wrappers are real slots).
-#define STROVIC_CHARACTER_SLOTS(n) \
-    void key##n() { pressCharacter(n - 1); } \
-    void keyGoldHigh##n() { reHighlightPressedKey(n - 1); } \
-    void changeColorBack##n() { restoreCharacter(n - 1); } \
-    void label##n##Animate() { showDemoLook(n - 1); }
-
-public slots:
-    STROVIC_EACH_CHARACTER(STROVIC_CHARACTER_SLOTS)
-    void changeColorBackSpace();
-    void allChangeColorBack();
-    void goldHighOn();
-    void goldHighOff();
-    // A Space press lights nothing; the slot stays reachable by name.
-    void keySpace() {}
-
-public:
-#undef STROVIC_CHARACTER_SLOTS
-    // The press of one character on screen: readout, keypress look, keypress
-    // image, golden re-highlight, flash restore and key sound.
-    void pressCharacter(int index);
-    // After a press while the golden highlight is on: puts the highlight back
-    // on the pressed key when it carries the character to type.
-    void reHighlightPressedKey(int index);
-    // The character and its key back at rest (or finished), then the golden
-    // highlight back on top while it is on.
-    void restoreCharacter(int index);
-    // The tutorial's look of one ABC bar cell.
-    void showDemoLook(int index);
-
-    // The index of the character the match field shows, the one to type;
-    // -1 while it shows none of the 94.
-    int targetCharIndex() const;
-
-    // The looks at rest, built from the current fragments (index 0..93, key
-    // 1..54; the per-key style arrays are read at key - 1).
-    QString caseFontOf(int index) const;
-    QString restingLetterStyle(int index) const;
-    QString restingCellBackground(int index) const;
-    QString finishedLetterStyle(int index) const;
-    QString finishedCellBackground() const;
-    QString restingLegendStyle(int key) const;
-    QString restingKeyBackground(int key) const;
-    // The home-row mark on the home-row keys F and J; nullptr on every other
-    // key.
-    QLabel *homeRowMark(int key) const;
-    QString restingMarkStyle(int key) const;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
-    // Plain labels of the option panels act as buttons: a left press that
-    // reaches the window runs the option of every label under the mouse
-    // (click_routing.cpp).
-    void mousePressEvent(QMouseEvent *event) override;
-
-public slots:
-    // Lessons: match game, hints and tutorials
-    // Start and stop of a game, its clock and difficulty.
-    void matchGameEnable();
-    void matchGameChooser();
-    void startCounter();
-    void matchGameDisable();
-    void stopCounter();
-    void clears();
-    void changeDifficultySoft();
-    void changeDifficultyStrict();
-    void clearUser();
-    void wouldYouLikeToPlayAgain();
-    void killChebTimer();
-    // The turns, one per direction, and the finished marking.
-    void forwardMG();
-    void reverseMG();
-    void randomMG();
-    void forwardIsKeyPressed();
-    void forwardIsKeyPressed_CSS();
-    void reverseIsKeyPressed_CSS();
-    void reverseIsKeyPressed();
-    // Aids and the message centre.
-    void setGoldHigh();
-    void hint2();
-    void boolFlag2();
-    void clearGoodJob();
-    void clearDis2();
-    void clearTextEdit();
-    void insMessages();
-    void clearDis3();
-    // The instructor picture.
-    void cheb0();
-    void cheb1();
-    void cheb2();
-    // The selection: letter set, direction, shields and the tutorial switch.
-    void gameisConsonants();
-    void gameisVarious();
-    void gameisNumberLine();
-    void gameisAll();
-    void makeForward();
-    void makeReverse();
-    void makeRandom();
-    void showShields();
-    void hideShields();
-    void animationOn_function();
-    void animationOff_function();
-    // Slots without work; nothing connects or calls them.
-    void clearLables() {}
-    void consonantsColor() {}
-    void allColor() {}
-    void forwardColor() {}
-    void reverseColor() {}
-    void randomColor() {}
-    // The twelve tutorial buttons.
-    void forwardConsonants();
-    void forwardVarious();
-    void forwardNumberLine();
-    void forwardAll();
-    void reverseConsonants();
-    void reverseVarious();
-    void reverseNumberLine();
-    void reverseAll();
-    void randomConsonants();
-    void randomVarious();
-    void randomNumberLine();
-    void randomAll();
-    void startAnimation();
-    void boolFlag();
-
-public:
-    // The key press handler's way in: judges the entry in `leUser` by the
-    // difficulty (Soft: on Space only; Strict: on every key) with the turn
-    // of the chosen direction.
-    void judgeEntry(int qtKey);
-    // The tip for the character at `forwardIndex`, if it has one.
-    void showLetterTip();
-    // One tick of each periodic timer.
-    void blinkTick();
-    void gameClockTick();
-    void rotateTick();
-    void pulsateTick();
-
-protected:
-    void timerEvent(QTimerEvent *event) override;
-
-    // ---- Key fades, effect dispatch and keyboard waves (effects/) ---------
-    // The per-key fade slots are reached by name from the dispatcher, the
-    // waves and the sweeps; each family is one routine over the key number
-    // (1..54) with thin named wrappers. The special keys keep their own
-    // spellings (fadeOutSpaceBar, fadeInShadowBackspace).
-#define STROVIC_KEY_FADE_SLOTS(k) \
-    void fadeOut##k() { fadeOutKey(k); } \
-    void fadeIn##k() { fadeInKey(k); } \
-    void fadeInShadow##k() { shadowKeyAfterFadeIn(k); }
-#define STROVIC_SPECIAL_KEY_FADE_SLOTS(name, shadowName, k) \
-    void fadeOut##name() { fadeOutKey(k); } \
-    void fadeIn##name() { fadeInKey(k); } \
-    void fadeInShadow##shadowName() { shadowKeyAfterFadeIn(k); }
-
-public slots:
-    STROVIC_EACH_CHARACTER_KEY(STROVIC_KEY_FADE_SLOTS)
-    STROVIC_SPECIAL_KEY_FADE_SLOTS(BackSpace, Backspace, 48)
-    STROVIC_SPECIAL_KEY_FADE_SLOTS(Tab, Tab, 49)
-    STROVIC_SPECIAL_KEY_FADE_SLOTS(CapsLock, CapsLock, 50)
-    STROVIC_SPECIAL_KEY_FADE_SLOTS(Enter, Enter, 51)
-    STROVIC_SPECIAL_KEY_FADE_SLOTS(ShiftLeft, ShiftLeft, 52)
-    STROVIC_SPECIAL_KEY_FADE_SLOTS(ShiftRight, ShiftRight, 53)
-    STROVIC_SPECIAL_KEY_FADE_SLOTS(SpaceBar, SpaceBar, 54)
-    // The effect of a correct entry under "Fade Out" or "Fade Out/In".
-    void startGraphicsEffects();
-    // Sweeps and waves: they only schedule fades by name.
-    void allFadeIn();
-    void allFadeInReverse();
-    void fadeAll();
-    void fadeAllReverse();
-    void testLetters();
-    // The keys of a stopped game's finished characters back in view, with the
-    // box shadows ticked on for a while.
-    void fadeOutReset();
-    void shadow3dpart2();
-    void shadow3dOnFalse_function();
-    void fadeInShadowAll();
-    void clearGraphicsEffects();
-    void animationFadeOutIn();
-    // The key fade choice and its preview key in the options panel.
-    void clearFade();
-    void fadeOut_function();
-    void fadeInOut_function();
-    void startFade();
-    void stopFade();
-    void fadeOutExample();
-    void fadeInExample();
-    void fadeInShadowExample();
-    void testSpin() {}
-
-public:
-#undef STROVIC_SPECIAL_KEY_FADE_SLOTS
-#undef STROVIC_KEY_FADE_SLOTS
-    // Key number 1..54; any other number does nothing.
-    void fadeOutKey(int key);
-    void fadeInKey(int key);
-    void shadowKeyAfterFadeIn(int key);
-
-    // ---- Key explosions and the end-of-pass show (explosions/) -----------
-    // The explosions schedule their own end steps, pulses and waves by name;
-    // each numbered family is one routine over the character index (0..93)
-    // or the key number (1..54) with thin named wrappers.
-#define STROVIC_EXPLOSION_CHARACTER_SLOTS(n) \
-    void explosionHidePulse##n() { endCharacterExplosion(n - 1); }
-#define STROVIC_EXPLOSION_CHARACTER_KEY_SLOTS(k) \
-    void hidePulseShowKey_Ran_##k() { endRandomExplosion(k); } \
-    void playPulse##k() { pulseKey(k); } \
-    void hidePulseShowKey##k() { endKeyPulse(k); }
-#define STROVIC_EXPLOSION_SPECIAL_KEY_SLOTS(k) \
-    void playPulse##k() { pulseKey(k); } \
-    void hidePulseShowKey##k() { endKeyPulse(k); } \
-    void explosionOther##k() { explodeSpecialKey(k); } \
-    void explosionHidePulseOther##k() { endSpecialKeyExplosion(k); }
-
-public slots:
-    // The explosion choices of the Strovic Keyboard panel and the 94 pulse
-    // movies they load (explosion_choice.cpp).
-    void loadMovieArray();
-    void finishedButterfly() { chooseBuiltInExplosion(0); }
-    void finishedAngryE() { chooseBuiltInExplosion(1); }
-    void finishedBirdsDancing() { chooseBuiltInExplosion(2); }
-    void finishedExplosion() { chooseBuiltInExplosion(3); }
-    void openImageFinished_Function();
-    void finishedUploaded();
-    void setMovieSpeed();
-    void normalSizeStK_function() { sizeExplosionMovies(false); }
-    void setToFitStK_function() { sizeExplosionMovies(true); }
-    void clearStrovicKeyboardImage_function();
-    void loadStrovicKeyboardGame();
-    void clearMovies();
-    void explosionOff();
-    void stopAllMovies();
-    // The burst of a correct entry's key, its end, the pass-end dispatch and
-    // the key images' way home (key_explosions.cpp).
-    void gameOn();
-    void gameOnRandom();
-    void randomFlags();
-    void killGoldHighForGoodAtEnd();
-    void move_1_33_back();
-    void move_numberline_back();
-    void move_42_47_back();
-    STROVIC_EACH_CHARACTER(STROVIC_EXPLOSION_CHARACTER_SLOTS)
-    // The waves of pulses that bring the keys of a finished pass back, and
-    // the finale of an Everything pass (pass_end_show.cpp).
-    void endGame1_66();
-    void endGame67_94();
-    void endGame94_67();
-    void gameAllIn();
-    void whatAMess();
-    void hidePulse();
-    STROVIC_EACH_CHARACTER_KEY(STROVIC_EXPLOSION_CHARACTER_KEY_SLOTS)
-    STROVIC_EACH_SPECIAL_KEY(STROVIC_EXPLOSION_SPECIAL_KEY_SLOTS)
-
-public:
-#undef STROVIC_EXPLOSION_SPECIAL_KEY_SLOTS
-#undef STROVIC_EXPLOSION_CHARACTER_KEY_SLOTS
-#undef STROVIC_EXPLOSION_CHARACTER_SLOTS
-    // Choice 0..3: Butterfly, Angry Emoticon, Birds Dancing, Fire Ball.
-    void chooseBuiltInExplosion(int choice);
-    // "Normal Size" (false) or "Shrink to Fit" (true) for the thumbnail and
-    // the pulse movies.
-    void sizeExplosionMovies(bool fitted);
-    // Character index 0..93; key number 1..47 (random end step), 1..54
-    // (pulses), 48..54 (special keys). Any other number does nothing.
-    void endCharacterExplosion(int index);
-    void endRandomExplosion(int key);
-    void pulseKey(int key);
-    void endKeyPulse(int key);
-    void explodeSpecialKey(int key);
-    void endSpecialKeyExplosion(int key);
-
-private:
-    void playTurn(Direction direction);
-    void endPass(Direction direction);
-    void showCounts();
-    void startKeyFadeIfChosen();
-    void explodeTargetIfChosen();
-    void scheduleFinale();
-    void setCountsItalic(bool italic);
-    // Draws until a character of the chosen set comes up, which becomes the
-    // target; at most `draws` draws of rand() % `modulus`.
-    void drawRandomTarget(int draws, int modulus);
-
-    // ---- Drop shadows (shadows/) -------------------------------------------
-    // Each of the thirteen shadow groups has its slot, run by its switch,
-    // distance slider and corner radios, by its corner labels and by the
-    // colour pickers of shadows; all are one routine over the group's row of
-    // the shadow table.
-public slots:
-    void textShadowQuorvaneAbc_function() { applyShadowGroup(strovic::shadows::Group::UppercaseCells); }
-    void textShadowQuorvaneLowAbc_function() { applyShadowGroup(strovic::shadows::Group::LowercaseCells); }
-    void textShadowQuorvane_function() { applyShadowGroup(strovic::shadows::Group::UppercaseLegends); }
-    void textShadowQuorvaneLow_function() { applyShadowGroup(strovic::shadows::Group::LowercaseLegends); }
-    void textShadowEnglish_function() { applyShadowGroup(strovic::shadows::Group::EnglishLegends); }
-    void textShadowQuorvaneAbcBg_function() { applyShadowGroup(strovic::shadows::Group::UppercaseCellBgs); }
-    void textShadowQuorvaneLowAbcBg_function() { applyShadowGroup(strovic::shadows::Group::LowercaseCellBgs); }
-    void shadowKeys_function() { applyShadowGroup(strovic::shadows::Group::OddKeys); }
-    void shadowKeys_2_function() { applyShadowGroup(strovic::shadows::Group::EvenKeys); }
-    void tsGamePlayText_function() { applyShadowGroup(strovic::shadows::Group::MatchField); }
-    void tsGamePlayBg_function() { applyShadowGroup(strovic::shadows::Group::MatchBox); }
-    void tsGamePlayText_2_function() { applyShadowGroup(strovic::shadows::Group::EntryField); }
-    void tsGamePlayBg_2_function() { applyShadowGroup(strovic::shadows::Group::EntryBox); }
-    // A tricks slider's new position shows at once.
-    void sliderTicks_function(int) { shadowKeys_function(); }
-    void sliderTicks_2_function(int) { shadowKeys_2_function(); }
-    // "Include Header" of a game-play shadow panel.
-    void matchThisCb_function();
-    void yourEntryCb_function();
-    // The fixed shadow of the colour panel's tab labels, given once.
-    void colorMadnessTabsShadow();
-    // Every group switched off, its settings kept.
-    void shadowThClear();
-    // The whole Shadows panel disabled or enabled; nothing calls them.
-    void turnOffShadow();
-    void turnOnShadow();
-
-public:
-    // A group's shadows made anew from its controls and members.
-    void applyShadowGroup(strovic::shadows::Group group);
-    // A preset's step for one group: the settings given, then the group
-    // re-applied once, then its swatch.
-    void applyShadowGroupStep(strovic::shadows::Group group, const strovic::shadows::GroupStep &step);
-    // ---- Colour dialogs: accept, cancel, close and the colour commits (colours/) ----
+    // Colour dialogs: accept, cancel, close and the colour commits (colours/)
     // OK and Cancel of the thirty colour dialogs are one routine each over
     // the dialog number. The accept handlers carry the name rejectedFlagNTrue
     // (they mark dialog N as once accepted); the dialogs' wiring reaches them
@@ -889,7 +801,90 @@ private:
     void restyleRegion(int region);
     void commitTextColour(int dialog, const QColor &color);
 
-    // ---- Shadow presets (shadows/) -----------------------------------------
+    // Rainbow paint tools and colour presets (colours/)
+public slots:
+    // The rainbow targets: each chooses the surface the brush paints, turns
+    // that surface's rainbow mode on and readies rainbow dialog 23 (the
+    // brush colour) or 24 (its gradient colour) (rainbow_tools.cpp).
+    void rainbowBorder_function() { chooseRainbowTarget(RainbowSurface::Border, false); }
+    void rainbowBackground() { chooseRainbowTarget(RainbowSurface::Background, false); }
+    void rainbowEnglish() { chooseRainbowTarget(RainbowSurface::English, false); }
+    void rainbowLowercase() { chooseRainbowTarget(RainbowSurface::Lowercase, false); }
+    void rainbowUppercase() { chooseRainbowTarget(RainbowSurface::Uppercase, false); }
+    void rainbowBorderGradient_function() { chooseRainbowTarget(RainbowSurface::Border, true); }
+    void rainbowBackgroundGradient() { chooseRainbowTarget(RainbowSurface::Background, true); }
+    // The three colour presets of the keyboard; a preset's border half runs
+    // before its background half (colour_presets.cpp).
+    void theme1_Border_function() { applyPresetBorder(1); }
+    void theme2_Border_function() { applyPresetBorder(2); }
+    void theme1_Background_function() { applyPresetBackground(1); }
+    void theme2_Background_function() { applyPresetBackground(2); }
+    void theme3_Background_function();
+
+public:
+    enum class RainbowSurface { Border, Background, English, Lowercase, Uppercase };
+    // `gradientDialog`: dialog 24 rather than 23 (border and background only).
+    void chooseRainbowTarget(RainbowSurface surface, bool gradientDialog);
+    // OK of a rainbow dialog: each target whose radio is checked paints from
+    // now on; the border only through the first dialog.
+    void switchOnCheckedRainbowTargets(bool withBorder);
+
+private:
+    void applyPresetBorder(int preset);
+    void applyPresetBackground(int preset);
+    // The restyle every preset ends with, in the preset's Russian colour.
+    void restylePresetLooks(const QString &russian, bool bordersOnAbcCells);
+    void reapplyPresetMarks();
+
+    // ==== shadows/ drop shadows, key shape, shadow presets =======================================
+    // Drop shadows (shadows/)
+    // Each of the thirteen shadow groups has its slot, run by its switch,
+    // distance slider and corner radios, by its corner labels and by the
+    // colour pickers of shadows; all are one routine over the group's row of
+    // the shadow table.
+public slots:
+    void textShadowQuorvaneAbc_function() { applyShadowGroup(strovic::shadows::Group::UppercaseCells); }
+    void textShadowQuorvaneLowAbc_function() { applyShadowGroup(strovic::shadows::Group::LowercaseCells); }
+    void textShadowQuorvane_function() { applyShadowGroup(strovic::shadows::Group::UppercaseLegends); }
+    void textShadowQuorvaneLow_function() { applyShadowGroup(strovic::shadows::Group::LowercaseLegends); }
+    void textShadowEnglish_function() { applyShadowGroup(strovic::shadows::Group::EnglishLegends); }
+    void textShadowQuorvaneAbcBg_function() { applyShadowGroup(strovic::shadows::Group::UppercaseCellBgs); }
+    void textShadowQuorvaneLowAbcBg_function() { applyShadowGroup(strovic::shadows::Group::LowercaseCellBgs); }
+    void shadowKeys_function() { applyShadowGroup(strovic::shadows::Group::OddKeys); }
+    void shadowKeys_2_function() { applyShadowGroup(strovic::shadows::Group::EvenKeys); }
+    void tsGamePlayText_function() { applyShadowGroup(strovic::shadows::Group::MatchField); }
+    void tsGamePlayBg_function() { applyShadowGroup(strovic::shadows::Group::MatchBox); }
+    void tsGamePlayText_2_function() { applyShadowGroup(strovic::shadows::Group::EntryField); }
+    void tsGamePlayBg_2_function() { applyShadowGroup(strovic::shadows::Group::EntryBox); }
+    // A tricks slider's new position shows at once.
+    void sliderTicks_function(int) { shadowKeys_function(); }
+    void sliderTicks_2_function(int) { shadowKeys_2_function(); }
+    // "Include Header" of a game-play shadow panel.
+    void matchThisCb_function();
+    void yourEntryCb_function();
+    // The fixed shadow of the colour panel's tab labels, given once.
+    void colorMadnessTabsShadow();
+    // Every group switched off, its settings kept.
+    void shadowThClear();
+    // The whole Shadows panel disabled or enabled; nothing calls them.
+    void turnOffShadow();
+    void turnOnShadow();
+
+public:
+    // A group's shadows made anew from its controls and members.
+    void applyShadowGroup(strovic::shadows::Group group);
+    // A preset's step for one group: the settings given, then the group
+    // re-applied once, then its swatch.
+    void applyShadowGroupStep(strovic::shadows::Group group, const strovic::shadows::GroupStep &step);
+
+    // Key shape
+public slots:
+    // The key shape slider's slot: round keys at slider position 1, square
+    // keys with rounded corners at any other; the argument is not read
+    // (key_shape.cpp).
+    void makeCircle(int);
+
+    // Shadow presets (shadows/)
     // The four looks of the Shadows panel, run by a click on their pictures:
     // every shadow group, the key text colours and the colour regions at once.
 public slots:
@@ -907,4 +902,21 @@ private:
     // The keys, the ABC bar and the home-row marks in the preset's look; the
     // done marks and golden highlight before or after the home-row marks.
     void closeShadowPreset(bool marksFirst);
+
+    // ==== themes/ the keyboard and paint theme files =============================================
+    // Theme files
+public slots:
+    // The keyboard theme and the paint theme, each saved from its members
+    // line by line and opened back into the same members once the whole
+    // file has passed its checks (theme_slots.cpp); the loads turn the
+    // number and flag texts back into their settings and put the theme on
+    // screen, the paint theme in three stages (theme_apply.cpp).
+    void saveKeyboard_Function();
+    void openKeyboard_Function();
+    void loadKeyboard();
+    void savePaint_Function();
+    void openPaint_Function();
+    void loadPaint1();
+    void loadPaint2();
+    void loadPaint3();
 };

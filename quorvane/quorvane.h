@@ -63,58 +63,38 @@ public:
     ~quorvane() override;
 
 signals:
-    void sliderReleased();
-    void valueChanged(int);
+    void sliderReleased(); void valueChanged(int);
 
     // ==== core/ construction, the character table, display modes, navigation =====================
 public slots:
     // Legend display modes of the on-screen keyboard.
-    void phantomLablesShow();
-    void phantomLablesHide();
-    void displayNone();
-    void displayQuorvane();
-    void displayEnglish();
-    void displayBoth();
+    void phantomLablesShow(); void phantomLablesHide(); void displayNone(); void displayQuorvane();
+    void displayEnglish(); void displayBoth();
     // The letter-number readout under the match field.
-    void letterOAlphabetNone();
-    void letterOAlphabet();
-    void numToString();
+    void letterOAlphabetNone(); void letterOAlphabet(); void numToString();
     // The two folding instruction panels.
-    void hideInsLeft();
-    void hideInsRight();
+    void hideInsLeft(); void hideInsRight();
     // Moving between the start screen and this window.
-    void showOW();
-    void openQuorvane();
-    void centerOnScreen();
+    void showOW(); void openQuorvane(); void centerOnScreen();
 
 public:
     // The character table and the widget lists, filled once while the window
     // is built; isKeyPressedAll also clears the finished flags of a new game.
-    void loadLetterArray();
-    void fillLabelList();
-    void fillBgList();
-    void fillShieldList();
-    void fillImgArray();
-    void loadDisplayNoneArray();
-    void isKeyPressedAll();
+    void loadLetterArray(); void fillLabelList(); void fillBgList(); void fillShieldList(); void fillImgArray();
+    void loadDisplayNoneArray(); void isKeyPressedAll();
 
 private:
     void initWallpaperImageSheet();
 
     // The construction sequence after the form is built (construction.cpp).
-    void construct();
-    void createSecondaryWindows();
-    void setUpColorDialogs();
-    void connectWiring();
+    void construct(); void createSecondaryWindows(); void setUpColorDialogs(); void connectWiring();
     // Shows the Russian and the Latin legends of keys 1..47 or hides them; the
     // captions of the special keys always stay.
     void setLegendsVisible(bool russian, bool latin);
     // Shows the tick over the chosen display mode and hides the other three.
-    void showOnlyTick(QLabel *tick);
-    void restoreLooks();
+    void showOnlyTick(QLabel *tick); void restoreLooks();
 
     // ==== keys/ keyboard input, key press feedback and key states ================================
-    // Keyboard input, key press feedback and key states
     // Every per-character family below is one routine that takes the
     // character index; the numbered slots that the hint, the tutorials and
     // the flash timers reach by name are thin wrappers generated here (moc
@@ -127,10 +107,7 @@ private:
 
 public slots:
     STROVIC_EACH_CHARACTER(STROVIC_CHARACTER_SLOTS)
-    void changeColorBackSpace();
-    void allChangeColorBack();
-    void goldHighOn();
-    void goldHighOff();
+    void changeColorBackSpace(); void allChangeColorBack(); void goldHighOn(); void goldHighOff();
     // A Space press lights nothing; the slot stays reachable by name.
     void keySpace() {}
 
@@ -154,17 +131,13 @@ public:
 
     // The looks at rest, built from the current fragments (index 0..93, key
     // 1..54; the per-key style arrays are read at key - 1).
-    QString caseFontOf(int index) const;
-    QString restingLetterStyle(int index) const;
-    QString restingCellBackground(int index) const;
-    QString finishedLetterStyle(int index) const;
-    QString finishedCellBackground() const;
-    QString restingLegendStyle(int key) const;
+    QString caseFontOf(int index) const; QString restingLetterStyle(int index) const;
+    QString restingCellBackground(int index) const; QString finishedLetterStyle(int index) const;
+    QString finishedCellBackground() const; QString restingLegendStyle(int key) const;
     QString restingKeyBackground(int key) const;
     // The home-row mark on the home-row keys F and J; nullptr on every other
     // key.
-    QLabel *homeRowMark(int key) const;
-    QString restingMarkStyle(int key) const;
+    QLabel *homeRowMark(int key) const; QString restingMarkStyle(int key) const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -176,52 +149,22 @@ protected:
 
     // ==== lessons/ the match game, hints and tutorials ===========================================
 public slots:
-    // Lessons: match game, hints and tutorials
     // Start and stop of a game, its clock and difficulty.
-    void matchGameEnable();
-    void matchGameChooser();
-    void startCounter();
-    void matchGameDisable();
-    void stopCounter();
-    void clears();
-    void changeDifficultySoft();
-    void changeDifficultyStrict();
-    void clearUser();
-    void wouldYouLikeToPlayAgain();
-    void killChebTimer();
+    void matchGameEnable(); void matchGameChooser(); void startCounter(); void matchGameDisable();
+    void stopCounter(); void clears(); void changeDifficultySoft(); void changeDifficultyStrict();
+    void clearUser(); void wouldYouLikeToPlayAgain(); void killChebTimer();
     // The turns, one per direction, and the finished marking.
-    void forwardMG();
-    void reverseMG();
-    void randomMG();
-    void forwardIsKeyPressed();
-    void forwardIsKeyPressed_CSS();
-    void reverseIsKeyPressed_CSS();
-    void reverseIsKeyPressed();
+    void forwardMG(); void reverseMG(); void randomMG(); void forwardIsKeyPressed();
+    void forwardIsKeyPressed_CSS(); void reverseIsKeyPressed_CSS(); void reverseIsKeyPressed();
     // Aids and the message centre.
-    void setGoldHigh();
-    void hint2();
-    void boolFlag2();
-    void clearGoodJob();
-    void clearDis2();
-    void clearTextEdit();
-    void insMessages();
-    void clearDis3();
+    void setGoldHigh(); void hint2(); void boolFlag2(); void clearGoodJob(); void clearDis2();
+    void clearTextEdit(); void insMessages(); void clearDis3();
     // The instructor picture.
-    void cheb0();
-    void cheb1();
-    void cheb2();
+    void cheb0(); void cheb1(); void cheb2();
     // The selection: letter set, direction, shields and the tutorial switch.
-    void gameisConsonants();
-    void gameisVarious();
-    void gameisNumberLine();
-    void gameisAll();
-    void makeForward();
-    void makeReverse();
-    void makeRandom();
-    void showShields();
-    void hideShields();
-    void animationOn_function();
-    void animationOff_function();
+    void gameisConsonants(); void gameisVarious(); void gameisNumberLine(); void gameisAll();
+    void makeForward(); void makeReverse(); void makeRandom(); void showShields(); void hideShields();
+    void animationOn_function(); void animationOff_function();
     // Slots without work; nothing connects or calls them.
     void clearLables() {}
     void consonantsColor() {}
@@ -230,20 +173,10 @@ public slots:
     void reverseColor() {}
     void randomColor() {}
     // The twelve tutorial buttons.
-    void forwardConsonants();
-    void forwardVarious();
-    void forwardNumberLine();
-    void forwardAll();
-    void reverseConsonants();
-    void reverseVarious();
-    void reverseNumberLine();
-    void reverseAll();
-    void randomConsonants();
-    void randomVarious();
-    void randomNumberLine();
-    void randomAll();
-    void startAnimation();
-    void boolFlag();
+    void forwardConsonants(); void forwardVarious(); void forwardNumberLine(); void forwardAll();
+    void reverseConsonants(); void reverseVarious(); void reverseNumberLine(); void reverseAll();
+    void randomConsonants(); void randomVarious(); void randomNumberLine(); void randomAll();
+    void startAnimation(); void boolFlag();
 
 public:
     // The key press handler's way in: judges the entry in `leUser` by the
@@ -253,21 +186,14 @@ public:
     // The tip for the character at `forwardIndex`, if it has one.
     void showLetterTip();
     // One tick of each periodic timer.
-    void blinkTick();
-    void gameClockTick();
-    void rotateTick();
-    void pulsateTick();
+    void blinkTick(); void gameClockTick(); void rotateTick(); void pulsateTick();
 
 protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
-    void playTurn(Direction direction);
-    void endPass(Direction direction);
-    void showCounts();
-    void startKeyFadeIfChosen();
-    void explodeTargetIfChosen();
-    void scheduleFinale();
+    void playTurn(Direction direction); void endPass(Direction direction); void showCounts();
+    void startKeyFadeIfChosen(); void explodeTargetIfChosen(); void scheduleFinale();
     void setCountsItalic(bool italic);
     // Draws until a character of the chosen set comes up, which becomes the
     // target; at most `draws` draws of rand() % `modulus`.
@@ -279,14 +205,8 @@ public slots:
     // The two bars that cross the window at the key of the character to type
     // while the aid is on, their options frame and their stacking
     // (line_highlight.cpp).
-    void fillLinehighlightV();
-    void fillLinehighlightH();
-    void lineHighOn();
-    void lineHighOff();
-    void setLineHigh();
-    void lineHighOptions_function();
-    void lineHighlightLower();
-    void lineHighlightRaise();
+    void fillLinehighlightV(); void fillLinehighlightH(); void lineHighOn(); void lineHighOff();
+    void setLineHigh(); void lineHighOptions_function(); void lineHighlightLower(); void lineHighlightRaise();
 
     // Match and entry field styles
 public slots:
@@ -294,24 +214,18 @@ public slots:
     // field in the font of the typed character's case while a game runs, or
     // by the chosen order and letter set; both in italics at a pass's end
     // (field_styles.cpp).
-    void set_Match_StyleSheet();
-    void set_Match_StyleSheet_italic();
-    void set_User_StyleSheet_Uppercase();
-    void set_User_StyleSheet_Lowercase();
-    void set_User_StyleSheet();
+    void set_Match_StyleSheet(); void set_Match_StyleSheet_italic(); void set_User_StyleSheet_Uppercase();
+    void set_User_StyleSheet_Lowercase(); void set_User_StyleSheet();
 
     // Letter fonts
 public slots:
     // The font boxes of the Fonts panel: each turns its box's family into
     // the font fragment of its case and restyles every label that shows a
     // character of that case, with the previews (letter_fonts.cpp).
-    void newFontLowercase();
-    void newFontUppercase();
-    void newFontEnglish();
+    void newFontLowercase(); void newFontUppercase(); void newFontEnglish();
     // The three demo letters of the "  ABC Bar" page: the first characters of
     // the chosen letter set in the finished look (demo_letters.cpp).
-    void set_dem_Text();
-    void set_dem_StyleSheet();
+    void set_dem_Text(); void set_dem_StyleSheet();
     // The options menu's buttons and the shadow and key-shape sliders in the
     // Fusion style, each with a style of its own; run once while the window
     // is built (fusion.cpp).
@@ -332,59 +246,25 @@ public:
 public slots:
     // The sound samples played when the pointer enters them
     // (sound_previews.cpp).
-    void audioPlayBark();
-    void audioPlayBubble();
-    void audioPlayChime1();
-    void audioPlayExplosion();
-    void audioPlayMeow();
-    void audioPlayMinigun();
-    void audioPlayPhoton();
-    void audioPlayPhoton2();
-    void audioPlayQuack();
-    void audioPlayTypewriter();
-    void audioPlayWhistle();
-    void audioUploadedAudio();
+    void audioPlayBark(); void audioPlayBubble(); void audioPlayChime1(); void audioPlayExplosion();
+    void audioPlayMeow(); void audioPlayMinigun(); void audioPlayPhoton(); void audioPlayPhoton2();
+    void audioPlayQuack(); void audioPlayTypewriter(); void audioPlayWhistle(); void audioUploadedAudio();
     void audioUploadedAudioPulse();
 
     // ==== options/ the options menu, its panels and media ========================================
     // Options menu and panels
 public slots:
     // The options frame: opening, closing and its slides (options_menu.cpp).
-    void showFrame();
-    void hideFrame();
-    void tocFlagTrue();
-    void masterAnimateIn();
-    void masterAnimateOut();
-    void masterOptionsTextIn();
-    void masterOptionsTextOut();
-    void animateOptionsShieldIn();
-    void animateTableOfContentsIn();
-    void animateOptionsArrow1In();
-    void animateOptionsArrow2In();
-    void animateOptionsArrow3In();
-    void optionsText1In();
-    void optionsText2In();
-    void animateOptionsShieldOut();
-    void animateTableOfContentsOut();
-    void animateOptionsArrow1Out();
-    void animateOptionsArrow2Out();
-    void animateOptionsArrow3Out();
-    void optionsText1Out();
-    void optionsText2Out();
+    void showFrame(); void hideFrame(); void tocFlagTrue(); void masterAnimateIn(); void masterAnimateOut();
+    void masterOptionsTextIn(); void masterOptionsTextOut(); void animateOptionsShieldIn();
+    void animateTableOfContentsIn(); void animateOptionsArrow1In(); void animateOptionsArrow2In();
+    void animateOptionsArrow3In(); void optionsText1In(); void optionsText2In(); void animateOptionsShieldOut();
+    void animateTableOfContentsOut(); void animateOptionsArrow1Out(); void animateOptionsArrow2Out();
+    void animateOptionsArrow3Out(); void optionsText1Out(); void optionsText2Out();
     // The seven option panels, at most one open (option_panels.cpp).
-    void showColorMadness();
-    void showStrovicKeyboard();
-    void showFonts();
-    void showPhotos();
-    void showShadows();
-    void showAudio();
-    void showGamePlay();
-    void hideColorMadness();
-    void hideStrovicKeyboard();
-    void hideFonts();
-    void hidePhotos();
-    void hideShadows();
-    void hideAudio();
+    void showColorMadness(); void showStrovicKeyboard(); void showFonts(); void showPhotos();
+    void showShadows(); void showAudio(); void showGamePlay(); void hideColorMadness();
+    void hideStrovicKeyboard(); void hideFonts(); void hidePhotos(); void hideShadows(); void hideAudio();
     void hideGamePlay();
     // Takes the keyboard focus from the font boxes and border-width spin boxes.
     void clearFocusEverywhere();
@@ -394,24 +274,12 @@ public slots:
 public slots:
     // Hiding and showing the widgets game play does not need, and the
     // panels' small switches (non_vitals.cpp).
-    void hideNonVitals_function();
-    void xNonVitalsOff_function();
-    void xNonVitalsOn_function();
-    void xNonVitalsOff2_function();
-    void xNonVitalsOn2_function();
-    void xNonVitalsOffPhotos_function();
-    void xNonVitalsOnPhotos_function();
-    void aKeysMap_function();
-    void bridgeTop_function();
-    void bridgeBottom_function();
-    void raiseTabFingers();
-    void startRotate();
-    void stopRotate();
+    void hideNonVitals_function(); void xNonVitalsOff_function(); void xNonVitalsOn_function();
+    void xNonVitalsOff2_function(); void xNonVitalsOn2_function(); void xNonVitalsOffPhotos_function();
+    void xNonVitalsOnPhotos_function(); void aKeysMap_function(); void bridgeTop_function();
+    void bridgeBottom_function(); void raiseTabFingers(); void startRotate(); void stopRotate();
     // The key sound and the explosion sound (sound_options.cpp).
-    void audio();
-    void openAudio_Function();
-    void openAudioPulse_Function();
-    void applyAudioToPulse_function();
+    void audio(); void openAudio_Function(); void openAudioPulse_Function(); void applyAudioToPulse_function();
     // The four key picture roles, the built-in GIFs and the thumbnail
     // movies (key_images.cpp).
     void radioKeys_function() { selectRole(0); }
@@ -441,34 +309,24 @@ public slots:
     void stfOff() { fillWideKeys(false); }
     void loadGifs();
     // The wallpaper picture (wallpaper.cpp).
-    void openImageMain_Function();
-    void clearMainImage_function();
-    void mainRepeat();
-    void mainStretchToFit();
-    void mainAlign();
-    void xRayVisionPhotos();
+    void openImageMain_Function(); void clearMainImage_function(); void mainRepeat(); void mainStretchToFit();
+    void mainAlign(); void xRayVisionPhotos();
     // The start guide over the four numbered steps (start_guide.cpp).
     void demo();
     void demo1() { demoStep(1); }
     void demo2() { demoStep(2); }
     void demo3() { demoStep(3); }
     void demo4() { demoStep(4); }
-    void arrowShow();
-    void hideDemo();
+    void arrowShow(); void hideDemo();
 
 public:
     // Roles 0..3: Keys, Keypress, Highlight, Mouseover.
-    void selectRole(int role);
-    void openRoleImage(int role);
-    void clearRole(int role);
-    void resizeRoles(bool fitted);
-    void applyBuiltInGif(int gif);
-    void fillWideKeys(bool filled);
+    void selectRole(int role); void openRoleImage(int role); void clearRole(int role);
+    void resizeRoles(bool fitted); void applyBuiltInGif(int gif); void fillWideKeys(bool filled);
     // Step 1..4 of a guide cycle.
     void demoStep(int step);
 
     // ==== effects/ key fades, effect dispatch and keyboard waves =================================
-    // Key fades, effect dispatch and keyboard waves (effects/)
     // The per-key fade slots are reached by name from the dispatcher, the
     // waves and the sweeps; each family is one routine over the key number
     // (1..54) with thin named wrappers. The special keys keep their own
@@ -494,40 +352,23 @@ public slots:
     // The effect of a correct entry under "Fade Out" or "Fade Out/In".
     void startGraphicsEffects();
     // Sweeps and waves: they only schedule fades by name.
-    void allFadeIn();
-    void allFadeInReverse();
-    void fadeAll();
-    void fadeAllReverse();
-    void testLetters();
+    void allFadeIn(); void allFadeInReverse(); void fadeAll(); void fadeAllReverse(); void testLetters();
     // The keys of a stopped game's finished characters back in view, with the
     // box shadows ticked on for a while.
-    void fadeOutReset();
-    void shadow3dpart2();
-    void shadow3dOnFalse_function();
-    void fadeInShadowAll();
-    void clearGraphicsEffects();
-    void animationFadeOutIn();
+    void fadeOutReset(); void shadow3dpart2(); void shadow3dOnFalse_function(); void fadeInShadowAll();
+    void clearGraphicsEffects(); void animationFadeOutIn();
     // The key fade choice and its preview key in the options panel.
-    void clearFade();
-    void fadeOut_function();
-    void fadeInOut_function();
-    void startFade();
-    void stopFade();
-    void fadeOutExample();
-    void fadeInExample();
-    void fadeInShadowExample();
+    void clearFade(); void fadeOut_function(); void fadeInOut_function(); void startFade(); void stopFade();
+    void fadeOutExample(); void fadeInExample(); void fadeInShadowExample();
     void testSpin() {}
 
 public:
 #undef STROVIC_SPECIAL_KEY_FADE_SLOTS
 #undef STROVIC_KEY_FADE_SLOTS
     // Key number 1..54; any other number does nothing.
-    void fadeOutKey(int key);
-    void fadeInKey(int key);
-    void shadowKeyAfterFadeIn(int key);
+    void fadeOutKey(int key); void fadeInKey(int key); void shadowKeyAfterFadeIn(int key);
 
     // ==== explosions/ key explosions and the end-of-pass show ====================================
-    // Key explosions and the end-of-pass show (explosions/)
     // The explosions schedule their own end steps, pulses and waves by name;
     // each numbered family is one routine over the character index (0..93)
     // or the key number (1..54) with thin named wrappers.
@@ -551,33 +392,19 @@ public slots:
     void finishedAngryE() { chooseBuiltInExplosion(1); }
     void finishedBirdsDancing() { chooseBuiltInExplosion(2); }
     void finishedExplosion() { chooseBuiltInExplosion(3); }
-    void openImageFinished_Function();
-    void finishedUploaded();
-    void setMovieSpeed();
+    void openImageFinished_Function(); void finishedUploaded(); void setMovieSpeed();
     void normalSizeStK_function() { sizeExplosionMovies(false); }
     void setToFitStK_function() { sizeExplosionMovies(true); }
-    void clearStrovicKeyboardImage_function();
-    void loadStrovicKeyboardGame();
-    void clearMovies();
-    void explosionOff();
-    void stopAllMovies();
+    void clearStrovicKeyboardImage_function(); void loadStrovicKeyboardGame(); void clearMovies();
+    void explosionOff(); void stopAllMovies();
     // The burst of a correct entry's key, its end, the pass-end dispatch and
     // the key images' way home (key_explosions.cpp).
-    void gameOn();
-    void gameOnRandom();
-    void randomFlags();
-    void killGoldHighForGoodAtEnd();
-    void move_1_33_back();
-    void move_numberline_back();
-    void move_42_47_back();
+    void gameOn(); void gameOnRandom(); void randomFlags(); void killGoldHighForGoodAtEnd();
+    void move_1_33_back(); void move_numberline_back(); void move_42_47_back();
     STROVIC_EACH_CHARACTER(STROVIC_EXPLOSION_CHARACTER_SLOTS)
     // The waves of pulses that bring the keys of a finished pass back, and
     // the finale of an Everything pass (pass_end_show.cpp).
-    void endGame1_66();
-    void endGame67_94();
-    void endGame94_67();
-    void gameAllIn();
-    void whatAMess();
+    void endGame1_66(); void endGame67_94(); void endGame94_67(); void gameAllIn(); void whatAMess();
     void hidePulse();
     STROVIC_EACH_CHARACTER_KEY(STROVIC_EXPLOSION_CHARACTER_KEY_SLOTS)
     STROVIC_EACH_SPECIAL_KEY(STROVIC_EXPLOSION_SPECIAL_KEY_SLOTS)
@@ -593,12 +420,8 @@ public:
     void sizeExplosionMovies(bool fitted);
     // Character index 0..93; key number 1..47 (random end step), 1..54
     // (pulses), 48..54 (special keys). Any other number does nothing.
-    void endCharacterExplosion(int index);
-    void endRandomExplosion(int key);
-    void pulseKey(int key);
-    void endKeyPulse(int key);
-    void explodeSpecialKey(int key);
-    void endSpecialKeyExplosion(int key);
+    void endCharacterExplosion(int index); void endRandomExplosion(int key); void pulseKey(int key);
+    void endKeyPulse(int key); void explodeSpecialKey(int key); void endSpecialKeyExplosion(int key);
 
     // ==== colours/ regions, gradients, colour dialogs, rainbow paint, presets ====================
     // Colour regions, gradients, gradient controls, border widths and the
@@ -617,18 +440,11 @@ public slots:
     STROVIC_EACH_COLOUR_REGION(STROVIC_COLOUR_REGION_SLOTS)
     STROVIC_EACH_BORDER_WIDTH(STROVIC_BORDER_WIDTH_SLOTS)
     // The entries of the type sliders that do more than build.
-    void grad1Main();
-    void grad2Main();
-    void grad4Main();
-    void grad5Main();
+    void grad1Main(); void grad2Main(); void grad4Main(); void grad5Main();
     // The finished marks and the golden highlight back on top of a restyle.
-    void bgColorLoops();
-    void bgColorLoops2();
-    void bgColorLoops5();
+    void bgColorLoops(); void bgColorLoops2(); void bgColorLoops5();
     // What follows a swap of regions 1, 2, 3 and 5.
-    void swapGradient1_function();
-    void swapGradient2_function();
-    void swapGradient3_function();
+    void swapGradient1_function(); void swapGradient2_function(); void swapGradient3_function();
     void swapGradient5_function();
     // The target radios: the chosen target's type and stop back on the sliders.
     void backgroundLeft_function() { chooseColourTarget(1, false); }
@@ -646,14 +462,10 @@ public slots:
     // The 54 key backgrounds in the key look, after the keys' border width.
     void sliderBorderWidth1_loops();
     // Each per-key rainbow array set whole to its plain value.
-    void fillRainbowE();
-    void fillRainbowUp();
-    void fillRainbowLow();
-    void fillRainbowBg();
+    void fillRainbowE(); void fillRainbowUp(); void fillRainbowLow(); void fillRainbowBg();
     void fillRainbowBorder();
     // The game boxes' pulsating gradient ("Animate Gradient").
-    void startPulsate();
-    void stopPulsate();
+    void startPulsate(); void stopPulsate();
 
 public:
 #undef STROVIC_BORDER_WIDTH_SLOTS
@@ -663,10 +475,8 @@ public:
     void buildRegionSheets(int region);
     // The region's builder (grad1 .. grad27): its sheets, then the previews
     // and boxes that show them.
-    void rebuildRegion(int region);
-    void stopSliderMoved(int region, int position);
-    void swapRegionColours(int region);
-    void chooseColourTarget(int region, bool border);
+    void rebuildRegion(int region); void stopSliderMoved(int region, int position);
+    void swapRegionColours(int region); void chooseColourTarget(int region, bool border);
     // Control number 1, 2, 3, 4, 5 (the wallpaper), 8 or 27.
     void borderWidthChanged(int control, int value);
     // A click on the sample of gradient type `type` (0..5) of a region:
@@ -679,16 +489,11 @@ public:
 private:
     // The key of the colour panel and of the "A key's map" panel: the
     // backgrounds alone, or with their Latin letters.
-    void restyleKeyPreviewBackgrounds();
-    void restyleKeyPreviews();
-    void restyleKeyPressPreview();
-    void restyleMouseoverPreview();
-    void restyleRainbowPreviews();
-    void restyleGameBoxes();
+    void restyleKeyPreviewBackgrounds(); void restyleKeyPreviews(); void restyleKeyPressPreview();
+    void restyleMouseoverPreview(); void restyleRainbowPreviews(); void restyleGameBoxes();
     // The game fields and captions the game-play radios choose, from their
     // text members (colour_presets.cpp).
-    void restyleChosenGameFields();
-    void restyleLineBars();
+    void restyleChosenGameFields(); void restyleLineBars();
 
     // Colour dialogs: opening them and the live colours (colours/)
 public slots:
@@ -715,10 +520,8 @@ public slots:
     void akoKeysBg_12(const QColor &color) { liveGradientColour(24, color); }
     void ako27(const QColor &color) { liveGradientColour(28, color); }
     // The live handlers of the text and shadow colours.
-    void akoKeysEng_2(const QColor &color);
-    void akoKeysQrv_2(const QColor &color);
-    void akoFinishedKeysColor(const QColor &color);
-    void akoKeysQrv_3(const QColor &color);
+    void akoKeysEng_2(const QColor &color); void akoKeysQrv_2(const QColor &color);
+    void akoFinishedKeysColor(const QColor &color); void akoKeysQrv_3(const QColor &color);
     void akoKeysEng_25(const QColor &color);
     void akoKeysEng_26(const QColor &color) { liveShadowColours(26, color); }
     void ako29(const QColor &color);
@@ -753,32 +556,9 @@ public slots:
     void closeOther();
     // The colour a dialog reports, committed into the look it colours
     // (colour_commits.cpp). Named after the dialog's number.
-    void newColor1(const QColor &color);
-    void newColor2(const QColor &color);
-    void newColor3(const QColor &color);
-    void newColor4(const QColor &color);
-    void newColor5(const QColor &color);
-    void newColor6(const QColor &color);
-    void newColor7(const QColor &color);
-    void newColor8(const QColor &color);
-    void newColor9(const QColor &color);
-    void newColor10(const QColor &color);
-    void newColor11(const QColor &color);
-    void newColor12(const QColor &color);
-    void newColor13(const QColor &color);
-    void newColor14(const QColor &color);
-    void newColor15(const QColor &color);
-    void newColor16(const QColor &color);
-    void newColor17(const QColor &color);
-    void newColor18(const QColor &color);
-    void newColor19(const QColor &color);
-    void newColor20(const QColor &color);
-    void newColor23(const QColor &color);
-    void newColor25(const QColor &color);
-    void newColor26(const QColor &color);
-    void newColor27(const QColor &color);
-    void newColor29(const QColor &color);
-    void newColor30(const QColor &color);
+#define STROVIC_COLOUR_COMMIT_SLOT(n) void newColor##n(const QColor &color);
+    STROVIC_EACH_COMMITTED_COLOUR_DIALOG(STROVIC_COLOUR_COMMIT_SLOT)
+#undef STROVIC_COLOUR_COMMIT_SLOT
     // The special-key captions and home-row marks in the plain Latin colour.
     void otherKeys();
 
@@ -787,9 +567,7 @@ public:
     // What dialog N (1..30) puts back on Cancel: its colour, and the look it
     // colours as it stood when the dialog opened. Its opening slot calls this
     // right after opening it.
-    void saveDialogState(int n);
-    void acceptColourDialog(int n);
-    void cancelColourDialog(int n);
+    void saveDialogState(int n); void acceptColourDialog(int n); void cancelColourDialog(int n);
 
 protected:
     // Closing the window closes the colour dialogs first.
@@ -798,8 +576,7 @@ protected:
 private:
     void restoreDialogState(int n);
     // The restyles of a region's builder, from its sheets as they stand.
-    void restyleRegion(int region);
-    void commitTextColour(int dialog, const QColor &color);
+    void restyleRegion(int region); void commitTextColour(int dialog, const QColor &color);
 
     // Rainbow paint tools and colour presets (colours/)
 public slots:
@@ -830,11 +607,9 @@ public:
     void switchOnCheckedRainbowTargets(bool withBorder);
 
 private:
-    void applyPresetBorder(int preset);
-    void applyPresetBackground(int preset);
+    void applyPresetBorder(int preset); void applyPresetBackground(int preset);
     // The restyle every preset ends with, in the preset's Russian colour.
-    void restylePresetLooks(const QString &russian, bool bordersOnAbcCells);
-    void reapplyPresetMarks();
+    void restylePresetLooks(const QString &russian, bool bordersOnAbcCells); void reapplyPresetMarks();
 
     // ==== shadows/ drop shadows, key shape, shadow presets =======================================
     // Drop shadows (shadows/)
@@ -860,15 +635,13 @@ public slots:
     void sliderTicks_function(int) { shadowKeys_function(); }
     void sliderTicks_2_function(int) { shadowKeys_2_function(); }
     // "Include Header" of a game-play shadow panel.
-    void matchThisCb_function();
-    void yourEntryCb_function();
+    void matchThisCb_function(); void yourEntryCb_function();
     // The fixed shadow of the colour panel's tab labels, given once.
     void colorMadnessTabsShadow();
     // Every group switched off, its settings kept.
     void shadowThClear();
     // The whole Shadows panel disabled or enabled; nothing calls them.
-    void turnOffShadow();
-    void turnOnShadow();
+    void turnOffShadow(); void turnOnShadow();
 
 public:
     // A group's shadows made anew from its controls and members.
@@ -888,17 +661,13 @@ public slots:
     // The four looks of the Shadows panel, run by a click on their pictures:
     // every shadow group, the key text colours and the colour regions at once.
 public slots:
-    void shadowTh1();
-    void shadowTh2();
-    void shadowTh3();
-    void shadowTh4();
+    void shadowTh1(); void shadowTh2(); void shadowTh3(); void shadowTh4();
     // "Include Header" of the game-play colours.
     void gamePlayCb_function();
 
 private:
     // Runs the step list of preset 1..4.
-    void runShadowPreset(int preset);
-    void restyleForPreset(int set);
+    void runShadowPreset(int preset); void restyleForPreset(int set);
     // The keys, the ABC bar and the home-row marks in the preset's look; the
     // done marks and golden highlight before or after the home-row marks.
     void closeShadowPreset(bool marksFirst);
@@ -911,12 +680,6 @@ public slots:
     // file has passed its checks (theme_slots.cpp); the loads turn the
     // number and flag texts back into their settings and put the theme on
     // screen, the paint theme in three stages (theme_apply.cpp).
-    void saveKeyboard_Function();
-    void openKeyboard_Function();
-    void loadKeyboard();
-    void savePaint_Function();
-    void openPaint_Function();
-    void loadPaint1();
-    void loadPaint2();
-    void loadPaint3();
+    void saveKeyboard_Function(); void openKeyboard_Function(); void loadKeyboard(); void savePaint_Function();
+    void openPaint_Function(); void loadPaint1(); void loadPaint2(); void loadPaint3();
 };

@@ -27,6 +27,12 @@
     X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) \
     X(16) X(17) X(18) X(19) X(20) X(21) X(22) X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30)
 
+// The colour dialogs that commit their colour through a slot newColorN: all
+// but 21, 22, 24 and 28.
+#define STROVIC_EACH_COMMITTED_COLOUR_DIALOG(X) \
+    X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) \
+    X(16) X(17) X(18) X(19) X(20) X(23) X(25) X(26) X(27) X(29) X(30)
+
 // Colour regions by the number in their controls' names, and the regions
 // with a border-width control.
 #define STROVIC_EACH_COLOUR_REGION(X) X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(27)

@@ -1,11 +1,10 @@
 #pragma once
 // The main window: one object for the whole run that owns the form. Its state
-// lives in one type per subsystem, each in its subsystem's folder, and the
-// window derives from all of them, so every member keeps its name
-// (quorvane::keyBgSheet) for the subsystems, the theme tables, the by-name
-// scheduling and the tests. This header holds the class, its Qt machinery and
-// the member functions, one block per subsystem.
+// lives in one type per subsystem (window_state.h lists them); this header
+// holds the class, its Qt machinery and the member functions, one block per
+// subsystem in the order of the subsystem folders.
 
+#include <QColor>
 #include <QMainWindow>
 #include <QString>
 
@@ -13,33 +12,9 @@
 #include "layout.h"
 #include "shadow_groups.h"
 #include "window_constants.h"
+#include "window_state.h"
 
-#include "colour_dialog_state.h"
-#include "colour_state.h"
-#include "core_state.h"
-#include "display_state.h"
-#include "effect_state.h"
-#include "explosion_state.h"
-#include "key_state.h"
-#include "lesson_state.h"
-#include "options_state.h"
-#include "rainbow_state.h"
-#include "shadow_state.h"
-#include "theme_state.h"
-
-class quorvane : public QMainWindow,
-                 public CoreState,
-                 public KeyState,
-                 public LessonState,
-                 public DisplayState,
-                 public EffectState,
-                 public ExplosionState,
-                 public OptionsState,
-                 public ColourState,
-                 public RainbowState,
-                 public ColourDialogState,
-                 public ShadowState,
-                 public ThemeState
+class quorvane : public QMainWindow, public WindowState
 {
     Q_OBJECT
 
@@ -95,10 +70,8 @@ private:
     void showOnlyTick(QLabel *tick); void restoreLooks();
 
     // ==== keys/ keyboard input, key press feedback and key states ================================
-    // Every per-character family below is one routine that takes the
-    // character index; the numbered slots that the hint, the tutorials and
-    // the flash timers reach by name are thin wrappers generated here (moc
-    // expands these macros, so the wrappers are real slots).
+    // Each per-character family is one routine over the character index; the
+    // hint, the tutorials and the flash timers reach its wrappers by name.
 #define STROVIC_CHARACTER_SLOTS(n) \
     void key##n() { pressCharacter(n - 1); } \
     void keyGoldHigh##n() { reHighlightPressedKey(n - 1); } \
@@ -124,27 +97,23 @@ public:
     void restoreCharacter(int index);
     // The tutorial's look of one ABC bar cell.
     void showDemoLook(int index);
-
     // The index of the character the match field shows, the one to type;
     // -1 while it shows none of the 94.
     int targetCharIndex() const;
-
     // The looks at rest, built from the current fragments (index 0..93, key
     // 1..54; the per-key style arrays are read at key - 1).
     QString caseFontOf(int index) const; QString restingLetterStyle(int index) const;
     QString restingCellBackground(int index) const; QString finishedLetterStyle(int index) const;
     QString finishedCellBackground() const; QString restingLegendStyle(int key) const;
     QString restingKeyBackground(int key) const;
-    // The home-row mark on the home-row keys F and J; nullptr on every other
-    // key.
+    // The home-row mark of keys F and J; nullptr on every other key.
     QLabel *homeRowMark(int key) const; QString restingMarkStyle(int key) const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
-    // Plain labels of the option panels act as buttons: a left press that
-    // reaches the window runs the option of every label under the mouse
-    // (click_routing.cpp).
+    // Plain labels of the option panels act as buttons: a left press runs the
+    // option of every label under the mouse (click_routing.cpp).
     void mousePressEvent(QMouseEvent *event) override;
 
     // ==== lessons/ the match game, hints and tutorials ===========================================
@@ -166,12 +135,8 @@ public slots:
     void makeForward(); void makeReverse(); void makeRandom(); void showShields(); void hideShields();
     void animationOn_function(); void animationOff_function();
     // Slots without work; nothing connects or calls them.
-    void clearLables() {}
-    void consonantsColor() {}
-    void allColor() {}
-    void forwardColor() {}
-    void reverseColor() {}
-    void randomColor() {}
+    void clearLables() {} void consonantsColor() {} void allColor() {} void forwardColor() {}
+    void reverseColor() {} void randomColor() {}
     // The twelve tutorial buttons.
     void forwardConsonants(); void forwardVarious(); void forwardNumberLine(); void forwardAll();
     void reverseConsonants(); void reverseVarious(); void reverseNumberLine(); void reverseAll();
@@ -200,7 +165,6 @@ private:
     void drawRandomTarget(int draws, int modulus);
 
     // ==== displays/ the line highlight, the field styles, letter fonts ===========================
-    // Line highlight
 public slots:
     // The two bars that cross the window at the key of the character to type
     // while the aid is on, their options frame and their stacking
@@ -208,8 +172,6 @@ public slots:
     void fillLinehighlightV(); void fillLinehighlightH(); void lineHighOn(); void lineHighOff();
     void setLineHigh(); void lineHighOptions_function(); void lineHighlightLower(); void lineHighlightRaise();
 
-    // Match and entry field styles
-public slots:
     // The match field in the case font of the character it shows; the entry
     // field in the font of the typed character's case while a game runs, or
     // by the chosen order and letter set; both in italics at a pass's end
@@ -217,8 +179,6 @@ public slots:
     void set_Match_StyleSheet(); void set_Match_StyleSheet_italic(); void set_User_StyleSheet_Uppercase();
     void set_User_StyleSheet_Lowercase(); void set_User_StyleSheet();
 
-    // Letter fonts
-public slots:
     // The font boxes of the Fonts panel: each turns its box's family into
     // the font fragment of its case and restyles every label that shows a
     // character of that case, with the previews (letter_fonts.cpp).
@@ -227,8 +187,7 @@ public slots:
     // the chosen letter set in the finished look (demo_letters.cpp).
     void set_dem_Text(); void set_dem_StyleSheet();
     // The options menu's buttons and the shadow and key-shape sliders in the
-    // Fusion style, each with a style of its own; run once while the window
-    // is built (fusion.cpp).
+    // Fusion style, each with its own; run once at construction (fusion.cpp).
     void makeFusion();
 
 private:
@@ -238,21 +197,19 @@ private:
     void reapplyMarksAfterFontChange();
 
     // ==== hover/ hover effects and sound previews ================================================
-    // Hover effects: the pointer entering or leaving a watched widget
-    // (hover.cpp). Never consumes an event.
 public:
+    // The pointer entering or leaving a watched widget (hover.cpp). Never
+    // consumes an event.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 public slots:
-    // The sound samples played when the pointer enters them
-    // (sound_previews.cpp).
+    // The sound samples played when the pointer enters them (sound_previews.cpp).
     void audioPlayBark(); void audioPlayBubble(); void audioPlayChime1(); void audioPlayExplosion();
     void audioPlayMeow(); void audioPlayMinigun(); void audioPlayPhoton(); void audioPlayPhoton2();
     void audioPlayQuack(); void audioPlayTypewriter(); void audioPlayWhistle(); void audioUploadedAudio();
     void audioUploadedAudioPulse();
 
     // ==== options/ the options menu, its panels and media ========================================
-    // Options menu and panels
 public slots:
     // The options frame: opening, closing and its slides (options_menu.cpp).
     void showFrame(); void hideFrame(); void tocFlagTrue(); void masterAnimateIn(); void masterAnimateOut();
@@ -269,9 +226,6 @@ public slots:
     // Takes the keyboard focus from the font boxes and border-width spin boxes.
     void clearFocusEverywhere();
 
-    // Options media: non-essential widgets, sounds, key pictures, wallpaper,
-    // built-in GIFs and the start guide
-public slots:
     // Hiding and showing the widgets game play does not need, and the
     // panels' small switches (non_vitals.cpp).
     void hideNonVitals_function(); void xNonVitalsOff_function(); void xNonVitalsOn_function();
@@ -282,41 +236,30 @@ public slots:
     void audio(); void openAudio_Function(); void openAudioPulse_Function(); void applyAudioToPulse_function();
     // The four key picture roles, the built-in GIFs and the thumbnail
     // movies (key_images.cpp).
-    void radioKeys_function() { selectRole(0); }
-    void radioKeypress_function() { selectRole(1); }
-    void radioHighlight_function() { selectRole(2); }
-    void radioMouseover_function() { selectRole(3); }
-    void openImageKeys_Function() { openRoleImage(0); }
-    void openImageKeypress_Function() { openRoleImage(1); }
-    void openImageHighlight_Function() { openRoleImage(2); }
-    void openImageMouseover_Function() { openRoleImage(3); }
-    void clearKeysImage_function() { clearRole(0); }
-    void clearKeypressImage_function() { clearRole(1); }
-    void clearHighlightImage_function() { clearRole(2); }
-    void clearMouseoverImage_function() { clearRole(3); }
-    void normalSize_function() { resizeRoles(false); }
-    void setToFit_function() { resizeRoles(true); }
-    void movie1() { applyBuiltInGif(0); }
-    void movie2() { applyBuiltInGif(1); }
-    void movie3() { applyBuiltInGif(2); }
-    void movie4() { applyBuiltInGif(3); }
-    void movie5() { applyBuiltInGif(4); }
-    void movie6() { applyBuiltInGif(5); }
-    void movie7() { applyBuiltInGif(6); }
-    void movie8() { applyBuiltInGif(7); }
+#define STROVIC_IMAGE_ROLE_SLOTS(Role, role) \
+    void radio##Role##_function() { selectRole(role); } \
+    void openImage##Role##_Function() { openRoleImage(role); } \
+    void clear##Role##Image_function() { clearRole(role); }
+    STROVIC_IMAGE_ROLE_SLOTS(Keys, 0) STROVIC_IMAGE_ROLE_SLOTS(Keypress, 1)
+    STROVIC_IMAGE_ROLE_SLOTS(Highlight, 2) STROVIC_IMAGE_ROLE_SLOTS(Mouseover, 3)
+#undef STROVIC_IMAGE_ROLE_SLOTS
+    void normalSize_function() { resizeRoles(false); } void setToFit_function() { resizeRoles(true); }
+    // Built-in GIF 1..8.
+#define STROVIC_BUILT_IN_GIF_SLOT(n) void movie##n() { applyBuiltInGif(n - 1); }
+    STROVIC_BUILT_IN_GIF_SLOT(1) STROVIC_BUILT_IN_GIF_SLOT(2) STROVIC_BUILT_IN_GIF_SLOT(3) STROVIC_BUILT_IN_GIF_SLOT(4)
+    STROVIC_BUILT_IN_GIF_SLOT(5) STROVIC_BUILT_IN_GIF_SLOT(6) STROVIC_BUILT_IN_GIF_SLOT(7) STROVIC_BUILT_IN_GIF_SLOT(8)
+#undef STROVIC_BUILT_IN_GIF_SLOT
     void movieNone_function();
-    void stfOn() { fillWideKeys(true); }
-    void stfOff() { fillWideKeys(false); }
+    void stfOn() { fillWideKeys(true); } void stfOff() { fillWideKeys(false); }
     void loadGifs();
     // The wallpaper picture (wallpaper.cpp).
     void openImageMain_Function(); void clearMainImage_function(); void mainRepeat(); void mainStretchToFit();
     void mainAlign(); void xRayVisionPhotos();
     // The start guide over the four numbered steps (start_guide.cpp).
     void demo();
-    void demo1() { demoStep(1); }
-    void demo2() { demoStep(2); }
-    void demo3() { demoStep(3); }
-    void demo4() { demoStep(4); }
+#define STROVIC_GUIDE_STEP_SLOT(n) void demo##n() { demoStep(n); }
+    STROVIC_GUIDE_STEP_SLOT(1) STROVIC_GUIDE_STEP_SLOT(2) STROVIC_GUIDE_STEP_SLOT(3) STROVIC_GUIDE_STEP_SLOT(4)
+#undef STROVIC_GUIDE_STEP_SLOT
     void arrowShow(); void hideDemo();
 
 public:
@@ -327,10 +270,9 @@ public:
     void demoStep(int step);
 
     // ==== effects/ key fades, effect dispatch and keyboard waves =================================
-    // The per-key fade slots are reached by name from the dispatcher, the
-    // waves and the sweeps; each family is one routine over the key number
-    // (1..54) with thin named wrappers. The special keys keep their own
-    // spellings (fadeOutSpaceBar, fadeInShadowBackspace).
+    // The dispatcher, the waves and the sweeps reach the per-key fades by name:
+    // one routine each over the key number 1..54 with thin wrappers. The
+    // special keys keep their spellings (fadeOutSpaceBar, fadeInShadowBackspace).
 #define STROVIC_KEY_FADE_SLOTS(k) \
     void fadeOut##k() { fadeOutKey(k); } \
     void fadeIn##k() { fadeInKey(k); } \
@@ -342,12 +284,9 @@ public:
 
 public slots:
     STROVIC_EACH_CHARACTER_KEY(STROVIC_KEY_FADE_SLOTS)
-    STROVIC_SPECIAL_KEY_FADE_SLOTS(BackSpace, Backspace, 48)
-    STROVIC_SPECIAL_KEY_FADE_SLOTS(Tab, Tab, 49)
-    STROVIC_SPECIAL_KEY_FADE_SLOTS(CapsLock, CapsLock, 50)
-    STROVIC_SPECIAL_KEY_FADE_SLOTS(Enter, Enter, 51)
-    STROVIC_SPECIAL_KEY_FADE_SLOTS(ShiftLeft, ShiftLeft, 52)
-    STROVIC_SPECIAL_KEY_FADE_SLOTS(ShiftRight, ShiftRight, 53)
+    STROVIC_SPECIAL_KEY_FADE_SLOTS(BackSpace, Backspace, 48) STROVIC_SPECIAL_KEY_FADE_SLOTS(Tab, Tab, 49)
+    STROVIC_SPECIAL_KEY_FADE_SLOTS(CapsLock, CapsLock, 50) STROVIC_SPECIAL_KEY_FADE_SLOTS(Enter, Enter, 51)
+    STROVIC_SPECIAL_KEY_FADE_SLOTS(ShiftLeft, ShiftLeft, 52) STROVIC_SPECIAL_KEY_FADE_SLOTS(ShiftRight, ShiftRight, 53)
     STROVIC_SPECIAL_KEY_FADE_SLOTS(SpaceBar, SpaceBar, 54)
     // The effect of a correct entry under "Fade Out" or "Fade Out/In".
     void startGraphicsEffects();
@@ -369,9 +308,8 @@ public:
     void fadeOutKey(int key); void fadeInKey(int key); void shadowKeyAfterFadeIn(int key);
 
     // ==== explosions/ key explosions and the end-of-pass show ====================================
-    // The explosions schedule their own end steps, pulses and waves by name;
-    // each numbered family is one routine over the character index (0..93)
-    // or the key number (1..54) with thin named wrappers.
+    // The explosions schedule their own end steps, pulses and waves by name; each
+    // family is one routine over the character index or key number with wrappers.
 #define STROVIC_EXPLOSION_CHARACTER_SLOTS(n) \
     void explosionHidePulse##n() { endCharacterExplosion(n - 1); }
 #define STROVIC_EXPLOSION_CHARACTER_KEY_SLOTS(k) \
@@ -388,10 +326,8 @@ public slots:
     // The explosion choices of the Strovic Keyboard panel and the 94 pulse
     // movies they load (explosion_choice.cpp).
     void loadMovieArray();
-    void finishedButterfly() { chooseBuiltInExplosion(0); }
-    void finishedAngryE() { chooseBuiltInExplosion(1); }
-    void finishedBirdsDancing() { chooseBuiltInExplosion(2); }
-    void finishedExplosion() { chooseBuiltInExplosion(3); }
+    void finishedButterfly() { chooseBuiltInExplosion(0); } void finishedAngryE() { chooseBuiltInExplosion(1); }
+    void finishedBirdsDancing() { chooseBuiltInExplosion(2); } void finishedExplosion() { chooseBuiltInExplosion(3); }
     void openImageFinished_Function(); void finishedUploaded(); void setMovieSpeed();
     void normalSizeStK_function() { sizeExplosionMovies(false); }
     void setToFitStK_function() { sizeExplosionMovies(true); }
@@ -415,8 +351,7 @@ public:
 #undef STROVIC_EXPLOSION_CHARACTER_SLOTS
     // Choice 0..3: Butterfly, Angry Emoticon, Birds Dancing, Fire Ball.
     void chooseBuiltInExplosion(int choice);
-    // "Normal Size" (false) or "Shrink to Fit" (true) for the thumbnail and
-    // the pulse movies.
+    // "Normal Size" (false) or "Shrink to Fit" (true) for thumbnail and pulse movies.
     void sizeExplosionMovies(bool fitted);
     // Character index 0..93; key number 1..47 (random end step), 1..54
     // (pulses), 48..54 (special keys). Any other number does nothing.
@@ -424,11 +359,9 @@ public:
     void endKeyPulse(int key); void explodeSpecialKey(int key); void endSpecialKeyExplosion(int key);
 
     // ==== colours/ regions, gradients, colour dialogs, rainbow paint, presets ====================
-    // Colour regions, gradients, gradient controls, border widths and the
-    // per-key rainbow arrays (colours/). Each family below is one routine
-    // over the region number (1..8, 27: the number in its controls' names)
-    // with thin named wrappers; the type sliders, stop sliders, swap
-    // buttons, target radios and border-width controls reach them by name.
+    // Regions, gradients, their controls, border widths, the rainbow arrays. Each
+    // family is one routine over the region number (1..8, 27: the number in its
+    // controls' names) with wrappers that the controls reach by name.
 #define STROVIC_COLOUR_REGION_SLOTS(r) \
     void grad##r() { rebuildRegion(r); } \
     void slider##r##_function(int position) { stopSliderMoved(r, position); } \
@@ -447,18 +380,12 @@ public slots:
     void swapGradient1_function(); void swapGradient2_function(); void swapGradient3_function();
     void swapGradient5_function();
     // The target radios: the chosen target's type and stop back on the sliders.
-    void backgroundLeft_function() { chooseColourTarget(1, false); }
-    void borderLeft_function() { chooseColourTarget(1, true); }
-    void backgroundCenter_function() { chooseColourTarget(2, false); }
-    void borderCenter_function() { chooseColourTarget(2, true); }
-    void backgroundRight_function() { chooseColourTarget(3, false); }
-    void borderRight_function() { chooseColourTarget(3, true); }
-    void backgroundHi_function() { chooseColourTarget(4, false); }
-    void borderHi_function() { chooseColourTarget(4, true); }
-    void backgroundWallpaper_function() { chooseColourTarget(7, false); }
-    void borderWallpaper_function() { chooseColourTarget(7, true); }
-    void backgroundGamePlay_function() { chooseColourTarget(27, false); }
-    void borderGamePlay_function() { chooseColourTarget(27, true); }
+#define STROVIC_TARGET_RADIO_SLOTS(Name, region) \
+    void background##Name##_function() { chooseColourTarget(region, false); } \
+    void border##Name##_function() { chooseColourTarget(region, true); }
+    STROVIC_TARGET_RADIO_SLOTS(Left, 1) STROVIC_TARGET_RADIO_SLOTS(Center, 2) STROVIC_TARGET_RADIO_SLOTS(Right, 3)
+    STROVIC_TARGET_RADIO_SLOTS(Hi, 4) STROVIC_TARGET_RADIO_SLOTS(Wallpaper, 7) STROVIC_TARGET_RADIO_SLOTS(GamePlay, 27)
+#undef STROVIC_TARGET_RADIO_SLOTS
     // The 54 key backgrounds in the key look, after the keys' border width.
     void sliderBorderWidth1_loops();
     // Each per-key rainbow array set whole to its plain value.
@@ -470,8 +397,7 @@ public slots:
 public:
 #undef STROVIC_BORDER_WIDTH_SLOTS
 #undef STROVIC_COLOUR_REGION_SLOTS
-    // Builds the region's chosen targets from its type slider and record;
-    // restyles nothing.
+    // Builds the region's chosen targets from its type slider and record only.
     void buildRegionSheets(int region);
     // The region's builder (grad1 .. grad27): its sheets, then the previews
     // and boxes that show them.
@@ -495,7 +421,7 @@ private:
     // text members (colour_presets.cpp).
     void restyleChosenGameFields(); void restyleLineBars();
 
-    // Colour dialogs: opening them and the live colours (colours/)
+    // Colour dialogs: opening them and the live colours.
 public slots:
     // Each opens its dialog without waiting for it and remembers the colour
     // it shows, which Cancel puts back.
@@ -522,9 +448,8 @@ public slots:
     // The live handlers of the text and shadow colours.
     void akoKeysEng_2(const QColor &color); void akoKeysQrv_2(const QColor &color);
     void akoFinishedKeysColor(const QColor &color); void akoKeysQrv_3(const QColor &color);
-    void akoKeysEng_25(const QColor &color);
+    void akoKeysEng_25(const QColor &color); void ako29(const QColor &color);
     void akoKeysEng_26(const QColor &color) { liveShadowColours(26, color); }
-    void ako29(const QColor &color);
     void ako30(const QColor &color) { liveShadowColours(30, color); }
 
 public:
@@ -540,11 +465,9 @@ private:
     // dialogs have their start colours.
     void connectColorDialogs();
 
-    // Colour dialogs: accept, cancel, close and the colour commits (colours/)
-    // OK and Cancel of the thirty colour dialogs are one routine each over
-    // the dialog number. The accept handlers carry the name rejectedFlagNTrue
-    // (they mark dialog N as once accepted); the dialogs' wiring reaches them
-    // by that name, so it stays.
+    // Colour dialogs: accept, cancel, close and the colour commits. OK and Cancel
+    // are one routine each over the dialog number; the accept handlers keep the
+    // name rejectedFlagNTrue (dialog N once accepted) that the wiring reaches.
 #define STROVIC_COLOUR_DIALOG_CLOSE_SLOTS(n) \
     void rejectedFlag##n##True() { acceptColourDialog(n); } \
     void color##n##Rejected() { cancelColourDialog(n); }
@@ -564,9 +487,8 @@ public slots:
 
 public:
 #undef STROVIC_COLOUR_DIALOG_CLOSE_SLOTS
-    // What dialog N (1..30) puts back on Cancel: its colour, and the look it
-    // colours as it stood when the dialog opened. Its opening slot calls this
-    // right after opening it.
+    // What dialog N (1..30) puts back on Cancel: its colour and the look it
+    // colours as they stood when its opening slot opened it.
     void saveDialogState(int n); void acceptColourDialog(int n); void cancelColourDialog(int n);
 
 protected:
@@ -578,11 +500,10 @@ private:
     // The restyles of a region's builder, from its sheets as they stand.
     void restyleRegion(int region); void commitTextColour(int dialog, const QColor &color);
 
-    // Rainbow paint tools and colour presets (colours/)
+    // Rainbow paint tools and colour presets.
 public slots:
-    // The rainbow targets: each chooses the surface the brush paints, turns
-    // that surface's rainbow mode on and readies rainbow dialog 23 (the
-    // brush colour) or 24 (its gradient colour) (rainbow_tools.cpp).
+    // The rainbow targets: each chooses the surface the brush paints, turns its
+    // rainbow mode on and readies dialog 23 (brush) or 24 (gradient colour).
     void rainbowBorder_function() { chooseRainbowTarget(RainbowSurface::Border, false); }
     void rainbowBackground() { chooseRainbowTarget(RainbowSurface::Background, false); }
     void rainbowEnglish() { chooseRainbowTarget(RainbowSurface::English, false); }
@@ -612,11 +533,8 @@ private:
     void restylePresetLooks(const QString &russian, bool bordersOnAbcCells); void reapplyPresetMarks();
 
     // ==== shadows/ drop shadows, key shape, shadow presets =======================================
-    // Drop shadows (shadows/)
-    // Each of the thirteen shadow groups has its slot, run by its switch,
-    // distance slider and corner radios, by its corner labels and by the
-    // colour pickers of shadows; all are one routine over the group's row of
-    // the shadow table.
+    // The slot of each of the thirteen shadow groups, run by the group's controls
+    // and the shadow colour pickers: one routine over the group's table row.
 public slots:
     void textShadowQuorvaneAbc_function() { applyShadowGroup(strovic::shadows::Group::UppercaseCells); }
     void textShadowQuorvaneLowAbc_function() { applyShadowGroup(strovic::shadows::Group::LowercaseCells); }
@@ -650,17 +568,12 @@ public:
     // re-applied once, then its swatch.
     void applyShadowGroupStep(strovic::shadows::Group group, const strovic::shadows::GroupStep &step);
 
-    // Key shape
 public slots:
-    // The key shape slider's slot: round keys at slider position 1, square
-    // keys with rounded corners at any other; the argument is not read
-    // (key_shape.cpp).
+    // The key shape slider: round keys at position 1, square keys with rounded
+    // corners at any other; the argument is not read (key_shape.cpp).
     void makeCircle(int);
-
-    // Shadow presets (shadows/)
     // The four looks of the Shadows panel, run by a click on their pictures:
     // every shadow group, the key text colours and the colour regions at once.
-public slots:
     void shadowTh1(); void shadowTh2(); void shadowTh3(); void shadowTh4();
     // "Include Header" of the game-play colours.
     void gamePlayCb_function();
@@ -673,13 +586,10 @@ private:
     void closeShadowPreset(bool marksFirst);
 
     // ==== themes/ the keyboard and paint theme files =============================================
-    // Theme files
 public slots:
-    // The keyboard theme and the paint theme, each saved from its members
-    // line by line and opened back into the same members once the whole
-    // file has passed its checks (theme_slots.cpp); the loads turn the
-    // number and flag texts back into their settings and put the theme on
-    // screen, the paint theme in three stages (theme_apply.cpp).
+    // The keyboard and paint themes, saved from their members line by line and opened
+    // back into them once the whole file passes its checks (theme_slots.cpp); the loads
+    // turn texts back into settings and show the theme, paint in three stages (theme_apply.cpp).
     void saveKeyboard_Function(); void openKeyboard_Function(); void loadKeyboard(); void savePaint_Function();
     void openPaint_Function(); void loadPaint1(); void loadPaint2(); void loadPaint3();
 };

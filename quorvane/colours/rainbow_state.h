@@ -15,7 +15,7 @@ struct RainbowState
     std::array<QString, strovic::keyCount> rainbowEnglishTextStyles;
     std::array<QString, strovic::keyCount> rainbowKeyBgSheets;
     std::array<QString, strovic::keyCount> rainbowKeyBorderSheets;
-    // The captions of the two underscore keys.
+    // The home-row marks of keys F and J (underscore_left, underscore_right).
     QString rainbowUnderscoreLeftTextStyle;
     QString rainbowUnderscoreRightTextStyle;
 

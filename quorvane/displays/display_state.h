@@ -7,7 +7,7 @@
 struct DisplayState
 {
     // The font fragment of each case, as the Fonts panel chose it, and the
-    // boxes' texts the keyboard theme saves.
+    // boxes' texts the paint theme saves.
     QString uppercaseFontFamily = "font-family: Arial Unicode MS;";
     // Empty until the Fonts panel chooses one.
     QString lowercaseFontFamily;

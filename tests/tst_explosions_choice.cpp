@@ -5,6 +5,7 @@
 // copy of one of the bundle's GIFs in a folder of its own; the expected
 // files, sizes and sounds are written out.
 
+#include "cut_files.h"
 #include "file_choice.h"
 #include "harness.h"
 #include "options_kit.h"
@@ -33,12 +34,13 @@ const char kButterfly[] = ":/new/prefix1/butterfly1.gif";
 
 // The learner's files: a 96 x 60 GIF (the bundle's dancing birds) in a
 // folder with a blank and a parenthesis, a text file named .gif, a name
-// without a file, and a WAV of the learner's.
+// without a file, and a GIF cut short after its header.
 struct LearnerGifs {
     QTemporaryDir root;
     QString gif;
     QString textGif;
     QString missing;
+    QString cutGif;
 
     LearnerGifs()
     {
@@ -52,6 +54,8 @@ struct LearnerGifs {
         text.open(QIODevice::WriteOnly);
         text.write("GIF? no, just some words\n");
         missing = folder + QStringLiteral("/gone.gif");
+        cutGif = folder + QStringLiteral("/cut.gif");
+        cut::writeGif(cutGif);
     }
 };
 
@@ -415,17 +419,19 @@ private slots:
         QVERIFY(allScaledTo(*w, QSize(96, 60)));
     }
 
-    // A cancelled dialog, a file that is no GIF, or a name without a file
-    // keeps the previous choice: nothing is switched on or replaced.
+    // A cancelled dialog, a file that is no GIF, a name without a file or a
+    // GIF cut short keeps the previous choice: nothing is switched on or
+    // replaced.
     void refusedGifKeepsTheChoice_data()
     {
-        QTest::addColumn<int>("answer"); // 0 cancel, 1 text named .gif, 2 missing file
+        QTest::addColumn<int>("answer"); // 0 cancel, 1 text named .gif, 2 missing file, 3 cut short
         QTest::addColumn<bool>("butterflyFirst");
         for (bool butterfly : {false, true}) {
             const char *before = butterfly ? "after Butterfly" : "with nothing chosen";
             QTest::newRow(qPrintable(QStringLiteral("cancel, %1").arg(before))) << 0 << butterfly;
             QTest::newRow(qPrintable(QStringLiteral("text named .gif, %1").arg(before))) << 1 << butterfly;
             QTest::newRow(qPrintable(QStringLiteral("missing file, %1").arg(before))) << 2 << butterfly;
+            QTest::newRow(qPrintable(QStringLiteral("GIF cut short, %1").arg(before))) << 3 << butterfly;
         }
     }
     void refusedGifKeepsTheChoice()
@@ -434,7 +440,7 @@ private slots:
         QFETCH(bool, butterflyFirst);
         LearnerGifs files;
         Chooser chooser;
-        chooser.answer = answer == 0 ? QString() : answer == 1 ? files.textGif : files.missing;
+        chooser.answer = QStringList{QString(), files.textGif, files.missing, files.cutGif}.at(answer);
         auto w = th::makeMainWindow();
         if (butterflyFirst)
             w->ui->butterfly->click();

@@ -3,6 +3,7 @@
 // wallpaper, and the start guide. The learner's files come through the file
 // chooser, which the tests answer with files of their own making.
 
+#include "cut_files.h"
 #include "file_choice.h"
 #include "form_lookup.h"
 #include "harness.h"
@@ -42,6 +43,8 @@ struct LearnerFiles {
     QString textPng;  // a text file named .png
     QString textWav;  // a text file named .wav
     QString missing;  // a name with no file
+    QString cutGif;   // a GIF cut short after its header: readable, no picture
+    QString cutWave;  // a WAV cut short inside its sample data
 
     LearnerFiles()
     {
@@ -65,6 +68,11 @@ struct LearnerFiles {
             f.write("just some words\n");
         }
         missing = folder + QStringLiteral("/gone.png");
+        cutGif = folder + QStringLiteral("/cut.gif");
+        cut::writeGif(cutGif);
+        cutWave = folder + QStringLiteral("/cut.wav");
+        writeWave(cutWave);
+        QFile::resize(cutWave, 60);
     }
 
     static void writeWave(const QString &path)
@@ -142,18 +150,19 @@ private slots:
     // Each set hides its widgets and brings all of them back; the five
     // click-blocking shields of the letter sets (members of every set) stay
     // hidden after a showing. The counts are the sets' sizes less those
-    // shields, which are hidden already.
+    // shields and the caption of Strict, the difficulty not chosen, which
+    // are hidden already.
     void nonVitalSets_data()
     {
         QTest::addColumn<QString>("set");
         QTest::addColumn<int>("newlyHidden");
         QTest::addColumn<QStringList>("members");
-        const QStringList base{"scoreboard", "options",  "checkNone", "display3", "demo1", "arrow6",
-                               "gamePlayBg", "piclabel1", "aKeysMap", "lcd",      "on",    "instructor"};
-        QTest::newRow("base") << "base" << 124 - 5 << base;
-        QTest::newRow("colour") << "colour" << 132 - 5
+        const QStringList base{"scoreboard", "options",  "checkNone", "display3", "demo1",      "arrow6",     "gamePlayBg",
+                               "piclabel1",  "aKeysMap", "lcd",       "on",       "instructor", "displaySoft"};
+        QTest::newRow("base") << "base" << 124 - 6 << base;
+        QTest::newRow("colour") << "colour" << 132 - 6
                                 << base + QStringList{"tabWidget", "frameTabShield", "optionsShield", "optionsText2"};
-        QTest::newRow("image") << "image" << 130 - 5
+        QTest::newRow("image") << "image" << 130 - 6
                                << base + QStringList{"optionsShield", "optionsArrow1", "optionsText1"};
     }
 
@@ -232,6 +241,58 @@ private slots:
         // The shield comes back through the Game Play panel's closing.
         QVERIFY(!w->ui->optionsShield->isHidden());
         QVERIFY(w->ui->optionsArrow1->isHidden());
+    }
+
+    // The two difficulty captions lie on one spot. Whichever way the
+    // non-essential widgets go and come back, only the chosen difficulty's
+    // caption comes back with them; while they are away neither shows.
+    void difficultyCaptionComesBackAlone_data()
+    {
+        QTest::addColumn<QString>("difficulty");
+        QTest::addColumn<QString>("way");
+        for (const char *difficulty : {"soft", "strict"})
+            for (const char *way : {"Hide button", "colour X-ray", "photos X-ray", "colour panel closed"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(difficulty), QLatin1String(way))))
+                    << QString::fromLatin1(difficulty) << QString::fromLatin1(way);
+    }
+    void difficultyCaptionComesBackAlone()
+    {
+        QFETCH(QString, difficulty);
+        QFETCH(QString, way);
+        auto w = th::makeMainWindow();
+        Ui::quorvane &f = *w->ui;
+        (difficulty == QLatin1String("soft") ? f.soft : f.strict)->click();
+        QLabel *const chosen = difficulty == QLatin1String("soft") ? f.displaySoft : f.displayStrict;
+        QLabel *const other = difficulty == QLatin1String("soft") ? f.displayStrict : f.displaySoft;
+        QVERIFY(!chosen->isHidden());
+        QVERIFY(other->isHidden());
+
+        w->showFrame();
+        if (way == QLatin1String("Hide button")) {
+            f.hideNonVitals->click();
+        } else if (way == QLatin1String("photos X-ray")) {
+            f.menuPhotos->click();
+            f.xRayVision->click();
+        } else {
+            f.menuColorMadness->click();
+            f.xRayColorMadnessOff->click();
+        }
+        QVERIFY(chosen->isHidden());
+        QVERIFY(other->isHidden());
+
+        if (way == QLatin1String("Hide button"))
+            f.hideNonVitals->click();
+        else if (way == QLatin1String("photos X-ray"))
+            f.xRayVision->click();
+        else if (way == QLatin1String("colour X-ray"))
+            f.xRayColorMadnessOn->click();
+        else
+            f.menuColorMadness->click();
+        QVERIFY(!f.scoreboard->isHidden());
+        QVERIFY(!f.soft->isHidden());
+        QVERIFY(!f.strict->isHidden());
+        QVERIFY(!chosen->isHidden());
+        QVERIFY(other->isHidden());
     }
 
     void aKeysMapToggles()
@@ -320,14 +381,16 @@ private slots:
         QCOMPARE(th::playedSounds(), (QStringList{files.wave, files.wave}));
     }
 
-    // A cancelled dialog, a missing file and a text file named .wav change
-    // nothing: no sound, no list, "Uploaded" still disabled.
+    // A cancelled dialog, a missing file, a text file named .wav and a WAV
+    // cut short change nothing: no sound, no list, "Uploaded" still
+    // disabled.
     void ownKeySoundRefused_data()
     {
         QTest::addColumn<int>("which");
         QTest::newRow("cancelled") << 0;
         QTest::newRow("missing") << 1;
         QTest::newRow("text named .wav") << 2;
+        QTest::newRow("cut short") << 3;
     }
 
     void ownKeySoundRefused()
@@ -335,7 +398,7 @@ private slots:
         QFETCH(int, which);
         LearnerFiles files;
         Chooser chooser;
-        chooser.answer = QStringList{QString(), files.folder + "/gone.wav", files.textWav}.at(which);
+        chooser.answer = QStringList{QString(), files.folder + "/gone.wav", files.textWav, files.cutWave}.at(which);
         auto w = th::makeMainWindow();
         w->ui->audioBark->click();
         w->ui->openAudio->click();
@@ -533,14 +596,16 @@ private slots:
         QCOMPARE(w->ui->radioRain->isChecked(), role != 0);
     }
 
-    // Escape, a missing file and a text file named .png leave every role,
-    // marker and the GIF box as they were.
+    // Escape, a missing file, a text file named .png and a GIF cut short
+    // (readable as a GIF, but without a picture) leave every role, marker,
+    // the GIF box and the wallpaper as they were.
     void ownPictureRefused_data()
     {
         QTest::addColumn<int>("which");
         QTest::newRow("cancelled") << 0;
         QTest::newRow("missing") << 1;
         QTest::newRow("text named .png") << 2;
+        QTest::newRow("GIF cut short") << 3;
     }
 
     void ownPictureRefused()
@@ -553,7 +618,7 @@ private slots:
         const QString keysPath = w->keysImagePath;
         const QSet<QString> hiddenBefore = hiddenWidgets(*w);
         const QString keysPreview = w->ui->displayKeys->styleSheet();
-        chooser.answer = QStringList{QString(), files.missing, files.textPng}.at(which);
+        chooser.answer = QStringList{QString(), files.missing, files.textPng, files.cutGif}.at(which);
         for (auto open : {&quorvane::openImageKeys_Function, &quorvane::openImageKeypress_Function,
                           &quorvane::openImageHighlight_Function, &quorvane::openImageMouseover_Function,
                           &quorvane::openImageMain_Function})

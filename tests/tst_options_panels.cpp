@@ -1,8 +1,10 @@
 // The seven option panels: a menu button opens its panel onto the window and
 // closes the six others; a second press closes it; closing hides (and for
 // three panels parks) what opening brought in. And the focus clean-up that
-// the panels run.
+// the panels run, and the faces of the spin boxes, sliders, check boxes and
+// radio buttons the panels bring into view.
 
+#include "face_kit.h"
 #include "harness.h"
 #include "options_kit.h"
 #include "quorvane.h"
@@ -10,11 +12,19 @@
 
 #include <QCheckBox>
 #include <QFontComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -92,6 +102,65 @@ void addPanelRows()
     QTest::addColumn<int>("panel");
     for (int i = 0; i < panelRows().size(); ++i)
         QTest::newRow(panelRows().at(i).name) << i;
+}
+
+// Where the box of a check box or the circle of a radio button lies in the
+// window.
+QRect indicatorArea(QAbstractButton *box, const QPoint &at)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const bool check = qobject_cast<QCheckBox *>(box) != nullptr;
+    return box->style()
+        ->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, box)
+        .translated(at);
+}
+
+// Brings every panel, each colour page and the line highlight panel into
+// view in turn, from the options frame with no panel open, and asks `look`
+// about the window in each; the first complaint ends the walk and comes back
+// with the state's name.
+QString walkPanels(quorvane *w, const std::function<QString(const QImage &)> &look)
+{
+    const auto ask = [&](const QString &state) {
+        const QString complaint = look(w->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        return complaint.isEmpty() ? complaint : complaint + QStringLiteral(" in ") + state;
+    };
+    QString complaint = ask(QStringLiteral("the options frame"));
+    for (const PanelRow &row : panelRows()) {
+        if (!complaint.isEmpty())
+            return complaint;
+        button(w, row)->click();
+        if (qstrcmp(row.button, "menuColorMadness") == 0) {
+            for (int tab = 1; tab <= quorvane::colorTabCount && complaint.isEmpty(); ++tab) {
+                th::pressAt(w, widget(w, qPrintable(QStringLiteral("labelTab%1").arg(tab))));
+                if (w->ui->tabWidget->currentIndex() != tab - 1)
+                    return QStringLiteral("no colour page %1").arg(tab);
+                complaint = ask(QStringLiteral("colour page %1").arg(tab));
+            }
+        } else {
+            complaint = ask(QString::fromLatin1(row.name));
+        }
+        button(w, row)->click();
+    }
+    if (!complaint.isEmpty())
+        return complaint;
+    w->lineHighOptions_function();
+    return ask(QStringLiteral("the line highlight panel"));
+}
+
+// The widgets of this class inside the window's area, with where they lie.
+QList<QPair<QWidget *, QRect>> inView(quorvane *w, const QString &kind)
+{
+    QList<QPair<QWidget *, QRect>> found;
+    for (QWidget *control : w->centralWidget()->findChildren<QWidget *>()) {
+        if (control->metaObject()->className() != kind || !control->isVisibleTo(w))
+            continue;
+        const QRect area(control->mapTo(w, QPoint(0, 0)), control->size());
+        if (w->rect().contains(area))
+            found << qMakePair(control, area);
+    }
+    return found;
 }
 
 // Everything a closed panel shows: caption, flag, marker and its widgets.
@@ -232,6 +301,93 @@ private slots:
         w->ui->menuColorMadness->click();
         QVERIFY(w->ui->frameWallpaper->isHidden());
         QVERIFY(w->ui->swapGradient7->isHidden());
+    }
+
+    // Every spin box and every slider a learner can bring into view, each
+    // seen in the window with its panel (and colour page) open: none shows a
+    // black block where its buttons or its handle should be. The wallpaper
+    // page's frame gives its controls a see-through background, which once
+    // drew the spin box buttons and the slider handles black. The tutorial's
+    // slider never comes into view.
+    void panelControlsKeepTheirFaces_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("spin boxes") << "QSpinBox"
+                                    << QStringList{"spinBox1", "spinBox2", "spinBox27", "spinBox3",
+                                                   "spinBox4", "spinBox5", "spinBox8"};
+        QTest::newRow("sliders") << "QSlider" << QStringList();
+    }
+    void panelControlsKeepTheirFaces()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, expected);
+        auto w = openedMenu();
+        QSet<QString> seen;
+        const QString complaint = walkPanels(w.get(), [&](const QImage &window) {
+            for (const auto &control : inView(w.get(), kind)) {
+                seen.insert(control.first->objectName());
+                if (face::hasBlackBlock(window.copy(control.second)))
+                    return control.first->objectName();
+            }
+            return QString();
+        });
+        QCOMPARE(complaint, QString());
+        if (expected.isEmpty()) {
+            for (QSlider *slider : w->centralWidget()->findChildren<QSlider *>())
+                if (slider->objectName() != QLatin1String("demoSlider"))
+                    expected << slider->objectName();
+            QCOMPARE(expected.size(), 41);
+        }
+        QStringList names = seen.values();
+        names.sort();
+        expected.sort();
+        QCOMPARE(names, expected);
+    }
+
+    // Every check box and radio button a learner can bring into view shows
+    // its box or circle, also under the see-through backgrounds of the
+    // wallpaper and game play frames and the shadow check boxes' own, where
+    // the box or circle once drew in see-through colours and vanished. All
+    // 23 check boxes come into view; of the 167 radio buttons, 125 come into
+    // view uncovered.
+    void panelIndicatorsShow_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("some");
+        QTest::newRow("check boxes") << "QCheckBox" << 23
+                                     << QStringList{"animateGradientBothGamePlay", "textShadowEnglish",
+                                                    "textShadowQuorvaneLowAbcBg", "tsGamePlayBg_2", "rainbowBoth"};
+        QTest::newRow("radio buttons") << "QRadioButton" << 125
+                                       << QStringList{"backgroundWallpaper", "borderWallpaper", "xRayColorMadnessOn",
+                                                      "xRayColorMadnessOff", "pulsateOnGamePlay", "yourEntryCm_2",
+                                                      "borderLeft", "matchThisCm"};
+    }
+    void panelIndicatorsShow()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, count);
+        QFETCH(QStringList, some);
+        auto w = openedMenu();
+        QSet<QString> seen;
+        const QString complaint = walkPanels(w.get(), [&](const QImage &window) {
+            for (const auto &control : inView(w.get(), kind)) {
+                const QRect area =
+                    indicatorArea(static_cast<QAbstractButton *>(control.first), control.second.topLeft());
+                // A shield or a picture may lie over it.
+                if (w->childAt(area.center()) != control.first)
+                    continue;
+                seen.insert(control.first->objectName());
+                if (!face::outlined(window, area))
+                    return control.first->objectName();
+            }
+            return QString();
+        });
+        QCOMPARE(complaint, QString());
+        for (const QString &name : some)
+            QVERIFY2(seen.contains(name), qPrintable(name));
+        QCOMPARE(seen.size(), count);
     }
 
     // Closing the Color Madness panel takes the bridges off the keyboard.

@@ -1,24 +1,87 @@
 // The application's style as the program wraps it: every button box shares
 // one icon per dialog button, drawn exactly as the style's own; a push button
 // whose sheet makes its background see-through is drawn as an ordinary
-// button; everything else about the style stays as it was, and wrapping
-// twice wraps once.
+// button, and so are the faces of spin boxes, sliders, check boxes and radio
+// buttons under a see-through background; everything else about the style
+// stays as it was, and wrapping twice wraps once.
 
 #include "harness.h"
 #include "program_style.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QFrame>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleFactory>
 #include <memory>
 
 namespace {
+
+// A spin box, a slider with ticks, a check box or a radio button over a
+// white label, as the wallpaper frame's controls lie over the colour panel;
+// the sheet
+// goes on the control itself or, as the wallpaper frame has it, on a frame
+// holding it. Drawn by the given style, or by the application's.
+QImage controlOnWhite(const QString &kind, const QString &sheet, const QString &sheetOn, QStyle *style = nullptr)
+{
+    QWidget ground;
+    ground.resize(190, 50);
+    QLabel wallpaper(&ground);
+    wallpaper.setGeometry(0, 0, 190, 50);
+    wallpaper.setStyleSheet(QStringLiteral("background-color: white;"));
+    QFrame holder(&ground);
+    holder.setGeometry(0, 0, 190, 50);
+    std::unique_ptr<QWidget> control;
+    if (kind == QLatin1String("spin box")) {
+        auto *spin = new QSpinBox(&holder);
+        spin->setRange(0, 1500);
+        spin->setGeometry(10, 14, 55, 22);
+        control.reset(spin);
+    } else if (kind == QLatin1String("check box") || kind == QLatin1String("radio button")) {
+        QAbstractButton *box = kind == QLatin1String("check box") ? static_cast<QAbstractButton *>(new QCheckBox(&holder))
+                                                                  : new QRadioButton(&holder);
+        box->setText(QStringLiteral("Border"));
+        box->setGeometry(10, 14, 93, 17);
+        control.reset(box);
+    } else {
+        auto *slider = new QSlider(Qt::Horizontal, &holder);
+        slider->setRange(0, 10);
+        slider->setValue(5);
+        slider->setTickPosition(QSlider::TicksAbove);
+        slider->setGeometry(10, 10, 141, 27);
+        control.reset(slider);
+    }
+    // The highlight of a focused control would depend on what held the focus
+    // before.
+    control->setFocusPolicy(Qt::NoFocus);
+    if (style)
+        control->setStyle(style);
+    if (sheetOn == QLatin1String("frame"))
+        holder.setStyleSheet(sheet);
+    else
+        control->setStyleSheet(sheet);
+    // The style draws a slider's ticks in another colour when it takes the
+    // groove from its cache of pictures.
+    QPixmapCache::clear();
+    return ground.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// What the style draws of the control: the spin box within its rounded
+// corners, which blend with its see-through field.
+QImage controlFace(const QString &kind, const QImage &drawn)
+{
+    return kind == QLatin1String("spin box") ? drawn.copy(QRect(10, 14, 55, 22).adjusted(3, 3, -3, -3)) : drawn;
+}
 
 // A button over a white label, as the quit button lies over the main
 // window's wallpaper; drawn by the given style, or by the application's.
@@ -110,6 +173,61 @@ private slots:
     {
         QFETCH(QString, sheet);
         QCOMPARE(buttonOnWhite(sheet), buttonOnWhite(sheet, plain.get()));
+    }
+
+    void seeThroughControls_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("sheetOn");
+        for (const char *kind : {"spin box", "slider", "check box", "radio button"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, transparent").arg(QLatin1String(kind))))
+                << kind << QStringLiteral("background-color: transparent;") << "control";
+            QTest::newRow(qPrintable(QStringLiteral("%1, no alpha").arg(QLatin1String(kind))))
+                << kind << QStringLiteral("background-color: rgba(200, 30, 30, 0);") << "control";
+            QTest::newRow(qPrintable(QStringLiteral("%1, frame transparent").arg(QLatin1String(kind))))
+                << kind << QStringLiteral("background-color:   transparent;") << "frame";
+        }
+    }
+    // A spin box's buttons, a slider's groove, handle and ticks and the box
+    // or circle of a check box or radio button under a see-through
+    // background look as without a sheet, where the unwrapped style draws the
+    // spin box buttons and the slider handle as black blocks, and the ticks,
+    // the box and the circle not at all.
+    void seeThroughControls()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, sheet);
+        QFETCH(QString, sheetOn);
+        const QImage ordinary = controlFace(kind, controlOnWhite(kind, QString(), sheetOn));
+        QCOMPARE(controlFace(kind, controlOnWhite(kind, sheet, sheetOn)), ordinary);
+        QVERIFY(controlFace(kind, controlOnWhite(kind, sheet, sheetOn, plain.get())) != ordinary);
+    }
+
+    void paintedControls_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("sheet");
+        // A spin box with a border of its own is drawn by the sheet alone.
+        QTest::newRow("spin box, own border") << "spin box"
+                                              << QStringLiteral("background-color: transparent; border: 1px solid red;");
+        for (const char *kind : {"spin box", "slider", "check box", "radio button"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, own colour").arg(QLatin1String(kind))))
+                << kind << QStringLiteral("background-color: rgb(0, 0, 255);");
+            QTest::newRow(qPrintable(QStringLiteral("%1, half see-through").arg(QLatin1String(kind))))
+                << kind << QStringLiteral("background-color: rgba(0, 0, 255, 128);");
+            QTest::newRow(qPrintable(QStringLiteral("%1, no background").arg(QLatin1String(kind))))
+                << kind << QStringLiteral("color: rgb(85, 0, 0);");
+        }
+    }
+    // A background or a border of the sheet's own is drawn as the unwrapped
+    // style draws it.
+    void paintedControls()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, sheet);
+        QCOMPARE(controlOnWhite(kind, sheet, QStringLiteral("control")),
+                 controlOnWhite(kind, sheet, QStringLiteral("control"), plain.get()));
     }
 
     void icons_data()

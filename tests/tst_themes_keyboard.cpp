@@ -383,6 +383,32 @@ private slots:
         QTest::newRow("a brace in a style line")
             << "file" << with(42, "background-color: red; } QWidget { background-color: red;") << notKeyboard;
         QTest::newRow("a brace in a font name") << "file" << with(124, "Sans {") << notKeyboard;
+        // Values that would spoil the whole sheet they go into, or hide the
+        // declarations after them, or have the window read a file.
+        QTest::newRow("an unbalanced quote") << "file" << with(42, "background-color: \"black;") << notKeyboard;
+        QTest::newRow("an unbalanced single quote") << "file" << with(122, "font-family: 'Sans;") << notKeyboard;
+        QTest::newRow("a trailing backslash") << "file" << with(51, "color: black;\\") << notKeyboard;
+        QTest::newRow("a backslash in a quote's last place") << "file" << with(123, "font-family: 'Sans\\")
+                                                           << notKeyboard;
+        QTest::newRow("a backslash outside quotes") << "file" << with(61, "border: 1px solid \\62 lack;")
+                                                  << notKeyboard;
+        QTest::newRow("a comment opened") << "file" << with(61, "border: 1px solid black; /*") << notKeyboard;
+        QTest::newRow("a comment closed") << "file" << with(43, "*/ background-color: red;") << notKeyboard;
+        QTest::newRow("an unclosed parenthesis")
+            << "file" << with(42, "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1;") << notKeyboard;
+        QTest::newRow("a parenthesis closed early") << "file" << with(4, "rgb(1, 2, 3))(") << notKeyboard;
+        QTest::newRow("a picture") << "file" << with(66, "background-image: url(/usr/share/pixmaps/x.png);")
+                                   << notKeyboard;
+        QTest::newRow("a picture in capitals") << "file" << with(45, "border-image: URL(\"x.png\");")
+                                               << notKeyboard;
+        // One line longer than any the program writes; the first as long
+        // as the frozen window's.
+        QTest::newRow("a line of 280 KB")
+            << "file" << with(42, QByteArray("background-color: red;").repeated(13000)) << notKeyboard;
+        QTest::newRow("a line of 4097 characters")
+            << "file" << with(51, "color: red;" + QByteArray(4097 - 11, ' ')) << notKeyboard;
+        QTest::newRow("a font box line of 4097 characters") << "file" << with(124, QByteArray(4097, 'S'))
+                                                            << notKeyboard;
         QTest::newRow("unreadable") << "unreadable" << tk::joined(good) << notKeyboard;
         QTest::newRow("a directory") << "directory" << QByteArray() << notKeyboard;
         QTest::newRow("no such file") << "missing" << QByteArray() << notKeyboard;

@@ -489,6 +489,22 @@ private slots:
         QTest::newRow("a brace in a key background")
             << "file" << with(160, "background-color: red;} * { background-color: red;") << notPaint;
         QTest::newRow("a brace in a letter colour") << "file" << with(3, "color: red; }") << notPaint;
+        // Values that would spoil the whole sheet they go into, or hide the
+        // declarations after them, or have the window read a file.
+        QTest::newRow("an unbalanced quote in a key background")
+            << "file" << with(151, "background-color: \"black;") << notPaint;
+        QTest::newRow("a trailing backslash in a legend colour") << "file" << with(97, "color: red;\\") << notPaint;
+        QTest::newRow("a comment in a key border") << "file" << with(205, "border-width: 2px; /* x") << notPaint;
+        QTest::newRow("an unclosed parenthesis in a letter colour")
+            << "file" << with(50, "color: rgb(1, 2, 3;") << notPaint;
+        QTest::newRow("a picture in a key background")
+            << "file" << with(160, "background-image: url(/usr/share/pixmaps/x.png);") << notPaint;
+        QTest::newRow("an unbalanced quote in a font line") << "file" << with(277, "font-family: 'Sans;")
+                                                           << notPaint;
+        QTest::newRow("a line of 280 KB")
+            << "file" << with(3, QByteArray("color: red;").repeated(26000)) << notPaint;
+        QTest::newRow("a line of 4097 characters")
+            << "file" << with(270, "color: red;" + QByteArray(4097 - 11, ' ')) << notPaint;
         QTest::newRow("unreadable") << "unreadable" << tk::joined(good) << notPaint;
         QTest::newRow("a directory") << "directory" << QByteArray() << notPaint;
     }

@@ -7,6 +7,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <initializer_list>
+
 namespace strovic {
 namespace {
 
@@ -30,13 +32,36 @@ bool isDialogButtonIcon(QStyle::StandardPixmap which)
     }
 }
 
-// A style sheet that gives a button a background but no border hands the
-// background on as the button colour (and the window colour, which this
-// style outlines with).
-bool seeThroughButton(const QStyleOption *option)
+// A style sheet that gives a control a background and leaves the drawing of
+// its face to this style (a button without a border of the sheet's own, any
+// spin box, slider, check box or radio button) hands the background on as
+// the button colour and the window colour: the colours this style fills
+// button faces, spin box buttons and slider handles with, and outlines them,
+// the grooves, the ticks and the boxes and circles of check boxes and radio
+// buttons in.
+bool seeThroughFace(const QStyleOption *option)
 {
     return option && option->palette.brush(QPalette::Button).style() == Qt::SolidPattern
            && option->palette.color(QPalette::Button).alpha() == 0;
+}
+
+// The same option with the ordinary button and window colours, which the
+// control would have without the sheet; for a check box or a radio button
+// also the ordinary base colour its box or circle is filled with.
+template <class Option>
+Option withOrdinaryFace(const QStyleOption *option, const QWidget *widget,
+                        std::initializer_list<QPalette::ColorRole> roles = {QPalette::Button, QPalette::Window})
+{
+    Option plain;
+    if (const auto *own = qstyleoption_cast<const Option *>(option))
+        plain = *own;
+    else
+        static_cast<QStyleOption &>(plain) = *option;
+    const QPalette ordinary = QApplication::palette(widget);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (QPalette::ColorRole role : roles)
+            plain.palette.setBrush(group, role, ordinary.brush(group, role));
+    return plain;
 }
 
 // Everything else goes to the wrapped style unchanged; it keeps the wrapped
@@ -53,21 +78,40 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
-        if (element != PE_PanelButtonCommand || !seeThroughButton(option)) {
+        const bool indicator = element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton;
+        if ((element != PE_PanelButtonCommand && !indicator) || !seeThroughFace(option)) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        const QPalette ordinary = QApplication::palette(widget);
-        QStyleOptionButton plain;
-        if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option))
-            plain = *button;
-        else
-            static_cast<QStyleOption &>(plain) = *option;
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            plain.palette.setBrush(group, QPalette::Button, ordinary.brush(group, QPalette::Button));
-            plain.palette.setBrush(group, QPalette::Window, ordinary.brush(group, QPalette::Window));
-        }
+        const QStyleOptionButton plain =
+            indicator ? withOrdinaryFace<QStyleOptionButton>(option, widget,
+                                                             {QPalette::Button, QPalette::Window, QPalette::Base})
+                      : withOrdinaryFace<QStyleOptionButton>(option, widget);
         QProxyStyle::drawPrimitive(element, &plain, painter, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        if (!seeThroughFace(option)) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        switch (control) {
+        case CC_SpinBox: {
+            const QStyleOptionSpinBox plain = withOrdinaryFace<QStyleOptionSpinBox>(option, widget);
+            QProxyStyle::drawComplexControl(control, &plain, painter, widget);
+            return;
+        }
+        case CC_Slider: {
+            const QStyleOptionSlider plain = withOrdinaryFace<QStyleOptionSlider>(option, widget);
+            QProxyStyle::drawComplexControl(control, &plain, painter, widget);
+            return;
+        }
+        default:
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
     }
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override

@@ -2,8 +2,8 @@
 
 namespace strovic {
 
-// Wraps the application's style for two things the unwrapped style does
-// badly here; everything else it draws as before:
+// Wraps the application's style for what the unwrapped style does badly
+// here; everything else it draws as before:
 // - The icons of dialog buttons (OK, Cancel, ...) are each made once and
 //   shared by every button box. The style makes a new icon for every button
 //   otherwise, reading and decoding three pictures for each: the thirty
@@ -14,6 +14,12 @@ namespace strovic {
 //   form was drawn, the native frame covers such a background; this style
 //   would fill the whole button black instead, and the dark red "X" of the
 //   quit button would vanish into it.
+// - A spin box's buttons, a slider's groove, handle and ticks and the box of
+//   a check box or the circle of a radio button under a see-through
+//   background are drawn as without it. The wallpaper frame's sheet gives
+//   every control in it such a background; this style would draw the spin
+//   box buttons and the slider handle as black blocks, the groove black, and
+//   the ticks, the box and the circle in see-through colours, not at all.
 // Call it after the application object is made and before any widget is.
 // A style that cannot be made again by its name is left as it is.
 void installProgramStyle();

@@ -12,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QMovie>
 #include <QRadioButton>
@@ -20,7 +19,6 @@
 
 namespace {
 
-const char kGifFilter[] = "Images(*.gif)";
 const char kBlankGif[] = ":/new/prefix1/blank.gif";
 constexpr int kThumbnailWidth = 54;
 constexpr int kPulseWidth = 96;
@@ -53,16 +51,6 @@ constexpr int kFireBall = 3;
 QSize measuredOrNatural(int width, int height)
 {
     return width > 0 && height > 0 ? QSize(width, height) : kNaturalSize;
-}
-
-// The learner's file is taken only when it is a GIF whose first picture can
-// be read; anything else would switch on an explosion that shows nothing.
-bool isReadableGif(const QString &path)
-{
-    QImageReader reader(path);
-    if (!reader.canRead() || reader.format() != "gif")
-        return false;
-    return !reader.read().isNull();
 }
 
 // One effect per game: an explosion choice sets the key fade to none.
@@ -109,13 +97,14 @@ void quorvane::chooseBuiltInExplosion(int choice)
     setFadeToNone(f);
 }
 
-// A cancelled dialog, or a file that is not a readable GIF, keeps the
-// previous choice: nothing is switched on and the thumbnail stays.
+// A cancelled dialog, or a file that is not a GIF showing a picture, keeps
+// the previous choice: anything else would switch on an explosion that shows
+// nothing. Nothing is switched on and the thumbnail stays.
 void quorvane::openImageFinished_Function()
 {
     Ui::quorvane &f = *ui;
-    const QString path = strovic::chooseFile(this, QLatin1String(kGifFilter));
-    if (path.isEmpty() || !isReadableGif(path))
+    const QString path = strovic::chooseLearnerFile(this, strovic::LearnerFile::Gif);
+    if (path.isEmpty())
         return;
     explosionGifFiles = {path};
     explosionGifPath = path;

@@ -1,9 +1,12 @@
 #pragma once
-// The one way the program asks the learner for a file: a modal file dialog
-// with the main window as parent. The options ask for a file of the
-// learner's own with no caption, no starting folder and one name filter;
-// the theme files open and save through a captioned dialog. Tests put a
-// chooser of their own in its place.
+// The one way the program asks the learner for a file: the toolkit's own
+// modal file dialog with the main window as parent, lettered as any dialog
+// of the program's style rather than as the window's own labels. The
+// options ask for a file of the learner's own with no caption, no starting
+// folder and one name filter; the theme files open and save through a
+// captioned dialog. Tests put a chooser of their own in its place.
+
+#include "learner_files.h"
 
 #include <QString>
 
@@ -30,8 +33,10 @@ struct FileDialogRequest {
 QString chooseFile(QWidget *parent, const FileDialogRequest &request);
 // An `AnyName` request with only a name filter.
 QString chooseFile(QWidget *parent, const QString &nameFilter);
-// The name filter of the learner's pictures: wallpapers and key images.
-inline constexpr char kImageFilter[] = "Images(*bmp *.gif *.jpg *.png)";
+// The learner's own file of `kind`, asked for with that kind's name filter;
+// the empty text when the dialog was cancelled or the program cannot use the
+// file chosen, so that the caller changes nothing.
+QString chooseLearnerFile(QWidget *parent, LearnerFile kind);
 
 // While set, `chooser` answers in place of the dialog; an empty function
 // brings the dialog back. The short form answers every request by its name

@@ -12,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QMovie>
 #include <QRadioButton>
@@ -190,14 +189,14 @@ void quorvane::selectRole(int role)
         clearRole(Mouseover);
 }
 
-// A cancelled dialog, or a file that is no picture, leaves the role, its
+// A cancelled dialog, or a file that shows no picture, leaves the role, its
 // markers and the GIF box as they were.
 void quorvane::openRoleImage(int role)
 {
     Ui::quorvane &f = *ui;
     const RoleSpec &r = kRoles[role];
-    const QString path = strovic::chooseFile(this, QLatin1String(strovic::kImageFilter));
-    if (path.isEmpty() || !QImageReader(path).canRead())
+    const QString path = strovic::chooseLearnerFile(this, strovic::LearnerFile::Picture);
+    if (path.isEmpty())
         return;
 
     showOnlyLine(f, role, &RoleSpec::fileLine);

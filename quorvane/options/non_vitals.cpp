@@ -72,13 +72,17 @@ void hideSet(quorvane &w, const char *const *extras, std::size_t extraCount)
 }
 
 // Every member comes back, whatever it was before; the click-blocking
-// shields of the letter sets go again.
+// shields of the letter sets go again. Of the two difficulty captions only
+// the chosen difficulty's: they lie on one spot, and the Strict caption
+// would cover the Soft one.
 void showSet(quorvane &w, const char *const *extras, std::size_t extraCount)
 {
     showNamed(*w.ui, kBaseSet, true);
     for (std::size_t i = 0; i < extraCount; ++i)
         strovic::setShown(strovic::formWidget(*w.ui, extras[i]), true);
     w.hideShields();
+    strovic::setShown(w.ui->displaySoft, w.ui->soft->isChecked());
+    strovic::setShown(w.ui->displayStrict, w.ui->strict->isChecked());
 }
 
 const char *const *const kNoExtras = nullptr;

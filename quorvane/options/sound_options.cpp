@@ -3,15 +3,12 @@
 
 #include "file_choice.h"
 #include "quorvane.h"
-#include "sounds.h"
 #include "ui_quorvane.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
 
 namespace {
-
-const char kAudioFilter[] = "Audio(*wav)";
 
 struct KeySoundChoice {
     QRadioButton *Ui::quorvane::*radio;
@@ -41,8 +38,7 @@ const KeySoundChoice kKeySounds[] = {
 // the file is no WAV that can be played: then nothing changes.
 QString chooseWave(quorvane *window)
 {
-    const QString path = strovic::chooseFile(window, QLatin1String(kAudioFilter));
-    return !path.isEmpty() && strovic::isPlayableWave(path) ? path : QString();
+    return strovic::chooseLearnerFile(window, strovic::LearnerFile::Sound);
 }
 
 } // namespace

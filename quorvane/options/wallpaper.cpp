@@ -4,10 +4,10 @@
 
 #include "file_choice.h"
 #include "quorvane.h"
+#include "style_text.h"
 #include "ui_quorvane.h"
 #include "visibility.h"
 
-#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,26 +33,6 @@ const Alignment kAlignments[] = {
     {&Ui::quorvane::rightBottom, Qt::AlignRight | Qt::AlignBottom},
 };
 
-// A path inside a quoted url: a quote or backslash in a folder name must not
-// end the string and so the declaration; a line break is written as its
-// escape.
-QString quotedUrl(const QString &path)
-{
-    QString quoted;
-    quoted.reserve(path.size() + 2);
-    for (const QChar c : path) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
-            quoted += QLatin1Char('\\');
-        if (c == QLatin1Char('\n'))
-            quoted += QLatin1String("\\a ");
-        else if (c == QLatin1Char('\r') || c == QLatin1Char('\f'))
-            quoted += QLatin1String("\\d ");
-        else
-            quoted += c;
-    }
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
 QString emptyImageSheet()
 {
     return QStringLiteral("background-image: url();");
@@ -60,16 +40,17 @@ QString emptyImageSheet()
 
 } // namespace
 
-// A cancelled dialog, or a file that is no picture, leaves the wallpaper as
-// it was. The tiled copy follows at the next "Repeat".
+// A cancelled dialog, or a file that shows no picture, leaves the wallpaper
+// as it was. The tiled copy follows at the next "Repeat".
 void quorvane::openImageMain_Function()
 {
-    const QString path = strovic::chooseFile(this, QLatin1String(strovic::kImageFilter));
-    if (path.isEmpty() || !QImageReader(path).canRead())
+    const QString path = strovic::chooseLearnerFile(this, strovic::LearnerFile::Picture);
+    if (path.isEmpty())
         return;
     mainImageMovie.stop();
     mainImagePath = path;
-    wallpaperImageSheet = QStringLiteral("background-image: url(") + quotedUrl(mainImagePath) + QStringLiteral(");");
+    wallpaperImageSheet =
+        QStringLiteral("background-image: url(") + strovic::quotedStyleString(mainImagePath) + QStringLiteral(");");
     mainImageMovie.setFileName(mainImagePath);
     ui->wallpaper->setMovie(&mainImageMovie);
     ui->radioLineMain->setStyleSheet(QStringLiteral("border: 1px solid blue;"));

@@ -7,6 +7,12 @@
 
 #include <algorithm>
 
+#if defined(Q_OS_WIN)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace strovic::themes {
 namespace {
 
@@ -36,18 +42,87 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
+// Whole declarations in the sheet's own terms: read as the style sheet
+// reads it, the value ends outside any quote, parenthesis or comment. A
+// quoted font family may hold anything but a brace, its quotes and
+// backslashes escaped; outside quotes a backslash, "/*", "*/" or an
+// unmatched parenthesis spoils the whole sheet the value is put in, and a
+// comment marker also hides the declarations after it.
+bool fitsSheet(const QString &value)
+{
+    QChar quote; // the quote of the string being read, if any
+    int depth = 0;
+    for (int i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        const QChar next = i + 1 < value.size() ? value.at(i + 1) : QChar();
+        if (!quote.isNull()) {
+            if (c == QLatin1Char('\\')) {
+                if (next.isNull())
+                    return false;
+                ++i;
+            } else if (c == quote) {
+                quote = QChar();
+            }
+            continue;
+        }
+        if (c == QLatin1Char('"') || c == QLatin1Char('\''))
+            quote = c;
+        else if (c == QLatin1Char('\\'))
+            return false;
+        else if ((c == QLatin1Char('/') && next == QLatin1Char('*'))
+                 || (c == QLatin1Char('*') && next == QLatin1Char('/')))
+            return false;
+        else if (c == QLatin1Char(')') && --depth < 0)
+            return false;
+        else if (c == QLatin1Char('(')) {
+            if (i >= 3 && value.midRef(i - 3, 3).compare(QLatin1String("url"), Qt::CaseInsensitive) == 0)
+                return false;
+            ++depth;
+        }
+    }
+    return quote.isNull() && depth == 0;
+}
+
+// Asks the system to put the file's bytes on the disk: a disk that has no
+// room for them may say so only here.
+bool syncToDisk(QFileDevice &file)
+{
+#if defined(Q_OS_WIN)
+    return ::_commit(file.handle()) == 0;
+#else
+    return ::fsync(file.handle()) == 0;
+#endif
+}
+
 } // namespace
 
-bool isStorable(const QString &value)
+bool isStorable(const QString &value, Use use)
 {
-    return std::none_of(value.cbegin(), value.cend(), [](QChar c) {
+    if (value.size() > kLongestLine)
+        return false;
+    const bool plain = std::none_of(value.cbegin(), value.cend(), [](QChar c) {
         const ushort u = c.unicode();
         return (u < 0x20 && u != '\t') || u == 0x7f || u == '{' || u == '}';
     });
+    return plain && (use != Use::Sheet || fitsSheet(value));
 }
 
-ReadResult readTheme(const QString &path, int lineCount, const QString &kindMarker)
+namespace {
+
+// Every value storable for the use of its line.
+bool allStorable(const QStringList &values, const QVector<Use> &uses)
 {
+    for (int i = 0; i < values.size(); ++i)
+        if (!isStorable(values.at(i), uses.value(i, Use::Sheet)))
+            return false;
+    return true;
+}
+
+} // namespace
+
+ReadResult readTheme(const QString &path, const QString &kindMarker, const QVector<Use> &uses)
+{
+    const int lineCount = uses.size();
     ReadResult result;
     if (!QFileInfo(path).isFile())
         return result;
@@ -70,16 +145,16 @@ ReadResult readTheme(const QString &path, int lineCount, const QString &kindMark
     if (lines.value(0) != kindMarker || lines.size() < lineCount)
         return result;
     lines.erase(lines.begin() + lineCount, lines.end());
-    if (!std::all_of(lines.cbegin(), lines.cend(), isStorable))
+    if (!allStorable(lines, uses))
         return result;
     result.verdict = Verdict::Accepted;
     result.lines = lines;
     return result;
 }
 
-bool writeTheme(const QString &path, const QStringList &values)
+bool writeTheme(const QString &path, const QStringList &values, const QVector<Use> &uses)
 {
-    if (!std::all_of(values.cbegin(), values.cend(), isStorable))
+    if (values.size() != uses.size() || !allStorable(values, uses))
         return false;
     QString text;
     for (const QString &value : values)
@@ -90,11 +165,20 @@ bool writeTheme(const QString &path, const QStringList &values)
     const QByteArray bytes = codec->fromUnicode(text.constData(), text.size(), &state);
     if (state.invalidChars != 0)
         return false;
-    // Text mode: the platform's line end.
+    // Text mode: the platform's line end. The new text goes to a file of its
+    // own, never over the old one, even where the folder takes no new file.
     QSaveFile file(path);
+    file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    // The bytes leave the device's buffer only at the flush, and commit()
+    // says yes when that flush fails (no room, a file-size limit): so every
+    // step is checked here, and the text is on the disk, before the new
+    // file takes the old one's name. The destructor removes a cancelled
+    // file.
+    const bool written = file.write(bytes) == bytes.size() && file.flush() && syncToDisk(file)
+        && file.error() == QFileDevice::NoError;
+    if (!written) {
         file.cancelWriting();
         return false;
     }

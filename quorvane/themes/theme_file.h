@@ -6,11 +6,30 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace strovic::themes {
 
 // Larger than any theme a learner can save by far.
 inline constexpr qint64 kLargestThemeBytes = 1 << 20;
+
+// Longer than any line the program writes, so that a file cannot make the
+// window parse one huge sheet on hundreds of widgets. Every line but four
+// has a fixed form (a colour, a number, a border with a two-stop gradient)
+// of under 200 characters. The four font lines hold a family as the font
+// box shows it, or as a "font-family" declaration with the family quoted
+// and every quote and backslash in it escaped: at most twice the family
+// plus 17 characters. Windows keeps family names under 32 characters and
+// the names in use elsewhere run to a few dozen; 4096 still takes a family
+// of 2000 characters escaped throughout. A save refuses a longer line, so
+// that whatever it writes opens again.
+inline constexpr int kLongestLine = 4096;
+
+// What the open does with a line's text.
+enum class Use {
+    Sheet,   // it goes into style sheets as it stands
+    FontBox, // a font box selects it; the box's slot builds the sheet
+};
 
 enum class Verdict {
     Accepted,
@@ -23,22 +42,28 @@ struct ReadResult {
     QStringList lines; // exactly the expected count when accepted
 };
 
-// Reads the file at `path` as a theme of `lineCount` lines whose first line
-// is `kindMarker` and second "1". Lines after the last are ignored.
-// Refused: a file that does not open or is no file, is larger than
+// Reads the file at `path` as a theme of one line per entry of `uses` whose
+// first line is `kindMarker` and second "1". Lines after the last are
+// ignored. Refused: a file that does not open or is no file, is larger than
 // kLargestThemeBytes, is not text in the locale's encoding, has fewer
-// lines, a wrong marker, or a value that is not storable.
-ReadResult readTheme(const QString &path, int lineCount, const QString &kindMarker);
+// lines, a wrong marker, or a value that is not storable for its use.
+ReadResult readTheme(const QString &path, const QString &kindMarker, const QVector<Use> &uses);
 
-// A value that can be a line and go into a style sheet: no line break or
-// other control character (a tab is allowed), and no brace, which would end
-// the declaration block it is put in.
-bool isStorable(const QString &value);
+// A value that can be a line: no line break or other control character (a
+// tab is allowed), no brace, which would end the declaration block it is
+// put in, and no longer than kLongestLine. A value for a sheet must besides
+// be whole declarations that leave the rest of the sheet alone: every
+// quote closed, a backslash only inside quotes, no comment marker, every
+// parenthesis closed, and no "url(", which would have the window read a
+// file of the theme's choosing (no line the program writes holds one).
+bool isStorable(const QString &value, Use use);
 
 // Writes the values as lines, replacing the file at `path` only once all of
-// it is written: on failure the old file stays whole. False when nothing
-// was written, a value not storable included.
-bool writeTheme(const QString &path, const QStringList &values);
+// it is written and on the disk: on any failure (no room, a file-size
+// limit, an I/O error) the old file stays whole and no other file is left.
+// False when nothing was written, a value not storable for its use
+// included.
+bool writeTheme(const QString &path, const QStringList &values, const QVector<Use> &uses);
 
 // The name a theme goes by: the file name after the last "/" with its last
 // four characters (the ".txt") cut.

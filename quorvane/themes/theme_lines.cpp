@@ -5,114 +5,144 @@ namespace {
 
 using Q = quorvane;
 
-constexpr Line text(QString Q::*member)
+constexpr Line line(int number, QString Q::*member, Use use = Use::Sheet)
 {
     Line line;
+    line.number = number;
     line.text = member;
+    line.use = use;
     return line;
+}
+
+constexpr Line fontBox(int number, QString Q::*member)
+{
+    return line(number, member, Use::FontBox);
 }
 
 // clang-format off
 constexpr KeyboardLines kKeyboardLines = {{
-    // 1, 2: the kind and the language marker.
-    text(&Q::keyboardThemeMarker), text(&Q::themeLanguageMarker),
-    // 3..20: background gradient and base colours of the regions.
-    text(&Q::keyBgGradColor), text(&Q::keyBgColor),
-    text(&Q::keyPressBgGradColor), text(&Q::keyPressBgColor),
-    text(&Q::mouseoverBgGradColor), text(&Q::mouseoverBgColor),
-    text(&Q::highlightBgGradColor), text(&Q::highlightBgColor),
-    text(&Q::finishedBgGradColor), text(&Q::finishedBgColor),
-    text(&Q::lineHighHBgGradColor), text(&Q::lineHighHBgColor),
-    text(&Q::wallpaperBgGradColor), text(&Q::wallpaperBgColor),
-    text(&Q::rainbowBgGradColor), text(&Q::rainbowBgColor),
-    text(&Q::gamePlayBgGradColor), text(&Q::gamePlayBgColor),
-    // 21..32: border base colours, then border gradient colours.
-    text(&Q::keyBorderColor), text(&Q::keyPressBorderColor), text(&Q::mouseoverBorderColor),
-    text(&Q::highlightBorderColor), text(&Q::rainbowBorderColor), text(&Q::gamePlayBorderColor),
-    text(&Q::keyBorderGradColor), text(&Q::keyPressBorderGradColor), text(&Q::mouseoverBorderGradColor),
-    text(&Q::highlightBorderGradColor), text(&Q::rainbowBorderGradColor), text(&Q::gamePlayBorderGradColor),
-    // 33..41: stop texts.
-    text(&Q::keyGradStop), text(&Q::keyPressGradStop), text(&Q::mouseoverGradStop),
-    text(&Q::highlightGradStop), text(&Q::finishedGradStop), text(&Q::lineHighGradStop),
-    text(&Q::wallpaperGradStop), text(&Q::rainbowGradStop), text(&Q::gamePlayGradStop),
-    // 42..46: background fragments.
-    text(&Q::keyBgSheet), text(&Q::keyPressBgSheet), text(&Q::mouseoverBgSheet),
-    text(&Q::highlightBgSheet), text(&Q::finishedBgSheet),
-    // 47..50: border widths.
-    text(&Q::keyBorderWidth), text(&Q::keyPressBorderWidth), text(&Q::mouseoverBorderWidth),
-    text(&Q::rainbowBorderWidth),
-    // 51..60: text colours of the looks.
-    text(&Q::englishTextStyle), text(&Q::lowercaseTextStyle), text(&Q::uppercaseTextStyle),
-    text(&Q::keyPressEnglishTextStyle), text(&Q::keyPressRussianTextStyle),
-    text(&Q::mouseoverEnglishTextStyle), text(&Q::mouseoverRussianTextStyle),
-    text(&Q::finishedTextStyle), text(&Q::highlightRussianTextStyle), text(&Q::highlightEnglishTextStyle),
-    // 61..66: border fragments and the wallpaper's background.
-    text(&Q::keyBorderSheet), text(&Q::keyPressBorderSheet), text(&Q::mouseoverBorderSheet),
-    text(&Q::highlightBorderSheet), text(&Q::wallpaperBorderSheet), text(&Q::wallpaperBgSheet),
-    // 67..82: the numbers of the four key regions, as text.
-    text(&Q::keyBorderGradTypeText), text(&Q::keyPressBorderGradTypeText),
-    text(&Q::mouseoverBorderGradTypeText), text(&Q::highlightBorderGradTypeText),
-    text(&Q::keyBgGradTypeText), text(&Q::keyPressBgGradTypeText),
-    text(&Q::mouseoverBgGradTypeText), text(&Q::highlightBgGradTypeText),
-    text(&Q::keyBgStopSliderText), text(&Q::keyPressBgStopSliderText),
-    text(&Q::mouseoverBgStopSliderText), text(&Q::highlightBgStopSliderText),
-    text(&Q::keyBorderStopSliderText), text(&Q::keyPressBorderStopSliderText),
-    text(&Q::mouseoverBorderStopSliderText), text(&Q::highlightBorderStopSliderText),
-    // 83..118: the colour pairs of the centred radial gradient.
-    text(&Q::keyBgRadialColor), text(&Q::keyBgRadialGradColor),
-    text(&Q::keyBorderRadialColor), text(&Q::keyBorderRadialGradColor),
-    text(&Q::keyPressBgRadialColor), text(&Q::keyPressBgRadialGradColor),
-    text(&Q::keyPressBorderRadialColor), text(&Q::keyPressBorderRadialGradColor),
-    text(&Q::mouseoverBgRadialColor), text(&Q::mouseoverBgRadialGradColor),
-    text(&Q::mouseoverBorderRadialColor), text(&Q::mouseoverBorderRadialGradColor),
-    text(&Q::highlightBgRadialColor), text(&Q::highlightBgRadialGradColor),
-    text(&Q::highlightBorderRadialColor), text(&Q::highlightBorderRadialGradColor),
-    text(&Q::finishedBgRadialColor), text(&Q::finishedBgRadialGradColor),
-    text(&Q::wallpaperBorderRadialColor), text(&Q::wallpaperBorderRadialGradColor),
-    text(&Q::lineHighHBgRadialColor), text(&Q::lineHighHBgRadialGradColor),
-    text(&Q::lineHighVBgRadialColor), text(&Q::lineHighVBgRadialGradColor),
-    text(&Q::wallpaperBgRadialColor), text(&Q::wallpaperBgRadialGradColor),
-    text(&Q::wallpaperSpareRadialColor), text(&Q::wallpaperSpareRadialGradColor),
-    text(&Q::rainbowBgRadialColor), text(&Q::rainbowBgRadialGradColor),
-    text(&Q::rainbowBorderRadialColor), text(&Q::rainbowBorderRadialGradColor),
-    text(&Q::gamePlayBgRadialColor), text(&Q::gamePlayBgRadialGradColor),
-    text(&Q::gamePlayBorderRadialColor), text(&Q::gamePlayBorderRadialGradColor),
-    // 119..126: the game fields and the fonts.
-    text(&Q::matchFieldTextStyle), text(&Q::gamePlayBorderSheet), text(&Q::gamePlayBgSheet),
-    text(&Q::englishFontFamily), text(&Q::uppercaseFontFamily),
-    text(&Q::englishFontComboText), text(&Q::uppercaseFontComboText),
-    text(&Q::entryFieldTextStyle),
+    // The kind and the language marker.
+    line(1, &Q::keyboardThemeMarker), line(2, &Q::themeLanguageMarker),
+    // Background gradient and base colours of the regions.
+    line(3, &Q::keyBgGradColor), line(4, &Q::keyBgColor),
+    line(5, &Q::keyPressBgGradColor), line(6, &Q::keyPressBgColor),
+    line(7, &Q::mouseoverBgGradColor), line(8, &Q::mouseoverBgColor),
+    line(9, &Q::highlightBgGradColor), line(10, &Q::highlightBgColor),
+    line(11, &Q::finishedBgGradColor), line(12, &Q::finishedBgColor),
+    line(13, &Q::lineHighHBgGradColor), line(14, &Q::lineHighHBgColor),
+    line(15, &Q::wallpaperBgGradColor), line(16, &Q::wallpaperBgColor),
+    line(17, &Q::rainbowBgGradColor), line(18, &Q::rainbowBgColor),
+    line(19, &Q::gamePlayBgGradColor), line(20, &Q::gamePlayBgColor),
+    // Border base colours, then border gradient colours.
+    line(21, &Q::keyBorderColor), line(22, &Q::keyPressBorderColor), line(23, &Q::mouseoverBorderColor),
+    line(24, &Q::highlightBorderColor), line(25, &Q::rainbowBorderColor), line(26, &Q::gamePlayBorderColor),
+    line(27, &Q::keyBorderGradColor), line(28, &Q::keyPressBorderGradColor), line(29, &Q::mouseoverBorderGradColor),
+    line(30, &Q::highlightBorderGradColor), line(31, &Q::rainbowBorderGradColor), line(32, &Q::gamePlayBorderGradColor),
+    // Stop texts.
+    line(33, &Q::keyGradStop), line(34, &Q::keyPressGradStop), line(35, &Q::mouseoverGradStop),
+    line(36, &Q::highlightGradStop), line(37, &Q::finishedGradStop), line(38, &Q::lineHighGradStop),
+    line(39, &Q::wallpaperGradStop), line(40, &Q::rainbowGradStop), line(41, &Q::gamePlayGradStop),
+    // Background fragments.
+    line(42, &Q::keyBgSheet), line(43, &Q::keyPressBgSheet), line(44, &Q::mouseoverBgSheet),
+    line(45, &Q::highlightBgSheet), line(46, &Q::finishedBgSheet),
+    // Border widths.
+    line(47, &Q::keyBorderWidth), line(48, &Q::keyPressBorderWidth), line(49, &Q::mouseoverBorderWidth),
+    line(50, &Q::rainbowBorderWidth),
+    // Text colours of the looks.
+    line(51, &Q::englishTextStyle), line(52, &Q::lowercaseTextStyle), line(53, &Q::uppercaseTextStyle),
+    line(54, &Q::keyPressEnglishTextStyle), line(55, &Q::keyPressRussianTextStyle),
+    line(56, &Q::mouseoverEnglishTextStyle), line(57, &Q::mouseoverRussianTextStyle),
+    line(58, &Q::finishedTextStyle), line(59, &Q::highlightRussianTextStyle), line(60, &Q::highlightEnglishTextStyle),
+    // Border fragments and the wallpaper's background.
+    line(61, &Q::keyBorderSheet), line(62, &Q::keyPressBorderSheet), line(63, &Q::mouseoverBorderSheet),
+    line(64, &Q::highlightBorderSheet), line(65, &Q::wallpaperBorderSheet), line(66, &Q::wallpaperBgSheet),
+    // The numbers of the four key regions, as text.
+    line(67, &Q::keyBorderGradTypeText), line(68, &Q::keyPressBorderGradTypeText),
+    line(69, &Q::mouseoverBorderGradTypeText), line(70, &Q::highlightBorderGradTypeText),
+    line(71, &Q::keyBgGradTypeText), line(72, &Q::keyPressBgGradTypeText),
+    line(73, &Q::mouseoverBgGradTypeText), line(74, &Q::highlightBgGradTypeText),
+    line(75, &Q::keyBgStopSliderText), line(76, &Q::keyPressBgStopSliderText),
+    line(77, &Q::mouseoverBgStopSliderText), line(78, &Q::highlightBgStopSliderText),
+    line(79, &Q::keyBorderStopSliderText), line(80, &Q::keyPressBorderStopSliderText),
+    line(81, &Q::mouseoverBorderStopSliderText), line(82, &Q::highlightBorderStopSliderText),
+    // The colour pairs of the centred radial gradient.
+    line(83, &Q::keyBgRadialColor), line(84, &Q::keyBgRadialGradColor),
+    line(85, &Q::keyBorderRadialColor), line(86, &Q::keyBorderRadialGradColor),
+    line(87, &Q::keyPressBgRadialColor), line(88, &Q::keyPressBgRadialGradColor),
+    line(89, &Q::keyPressBorderRadialColor), line(90, &Q::keyPressBorderRadialGradColor),
+    line(91, &Q::mouseoverBgRadialColor), line(92, &Q::mouseoverBgRadialGradColor),
+    line(93, &Q::mouseoverBorderRadialColor), line(94, &Q::mouseoverBorderRadialGradColor),
+    line(95, &Q::highlightBgRadialColor), line(96, &Q::highlightBgRadialGradColor),
+    line(97, &Q::highlightBorderRadialColor), line(98, &Q::highlightBorderRadialGradColor),
+    line(99, &Q::finishedBgRadialColor), line(100, &Q::finishedBgRadialGradColor),
+    line(101, &Q::wallpaperBorderRadialColor), line(102, &Q::wallpaperBorderRadialGradColor),
+    line(103, &Q::lineHighHBgRadialColor), line(104, &Q::lineHighHBgRadialGradColor),
+    line(105, &Q::lineHighVBgRadialColor), line(106, &Q::lineHighVBgRadialGradColor),
+    line(107, &Q::wallpaperBgRadialColor), line(108, &Q::wallpaperBgRadialGradColor),
+    line(109, &Q::wallpaperSpareRadialColor), line(110, &Q::wallpaperSpareRadialGradColor),
+    line(111, &Q::rainbowBgRadialColor), line(112, &Q::rainbowBgRadialGradColor),
+    line(113, &Q::rainbowBorderRadialColor), line(114, &Q::rainbowBorderRadialGradColor),
+    line(115, &Q::gamePlayBgRadialColor), line(116, &Q::gamePlayBgRadialGradColor),
+    line(117, &Q::gamePlayBorderRadialColor), line(118, &Q::gamePlayBorderRadialGradColor),
+    // The game fields and the fonts.
+    line(119, &Q::matchFieldTextStyle), line(120, &Q::gamePlayBorderSheet), line(121, &Q::gamePlayBgSheet),
+    line(122, &Q::englishFontFamily), line(123, &Q::uppercaseFontFamily),
+    fontBox(124, &Q::englishFontComboText), fontBox(125, &Q::uppercaseFontComboText),
+    line(126, &Q::entryFieldTextStyle),
 }};
 // clang-format on
 
+// Lines `first`.. of one per-character or per-key member, entry by entry.
+template <std::size_t Size>
+constexpr void run(PaintLines &lines, int first, std::array<QString, Size> Q::*member)
+{
+    for (int entry = 0; entry < int(Size); ++entry) {
+        Line &line = lines[std::size_t(first + entry - 1)];
+        line.number = first + entry;
+        if constexpr (Size == quorvane::characterCount)
+            line.perCharacter = member;
+        else
+            line.perKey = member;
+        line.entry = entry;
+    }
+}
+
+// Each line goes to the place its number names: a number given twice
+// leaves a place empty, which the checks below refuse.
 constexpr PaintLines makePaintLines()
 {
     PaintLines lines{};
-    int n = 0;
-    lines[n++] = text(&Q::paintThemeMarker);
-    lines[n++] = text(&Q::themeLanguageMarker);
-    // 3..96 by character number, 97..258 three runs by key number.
-    for (int c = 0; c < quorvane::characterCount; ++c) {
-        lines[n].perCharacter = &Q::rainbowLetterTextStyles;
-        lines[n++].entry = c;
-    }
-    for (auto run : {&Q::rainbowEnglishTextStyles, &Q::rainbowKeyBgSheets, &Q::rainbowKeyBorderSheets}) {
-        for (int k = 0; k < quorvane::keyCount; ++k) {
-            lines[n].perKey = run;
-            lines[n++].entry = k;
-        }
-    }
-    // The members sit in several state types: the list names its type.
-    for (auto member : std::initializer_list<QString Q::*>{
-             &Q::rainbowEnglishOnText, &Q::rainbowUppercaseOnText, &Q::rainbowLowercaseOnText,
-                        &Q::rainbowBackgroundOnText, &Q::rainbowBorderOnText, &Q::rainbowBorderGradTypeText,
-                        &Q::rainbowBgGradTypeText, &Q::keyBorderWidth, &Q::rainbowGradColorChosenText,
-                        &Q::rainbowBgStopSliderText, &Q::rainbowBorderStopSliderText, &Q::englishTextStyle,
-                        &Q::uppercaseTextStyle, &Q::lowercaseTextStyle, &Q::rainbowBorderWidth,
-                        &Q::rainbowUnderscoreLeftTextStyle, &Q::rainbowUnderscoreRightTextStyle,
-                        &Q::englishFontFamily, &Q::uppercaseFontFamily, &Q::englishFontComboText,
-                        &Q::uppercaseFontComboText})
-        lines[n++] = text(member);
+    auto put = [&lines](const Line &l) { lines[std::size_t(l.number - 1)] = l; };
+    put(line(1, &Q::paintThemeMarker));
+    put(line(2, &Q::themeLanguageMarker));
+    run(lines, 3, &Q::rainbowLetterTextStyles);
+    run(lines, 97, &Q::rainbowEnglishTextStyles);
+    run(lines, 151, &Q::rainbowKeyBgSheets);
+    run(lines, 205, &Q::rainbowKeyBorderSheets);
+    for (const Line &l : {
+             line(259, &Q::rainbowEnglishOnText),
+             line(260, &Q::rainbowUppercaseOnText),
+             line(261, &Q::rainbowLowercaseOnText),
+             line(262, &Q::rainbowBackgroundOnText),
+             line(263, &Q::rainbowBorderOnText),
+             line(264, &Q::rainbowBorderGradTypeText),
+             line(265, &Q::rainbowBgGradTypeText),
+             line(266, &Q::keyBorderWidth),
+             line(267, &Q::rainbowGradColorChosenText),
+             line(268, &Q::rainbowBgStopSliderText),
+             line(269, &Q::rainbowBorderStopSliderText),
+             line(270, &Q::englishTextStyle),
+             line(271, &Q::uppercaseTextStyle),
+             line(272, &Q::lowercaseTextStyle),
+             line(273, &Q::rainbowBorderWidth),
+             line(274, &Q::rainbowUnderscoreLeftTextStyle),
+             line(275, &Q::rainbowUnderscoreRightTextStyle),
+             line(276, &Q::englishFontFamily),
+             line(277, &Q::uppercaseFontFamily),
+             fontBox(278, &Q::englishFontComboText),
+             fontBox(279, &Q::uppercaseFontComboText),
+         })
+        put(l);
     return lines;
 }
 
@@ -137,18 +167,27 @@ constexpr bool eachMemberOnce(const std::array<Line, N> &lines)
     return true;
 }
 
+// Line i of the table is numbered i: the numbers run from 1 to the last
+// line without a gap or a repeat.
+template <std::size_t N>
+constexpr bool numberedInOrder(const std::array<Line, N> &lines)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (lines[i].number != int(i) + 1)
+            return false;
+    return true;
+}
+
+static_assert(numberedInOrder(kKeyboardLines));
+static_assert(numberedInOrder(kPaintLines));
 static_assert(eachMemberOnce(kKeyboardLines));
 static_assert(eachMemberOnce(kPaintLines));
-static_assert(kKeyboardLines[0].text == &Q::keyboardThemeMarker && kKeyboardLines[1].text == &Q::themeLanguageMarker);
-static_assert(kKeyboardLines[66].text == &Q::keyBorderGradTypeText);
-static_assert(kKeyboardLines[125].text == &Q::entryFieldTextStyle);
-static_assert(kPaintLines[0].text == &Q::paintThemeMarker && kPaintLines[1].text == &Q::themeLanguageMarker);
 static_assert(kPaintLines[2].perCharacter == &Q::rainbowLetterTextStyles && kPaintLines[2].entry == 0);
+static_assert(kPaintLines[95].perCharacter == &Q::rainbowLetterTextStyles && kPaintLines[95].entry == 93);
 static_assert(kPaintLines[96].perKey == &Q::rainbowEnglishTextStyles && kPaintLines[96].entry == 0);
 static_assert(kPaintLines[150].perKey == &Q::rainbowKeyBgSheets && kPaintLines[150].entry == 0);
 static_assert(kPaintLines[204].perKey == &Q::rainbowKeyBorderSheets && kPaintLines[204].entry == 0);
-static_assert(kPaintLines[258].text == &Q::rainbowEnglishOnText);
-static_assert(kPaintLines[278].text == &Q::uppercaseFontComboText);
+static_assert(kPaintLines[257].perKey == &Q::rainbowKeyBorderSheets && kPaintLines[257].entry == 53);
 
 constexpr KeyboardNumbers kKeyboardNumbers = {{
     {&Q::keyBorderGradType, &Q::keyBorderGradTypeText, 5},

@@ -7,20 +7,27 @@
 // its own, which the save fills from the setting and the open turns back.
 
 #include "quorvane.h"
+#include "theme_file.h"
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <array>
 
 namespace strovic::themes {
 
-// One line: a text member, or one entry of a per-character or per-key array.
+// One line, by its number in the file: a text member, or one entry of a
+// per-character or per-key array, and what the open does with its text.
+// The tables are checked when they are compiled to number their lines
+// 1, 2, 3.. in order, each member once.
 struct Line {
+    int number = 0;
     QString quorvane::*text = nullptr;
     std::array<QString, quorvane::characterCount> quorvane::*perCharacter = nullptr;
     std::array<QString, quorvane::keyCount> quorvane::*perKey = nullptr;
     int entry = 0;
+    Use use = Use::Sheet;
 
     QString &of(quorvane &w) const;
 };
@@ -31,6 +38,17 @@ using KeyboardLines = std::array<Line, kKeyboardLineCount>;
 using PaintLines = std::array<Line, kPaintLineCount>;
 const KeyboardLines &keyboardLines();
 const PaintLines &paintLines();
+
+// What the open does with each line, in order.
+template <std::size_t N>
+QVector<Use> usesOf(const std::array<Line, N> &lines)
+{
+    QVector<Use> uses;
+    uses.reserve(int(N));
+    for (const Line &line : lines)
+        uses.append(line.use);
+    return uses;
+}
 
 // The texts of the lines in order, and the lines stored back.
 template <std::size_t N>

@@ -96,7 +96,7 @@ void save(quorvane &w, const Column &column, const QString &path, const std::arr
     for (QString quorvane::*mirror : mirrors)
         before << w.*mirror;
     refresh();
-    if (!th::writeTheme(path, th::valuesOf(w, lines))) {
+    if (!th::writeTheme(path, th::valuesOf(w, lines), th::usesOf(lines))) {
         for (int i = 0; i < mirrors.size(); ++i)
             w.*mirrors[i] = before[i];
         showMessage(column, kNotSaved);
@@ -113,7 +113,7 @@ template <std::size_t N>
 bool open(quorvane &w, const Kind &kind, const Column &column, const QString &path,
           const std::array<th::Line, N> &lines)
 {
-    const th::ReadResult read = th::readTheme(path, int(N), QString::fromLatin1(kind.marker));
+    const th::ReadResult read = th::readTheme(path, QString::fromLatin1(kind.marker), th::usesOf(lines));
     if (read.verdict != th::Verdict::Accepted) {
         showMessage(column, read.verdict == th::Verdict::NotEnglish ? kNotEnglish : kind.notThisKind);
         return false;

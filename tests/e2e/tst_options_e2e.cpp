@@ -2,8 +2,10 @@
 // "options" slides the menu strip in, a menu button brings its panel onto
 // the window, the close button takes everything away again, and typing
 // lights the keys before, while and after, because no option control keeps
-// the keyboard focus.
+// the keyboard focus. The wallpaper page's controls show their faces on the
+// screen.
 
+#include "../face_kit.h"
 #include "e2e.h"
 #include "harness.h"
 
@@ -80,6 +82,44 @@ private slots:
         QVERIFY(!named(s, QStringLiteral("fontComboBoxEnglish")).visible);
         QCOMPARE(named(s, QStringLiteral("menuFonts")).text, QStringLiteral("Open"));
         QVERIFY2(typingLights(s), qPrintable("typing lit nothing after the menu closed. " + s.stallReport()));
+        QVERIFY(s.running());
+    }
+
+    // The wallpaper frame gives every control in it a see-through
+    // background. On the screen its spin box and sliders show no black block
+    // where their buttons and handles are, and its unchecked radio buttons
+    // show their circles, at the left of the button.
+    void wallpaperPageShowsFaces()
+    {
+        e2e::Session s;
+        QVERIFY(s.ok());
+        QPoint origin;
+        QVERIFY2(s.openMainWindow(&origin), qPrintable(s.stallReport()));
+        QVERIFY(clickNamed(s, QStringLiteral("options")));
+        E2E_TRY_COMPARE(s, named(s, QStringLiteral("tableOfContents")).geometry.topLeft(), origin + QPoint(1070, 0));
+        QVERIFY(e2e::clickWhenShown(s, QStringLiteral("menuColorMadness")));
+        QVERIFY(e2e::clickWhenShown(s, QStringLiteral("labelTab6")));
+        E2E_TRY_VERIFY(s, named(s, QStringLiteral("spinBox5")).visible);
+
+        const QStringList blocks{"spinBox5", "sliderBorderWidth5", "slider7", "hoSlider7"};
+        const QStringList circles{"borderWallpaper", "xRayColorMadnessOff"};
+        const bool drawn = s.waitUntil(QStringLiteral("the wallpaper page's controls with their faces"),
+                                       [&](QString &seen) {
+            const QImage screen = s.screenshot().convertToFormat(QImage::Format_RGB32);
+            seen.clear();
+            for (const QString &name : blocks) {
+                const e2e::WidgetInfo w = named(s, name);
+                if (!w.visible || face::hasBlackBlock(screen.copy(w.geometry)))
+                    seen += name + QStringLiteral(" black; ");
+            }
+            for (const QString &name : circles) {
+                const e2e::WidgetInfo w = named(s, name);
+                if (!w.visible || !face::outlined(screen, QRect(w.geometry.topLeft(), QSize(16, w.geometry.height()))))
+                    seen += name + QStringLiteral(" without its circle; ");
+            }
+            return seen.isEmpty();
+        });
+        QVERIFY2(drawn, qPrintable(s.stallReport()));
         QVERIFY(s.running());
     }
 };

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -39,6 +40,20 @@ double shareOf(const QImage &shot, const QRect &area, QColor colour)
 QRect middleBand(const QRect &label)
 {
     return QRect(label.left() + 2, label.center().y() - 8, label.width() - 4, 16);
+}
+
+// Share of the pixels of `area` (screen coordinates) dark enough to be
+// letters on the dialog's light grey.
+double darkShare(const QImage &shot, const QRect &area)
+{
+    int dark = 0, all = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c(shot.pixel(x, y));
+            ++all;
+            dark += c.red() + c.green() + c.blue() < 3 * 100;
+        }
+    return all ? double(dark) / all : 0.0;
 }
 
 void savePicture(const QString &path, QColor colour, const char *format = "PNG")
@@ -163,6 +178,43 @@ private slots:
         }
         QVERIFY(s.click(named(s, QStringLiteral("repeatYes")).geometry));
         QCOMPARE(named(s, QStringLiteral("wallpaper")).styleSheet, wallpaperSheet);
+        QVERIFY(s.running());
+    }
+
+    // "Look in:", "File name:" and "Files of type:" stand in dark letters on
+    // the dialog's light grey: in the main window's white lettering they
+    // would be next to unreadable.
+    void dialogLabelsAreReadable()
+    {
+        e2e::Session s;
+        QVERIFY(s.ok());
+        QVERIFY2(s.openMainWindow(), qPrintable(s.log()));
+        QVERIFY(s.click(named(s, QStringLiteral("options")).geometry));
+        QTRY_VERIFY_WITH_TIMEOUT(named(s, QStringLiteral("menuPhotos")).visible, e2e::kStallMs);
+        QVERIFY(s.click(named(s, QStringLiteral("menuPhotos")).geometry));
+        QTRY_VERIFY_WITH_TIMEOUT(named(s, QStringLiteral("openImageMain")).visible, e2e::kStallMs);
+        QVERIFY(s.click(named(s, QStringLiteral("openImageMain")).geometry));
+        QVERIFY(s.waitForWindow(e2e::kFileDialogTitle, e2e::kStallMs));
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::fileNameField(s).visible, e2e::kStallMs);
+
+        const QList<e2e::WidgetInfo> tree = s.tree();
+        const QImage shot = s.screenshot();
+        shot.save(s.home() + QStringLiteral("/file dialog.png"));
+        for (const char *name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+            const auto found = std::find_if(tree.cbegin(), tree.cend(), [name](const e2e::WidgetInfo &w) {
+                return w.path.startsWith(QLatin1String("QFileDialog/"))
+                       && w.path.endsWith(QLatin1Char('/') + QLatin1String(name));
+            });
+            QVERIFY2(found != tree.cend() && found->visible, name);
+            const QRect area = found->geometry.intersected(shot.rect());
+            const QByteArray what = QByteArray(name) + " " + QByteArray::number(darkShare(shot, area));
+            QVERIFY2(darkShare(shot, area) > 0.03, what.constData());
+        }
+        // The pointer over the name field sends the key there.
+        QVERIFY(e2e::focusWindow(s, e2e::kFileDialogTitle));
+        QVERIFY(s.click(e2e::fileNameField(s).geometry));
+        QVERIFY(s.key(QStringLiteral("Escape")));
+        QTRY_VERIFY_WITH_TIMEOUT(!e2e::fileNameField(s).visible, e2e::kStallMs);
         QVERIFY(s.running());
     }
 };

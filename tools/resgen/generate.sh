@@ -7,7 +7,8 @@
 # throughout, so a second run reproduces the committed files byte for byte.
 #
 # Needs: cmake, a C++17 compiler, Qt 5 (qtbase5-dev, qtmultimedia5-dev),
-# imagemagick, and the fonts the pictures are drawn in and the window falls
+# imagemagick, Xvfb (the help pictures are taken on a private 96 dpi X
+# display), and the fonts the pictures are drawn in and the window falls
 # back to (fonts-dejavu-core, fonts-urw-base35, fonts-crosextra-carlito):
 # with another font the lettering would come out differently.
 # Usage: tools/resgen/generate.sh [BUILD_DIR [SCREENS_BUILD_DIR]]
@@ -56,10 +57,9 @@ cp "$work"/sounds/*.wav "$res/sounds/"
 
 # --- the help pictures of the main screen, from the real main window (the
 # program's library is built with the pictures just made, which its window
-# shows); the run fails if a control has left its frame on the help map.
-cmake -S "$root" -B "$screens_build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$screens_build" -j"$(nproc)" --target strovic-screens >/dev/null
-QT_QPA_PLATFORM=offscreen "$screens_build/tools/screens/strovic-screens" "$res/images"
+# shows), by tools/screens/take.sh; the run fails if the build does not show
+# the symbol faces or a control has left its frame on the help map.
+"$root/tools/screens/take.sh" "$screens_build"
 
 # --- the resource list, sorted, each file under its own name
 {

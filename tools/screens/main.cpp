@@ -1,5 +1,6 @@
 // strovic-screens: takes the help pictures of the main screen from the real
-// main window. It builds the window offscreen, puts it into the state each
+// main window. It builds the window on a 96 dpi X display (tools/screens/
+// take.sh starts a private Xvfb for it), puts it into the state each
 // picture shows (at rest, Strict chosen, a game in play, round keys), grabs
 // it, and cuts each picture out of the grab at the size the help pages show
 // it:
@@ -13,16 +14,25 @@
 // it shows and scaled to its size. The optional second file receives the
 // help window's map page with the new map under its frames, for a look.
 //
+// The pictures show the arrows and pictograms of the symbol captions, so a
+// build whose window would draw those captions in any face but the
+// program's own symbol fonts (and so show their letters) is refused before
+// anything is written.
+//
 // Everything is fixed (no clock, no event loop, a private HOME, the
 // generator's unseeded rand()), so a second run on the same machine writes
 // the same files. The lettering is in whatever fonts the machine falls back
-// to for the window's fonts.
+// to for the window's fonts. The window is taken as an X display shows it:
+// the offscreen platform sets the lines of the rich-text labels further
+// apart, and the last line of the right-hand instructions would drop out of
+// its label.
 
 #include "fonts.h"
 #include "instructions.h"
 #include "quorvane.h"
 #include "resources_init.h"
 #include "sounds.h"
+#include "symbol_faces.h"
 #include "ui_quorvane.h"
 
 #include <QApplication>
@@ -31,8 +41,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSlider>
 #include <QTemporaryDir>
 
@@ -271,13 +283,37 @@ QImage picture(const QImage &grab, const Shot &shot)
     return cut.convertToFormat(QImage::Format_RGB32);
 }
 
+// With no event loop, a slide the window starts would stay at its first
+// step: the options arrows, sent off the top as the window is built, would
+// sit over "Can't find it?". Each is put where it ends, as the learner sees
+// it a moment later.
+void endSlides(quorvane &w)
+{
+    for (QPropertyAnimation *slide : w.findChildren<QPropertyAnimation *>())
+        if (slide->state() == QAbstractAnimation::Running && slide->totalDuration() > 0)
+            slide->setCurrentTime(slide->totalDuration());
+}
+
 // The window as the learner's "Start" opens it, in the given state.
 void prepare(quorvane &window, Scene scene)
 {
     window.openQuorvane();
     hideLineBars(window);
     enter(window, scene);
+    endSlides(window);
     QCoreApplication::sendPostedEvents();
+}
+
+bool showsSymbolFaces(quorvane &window)
+{
+    const strovic::screens::SymbolFaceCheck check = strovic::screens::checkSymbolFaces(&window);
+    for (const QString &fault : check.faults)
+        std::fprintf(stderr, "strovic-screens: %s\n", qPrintable(fault));
+    if (check.faults.isEmpty())
+        return true;
+    std::fprintf(stderr, "strovic-screens: this build does not draw its symbol captions in the program's own "
+                         "symbol fonts; no pictures written\n");
+    return false;
 }
 
 } // namespace
@@ -293,10 +329,16 @@ int main(int argc, char **argv)
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path()));
     QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("QT_QPA_PLATFORMTHEME");
 
     QApplication app(argc, argv);
+    // The form is laid out to the pixel for 96 dpi.
+    const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || qRound(dpi) != 96) {
+        std::fprintf(stderr, "strovic-screens: needs an X display at 96 dpi (QT_QPA_PLATFORM=xcb), not %s at %g dpi\n",
+                     qPrintable(QGuiApplication::platformName()), dpi);
+        return 1;
+    }
     strovic::initResources();
     strovic::installFontStandIns();
     strovic::setSoundRecorder([](const QString &) {});
@@ -310,6 +352,8 @@ int main(int argc, char **argv)
     for (Scene scene : kScenes) {
         quorvane window;
         prepare(window, scene);
+        if (!showsSymbolFaces(window))
+            return 1;
         grabs[scene] = window.grab().toImage();
         if (scene != Scene::AtRest)
             continue;

@@ -1,0 +1,222 @@
+// The file dialogs as the learner meets them: each button's slot opens the
+// toolkit's own dialog, modal over the main window, with its caption, name
+// filter and mode; its labels and buttons read as in any dialog of the
+// program's style, not in the white 20 px lettering the main window gives
+// its own labels, which keep theirs. A timer looks at each dialog once it is
+// up and cancels it.
+
+#include "file_choice.h"
+#include "harness.h"
+#include "quorvane.h"
+#include "ui_quorvane.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// How a label or a button of a dialog is lettered (its colour as when
+// enabled and active, whichever it is now).
+struct Lettering {
+    QString name;
+    QColor colour;
+    QString family;
+    int pixelSize = 0;
+    int weight = 0;
+
+    bool operator==(const Lettering &o) const
+    {
+        return name == o.name && colour == o.colour && family == o.family && pixelSize == o.pixelSize
+               && weight == o.weight;
+    }
+};
+
+} // namespace
+
+namespace QTest {
+template <>
+char *toString(const Lettering &l)
+{
+    return qstrdup(QStringLiteral("%1: %2, %3 %4 px, weight %5")
+                       .arg(l.name, l.colour.name(QColor::HexArgb), l.family)
+                       .arg(l.pixelSize)
+                       .arg(l.weight)
+                       .toUtf8()
+                       .constData());
+}
+} // namespace QTest
+
+namespace {
+
+QList<Lettering> letteringOf(const QWidget *dialog)
+{
+    QList<Lettering> all;
+    auto add = [&all](const QWidget *w, QPalette::ColorRole role) {
+        const QFontInfo info(w->font());
+        all.append({QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('#') + w->objectName(),
+                    w->palette().color(QPalette::Active, role), info.family(), info.pixelSize(), info.weight()});
+    };
+    for (const QLabel *label : dialog->findChildren<QLabel *>())
+        add(label, label->foregroundRole());
+    for (const QPushButton *button : dialog->findChildren<QPushButton *>())
+        add(button, QPalette::ButtonText);
+    return all;
+}
+
+// What is seen of a file dialog while it is up.
+struct SeenDialog {
+    bool seen = false;
+    QWidget *parent = nullptr;
+    bool modal = false;
+    QString title;
+    QStringList filters;
+    QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
+    QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
+    bool toolkitsOwn = false;
+    QString folder;
+    QString proposedName;
+    QList<Lettering> lettering;
+};
+
+SeenDialog look(QFileDialog *d)
+{
+    SeenDialog s;
+    s.seen = true;
+    s.parent = d->parentWidget();
+    s.modal = d->isModal();
+    s.title = d->windowTitle();
+    s.filters = d->nameFilters();
+    s.acceptMode = d->acceptMode();
+    s.fileMode = d->fileMode();
+    s.toolkitsOwn = d->testOption(QFileDialog::DontUseNativeDialog) || d->findChild<QLineEdit *>("fileNameEdit");
+    s.folder = d->directory().absolutePath();
+    if (auto *name = d->findChild<QLineEdit *>("fileNameEdit"))
+        s.proposedName = name->text();
+    s.lettering = letteringOf(d);
+    return s;
+}
+
+// Runs `slot` of the window; the file dialog it opens is looked at once it
+// is up, then cancelled.
+SeenDialog openAndCancel(quorvane &w, const QByteArray &slot)
+{
+    SeenDialog seen;
+    QObject guard;
+    QTimer::singleShot(0, &guard, [&] {
+        QFileDialog *d = nullptr;
+        QTRY_VERIFY((d = w.findChild<QFileDialog *>()) && d->isVisible());
+        seen = look(d);
+        d->reject();
+    });
+    if (!QMetaObject::invokeMethod(&w, slot.constData()))
+        qWarning("no slot %s", slot.constData());
+    return seen;
+}
+
+// The lettering of the same dialog with no parent: no style sheet reaches it.
+QList<Lettering> ordinaryLettering(QFileDialog::AcceptMode mode)
+{
+    QFileDialog plain;
+    plain.setAcceptMode(mode);
+    plain.show();
+    if (!QTest::qWaitForWindowExposed(&plain))
+        qWarning("the plain dialog did not come up");
+    return letteringOf(&plain);
+}
+
+} // namespace
+
+class TestOptionsFileDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { strovic::setFileRequestChooser({}); }
+
+    void dialogsAreReadable_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<int>("fileMode");
+        QTest::addColumn<QString>("proposedName");
+        const int any = QFileDialog::AnyFile;
+        const int existing = QFileDialog::ExistingFile;
+        const QString pictures = QStringLiteral("Images(*bmp *.gif *.jpg *.png)");
+        const QString sounds = QStringLiteral("Audio(*wav)");
+        const QString texts = QStringLiteral("Text Files (*.txt)");
+        // clang-format off
+        QTest::newRow("key sound")        << QByteArray("openAudio_Function")          << "Open" << sounds << false << any << "";
+        QTest::newRow("explosion sound")  << QByteArray("openAudioPulse_Function")     << "Open" << sounds << false << any << "";
+        QTest::newRow("explosion GIF")    << QByteArray("openImageFinished_Function")  << "Open" << "Images(*.gif)" << false << any << "";
+        QTest::newRow("Keys picture")     << QByteArray("openImageKeys_Function")      << "Open" << pictures << false << any << "";
+        QTest::newRow("Keypress picture") << QByteArray("openImageKeypress_Function")  << "Open" << pictures << false << any << "";
+        QTest::newRow("Highlight picture")<< QByteArray("openImageHighlight_Function") << "Open" << pictures << false << any << "";
+        QTest::newRow("Mouseover picture")<< QByteArray("openImageMouseover_Function") << "Open" << pictures << false << any << "";
+        QTest::newRow("wallpaper")        << QByteArray("openImageMain_Function")      << "Open" << pictures << false << any << "";
+        QTest::newRow("save keyboard")    << QByteArray("saveKeyboard_Function")  << "Save Keyboard"       << texts << true  << any      << "Keyboard Theme.txt";
+        QTest::newRow("open keyboard")    << QByteArray("openKeyboard_Function")  << "Open Keyboard Theme" << texts << false << existing << "";
+        QTest::newRow("save paint")       << QByteArray("savePaint_Function")     << "Save Paint"          << texts << true  << any      << "Paint Theme.txt";
+        QTest::newRow("open paint")       << QByteArray("openPaint_Function")     << "Open Paint Theme"    << texts << false << existing << "";
+        // clang-format on
+    }
+
+    void dialogsAreReadable()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(QString, title);
+        QFETCH(QString, filter);
+        QFETCH(bool, save);
+        QFETCH(int, fileMode);
+        QFETCH(QString, proposedName);
+        auto w = th::makeMainWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QString windowSheet = w->styleSheet();
+
+        const SeenDialog seen = openAndCancel(*w, slot);
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.parent, w.get());
+        QVERIFY(seen.modal);
+        QVERIFY(seen.toolkitsOwn);
+        QCOMPARE(seen.title, title);
+        QCOMPARE(seen.filters, QStringList{filter});
+        QCOMPARE(seen.acceptMode, save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        QCOMPARE(int(seen.fileMode), fileMode);
+        QCOMPARE(seen.proposedName, proposedName);
+        if (!proposedName.isEmpty())
+            QCOMPARE(seen.folder, QDir::currentPath());
+
+        // "Look in:", "File name:" and "Files of type:" among them.
+        QStringList labels;
+        for (const Lettering &l : seen.lettering)
+            if (l.name.startsWith(QLatin1String("QLabel#")))
+                labels << l.name;
+        for (const char *name : {"QLabel#lookInLabel", "QLabel#fileNameLabel", "QLabel#fileTypeLabel"})
+            QVERIFY2(labels.contains(QLatin1String(name)), name);
+        for (const Lettering &l : seen.lettering) {
+            const QByteArray what = l.name.toLatin1();
+            QVERIFY2(l.colour != QColor(Qt::white), what.constData());
+            QVERIFY2(l.pixelSize != 20, what.constData());
+        }
+        QCOMPARE(seen.lettering, ordinaryLettering(seen.acceptMode));
+
+        // The window's own labels keep their white 20 px lettering.
+        QCOMPARE(w->styleSheet(), windowSheet);
+        QCOMPARE(w->ui->labelOptions->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(QFontInfo(w->ui->labelOptions->font()).pixelSize(), 20);
+    }
+};
+
+STROVIC_TEST_MAIN(TestOptionsFileDialogs)
+#include "tst_options_file_dialogs.moc"

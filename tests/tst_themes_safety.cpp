@@ -1,0 +1,310 @@
+// What the theme files promise beyond their format: a save that fails
+// half-way keeps the old file whole and says so, and every theme the
+// program saves, whatever the colours, opens again; values that look odd
+// but leave their sheet whole are taken.
+
+#include "harness.h"
+#include "letter_fonts.h"
+#include "quorvane.h"
+#include "themes_kit.h"
+#include "ui_quorvane.h"
+
+#include <QPushButton>
+#include <QRandomGenerator>
+
+#include <csignal>
+#include <sys/mount.h>
+#include <sys/resource.h>
+
+namespace {
+
+const char kNotSaved[] = "The theme could not be saved.";
+
+struct Kind {
+    const char *name;
+    QPushButton *Ui::quorvane::*saveButton;
+    QPushButton *Ui::quorvane::*openButton;
+    QLabel *Ui::quorvane::*message;
+    QStringList (*members)(quorvane &);
+};
+
+const Kind kKeyboard = {"keyboard", &Ui::quorvane::saveKeyboard, &Ui::quorvane::openKeyboard,
+                        &Ui::quorvane::keyboardTheme_3, tk::keyboardMembers};
+const Kind kPaint = {"paint", &Ui::quorvane::savePaint, &Ui::quorvane::openPaint, &Ui::quorvane::paintTheme_3,
+                     tk::paintMembers};
+
+void click(quorvane &w, tk::Chooser &chooser, QPushButton *Ui::quorvane::*button, const QString &path)
+{
+    chooser.answer = path;
+    (w.ui->*button)->click();
+}
+
+// While it lives, no file of this process grows beyond `bytes`; writing
+// past that fails with an error instead of ending the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        m_ok = getrlimit(RLIMIT_FSIZE, &m_old) == 0;
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_ok = m_ok && setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (m_ok && setrlimit(RLIMIT_FSIZE, &m_old) != 0)
+            qFatal("cannot lift the file-size limit");
+        std::signal(SIGXFSZ, m_signal);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_old{};
+    void (*m_signal)(int) = nullptr;
+    bool m_ok = false;
+};
+
+// A small disk of its own at `path`, gone with the object.
+class SmallDisk
+{
+public:
+    SmallDisk(const QString &path, int kilobytes)
+        : m_path(path.toLocal8Bit())
+    {
+        QDir().mkpath(path);
+        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+        m_mounted = ::mount("tmpfs", m_path.constData(), "tmpfs", 0, options.constData()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted && ::umount(m_path.constData()) != 0)
+            qWarning("cannot unmount %s", m_path.constData());
+    }
+    bool mounted() const { return m_mounted; }
+
+private:
+    QByteArray m_path;
+    bool m_mounted = false;
+};
+
+// Writes to a file of its own until the disk has no room left.
+void fill(const QString &path)
+{
+    QFile filler(path);
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(512, 'f');
+    while (filler.write(block) == block.size()) {
+    }
+}
+
+// The colour regions and slots that take a chosen colour.
+const int kColourSlots[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
+                            17, 18, 19, 20, 23, 25, 26, 27, 29, 30};
+const int kRegions[] = {1, 2, 3, 4, 7, 8, 27};
+
+// Gradient types and stops at random, then a colour at random from every
+// colour dialog, and the paint filled from what the brush now holds.
+void chooseRandomColours(quorvane &w, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    for (int quorvane::*type :
+         {&quorvane::keyBgGradType, &quorvane::keyBorderGradType, &quorvane::keyPressBgGradType,
+          &quorvane::keyPressBorderGradType, &quorvane::mouseoverBgGradType, &quorvane::mouseoverBorderGradType,
+          &quorvane::highlightBgGradType, &quorvane::highlightBorderGradType, &quorvane::wallpaperBgGradType,
+          &quorvane::wallpaperBorderGradType, &quorvane::rainbowBgGradType, &quorvane::rainbowBorderGradType,
+          &quorvane::gamePlayBgGradType, &quorvane::gamePlayBorderGradType})
+        w.*type = int(random.bounded(6));
+    for (int quorvane::*stop :
+         {&quorvane::keyBgStopSlider, &quorvane::keyBorderStopSlider, &quorvane::keyPressBgStopSlider,
+          &quorvane::keyPressBorderStopSlider, &quorvane::mouseoverBgStopSlider,
+          &quorvane::mouseoverBorderStopSlider, &quorvane::highlightBgStopSlider,
+          &quorvane::highlightBorderStopSlider, &quorvane::wallpaperBgStopSlider,
+          &quorvane::wallpaperBorderStopSlider, &quorvane::rainbowBgStopSlider, &quorvane::rainbowBorderStopSlider,
+          &quorvane::gamePlayBgStopSlider, &quorvane::gamePlayBorderStopSlider})
+        w.*stop = int(random.bounded(11));
+    for (int n : kColourSlots) {
+        const QColor colour(int(random.bounded(256)), int(random.bounded(256)), int(random.bounded(256)),
+                            int(random.bounded(256)));
+        QVERIFY(QMetaObject::invokeMethod(&w, QByteArray("newColor" + QByteArray::number(n)).constData(),
+                                          Q_ARG(QColor, colour)));
+    }
+    for (int region : kRegions)
+        w.buildRegionSheets(region);
+    w.fillRainbowBg();
+    w.fillRainbowBorder();
+    w.fillRainbowE();
+    w.fillRainbowUp();
+    w.fillRainbowLow();
+}
+
+} // namespace
+
+class TestThemesSafety : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A save that runs out of room or into a file-size limit half-way
+    // keeps the old file to the byte, leaves no other file and says so.
+    void failedSaveKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("paint");
+        QTest::addColumn<QString>("failure");
+        for (bool paint : {false, true}) {
+            for (const char *failure : {"a file-size limit", "no room on the disk"})
+                QTest::addRow("%s, %s", paint ? "paint" : "keyboard", failure) << paint << QString(failure);
+        }
+    }
+    void failedSaveKeepsTheOldFile()
+    {
+        QFETCH(bool, paint);
+        QFETCH(QString, failure);
+        const Kind &kind = paint ? kPaint : kKeyboard;
+        const bool noRoom = failure == QLatin1String("no room on the disk");
+        tk::Folder folder;
+        QString dir = folder.path;
+        std::unique_ptr<SmallDisk> disk;
+        if (noRoom) {
+            dir = folder.file(QStringLiteral("disk"));
+            disk = std::make_unique<SmallDisk>(dir, 256);
+            if (!disk->mounted())
+                QSKIP("no small disk: mounting a tmpfs needs the root user and a system that allows it");
+        }
+        const QString path = dir + QStringLiteral("/Mine.txt");
+        auto w = th::makeMainWindow();
+        tk::Chooser chooser;
+        click(*w, chooser, kind.saveButton, path);
+        const QByteArray old = tk::readAll(path);
+        QVERIFY(old.size() > 1000);
+        QVERIFY((w->ui->*kind.message)->isHidden());
+
+        // A save that succeeded would change the file.
+        chooseRandomColours(*w, 7);
+        if (noRoom) {
+            fill(dir + QStringLiteral("/filler"));
+            click(*w, chooser, kind.saveButton, path);
+        } else {
+            FileSizeLimit limit(rlim_t(old.size() / 2));
+            QVERIFY(limit.ok());
+            click(*w, chooser, kind.saveButton, path);
+        }
+
+        QCOMPARE(tk::readAll(path), old);
+        const QStringList expectedFiles = noRoom ? QStringList{"Mine.txt", "filler"} : QStringList{"Mine.txt"};
+        QCOMPARE(QDir(dir).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden, QDir::Name),
+                 expectedFiles);
+        QVERIFY(!(w->ui->*kind.message)->isHidden());
+        QCOMPARE((w->ui->*kind.message)->text(), QString::fromLatin1(kNotSaved));
+
+        // With room again the same save goes through and opens.
+        if (noRoom)
+            QVERIFY(QFile::remove(dir + QStringLiteral("/filler")));
+        click(*w, chooser, kind.saveButton, path);
+        QVERIFY((w->ui->*kind.message)->isHidden());
+        QVERIFY(tk::readAll(path) != old);
+        const QStringList saved = kind.members(*w);
+        auto opener = th::makeMainWindow();
+        click(*opener, chooser, kind.openButton, path);
+        QVERIFY((opener->ui->*kind.message)->isHidden());
+        QCOMPARE(kind.members(*opener), saved);
+    }
+
+    // Whatever the learner chose, the theme saved opens again, every line
+    // in its member, in a window of its own; saved again from there it is
+    // the same file.
+    void everySavedThemeOpens_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("fresh") << QByteArray() << 0u << QString();
+        for (const char *slot :
+             {"theme1_Border_function", "theme1_Background_function", "theme2_Border_function",
+              "theme2_Background_function", "theme3_Background_function", "shadowTh1", "shadowTh2", "shadowTh3",
+              "shadowTh4"})
+            QTest::newRow(slot) << QByteArray(slot) << 0u << QString();
+        for (quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u})
+            QTest::addRow("random colours %u", seed) << QByteArray() << seed << QString();
+        // Family names the font fragment has to quote and escape.
+        QTest::newRow("a family with quotes and a backslash")
+            << QByteArray() << 0u << QStringLiteral("O'Brien \"Sans\" \\ Bold");
+        QTest::newRow("a family with comment marks and parentheses")
+            << QByteArray() << 0u << QStringLiteral("Sans /* (Condensed) */ url(x)");
+        QTest::newRow("a family of 2000 characters") << QByteArray() << 0u << QString(2000, QLatin1Char('\''));
+    }
+    void everySavedThemeOpens()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(quint32, seed);
+        QFETCH(QString, family);
+        tk::Folder folder;
+        tk::Chooser chooser;
+        auto saver = th::makeMainWindow();
+        if (!slot.isEmpty())
+            QVERIFY(QMetaObject::invokeMethod(saver.get(), slot.constData()));
+        if (seed != 0)
+            chooseRandomColours(*saver, seed);
+        if (!family.isEmpty()) {
+            saver->englishFontFamily = strovic::fontFamilyFragment(family);
+            saver->uppercaseFontFamily = strovic::fontFamilyFragment(family + QStringLiteral(" Up"));
+        }
+        for (const Kind *kind : {&kKeyboard, &kPaint}) {
+            const QString path = folder.file(QStringLiteral("%1.txt").arg(QLatin1String(kind->name)));
+            click(*saver, chooser, kind->saveButton, path);
+            QVERIFY2((saver->ui->*kind->message)->isHidden(), kind->name);
+            const QStringList saved = kind->members(*saver);
+
+            auto opener = th::makeMainWindow();
+            click(*opener, chooser, kind->openButton, path);
+            QVERIFY2((opener->ui->*kind->message)->isHidden(),
+                     qPrintable((opener->ui->*kind->message)->text()));
+            QCOMPARE(opener->themeName, QString::fromLatin1(kind->name));
+            QCOMPARE(kind->members(*opener), saved);
+            click(*opener, chooser, kind->saveButton, folder.file(QStringLiteral("again.txt")));
+            QCOMPARE(tk::readAll(folder.file(QStringLiteral("again.txt"))), tk::readAll(path));
+        }
+    }
+
+    // Odd values that leave their sheet whole open like any other: quotes
+    // closed with anything inside them, escapes inside quotes, nested
+    // parentheses, a line of the longest length taken, and a font box line,
+    // which no sheet takes as it stands.
+    void wholeValuesOpen_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("an escaped quote in quotes") << 122 << QByteArray("font-family: 'O\\'Brien';");
+        QTest::newRow("a double quote in single quotes") << 123 << QByteArray("font-family: 'a \"b';");
+        QTest::newRow("an escaped backslash in quotes") << 122 << QByteArray("font-family: \"a\\\\\";");
+        QTest::newRow("comment marks and a url in quotes")
+            << 123 << QByteArray("font-family: '/* url(x) */ ( ) \\\\';");
+        QTest::newRow("nested parentheses")
+            << 42
+            << QByteArray("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 rgba(1, 2, 3, "
+                          "4), stop: 1 rgb(5, 6, 7));");
+        QTest::newRow("a line of 4096 characters") << 51 << QByteArray("color: red;" + QByteArray(4096 - 11, ' '));
+        QTest::newRow("a font box line with a lone quote") << 124 << QByteArray("O'Brien (Sans");
+        QTest::newRow("a font box line with a backslash") << 125 << QByteArray("Sans \\ Mono /*");
+    }
+    void wholeValuesOpen()
+    {
+        QFETCH(int, line);
+        QFETCH(QByteArray, text);
+        tk::Folder folder;
+        QList<QByteArray> lines = tk::fixtureLines("keyboard_theme_tokens.txt");
+        lines[line - 1] = text;
+        tk::writeFile(folder.file("odd.txt"), tk::joined(lines));
+        auto w = th::makeMainWindow();
+        tk::Chooser chooser;
+        click(*w, chooser, kKeyboard.openButton, folder.file("odd.txt"));
+        QVERIFY2(w->ui->keyboardTheme_3->isHidden(), qPrintable(w->ui->keyboardTheme_3->text()));
+        QCOMPARE(w->themeName, QStringLiteral("odd"));
+        if (line != 124 && line != 125)
+            QCOMPARE(tk::keyboardLine(*w, line), QString::fromLatin1(text));
+    }
+};
+
+STROVIC_TEST_MAIN(TestThemesSafety)
+#include "tst_themes_safety.moc"

@@ -29,6 +29,7 @@ public:
     // lower half of the layout; everything else is typed with Shift. The
     // layout table is the one place that knows which is which.
     static bool isLowercaseIndex(int index) { return strovic::layout::isUnshifted(index); }
+    // A region's vertical gradient sheet (window_constants.h).
     static QString verticalGradientSheet(const QString &gradColor, const QString &stop, const QString &baseColor)
     {
         return strovic::verticalGradientSheet(gradColor, stop, baseColor);

@@ -1,667 +1,372 @@
 #pragma once
-// The main window: one object for the whole run that owns the form and every
-// piece of state. Each subsystem adds its own member functions in its own
-// source file; the members below are shared by all of them and are public so
-// that the tests can read them.
+// The main window: one object for the whole run that owns the form. Its state
+// lives in one type per subsystem (window_state.h lists them); this header
+// holds the class, its Qt machinery and the member functions, one block per
+// subsystem in the order of the subsystem folders.
 
 #include <QColor>
-#include <QColorDialog>
-#include <QList>
 #include <QMainWindow>
-#include <QMovie>
-#include <QPixmap>
-#include <QPointF>
-#include <QPointer>
 #include <QString>
 
-#include <array>
-#include <vector>
-
-#include "colour_dialog_set.h"
+#include "families.h"
 #include "layout.h"
 #include "shadow_groups.h"
+#include "window_constants.h"
+#include "window_state.h"
 
-class QLabel;
-class openingWindow;
-class instructions;
-class selfExplore;
-class exploreWorld;
-class aboutWindow;
-
-namespace Ui {
-class quorvane;
-}
-
-class quorvane : public QMainWindow
+class quorvane : public QMainWindow, public WindowState
 {
     Q_OBJECT
 
 public:
-    // Characters by index 0..93, keys by number 1..54 stored at 0..53.
-    static constexpr int characterCount = 94;
-    static constexpr int keyCount = 54;
-    static constexpr int colorDialogCount = 30;
-    static constexpr int colorTabCount = 10;
-    static constexpr const char *silencePath = ":/new/prefix1/silence.wav";
+    static constexpr int characterCount = strovic::characterCount;
+    static constexpr int keyCount = strovic::keyCount;
+    static constexpr int colorDialogCount = strovic::colorDialogCount;
+    static constexpr int colorTabCount = strovic::colorTabCount;
+    static constexpr const char *silencePath = strovic::silencePath;
 
     // The lower-case letters, the unshifted digit row and "." "\" are the
     // lower half of the layout; everything else is typed with Shift. The
     // layout table is the one place that knows which is which.
     static bool isLowercaseIndex(int index) { return strovic::layout::isUnshifted(index); }
-
-    // A region's background: a vertical gradient from `gradColor` at the top
-    // to `baseColor` from `stop` down. The two blanks before the base colour
-    // are part of the text the theme files and looks compare against.
-    static QString verticalGradientSheet(const QString &gradColor, const QString &stop,
-                                         const QString &baseColor)
+    // A region's vertical gradient sheet (window_constants.h).
+    static QString verticalGradientSheet(const QString &gradColor, const QString &stop, const QString &baseColor)
     {
-        return QStringLiteral("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 ")
-            + gradColor + QStringLiteral(", stop: ") + stop + QStringLiteral("  ") + baseColor
-            + QStringLiteral(");");
+        return strovic::verticalGradientSheet(gradColor, stop, baseColor);
     }
 
     explicit quorvane(QWidget *parent = nullptr);
     ~quorvane() override;
 
 signals:
-    void sliderReleased();
-    void valueChanged(int);
+    void sliderReleased(); void valueChanged(int);
 
-public:
-    Ui::quorvane *ui = nullptr;
-    QList<QString> letters;
-    int keyFlashDuration = 300;
-    int animationInterval = 50;
-    bool gameRunning = false;
-    int correctCount = 0;
-    int incorrectCount = 0;
-    int explosionSpeed = 100;
-    int forwardIndex = 0;
-    int reverseIndex = 93;
-    int randomIndex = 0;
-    int gameClockSeconds = 0;
-    int gameClockTimerId = 0;
-    bool hintReady = true;
-    bool instructionsRightShown = true;
-    bool instructionsLeftShown = true;
-    QList<QLabel *> abcCells;
-    QList<QLabel *> abcCellBackgrounds;
-    QList<QLabel *> russianLegends;
-    QList<QLabel *> englishLegends;
-    QList<QLabel *> keyShields;
-    QList<QLabel *> keyBackgrounds;
-    QList<QLabel *> keyImages;
-    QList<QLabel *> pulseLabels;
-    QList<QLabel *> phantomLabels;
-    QList<QMovie *> pulseMovies;
-    QList<QLabel *> verticalLineBars;
-    QList<QLabel *> horizontalLineBars;
-    int currentCharIndex = 0;
-    int letterSetSize = 94;
-    QString letterNumberText;
-    int randomAnimationInterval = 100;
-    int blinkTimerId = 0;
-    int blinkTicks = 0;
-    QList<QPixmap> instructorPictures;
-    std::array<bool, characterCount> isKeyPressed{};
-    QString highlightBgSheet = verticalGradientSheet("gold", ".5", "gold");
-    QString highlightRussianTextStyle = "color: black;";
-    QString goldKeyPressRussianTextStyle = "color: blue;";
-    QString goldKeyPressEnglishTextStyle = "color: blue;";
-    QString keyPressEnglishTextStyle = "color: blue;";
-    QString keyPressBgSheet = verticalGradientSheet("black", ".5", "black");
-    QString uppercaseTextStyle = "color: white;";
-    QString lowercaseTextStyle = "color: white;";
-    QString englishTextStyle = "color: white;";
-    QString keyBgSheet = verticalGradientSheet("black", ".5", "black");
-    QString mouseoverCellFont = " font: 13.5pt; ";
-    QString mouseoverLegendFont = " font: 13.25pt 'arial unicode ms'; ";
-    bool animationEnabled = true;
-    QString englishFontFamily = "font-family: Calibri;";
-    QString lowercaseFontFamily;
-    ColourDialogSet<colorDialogCount> colorDialogs;
-    QString finishedTextStyle = " color: white; ";
-    QString finishedBgSheet = verticalGradientSheet("rgb(115, 115, 115)", ".5", "rgb(115, 115, 115)");
-    QString previewRussianFont = "font-size: 20pt; font-family: 'Arial Unicode MS'; ";
-    QString previewHighlightFont = "font-size: 20pt; font-family: 'Arial Unicode MS'; ";
-    QString previewEnglishFont = "font-size: 20pt; font-family: Calibri;";
-    std::array<QColor, colorDialogCount> savedColors{};
-    bool demoStopped = false;
-    bool aKeysMapShown = true;
-    int randomPassLength = 200;
-    std::array<bool, colorDialogCount> colorDialogAccepted{};
-    QString keyPressRussianTextStyle = "color: blue;";
-    QString mouseoverRussianTextStyle = " color: blue; ";
-    QString mouseoverEnglishTextStyle = " color: blue; ";
-    QString mouseoverBgSheet = verticalGradientSheet("gold", ".5", "gold");
-    QString keyBgColor = "black";
-    QString highlightBgGradColor = "gold";
-    QString keyBgGradColor = "black";
-    QString keyBgRadialColor = "black";
-    QString keyBgRadialGradColor = "black";
-    QString keyBorderRadialColor = "black";
-    QString keyBorderRadialGradColor = "black";
-    QString keyPressBgRadialColor = "black";
-    QString keyPressBgRadialGradColor = "black";
-    QString keyPressBorderRadialColor = "black";
-    QString keyPressBorderRadialGradColor = "black";
-    QString mouseoverBgRadialColor = "gold";
-    QString mouseoverBgRadialGradColor = "gold";
-    QString mouseoverBorderRadialColor = "gold";
-    QString mouseoverBorderRadialGradColor = "gold";
-    QString highlightBgRadialColor = "gold";
-    QString highlightBgRadialGradColor = "gold";
-    QString highlightBorderRadialColor = "gold";
-    QString highlightBorderRadialGradColor = "gold";
-    QString finishedBgRadialColor = "rgb(115, 115, 115)";
-    QString finishedBgRadialGradColor = "rgb(115, 115, 115)";
-    QString wallpaperBorderRadialColor = "rgb(115, 115, 115)";
-    QString wallpaperBorderRadialGradColor = "rgb(115, 115, 115)";
-    QString lineHighHBgRadialColor = "transparent";
-    QString lineHighHBgRadialGradColor = "transparent";
-    QString lineHighVBgRadialColor = "transparent";
-    QString lineHighVBgRadialGradColor = "transparent";
-    QString wallpaperBgRadialColor = "white";
-    QString wallpaperBgRadialGradColor = "white";
-    QString wallpaperSpareRadialColor = "white";
-    QString wallpaperSpareRadialGradColor = "white";
-    QString rainbowBgRadialColor = "black";
-    QString rainbowBgRadialGradColor = "black";
-    QString rainbowBorderRadialColor = "black";
-    QString rainbowBorderRadialGradColor = "black";
-    QString gamePlayBgRadialColor = "white";
-    QString gamePlayBgRadialGradColor = "white";
-    QString gamePlayBorderRadialColor = "white";
-    QString gamePlayBorderRadialGradColor = "white";
-    bool keyGradColorChosen = false;
-    bool keyGradSwapped = false;
-    QString keyGradStop = ".5";
-    QString highlightBgColor = "gold";
-    QString highlightGradStop = ".5";
-    QString keyPressBgGradColor = "black";
-    QString keyPressBgColor = "black";
-    QString keyPressGradStop = ".5";
-    bool keyPressGradSwapped = false;
-    bool keyPressGradColorChosen = false;
-    QString mouseoverBgGradColor = "gold";
-    QString mouseoverBgColor = "gold";
-    QString mouseoverGradStop = ".5";
-    bool mouseoverGradSwapped = false;
-    bool mouseoverGradColorChosen = false;
-    bool highlightGradSwapped = false;
-    bool highlightGradColorChosen = false;
-    QString finishedBgGradColor = "rgb(115, 115, 115)";
-    QString finishedBgColor = "rgb(115, 115, 115)";
-    QString finishedGradStop = ".5";
-    bool finishedGradSwapped = false;
-    bool finishedGradColorChosen = false;
-    QString lineHighHBgGradColor = "blue";
-    QString lineHighHBgColor = "blue";
-    QString lineHighGradStop = ".5";
-    bool lineHighGradSwapped = false;
-    bool lineHighGradColorChosen = false;
-    QString lineHighVBgColor = "blue";
-    QString lineHighVBgGradColor = "blue";
-    QString wallpaperBgGradColor = "white";
-    QString wallpaperBgColor = "white";
-    QString wallpaperGradStop = ".5";
-    bool wallpaperGradSwapped = false;
-    bool wallpaperGradColorChosen = false;
-    QString uppercaseFontFamily = "font-family: Arial Unicode MS;";
-    QString gamePlayBgGradColor = "white";
-    QString gamePlayBgColor = "white";
-    QString gamePlayGradStop = ".5";
-    bool gamePlayGradSwapped = false;
-    bool gamePlayGradColorChosen = false;
-    QString gamePlayBorderColor = "black";
-    QString gamePlayBorderGradColor = "black";
-    int gamePlayBgStopSlider = 5;
-    int gamePlayBgGradType = 1;
-    int gamePlayBorderGradType = 1;
-    QString gamePlayBorderWidth = "0";
-    QString gamePlayBorderSheet = "border: 1px solid #6e6e6e;";
-    QString gamePlayBgSheet = verticalGradientSheet("white", ".5", "white");
-    int gamePlayBorderStopSlider = 5;
-    bool optionsMenuShown = false;
-    bool colorMadnessPanelOpen = false;
-    bool fontsPanelOpen = false;
-    bool photosPanelOpen = false;
-    bool shadowsPanelOpen = false;
-    bool strovicKeyboardPanelOpen = false;
-    bool gamePlayPanelOpen = false;
-    bool audioPanelOpen = false;
-    QString rainbowBgSheet = verticalGradientSheet("black", ".5", "black");
-    // 0, not a running timer: a stale non-zero id could stop someone else's timer.
-    int pulsateTimerId = 0;
-    float pulsatePhase = 0.0f;
-    bool pulsateFalling = false;
-    QString rainbowBgGradColor = "black";
-    QString rainbowBgColor = "black";
-    QString rainbowGradStop = ".5";
-    bool rainbowGradSwapped = false;
-    bool rainbowGradColorChosen = false;
-    std::array<QString, characterCount> rainbowLetterTextStyles;
-    std::array<QString, keyCount> rainbowEnglishTextStyles;
-    std::array<QString, keyCount> rainbowKeyBgSheets;
-    bool rainbowPickerOpen = false;
-    bool rainbowGradPickerOpen = false;
-    bool rainbowEnglishOn = false;
-    bool rainbowBackgroundOn = false;
-    bool rainbowUppercaseOn = false;
-    bool rainbowLowercaseOn = false;
-    QString rainbowUnderscoreLeftTextStyle;
-    QString rainbowUnderscoreRightTextStyle;
-    QString keyBorderSheet;
-    QString keyBorderWidth = "0";
-    QString keyPressBorderSheet = "border-style:none; border-width:0px;  border-color: transparent;";
-    QString keyPressBorderWidth = "0";
-    QString mouseoverBorderSheet;
-    QString mouseoverBorderWidth = "0";
-    QString wallpaperBorderSheet;
-    QString wallpaperBorderWidth = "0";
-    QString keyBorderColor = "black";
-    QString keyPressBorderColor = "black";
-    QString mouseoverBorderColor = "gold";
-    QString highlightBorderColor = "gold";
-    QString wallpaperBorderColor = "transparent";
-    QString rainbowBorderColor = "black";
-    QString keyBorderGradColor = "black";
-    QString keyPressBorderGradColor = "black";
-    QString mouseoverBorderGradColor = "gold";
-    QString highlightBorderGradColor = "gold";
-    QString wallpaperBorderGradColor = "transparent";
-    QString rainbowBorderGradColor = "black";
-    int keyBgGradType = 1;
-    int keyBorderGradType = 1;
-    int keyPressBgGradType = 1;
-    int keyPressBorderGradType = 1;
-    int mouseoverBgGradType = 1;
-    int mouseoverBorderGradType = 1;
-    int highlightBgGradType = 1;
-    int highlightBorderGradType = 1;
-    int wallpaperBgGradType = 1;
-    int wallpaperBorderGradType = 1;
-    int rainbowBgGradType = 1;
-    int rainbowBorderGradType = 1;
-    int keyBgStopSlider = 5;
-    int keyBorderStopSlider = 5;
-    int keyPressBgStopSlider = 5;
-    int keyPressBorderStopSlider = 5;
-    int mouseoverBgStopSlider = 5;
-    int mouseoverBorderStopSlider = 5;
-    int highlightBgStopSlider = 5;
-    int highlightBorderStopSlider = 5;
-    int wallpaperBgStopSlider = 5;
-    int wallpaperBorderStopSlider = 5;
-    int rainbowBgStopSlider = 5;
-    int rainbowBorderStopSlider = 5;
-    QString rainbowBorderWidth = "0";
-    QString rainbowBorderSheet;
-    QString highlightBorderSheet;
-    QString highlightBorderWidth = "0";
-    std::array<QString, keyCount> rainbowKeyBorderSheets;
-    bool rainbowBorderOn = false;
-    int rainbowBorderWidthValue = 0;
-    QString highlightEnglishTextStyle = "color: black;";
-    QString rainbowEnglishOnText = "0";
-    QString rainbowBackgroundOnText = "0";
-    QString rainbowUppercaseOnText = "0";
-    QString rainbowLowercaseOnText = "0";
-    QString rainbowBorderOnText = "0";
-    bool goldenHighlightOn = false;
-    // Filled by the theme saves from the int settings above.
-    QString keyBorderGradTypeText;
-    QString keyPressBorderGradTypeText;
-    QString mouseoverBorderGradTypeText;
-    QString highlightBorderGradTypeText;
-    QString rainbowBorderGradTypeText;
-    QString keyBgGradTypeText;
-    QString keyPressBgGradTypeText;
-    QString mouseoverBgGradTypeText;
-    QString highlightBgGradTypeText;
-    QString rainbowBgGradTypeText;
-    QString keyBgStopSliderText;
-    QString keyPressBgStopSliderText;
-    QString mouseoverBgStopSliderText;
-    QString highlightBgStopSliderText;
-    QString rainbowBgStopSliderText;
-    QString keyBorderStopSliderText;
-    QString keyPressBorderStopSliderText;
-    QString mouseoverBorderStopSliderText;
-    QString highlightBorderStopSliderText;
-    QString rainbowBorderStopSliderText;
-    // "1" while a picture is chosen for the role.
-    QString highlightImageChosen = "0";
-    QString highlightImagePath;
-    QString keyPressImageChosen = "0";
-    QString keyPressImagePath;
-    QString mouseoverImageChosen;
-    QString mouseoverImagePath;
-    QString keysImageChosen;
-    QString keysImagePath;
-    QString mainImagePath;
-    QMovie keysImageMovie;
-    QMovie keyPressImageMovie;
-    QMovie highlightImageMovie;
-    QMovie mouseoverImageMovie;
-    QMovie mainImageMovie;
-    QString explosionGifPath;
-    QString wallpaperBgSheet = verticalGradientSheet("white", ".5", "white");
-    bool explosionDone = false;
-    QMovie pulseMovieArray[characterCount];
-    QMovie explosionGifProbeMovie;
-    QMovie keysImageProbeMovie;
-    int keysImageFitWidth = 54;
-    int keysImageFitHeight = 54;
-    QMovie keyPressImageProbeMovie;
-    int keyPressImageFitWidth = 54;
-    int keyPressImageFitHeight = 54;
-    QMovie highlightImageProbeMovie;
-    int highlightImageFitWidth = 54;
-    int highlightImageFitHeight = 54;
-    QMovie mouseoverImageProbeMovie;
-    int mouseoverImageFitWidth = 54;
-    int mouseoverImageFitHeight = 54;
-    // -1 (unset) until the learner's first GIF is measured; an unset size
-    // scales no movie.
-    int explosionGifThumbWidth = -1;
-    int explosionGifThumbHeight = -1;
-    int explosionGifPulseWidth = -1;
-    int explosionGifPulseHeight = -1;
-    // By tab number 1..10 at 0..9: "1" for the selected page.
-    std::array<QString, colorTabCount> tabSelected = {"1", "0", "0", "0", "0",
-                                                      "0", "0", "0", "0", "0"};
-    QString theme1BorderPending = "2";
-    QString theme2BorderPending = "2";
-    bool explosionEffectOn = false;
-    QString englishLegendShadowColor = "#484848";
-    QString uppercaseLegendShadowColor = "#484848";
-    QString uppercaseCellShadowColor = "#484848";
-    QString lowercaseCellShadowColor = "#484848";
-    QString oddKeyShadowColor = "#484848";
-    QString uppercaseCellBgShadowColor = "#484848";
-    QString lowercaseLegendShadowColor = "#484848";
-    QString lowercaseCellBgShadowColor = "#484848";
-    int uppercaseCellBgShadowX = 2;
-    int uppercaseCellBgShadowY = 2;
-    int oddKeyShadowDistance = 4;
-    int oddKeyShadowX = 4;
-    int oddKeyShadowY = 4;
-    int uppercaseCellBgShadowDistance = 2;
-    int lowercaseCellBgShadowX = 4;
-    int lowercaseCellBgShadowY = 4;
-    int lowercaseCellBgShadowDistance = 2;
-    int englishLegendShadowX = 4;
-    int englishLegendShadowY = 4;
-    int englishLegendShadowDistance = 4;
-    int uppercaseLegendShadowX = 4;
-    int uppercaseLegendShadowY = 4;
-    int uppercaseLegendShadowDistance = 4;
-    int lowercaseLegendShadowX = 2;
-    int lowercaseLegendShadowY = 2;
-    int lowercaseLegendShadowDistance = 4;
-    int uppercaseCellShadowX = 2;
-    int uppercaseCellShadowY = 2;
-    int uppercaseCellShadowDistance = 2;
-    int lowercaseCellShadowX = 2;
-    int lowercaseCellShadowY = 2;
-    int lowercaseCellShadowDistance = 2;
-    QString selectedTabSheet =
-        "border: 3px solid  qradialgradient( cx:  .5,    cy:  .5,    radius: .5,     fx:0.5,     "
-        "fy:0.5,stop: 0 gold,      stop: 1 black);background-color: qlineargradient(x1: 0, y1: 0, "
-        "x2: 0, y2: 1,stop: 0 gold,      stop: 1  black);font: 10pt 'MS Shell Dlg 2';";
-    QString oddTabSheet = "border: none; background-color: rgb(170, 0, 0);  font: 10pt 'MS Shell Dlg 2';";
-    QString evenTabSheet = "border: none; background-color: blue;           font: 10pt 'MS Shell Dlg 2';";
-    QString oddTabHoverSheet =
-        "border: 3px solid purple; background-color: rgb(170, 0, 0);  font: 10pt 'MS Shell Dlg 2';";
-    QString evenTabHoverSheet = "border: 3px solid purple; background-color: blue;  font: 10pt 'MS Shell Dlg 2';";
-    int endGamePulseStep = 100;
-    int fadeInDuration = 1000;
-    int rotateTimerId = 0;
-    int rotateTicks = 0;
-    int movieSpeedChoice = 100;
-    QList<QString> explosionGifFiles;
-    QMovie explosionGifThumbMovie;
-    int fadeExampleTimerId = 0;
-    bool nonVitalsHidden = false;
-    QString rainbowGradColorChosenText;
-    QString matchFieldTextStyle = "color: black;";
-    QString matchFieldShadowColor = "#484848";
-    int matchFieldShadowX = 4;
-    int matchFieldShadowY = 4;
-    int matchFieldShadowDistance = 4;
-    QString matchBoxShadowColor = "#484848";
-    int matchBoxShadowX = 4;
-    int matchBoxShadowY = 4;
-    int matchBoxShadowDistance = 4;
-    QString entryFieldShadowColor = "#484848";
-    QString entryBoxShadowColor = "#484848";
-    int entryFieldShadowX = 4;
-    int entryFieldShadowY = 4;
-    int entryFieldShadowDistance = 4;
-    int entryBoxShadowX = 4;
-    int entryBoxShadowY = 4;
-    int entryBoxShadowDistance = 4;
-    QString keySound = silencePath;
-    QString pulseSound = silencePath;
-    QList<QString> uploadedAudio{QString(silencePath)};
-    QList<QString> uploadedAudioPulse{QString(silencePath)};
-    QString silenceSound = silencePath;
-    bool keyFadeStarted = false;
-    QString keyRadiusPrefix = "border-radius: 10px;";
-    QString abcCellRadiusPrefix = "border-radius: 10px;";
-    QString previewRadiusPrefix = "border-radius: 10px;";
-    QString drillLetterRadiusPrefix = "border-radius: 10px;";
-    QString gameBoxRadiusPrefix = "border-radius: 10px;";
-    QString evenKeyShadowColor = "#484848";
-    int evenKeyShadowDistance = 0;
-    int evenKeyShadowX = 4;
-    int evenKeyShadowY = 4;
-    int evenKeyShadowTrick2X = 4;
-    int evenKeyShadowTrick2Y = 4;
-    int evenKeyShadowTrick1X = 4;
-    int evenKeyShadowTrick1Y = 4;
-    int oddKeyShadowTrick1X = 4;
-    int oddKeyShadowTrick1Y = 4;
-    int oddKeyShadowTrick2X = 4;
-    int oddKeyShadowTrick2Y = 4;
-    bool passCompleted = false;
-    QString englishFontComboText;
-    QString uppercaseFontComboText;
-    std::array<bool, characterCount> characterExploding{};
-    QString wallpaperImageSheet;
-    bool lineHighlightOn = false;
-    bool lineHighOptionsShown = false;
-    QString lineHighHBgSheet = verticalGradientSheet("blue", ".5", "blue");
-    QString lineHighVBgSheet = verticalGradientSheet("blue", ".5", "blue");
-    QString keyboardThemeMarker = "0";
-    QString paintThemeMarker = "1";
-    QString themeLanguageMarker = "1";
-    QString themeName;
-    QString lastThemeName;
-    QString entryFieldTextStyle = "color: black;";
-    // Children of this window, created by the construction sequence.
-    openingWindow *openingWin = nullptr;
-    selfExplore *selfExploreWin = nullptr;
-    exploreWorld *exploreWorldWin = nullptr;
-    aboutWindow *aboutWin = nullptr;
-    instructions *instructionsWin = nullptr;
-
+    // ==== core/ construction, the character table, display modes, navigation =====================
 public slots:
     // Legend display modes of the on-screen keyboard.
-    void phantomLablesShow();
-    void phantomLablesHide();
-    void displayNone();
-    void displayQuorvane();
-    void displayEnglish();
-    void displayBoth();
+    void phantomLablesShow(); void phantomLablesHide(); void displayNone(); void displayQuorvane();
+    void displayEnglish(); void displayBoth();
     // The letter-number readout under the match field.
-    void letterOAlphabetNone();
-    void letterOAlphabet();
-    void numToString();
+    void letterOAlphabetNone(); void letterOAlphabet(); void numToString();
     // The two folding instruction panels.
-    void hideInsLeft();
-    void hideInsRight();
+    void hideInsLeft(); void hideInsRight();
     // Moving between the start screen and this window.
-    void showOW();
-    void openQuorvane();
-    void centerOnScreen();
+    void showOW(); void openQuorvane(); void centerOnScreen();
 
-    // Hover effects: the pointer entering or leaving a watched widget
-    // (hover.cpp). Never consumes an event.
 public:
+    // The character table and the widget lists, filled once while the window
+    // is built; isKeyPressedAll also clears the finished flags of a new game.
+    void loadLetterArray(); void fillLabelList(); void fillBgList(); void fillShieldList(); void fillImgArray();
+    void loadDisplayNoneArray(); void isKeyPressedAll();
+
+private:
+    void initWallpaperImageSheet();
+
+    // The construction sequence after the form is built (construction.cpp).
+    void construct(); void createSecondaryWindows(); void setUpColorDialogs(); void connectWiring();
+    // Shows the Russian and the Latin legends of keys 1..47 or hides them; the
+    // captions of the special keys always stay.
+    void setLegendsVisible(bool russian, bool latin);
+    // Shows the tick over the chosen display mode and hides the other three.
+    void showOnlyTick(QLabel *tick); void restoreLooks();
+
+    // ==== keys/ keyboard input, key press feedback and key states ================================
+    // Each per-character family is one routine over the character index; the
+    // hint, the tutorials and the flash timers reach its wrappers by name.
+#define STROVIC_CHARACTER_SLOTS(n) \
+    void key##n() { pressCharacter(n - 1); } \
+    void keyGoldHigh##n() { reHighlightPressedKey(n - 1); } \
+    void changeColorBack##n() { restoreCharacter(n - 1); } \
+    void label##n##Animate() { showDemoLook(n - 1); }
+
+public slots:
+    STROVIC_EACH_CHARACTER(STROVIC_CHARACTER_SLOTS)
+    void changeColorBackSpace(); void allChangeColorBack(); void goldHighOn(); void goldHighOff();
+    // A Space press lights nothing; the slot stays reachable by name.
+    void keySpace() {}
+
+public:
+#undef STROVIC_CHARACTER_SLOTS
+    // The press of one character on screen: readout, keypress look, keypress
+    // image, golden re-highlight, flash restore and key sound.
+    void pressCharacter(int index);
+    // After a press while the golden highlight is on: puts the highlight back
+    // on the pressed key when it carries the character to type.
+    void reHighlightPressedKey(int index);
+    // The character and its key back at rest (or finished), then the golden
+    // highlight back on top while it is on.
+    void restoreCharacter(int index);
+    // The tutorial's look of one ABC bar cell.
+    void showDemoLook(int index);
+    // The index of the character the match field shows, the one to type;
+    // -1 while it shows none of the 94.
+    int targetCharIndex() const;
+    // The looks at rest, built from the current fragments (index 0..93, key
+    // 1..54; the per-key style arrays are read at key - 1).
+    QString caseFontOf(int index) const; QString restingLetterStyle(int index) const;
+    QString restingCellBackground(int index) const; QString finishedLetterStyle(int index) const;
+    QString finishedCellBackground() const; QString restingLegendStyle(int key) const;
+    QString restingKeyBackground(int key) const;
+    // The home-row mark of keys F and J; nullptr on every other key.
+    QLabel *homeRowMark(int key) const; QString restingMarkStyle(int key) const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    // Plain labels of the option panels act as buttons: a left press runs the
+    // option of every label under the mouse (click_routing.cpp).
+    void mousePressEvent(QMouseEvent *event) override;
+
+    // ==== lessons/ the match game, hints and tutorials ===========================================
+public slots:
+    // Start and stop of a game, its clock and difficulty.
+    void matchGameEnable(); void matchGameChooser(); void startCounter(); void matchGameDisable();
+    void stopCounter(); void clears(); void changeDifficultySoft(); void changeDifficultyStrict();
+    void clearUser(); void wouldYouLikeToPlayAgain(); void killChebTimer();
+    // The turns, one per direction, and the finished marking.
+    void forwardMG(); void reverseMG(); void randomMG(); void forwardIsKeyPressed();
+    void forwardIsKeyPressed_CSS(); void reverseIsKeyPressed_CSS(); void reverseIsKeyPressed();
+    // Aids and the message centre.
+    void setGoldHigh(); void hint2(); void boolFlag2(); void clearGoodJob(); void clearDis2();
+    void clearTextEdit(); void insMessages(); void clearDis3();
+    // The instructor picture.
+    void cheb0(); void cheb1(); void cheb2();
+    // The selection: letter set, direction, shields and the tutorial switch.
+    void gameisConsonants(); void gameisVarious(); void gameisNumberLine(); void gameisAll();
+    void makeForward(); void makeReverse(); void makeRandom(); void showShields(); void hideShields();
+    void animationOn_function(); void animationOff_function();
+    // Slots without work; nothing connects or calls them.
+    void clearLables() {} void consonantsColor() {} void allColor() {} void forwardColor() {}
+    void reverseColor() {} void randomColor() {}
+    // The twelve tutorial buttons.
+    void forwardConsonants(); void forwardVarious(); void forwardNumberLine(); void forwardAll();
+    void reverseConsonants(); void reverseVarious(); void reverseNumberLine(); void reverseAll();
+    void randomConsonants(); void randomVarious(); void randomNumberLine(); void randomAll();
+    void startAnimation(); void boolFlag();
+
+public:
+    // The key press handler's way in: judges the entry in `leUser` by the
+    // difficulty (Soft: on Space only; Strict: on every key) with the turn
+    // of the chosen direction.
+    void judgeEntry(int qtKey);
+    // The tip for the character at `forwardIndex`, if it has one.
+    void showLetterTip();
+    // One tick of each periodic timer.
+    void blinkTick(); void gameClockTick(); void rotateTick(); void pulsateTick();
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    void playTurn(Direction direction); void endPass(Direction direction); void showCounts();
+    void startKeyFadeIfChosen(); void explodeTargetIfChosen(); void scheduleFinale();
+    void setCountsItalic(bool italic);
+    // Draws until a character of the chosen set comes up, which becomes the
+    // target; at most `draws` draws of rand() % `modulus`.
+    void drawRandomTarget(int draws, int modulus);
+
+    // ==== displays/ the line highlight, the field styles, letter fonts ===========================
+public slots:
+    // The two bars that cross the window at the key of the character to type
+    // while the aid is on, their options frame and their stacking
+    // (line_highlight.cpp).
+    void fillLinehighlightV(); void fillLinehighlightH(); void lineHighOn(); void lineHighOff();
+    void setLineHigh(); void lineHighOptions_function(); void lineHighlightLower(); void lineHighlightRaise();
+
+    // The match field in the case font of the character it shows; the entry
+    // field in the font of the typed character's case while a game runs, or
+    // by the chosen order and letter set; both in italics at a pass's end
+    // (field_styles.cpp).
+    void set_Match_StyleSheet(); void set_Match_StyleSheet_italic(); void set_User_StyleSheet_Uppercase();
+    void set_User_StyleSheet_Lowercase(); void set_User_StyleSheet();
+
+    // The font boxes of the Fonts panel: each turns its box's family into
+    // the font fragment of its case and restyles every label that shows a
+    // character of that case, with the previews (letter_fonts.cpp).
+    void newFontLowercase(); void newFontUppercase(); void newFontEnglish();
+    // The three demo letters of the "  ABC Bar" page: the first characters of
+    // the chosen letter set in the finished look (demo_letters.cpp).
+    void set_dem_Text(); void set_dem_StyleSheet();
+    // The options menu's buttons and the shadow and key-shape sliders in the
+    // Fusion style, each with its own; run once at construction (fusion.cpp).
+    void makeFusion();
+
+private:
+    void applyRussianFont(bool unshifted);
+    // A restyle replaces a label's whole look: the finished marks of the pass
+    // and the golden highlight go back on top.
+    void reapplyMarksAfterFontChange();
+
+    // ==== hover/ hover effects and sound previews ================================================
+public:
+    // The pointer entering or leaving a watched widget (hover.cpp). Never
+    // consumes an event.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 public slots:
-    // The sound samples played when the pointer enters them
-    // (sound_previews.cpp).
-    void audioPlayBark();
-    void audioPlayBubble();
-    void audioPlayChime1();
-    void audioPlayExplosion();
-    void audioPlayMeow();
-    void audioPlayMinigun();
-    void audioPlayPhoton();
-    void audioPlayPhoton2();
-    void audioPlayQuack();
-    void audioPlayTypewriter();
-    void audioPlayWhistle();
-    void audioUploadedAudio();
+    // The sound samples played when the pointer enters them (sound_previews.cpp).
+    void audioPlayBark(); void audioPlayBubble(); void audioPlayChime1(); void audioPlayExplosion();
+    void audioPlayMeow(); void audioPlayMinigun(); void audioPlayPhoton(); void audioPlayPhoton2();
+    void audioPlayQuack(); void audioPlayTypewriter(); void audioPlayWhistle(); void audioUploadedAudio();
     void audioUploadedAudioPulse();
 
-    // Options menu and panels
+    // ==== options/ the options menu, its panels and media ========================================
 public slots:
     // The options frame: opening, closing and its slides (options_menu.cpp).
-    void showFrame();
-    void hideFrame();
-    void tocFlagTrue();
-    void masterAnimateIn();
-    void masterAnimateOut();
-    void masterOptionsTextIn();
-    void masterOptionsTextOut();
-    void animateOptionsShieldIn();
-    void animateTableOfContentsIn();
-    void animateOptionsArrow1In();
-    void animateOptionsArrow2In();
-    void animateOptionsArrow3In();
-    void optionsText1In();
-    void optionsText2In();
-    void animateOptionsShieldOut();
-    void animateTableOfContentsOut();
-    void animateOptionsArrow1Out();
-    void animateOptionsArrow2Out();
-    void animateOptionsArrow3Out();
-    void optionsText1Out();
-    void optionsText2Out();
+    void showFrame(); void hideFrame(); void tocFlagTrue(); void masterAnimateIn(); void masterAnimateOut();
+    void masterOptionsTextIn(); void masterOptionsTextOut(); void animateOptionsShieldIn();
+    void animateTableOfContentsIn(); void animateOptionsArrow1In(); void animateOptionsArrow2In();
+    void animateOptionsArrow3In(); void optionsText1In(); void optionsText2In(); void animateOptionsShieldOut();
+    void animateTableOfContentsOut(); void animateOptionsArrow1Out(); void animateOptionsArrow2Out();
+    void animateOptionsArrow3Out(); void optionsText1Out(); void optionsText2Out();
     // The seven option panels, at most one open (option_panels.cpp).
-    void showColorMadness();
-    void showStrovicKeyboard();
-    void showFonts();
-    void showPhotos();
-    void showShadows();
-    void showAudio();
-    void showGamePlay();
-    void hideColorMadness();
-    void hideStrovicKeyboard();
-    void hideFonts();
-    void hidePhotos();
-    void hideShadows();
-    void hideAudio();
+    void showColorMadness(); void showStrovicKeyboard(); void showFonts(); void showPhotos();
+    void showShadows(); void showAudio(); void showGamePlay(); void hideColorMadness();
+    void hideStrovicKeyboard(); void hideFonts(); void hidePhotos(); void hideShadows(); void hideAudio();
     void hideGamePlay();
     // Takes the keyboard focus from the font boxes and border-width spin boxes.
     void clearFocusEverywhere();
 
-    // Options media: non-essential widgets, sounds, key pictures, wallpaper,
-    // built-in GIFs and the start guide
-public slots:
     // Hiding and showing the widgets game play does not need, and the
     // panels' small switches (non_vitals.cpp).
-    void hideNonVitals_function();
-    void xNonVitalsOff_function();
-    void xNonVitalsOn_function();
-    void xNonVitalsOff2_function();
-    void xNonVitalsOn2_function();
-    void xNonVitalsOffPhotos_function();
-    void xNonVitalsOnPhotos_function();
-    void aKeysMap_function();
-    void bridgeTop_function();
-    void bridgeBottom_function();
-    void raiseTabFingers();
-    void startRotate();
-    void stopRotate();
+    void hideNonVitals_function(); void xNonVitalsOff_function(); void xNonVitalsOn_function();
+    void xNonVitalsOff2_function(); void xNonVitalsOn2_function(); void xNonVitalsOffPhotos_function();
+    void xNonVitalsOnPhotos_function(); void aKeysMap_function(); void bridgeTop_function();
+    void bridgeBottom_function(); void raiseTabFingers(); void startRotate(); void stopRotate();
     // The key sound and the explosion sound (sound_options.cpp).
-    void audio();
-    void openAudio_Function();
-    void openAudioPulse_Function();
-    void applyAudioToPulse_function();
+    void audio(); void openAudio_Function(); void openAudioPulse_Function(); void applyAudioToPulse_function();
     // The four key picture roles, the built-in GIFs and the thumbnail
     // movies (key_images.cpp).
-    void radioKeys_function() { selectRole(0); }
-    void radioKeypress_function() { selectRole(1); }
-    void radioHighlight_function() { selectRole(2); }
-    void radioMouseover_function() { selectRole(3); }
-    void openImageKeys_Function() { openRoleImage(0); }
-    void openImageKeypress_Function() { openRoleImage(1); }
-    void openImageHighlight_Function() { openRoleImage(2); }
-    void openImageMouseover_Function() { openRoleImage(3); }
-    void clearKeysImage_function() { clearRole(0); }
-    void clearKeypressImage_function() { clearRole(1); }
-    void clearHighlightImage_function() { clearRole(2); }
-    void clearMouseoverImage_function() { clearRole(3); }
-    void normalSize_function() { resizeRoles(false); }
-    void setToFit_function() { resizeRoles(true); }
-    void movie1() { applyBuiltInGif(0); }
-    void movie2() { applyBuiltInGif(1); }
-    void movie3() { applyBuiltInGif(2); }
-    void movie4() { applyBuiltInGif(3); }
-    void movie5() { applyBuiltInGif(4); }
-    void movie6() { applyBuiltInGif(5); }
-    void movie7() { applyBuiltInGif(6); }
-    void movie8() { applyBuiltInGif(7); }
+#define STROVIC_IMAGE_ROLE_SLOTS(Role, role) \
+    void radio##Role##_function() { selectRole(role); } \
+    void openImage##Role##_Function() { openRoleImage(role); } \
+    void clear##Role##Image_function() { clearRole(role); }
+    STROVIC_IMAGE_ROLE_SLOTS(Keys, 0) STROVIC_IMAGE_ROLE_SLOTS(Keypress, 1)
+    STROVIC_IMAGE_ROLE_SLOTS(Highlight, 2) STROVIC_IMAGE_ROLE_SLOTS(Mouseover, 3)
+#undef STROVIC_IMAGE_ROLE_SLOTS
+    void normalSize_function() { resizeRoles(false); } void setToFit_function() { resizeRoles(true); }
+    // Built-in GIF 1..8.
+#define STROVIC_BUILT_IN_GIF_SLOT(n) void movie##n() { applyBuiltInGif(n - 1); }
+    STROVIC_BUILT_IN_GIF_SLOT(1) STROVIC_BUILT_IN_GIF_SLOT(2) STROVIC_BUILT_IN_GIF_SLOT(3) STROVIC_BUILT_IN_GIF_SLOT(4)
+    STROVIC_BUILT_IN_GIF_SLOT(5) STROVIC_BUILT_IN_GIF_SLOT(6) STROVIC_BUILT_IN_GIF_SLOT(7) STROVIC_BUILT_IN_GIF_SLOT(8)
+#undef STROVIC_BUILT_IN_GIF_SLOT
     void movieNone_function();
-    void stfOn() { fillWideKeys(true); }
-    void stfOff() { fillWideKeys(false); }
+    void stfOn() { fillWideKeys(true); } void stfOff() { fillWideKeys(false); }
     void loadGifs();
     // The wallpaper picture (wallpaper.cpp).
-    void openImageMain_Function();
-    void clearMainImage_function();
-    void mainRepeat();
-    void mainStretchToFit();
-    void mainAlign();
-    void xRayVisionPhotos();
+    void openImageMain_Function(); void clearMainImage_function(); void mainRepeat(); void mainStretchToFit();
+    void mainAlign(); void xRayVisionPhotos();
     // The start guide over the four numbered steps (start_guide.cpp).
     void demo();
-    void demo1() { demoStep(1); }
-    void demo2() { demoStep(2); }
-    void demo3() { demoStep(3); }
-    void demo4() { demoStep(4); }
-    void arrowShow();
-    void hideDemo();
+#define STROVIC_GUIDE_STEP_SLOT(n) void demo##n() { demoStep(n); }
+    STROVIC_GUIDE_STEP_SLOT(1) STROVIC_GUIDE_STEP_SLOT(2) STROVIC_GUIDE_STEP_SLOT(3) STROVIC_GUIDE_STEP_SLOT(4)
+#undef STROVIC_GUIDE_STEP_SLOT
+    void arrowShow(); void hideDemo();
 
 public:
     // Roles 0..3: Keys, Keypress, Highlight, Mouseover.
-    void selectRole(int role);
-    void openRoleImage(int role);
-    void clearRole(int role);
-    void resizeRoles(bool fitted);
-    void applyBuiltInGif(int gif);
-    void fillWideKeys(bool filled);
+    void selectRole(int role); void openRoleImage(int role); void clearRole(int role);
+    void resizeRoles(bool fitted); void applyBuiltInGif(int gif); void fillWideKeys(bool filled);
     // Step 1..4 of a guide cycle.
     void demoStep(int step);
-    // A guide cycle is scheduled or running, so a second Start adds none.
-    bool demoCycleRunning = false;
 
-    // Colour regions, gradients, gradient controls, border widths and the
-    // per-key rainbow arrays (colours/). Each family below is one routine
-    // over the region number (1..8, 27: the number in its controls' names)
-    // with thin named wrappers; the type sliders, stop sliders, swap
-    // buttons, target radios and border-width controls reach them by name.
-#define STROVIC_EACH_COLOUR_REGION(X) X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(27)
+    // ==== effects/ key fades, effect dispatch and keyboard waves =================================
+    // The dispatcher, the waves and the sweeps reach the per-key fades by name:
+    // one routine each over the key number 1..54 with thin wrappers. The
+    // special keys keep their spellings (fadeOutSpaceBar, fadeInShadowBackspace).
+#define STROVIC_KEY_FADE_SLOTS(k) \
+    void fadeOut##k() { fadeOutKey(k); } \
+    void fadeIn##k() { fadeInKey(k); } \
+    void fadeInShadow##k() { shadowKeyAfterFadeIn(k); }
+#define STROVIC_SPECIAL_KEY_FADE_SLOTS(name, shadowName, k) \
+    void fadeOut##name() { fadeOutKey(k); } \
+    void fadeIn##name() { fadeInKey(k); } \
+    void fadeInShadow##shadowName() { shadowKeyAfterFadeIn(k); }
+
+public slots:
+    STROVIC_EACH_CHARACTER_KEY(STROVIC_KEY_FADE_SLOTS)
+    STROVIC_SPECIAL_KEY_FADE_SLOTS(BackSpace, Backspace, 48) STROVIC_SPECIAL_KEY_FADE_SLOTS(Tab, Tab, 49)
+    STROVIC_SPECIAL_KEY_FADE_SLOTS(CapsLock, CapsLock, 50) STROVIC_SPECIAL_KEY_FADE_SLOTS(Enter, Enter, 51)
+    STROVIC_SPECIAL_KEY_FADE_SLOTS(ShiftLeft, ShiftLeft, 52) STROVIC_SPECIAL_KEY_FADE_SLOTS(ShiftRight, ShiftRight, 53)
+    STROVIC_SPECIAL_KEY_FADE_SLOTS(SpaceBar, SpaceBar, 54)
+    // The effect of a correct entry under "Fade Out" or "Fade Out/In".
+    void startGraphicsEffects();
+    // Sweeps and waves: they only schedule fades by name.
+    void allFadeIn(); void allFadeInReverse(); void fadeAll(); void fadeAllReverse(); void testLetters();
+    // The keys of a stopped game's finished characters back in view, with the
+    // box shadows ticked on for a while.
+    void fadeOutReset(); void shadow3dpart2(); void shadow3dOnFalse_function(); void fadeInShadowAll();
+    void clearGraphicsEffects(); void animationFadeOutIn();
+    // The key fade choice and its preview key in the options panel.
+    void clearFade(); void fadeOut_function(); void fadeInOut_function(); void startFade(); void stopFade();
+    void fadeOutExample(); void fadeInExample(); void fadeInShadowExample();
+    void testSpin() {}
+
+public:
+#undef STROVIC_SPECIAL_KEY_FADE_SLOTS
+#undef STROVIC_KEY_FADE_SLOTS
+    // Key number 1..54; any other number does nothing.
+    void fadeOutKey(int key); void fadeInKey(int key); void shadowKeyAfterFadeIn(int key);
+
+    // ==== explosions/ key explosions and the end-of-pass show ====================================
+    // The explosions schedule their own end steps, pulses and waves by name; each
+    // family is one routine over the character index or key number with wrappers.
+#define STROVIC_EXPLOSION_CHARACTER_SLOTS(n) \
+    void explosionHidePulse##n() { endCharacterExplosion(n - 1); }
+#define STROVIC_EXPLOSION_CHARACTER_KEY_SLOTS(k) \
+    void hidePulseShowKey_Ran_##k() { endRandomExplosion(k); } \
+    void playPulse##k() { pulseKey(k); } \
+    void hidePulseShowKey##k() { endKeyPulse(k); }
+#define STROVIC_EXPLOSION_SPECIAL_KEY_SLOTS(k) \
+    void playPulse##k() { pulseKey(k); } \
+    void hidePulseShowKey##k() { endKeyPulse(k); } \
+    void explosionOther##k() { explodeSpecialKey(k); } \
+    void explosionHidePulseOther##k() { endSpecialKeyExplosion(k); }
+
+public slots:
+    // The explosion choices of the Strovic Keyboard panel and the 94 pulse
+    // movies they load (explosion_choice.cpp).
+    void loadMovieArray();
+    void finishedButterfly() { chooseBuiltInExplosion(0); } void finishedAngryE() { chooseBuiltInExplosion(1); }
+    void finishedBirdsDancing() { chooseBuiltInExplosion(2); } void finishedExplosion() { chooseBuiltInExplosion(3); }
+    void openImageFinished_Function(); void finishedUploaded(); void setMovieSpeed();
+    void normalSizeStK_function() { sizeExplosionMovies(false); }
+    void setToFitStK_function() { sizeExplosionMovies(true); }
+    void clearStrovicKeyboardImage_function(); void loadStrovicKeyboardGame(); void clearMovies();
+    void explosionOff(); void stopAllMovies();
+    // The burst of a correct entry's key, its end, the pass-end dispatch and
+    // the key images' way home (key_explosions.cpp).
+    void gameOn(); void gameOnRandom(); void randomFlags(); void killGoldHighForGoodAtEnd();
+    void move_1_33_back(); void move_numberline_back(); void move_42_47_back();
+    STROVIC_EACH_CHARACTER(STROVIC_EXPLOSION_CHARACTER_SLOTS)
+    // The waves of pulses that bring the keys of a finished pass back, and
+    // the finale of an Everything pass (pass_end_show.cpp).
+    void endGame1_66(); void endGame67_94(); void endGame94_67(); void gameAllIn(); void whatAMess();
+    void hidePulse();
+    STROVIC_EACH_CHARACTER_KEY(STROVIC_EXPLOSION_CHARACTER_KEY_SLOTS)
+    STROVIC_EACH_SPECIAL_KEY(STROVIC_EXPLOSION_SPECIAL_KEY_SLOTS)
+
+public:
+#undef STROVIC_EXPLOSION_SPECIAL_KEY_SLOTS
+#undef STROVIC_EXPLOSION_CHARACTER_KEY_SLOTS
+#undef STROVIC_EXPLOSION_CHARACTER_SLOTS
+    // Choice 0..3: Butterfly, Angry Emoticon, Birds Dancing, Fire Ball.
+    void chooseBuiltInExplosion(int choice);
+    // "Normal Size" (false) or "Shrink to Fit" (true) for thumbnail and pulse movies.
+    void sizeExplosionMovies(bool fitted);
+    // Character index 0..93; key number 1..47 (random end step), 1..54
+    // (pulses), 48..54 (special keys). Any other number does nothing.
+    void endCharacterExplosion(int index); void endRandomExplosion(int key); void pulseKey(int key);
+    void endKeyPulse(int key); void explodeSpecialKey(int key); void endSpecialKeyExplosion(int key);
+
+    // ==== colours/ regions, gradients, colour dialogs, rainbow paint, presets ====================
+    // Regions, gradients, their controls, border widths, the rainbow arrays. Each
+    // family is one routine over the region number (1..8, 27: the number in its
+    // controls' names) with wrappers that the controls reach by name.
 #define STROVIC_COLOUR_REGION_SLOTS(r) \
     void grad##r() { rebuildRegion(r); } \
     void slider##r##_function(int position) { stopSliderMoved(r, position); } \
     void swapFlag##r##_function() { swapRegionColours(r); }
-#define STROVIC_EACH_BORDER_WIDTH(X) X(1) X(2) X(3) X(4) X(5) X(8) X(27)
 #define STROVIC_BORDER_WIDTH_SLOTS(n) \
     void sliderBorderWidth##n##_function(int value) { borderWidthChanged(n, value); }
 
@@ -669,58 +374,36 @@ public slots:
     STROVIC_EACH_COLOUR_REGION(STROVIC_COLOUR_REGION_SLOTS)
     STROVIC_EACH_BORDER_WIDTH(STROVIC_BORDER_WIDTH_SLOTS)
     // The entries of the type sliders that do more than build.
-    void grad1Main();
-    void grad2Main();
-    void grad4Main();
-    void grad5Main();
+    void grad1Main(); void grad2Main(); void grad4Main(); void grad5Main();
     // The finished marks and the golden highlight back on top of a restyle.
-    void bgColorLoops();
-    void bgColorLoops2();
-    void bgColorLoops5();
+    void bgColorLoops(); void bgColorLoops2(); void bgColorLoops5();
     // What follows a swap of regions 1, 2, 3 and 5.
-    void swapGradient1_function();
-    void swapGradient2_function();
-    void swapGradient3_function();
+    void swapGradient1_function(); void swapGradient2_function(); void swapGradient3_function();
     void swapGradient5_function();
     // The target radios: the chosen target's type and stop back on the sliders.
-    void backgroundLeft_function() { chooseColourTarget(1, false); }
-    void borderLeft_function() { chooseColourTarget(1, true); }
-    void backgroundCenter_function() { chooseColourTarget(2, false); }
-    void borderCenter_function() { chooseColourTarget(2, true); }
-    void backgroundRight_function() { chooseColourTarget(3, false); }
-    void borderRight_function() { chooseColourTarget(3, true); }
-    void backgroundHi_function() { chooseColourTarget(4, false); }
-    void borderHi_function() { chooseColourTarget(4, true); }
-    void backgroundWallpaper_function() { chooseColourTarget(7, false); }
-    void borderWallpaper_function() { chooseColourTarget(7, true); }
-    void backgroundGamePlay_function() { chooseColourTarget(27, false); }
-    void borderGamePlay_function() { chooseColourTarget(27, true); }
+#define STROVIC_TARGET_RADIO_SLOTS(Name, region) \
+    void background##Name##_function() { chooseColourTarget(region, false); } \
+    void border##Name##_function() { chooseColourTarget(region, true); }
+    STROVIC_TARGET_RADIO_SLOTS(Left, 1) STROVIC_TARGET_RADIO_SLOTS(Center, 2) STROVIC_TARGET_RADIO_SLOTS(Right, 3)
+    STROVIC_TARGET_RADIO_SLOTS(Hi, 4) STROVIC_TARGET_RADIO_SLOTS(Wallpaper, 7) STROVIC_TARGET_RADIO_SLOTS(GamePlay, 27)
+#undef STROVIC_TARGET_RADIO_SLOTS
     // The 54 key backgrounds in the key look, after the keys' border width.
     void sliderBorderWidth1_loops();
     // Each per-key rainbow array set whole to its plain value.
-    void fillRainbowE();
-    void fillRainbowUp();
-    void fillRainbowLow();
-    void fillRainbowBg();
+    void fillRainbowE(); void fillRainbowUp(); void fillRainbowLow(); void fillRainbowBg();
     void fillRainbowBorder();
     // The game boxes' pulsating gradient ("Animate Gradient").
-    void startPulsate();
-    void stopPulsate();
+    void startPulsate(); void stopPulsate();
 
 public:
 #undef STROVIC_BORDER_WIDTH_SLOTS
-#undef STROVIC_EACH_BORDER_WIDTH
 #undef STROVIC_COLOUR_REGION_SLOTS
-#undef STROVIC_EACH_COLOUR_REGION
-    // Builds the region's chosen targets from its type slider and record;
-    // restyles nothing.
+    // Builds the region's chosen targets from its type slider and record only.
     void buildRegionSheets(int region);
     // The region's builder (grad1 .. grad27): its sheets, then the previews
     // and boxes that show them.
-    void rebuildRegion(int region);
-    void stopSliderMoved(int region, int position);
-    void swapRegionColours(int region);
-    void chooseColourTarget(int region, bool border);
+    void rebuildRegion(int region); void stopSliderMoved(int region, int position);
+    void swapRegionColours(int region); void chooseColourTarget(int region, bool border);
     // Control number 1, 2, 3, 4, 5 (the wallpaper), 8 or 27.
     void borderWidthChanged(int control, int value);
     // A click on the sample of gradient type `type` (0..5) of a region:
@@ -733,35 +416,19 @@ public:
 private:
     // The key of the colour panel and of the "A key's map" panel: the
     // backgrounds alone, or with their Latin letters.
-    void restyleKeyPreviewBackgrounds();
-    void restyleKeyPreviews();
-    void restyleKeyPressPreview();
-    void restyleMouseoverPreview();
-    void restyleRainbowPreviews();
-    void restyleGameBoxes();
+    void restyleKeyPreviewBackgrounds(); void restyleKeyPreviews(); void restyleKeyPressPreview();
+    void restyleMouseoverPreview(); void restyleRainbowPreviews(); void restyleGameBoxes();
     // The game fields and captions the game-play radios choose, from their
     // text members (colour_presets.cpp).
-    void restyleChosenGameFields();
-    void restyleLineBars();
+    void restyleChosenGameFields(); void restyleLineBars();
 
-    // Key shape
-public slots:
-    // The key shape slider's slot: round keys at slider position 1, square
-    // keys with rounded corners at any other; the argument is not read
-    // (key_shape.cpp).
-    void makeCircle(int);
-
-    // Colour dialogs: opening them and the live colours (colours/)
+    // Colour dialogs: opening them and the live colours.
 public slots:
     // Each opens its dialog without waiting for it and remembers the colour
     // it shows, which Cancel puts back.
-#define STROVIC_EACH_COLOR_DIALOG(X) \
-    X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) \
-    X(16) X(17) X(18) X(19) X(20) X(21) X(22) X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30)
-#define STROVIC_ENABLE_COLOR_SLOT(n) void enableColor##n() { openColorDialog(n); }
-    STROVIC_EACH_COLOR_DIALOG(STROVIC_ENABLE_COLOR_SLOT)
-#undef STROVIC_ENABLE_COLOR_SLOT
-#undef STROVIC_EACH_COLOR_DIALOG
+#define STROVIC_ENABLE_COLOUR_SLOT(n) void enableColor##n() { openColorDialog(n); }
+    STROVIC_EACH_COLOUR_DIALOG(STROVIC_ENABLE_COLOUR_SLOT)
+#undef STROVIC_ENABLE_COLOUR_SLOT
     // The live handlers of the region colours: each writes the colour the
     // learner points at into its region's chosen target and rebuilds the
     // region. The names are old and do not say the region; the dialog
@@ -780,13 +447,10 @@ public slots:
     void akoKeysBg_12(const QColor &color) { liveGradientColour(24, color); }
     void ako27(const QColor &color) { liveGradientColour(28, color); }
     // The live handlers of the text and shadow colours.
-    void akoKeysEng_2(const QColor &color);
-    void akoKeysQrv_2(const QColor &color);
-    void akoFinishedKeysColor(const QColor &color);
-    void akoKeysQrv_3(const QColor &color);
-    void akoKeysEng_25(const QColor &color);
+    void akoKeysEng_2(const QColor &color); void akoKeysQrv_2(const QColor &color);
+    void akoFinishedKeysColor(const QColor &color); void akoKeysQrv_3(const QColor &color);
+    void akoKeysEng_25(const QColor &color); void ako29(const QColor &color);
     void akoKeysEng_26(const QColor &color) { liveShadowColours(26, color); }
-    void ako29(const QColor &color);
     void ako30(const QColor &color) { liveShadowColours(30, color); }
 
 public:
@@ -802,102 +466,50 @@ private:
     // dialogs have their start colours.
     void connectColorDialogs();
 
-    // Line highlight
+    // Colour dialogs: accept, cancel, close and the colour commits. OK and Cancel
+    // are one routine each over the dialog number; the accept handlers keep the
+    // name rejectedFlagNTrue (dialog N once accepted) that the wiring reaches.
+#define STROVIC_COLOUR_DIALOG_CLOSE_SLOTS(n) \
+    void rejectedFlag##n##True() { acceptColourDialog(n); } \
+    void color##n##Rejected() { cancelColourDialog(n); }
 public slots:
-    // The two bars that cross the window at the key of the character to type
-    // while the aid is on, their options frame and their stacking
-    // (line_highlight.cpp).
-    void fillLinehighlightV();
-    void fillLinehighlightH();
-    void lineHighOn();
-    void lineHighOff();
-    void setLineHigh();
-    void lineHighOptions_function();
-    void lineHighlightLower();
-    void lineHighlightRaise();
-
-    // Match and entry field styles
-public slots:
-    // The match field in the case font of the character it shows; the entry
-    // field in the font of the typed character's case while a game runs, or
-    // by the chosen order and letter set; both in italics at a pass's end
-    // (field_styles.cpp).
-    void set_Match_StyleSheet();
-    void set_Match_StyleSheet_italic();
-    void set_User_StyleSheet_Uppercase();
-    void set_User_StyleSheet_Lowercase();
-    void set_User_StyleSheet();
-
-    // Letter fonts
-public slots:
-    // The font boxes of the Fonts panel: each turns its box's family into
-    // the font fragment of its case and restyles every label that shows a
-    // character of that case, with the previews (letter_fonts.cpp).
-    void newFontLowercase();
-    void newFontUppercase();
-    void newFontEnglish();
-    // The three demo letters of the "  ABC Bar" page: the first characters of
-    // the chosen letter set in the finished look (demo_letters.cpp).
-    void set_dem_Text();
-    void set_dem_StyleSheet();
-    // The options menu's buttons and the shadow and key-shape sliders in the
-    // Fusion style, each with a style of its own; run once while the window
-    // is built (fusion.cpp).
-    void makeFusion();
-
-private:
-    void applyRussianFont(bool unshifted);
-    // A restyle replaces a label's whole look: the finished marks of the pass
-    // and the golden highlight go back on top.
-    void reapplyMarksAfterFontChange();
-
-    // Theme files
-public slots:
-    // The keyboard theme and the paint theme, each saved from its members
-    // line by line and opened back into the same members once the whole
-    // file has passed its checks (theme_slots.cpp); the loads turn the
-    // number and flag texts back into their settings and put the theme on
-    // screen, the paint theme in three stages (theme_apply.cpp).
-    void saveKeyboard_Function();
-    void openKeyboard_Function();
-    void loadKeyboard();
-    void savePaint_Function();
-    void openPaint_Function();
-    void loadPaint1();
-    void loadPaint2();
-    void loadPaint3();
+    STROVIC_EACH_COLOUR_DIALOG(STROVIC_COLOUR_DIALOG_CLOSE_SLOTS)
+    // The open colour dialogs in their fixed stacking order.
+    void allRise();
+    // Closes every colour dialog; an open one is thereby cancelled.
+    void closeOther();
+    // The colour a dialog reports, committed into the look it colours
+    // (colour_commits.cpp). Named after the dialog's number.
+#define STROVIC_COLOUR_COMMIT_SLOT(n) void newColor##n(const QColor &color);
+    STROVIC_EACH_COMMITTED_COLOUR_DIALOG(STROVIC_COLOUR_COMMIT_SLOT)
+#undef STROVIC_COLOUR_COMMIT_SLOT
+    // The special-key captions and home-row marks in the plain Latin colour.
+    void otherKeys();
 
 public:
-    // The character table and the widget lists, filled once while the window
-    // is built; isKeyPressedAll also clears the finished flags of a new game.
-    void loadLetterArray();
-    void fillLabelList();
-    void fillBgList();
-    void fillShieldList();
-    void fillImgArray();
-    void loadDisplayNoneArray();
-    void isKeyPressedAll();
+#undef STROVIC_COLOUR_DIALOG_CLOSE_SLOTS
+    // What dialog N (1..30) puts back on Cancel: its colour, and the whole
+    // look as it stood when the dialog opened. Its opening slot calls this
+    // when it opens it, not when its swatch is clicked again while it is open.
+    void saveDialogState(int n); void acceptColourDialog(int n); void cancelColourDialog(int n);
+
+protected:
+    // Closing the window closes the colour dialogs first.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
-    void initWallpaperImageSheet();
+    void captureLook(ColourDialogSnapshot &snap);
+    void restoreDialogState(int n);
+    std::vector<ColourDialogSnapshot *> openSnapshotsBut(int n);
+    void carryIntoSnapshots(const ColourDialogSnapshot &from, const std::vector<ColourDialogSnapshot *> &open,
+                            bool painting);
+    // The restyles of a region's builder, from its sheets as they stand.
+    void restyleRegion(int region); void commitTextColour(int dialog, const QColor &color);
 
-    // The construction sequence after the form is built (construction.cpp).
-    void construct();
-    void createSecondaryWindows();
-    void setUpColorDialogs();
-    void connectWiring();
-    // Shows the Russian and the Latin legends of keys 1..47 or hides them; the
-    // captions of the special keys always stay.
-    void setLegendsVisible(bool russian, bool latin);
-    // Shows the tick over the chosen display mode and hides the other three.
-    void showOnlyTick(QLabel *tick);
-    void restoreLooks();
-
-    // ---- Rainbow paint tools and colour presets (colours/) ----------------
+    // Rainbow paint tools and colour presets.
 public slots:
-    // The rainbow targets: each chooses the surface the brush paints, turns
-    // that surface's rainbow mode on and readies rainbow dialog 23 (the
-    // brush colour) or 24 (its gradient colour) (rainbow_tools.cpp).
+    // The rainbow targets: each chooses the surface the brush paints, turns its
+    // rainbow mode on and readies dialog 23 (brush) or 24 (gradient colour).
     void rainbowBorder_function() { chooseRainbowTarget(RainbowSurface::Border, false); }
     void rainbowBackground() { chooseRainbowTarget(RainbowSurface::Background, false); }
     void rainbowEnglish() { chooseRainbowTarget(RainbowSurface::English, false); }
@@ -925,349 +537,13 @@ public:
     void reapplyPresetMarks();
 
 private:
-    void applyPresetBorder(int preset);
-    void applyPresetBackground(int preset);
+    void applyPresetBorder(int preset); void applyPresetBackground(int preset);
     // Runs one step list of colour_presets.cpp.
     void runColourPreset(int list);
 
-    // ---- Keyboard input, key press feedback and key states ---------------
-    // Every per-character family below is one routine that takes the
-    // character index; the numbered slots that the hint, the tutorials and
-    // the flash timers reach by name are thin wrappers generated here (moc
-    // expands these macros, so the wrappers are real slots).
-#define STROVIC_EACH_CHARACTER(X) \
-    X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) \
-    X(13) X(14) X(15) X(16) X(17) X(18) X(19) X(20) X(21) X(22) X(23) X(24) \
-    X(25) X(26) X(27) X(28) X(29) X(30) X(31) X(32) X(33) X(34) X(35) X(36) \
-    X(37) X(38) X(39) X(40) X(41) X(42) X(43) X(44) X(45) X(46) X(47) X(48) \
-    X(49) X(50) X(51) X(52) X(53) X(54) X(55) X(56) X(57) X(58) X(59) X(60) \
-    X(61) X(62) X(63) X(64) X(65) X(66) X(67) X(68) X(69) X(70) X(71) X(72) \
-    X(73) X(74) X(75) X(76) X(77) X(78) X(79) X(80) X(81) X(82) X(83) X(84) \
-    X(85) X(86) X(87) X(88) X(89) X(90) X(91) X(92) X(93) X(94)
-#define STROVIC_CHARACTER_SLOTS(n) \
-    void key##n() { pressCharacter(n - 1); } \
-    void keyGoldHigh##n() { reHighlightPressedKey(n - 1); } \
-    void changeColorBack##n() { restoreCharacter(n - 1); } \
-    void label##n##Animate() { showDemoLook(n - 1); }
-
-public slots:
-    STROVIC_EACH_CHARACTER(STROVIC_CHARACTER_SLOTS)
-    void changeColorBackSpace();
-    void allChangeColorBack();
-    void goldHighOn();
-    void goldHighOff();
-    // A Space press lights nothing; the slot stays reachable by name.
-    void keySpace() {}
-
-public:
-#undef STROVIC_CHARACTER_SLOTS
-#undef STROVIC_EACH_CHARACTER
-    // The press of one character on screen: readout, keypress look, keypress
-    // image, golden re-highlight, flash restore and key sound.
-    void pressCharacter(int index);
-    // After a press while the golden highlight is on: puts the highlight back
-    // on the pressed key when it carries the character to type.
-    void reHighlightPressedKey(int index);
-    // The character and its key back at rest (or finished), then the golden
-    // highlight back on top while it is on.
-    void restoreCharacter(int index);
-    // The tutorial's look of one ABC bar cell.
-    void showDemoLook(int index);
-
-    // The index of the character the match field shows, the one to type;
-    // -1 while it shows none of the 94.
-    int targetCharIndex() const;
-
-    // The looks at rest, built from the current fragments (index 0..93, key
-    // 1..54; the per-key style arrays are read at key - 1).
-    QString caseFontOf(int index) const;
-    QString restingLetterStyle(int index) const;
-    QString restingCellBackground(int index) const;
-    QString finishedLetterStyle(int index) const;
-    QString finishedCellBackground() const;
-    QString restingLegendStyle(int key) const;
-    QString restingKeyBackground(int key) const;
-    // The home-row mark on the home-row keys F and J; nullptr on every other
-    // key.
-    QLabel *homeRowMark(int key) const;
-    QString restingMarkStyle(int key) const;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
-    // Plain labels of the option panels act as buttons: a left press that
-    // reaches the window runs the option of every label under the mouse
-    // (click_routing.cpp).
-    void mousePressEvent(QMouseEvent *event) override;
-
-public slots:
-    // Lessons: match game, hints and tutorials
-    // Start and stop of a game, its clock and difficulty.
-    void matchGameEnable();
-    void matchGameChooser();
-    void startCounter();
-    void matchGameDisable();
-    void stopCounter();
-    void clears();
-    void changeDifficultySoft();
-    void changeDifficultyStrict();
-    void clearUser();
-    void wouldYouLikeToPlayAgain();
-    void killChebTimer();
-    // The turns, one per direction, and the finished marking.
-    void forwardMG();
-    void reverseMG();
-    void randomMG();
-    void forwardIsKeyPressed();
-    void forwardIsKeyPressed_CSS();
-    void reverseIsKeyPressed_CSS();
-    void reverseIsKeyPressed();
-    // Aids and the message centre.
-    void setGoldHigh();
-    void hint2();
-    void boolFlag2();
-    void clearGoodJob();
-    void clearDis2();
-    void clearTextEdit();
-    void insMessages();
-    void clearDis3();
-    // The instructor picture.
-    void cheb0();
-    void cheb1();
-    void cheb2();
-    // The selection: letter set, direction, shields and the tutorial switch.
-    void gameisConsonants();
-    void gameisVarious();
-    void gameisNumberLine();
-    void gameisAll();
-    void makeForward();
-    void makeReverse();
-    void makeRandom();
-    void showShields();
-    void hideShields();
-    void animationOn_function();
-    void animationOff_function();
-    // Slots without work; nothing connects or calls them.
-    void clearLables() {}
-    void consonantsColor() {}
-    void allColor() {}
-    void forwardColor() {}
-    void reverseColor() {}
-    void randomColor() {}
-    // The twelve tutorial buttons.
-    void forwardConsonants();
-    void forwardVarious();
-    void forwardNumberLine();
-    void forwardAll();
-    void reverseConsonants();
-    void reverseVarious();
-    void reverseNumberLine();
-    void reverseAll();
-    void randomConsonants();
-    void randomVarious();
-    void randomNumberLine();
-    void randomAll();
-    void startAnimation();
-    void boolFlag();
-
-public:
-    // The key press handler's way in: judges the entry in `leUser` by the
-    // difficulty (Soft: on Space only; Strict: on every key) with the turn
-    // of the chosen direction.
-    void judgeEntry(int qtKey);
-    // The tip for the character at `forwardIndex`, if it has one.
-    void showLetterTip();
-    // One tick of each periodic timer.
-    void blinkTick();
-    void gameClockTick();
-    void rotateTick();
-    void pulsateTick();
-
-    // Only startAnimation reads it; ready until a run of it is scheduled.
-    bool startAnimationReady = true;
-
-protected:
-    void timerEvent(QTimerEvent *event) override;
-
-    // ---- Key fades, effect dispatch and keyboard waves (effects/) ---------
-    // The per-key fade slots are reached by name from the dispatcher, the
-    // waves and the sweeps; each family is one routine over the key number
-    // (1..54) with thin named wrappers. The special keys keep their own
-    // spellings (fadeOutSpaceBar, fadeInShadowBackspace).
-#define STROVIC_EACH_CHARACTER_KEY(X) \
-    X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) \
-    X(17) X(18) X(19) X(20) X(21) X(22) X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30) \
-    X(31) X(32) X(33) X(34) X(35) X(36) X(37) X(38) X(39) X(40) X(41) X(42) X(43) X(44) \
-    X(45) X(46) X(47)
-#define STROVIC_KEY_FADE_SLOTS(k) \
-    void fadeOut##k() { fadeOutKey(k); } \
-    void fadeIn##k() { fadeInKey(k); } \
-    void fadeInShadow##k() { shadowKeyAfterFadeIn(k); }
-#define STROVIC_SPECIAL_KEY_FADE_SLOTS(name, shadowName, k) \
-    void fadeOut##name() { fadeOutKey(k); } \
-    void fadeIn##name() { fadeInKey(k); } \
-    void fadeInShadow##shadowName() { shadowKeyAfterFadeIn(k); }
-
-public slots:
-    STROVIC_EACH_CHARACTER_KEY(STROVIC_KEY_FADE_SLOTS)
-    STROVIC_SPECIAL_KEY_FADE_SLOTS(BackSpace, Backspace, 48)
-    STROVIC_SPECIAL_KEY_FADE_SLOTS(Tab, Tab, 49)
-    STROVIC_SPECIAL_KEY_FADE_SLOTS(CapsLock, CapsLock, 50)
-    STROVIC_SPECIAL_KEY_FADE_SLOTS(Enter, Enter, 51)
-    STROVIC_SPECIAL_KEY_FADE_SLOTS(ShiftLeft, ShiftLeft, 52)
-    STROVIC_SPECIAL_KEY_FADE_SLOTS(ShiftRight, ShiftRight, 53)
-    STROVIC_SPECIAL_KEY_FADE_SLOTS(SpaceBar, SpaceBar, 54)
-    // The effect of a correct entry under "Fade Out" or "Fade Out/In".
-    void startGraphicsEffects();
-    // Sweeps and waves: they only schedule fades by name.
-    void allFadeIn();
-    void allFadeInReverse();
-    void fadeAll();
-    void fadeAllReverse();
-    void testLetters();
-    // The keys of a stopped game's finished characters back in view, with the
-    // box shadows ticked on for a while.
-    void fadeOutReset();
-    void shadow3dpart2();
-    void shadow3dOnFalse_function();
-    void fadeInShadowAll();
-    void clearGraphicsEffects();
-    void animationFadeOutIn();
-    // The key fade choice and its preview key in the options panel.
-    void clearFade();
-    void fadeOut_function();
-    void fadeInOut_function();
-    void startFade();
-    void stopFade();
-    void fadeOutExample();
-    void fadeInExample();
-    void fadeInShadowExample();
-    void testSpin() {}
-
-public:
-#undef STROVIC_SPECIAL_KEY_FADE_SLOTS
-#undef STROVIC_KEY_FADE_SLOTS
-#undef STROVIC_EACH_CHARACTER_KEY
-    // Key number 1..54; any other number does nothing.
-    void fadeOutKey(int key);
-    void fadeInKey(int key);
-    void shadowKeyAfterFadeIn(int key);
-
-    // ---- Key explosions and the end-of-pass show (explosions/) -----------
-    // The explosions schedule their own end steps, pulses and waves by name;
-    // each numbered family is one routine over the character index (0..93)
-    // or the key number (1..54) with thin named wrappers.
-#define STROVIC_EXPLOSION_EACH_CHARACTER(X) \
-    X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) \
-    X(13) X(14) X(15) X(16) X(17) X(18) X(19) X(20) X(21) X(22) X(23) X(24) \
-    X(25) X(26) X(27) X(28) X(29) X(30) X(31) X(32) X(33) X(34) X(35) X(36) \
-    X(37) X(38) X(39) X(40) X(41) X(42) X(43) X(44) X(45) X(46) X(47) X(48) \
-    X(49) X(50) X(51) X(52) X(53) X(54) X(55) X(56) X(57) X(58) X(59) X(60) \
-    X(61) X(62) X(63) X(64) X(65) X(66) X(67) X(68) X(69) X(70) X(71) X(72) \
-    X(73) X(74) X(75) X(76) X(77) X(78) X(79) X(80) X(81) X(82) X(83) X(84) \
-    X(85) X(86) X(87) X(88) X(89) X(90) X(91) X(92) X(93) X(94)
-#define STROVIC_EXPLOSION_EACH_CHARACTER_KEY(X) \
-    X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) \
-    X(17) X(18) X(19) X(20) X(21) X(22) X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30) \
-    X(31) X(32) X(33) X(34) X(35) X(36) X(37) X(38) X(39) X(40) X(41) X(42) X(43) X(44) \
-    X(45) X(46) X(47)
-#define STROVIC_EXPLOSION_EACH_SPECIAL_KEY(X) X(48) X(49) X(50) X(51) X(52) X(53) X(54)
-#define STROVIC_EXPLOSION_CHARACTER_SLOTS(n) \
-    void explosionHidePulse##n() { endCharacterExplosion(n - 1); }
-#define STROVIC_EXPLOSION_CHARACTER_KEY_SLOTS(k) \
-    void hidePulseShowKey_Ran_##k() { endRandomExplosion(k); } \
-    void playPulse##k() { pulseKey(k); } \
-    void hidePulseShowKey##k() { endKeyPulse(k); }
-#define STROVIC_EXPLOSION_SPECIAL_KEY_SLOTS(k) \
-    void playPulse##k() { pulseKey(k); } \
-    void hidePulseShowKey##k() { endKeyPulse(k); } \
-    void explosionOther##k() { explodeSpecialKey(k); } \
-    void explosionHidePulseOther##k() { endSpecialKeyExplosion(k); }
-
-public slots:
-    // The explosion choices of the Strovic Keyboard panel and the 94 pulse
-    // movies they load (explosion_choice.cpp).
-    void loadMovieArray();
-    void finishedButterfly() { chooseBuiltInExplosion(0); }
-    void finishedAngryE() { chooseBuiltInExplosion(1); }
-    void finishedBirdsDancing() { chooseBuiltInExplosion(2); }
-    void finishedExplosion() { chooseBuiltInExplosion(3); }
-    void openImageFinished_Function();
-    void finishedUploaded();
-    void setMovieSpeed();
-    void normalSizeStK_function() { sizeExplosionMovies(false); }
-    void setToFitStK_function() { sizeExplosionMovies(true); }
-    void clearStrovicKeyboardImage_function();
-    void loadStrovicKeyboardGame();
-    void clearMovies();
-    void explosionOff();
-    void stopAllMovies();
-    // The burst of a correct entry's key, its end, the pass-end dispatch and
-    // the key images' way home (key_explosions.cpp).
-    void gameOn();
-    void gameOnRandom();
-    void randomFlags();
-    void killGoldHighForGoodAtEnd();
-    void move_1_33_back();
-    void move_numberline_back();
-    void move_42_47_back();
-    STROVIC_EXPLOSION_EACH_CHARACTER(STROVIC_EXPLOSION_CHARACTER_SLOTS)
-    // The waves of pulses that bring the keys of a finished pass back, and
-    // the finale of an Everything pass (pass_end_show.cpp).
-    void endGame1_66();
-    void endGame67_94();
-    void endGame94_67();
-    void gameAllIn();
-    void whatAMess();
-    void hidePulse();
-    STROVIC_EXPLOSION_EACH_CHARACTER_KEY(STROVIC_EXPLOSION_CHARACTER_KEY_SLOTS)
-    STROVIC_EXPLOSION_EACH_SPECIAL_KEY(STROVIC_EXPLOSION_SPECIAL_KEY_SLOTS)
-
-public:
-#undef STROVIC_EXPLOSION_SPECIAL_KEY_SLOTS
-#undef STROVIC_EXPLOSION_CHARACTER_KEY_SLOTS
-#undef STROVIC_EXPLOSION_CHARACTER_SLOTS
-#undef STROVIC_EXPLOSION_EACH_SPECIAL_KEY
-#undef STROVIC_EXPLOSION_EACH_CHARACTER_KEY
-#undef STROVIC_EXPLOSION_EACH_CHARACTER
-    // Choice 0..3: Butterfly, Angry Emoticon, Birds Dancing, Fire Ball.
-    void chooseBuiltInExplosion(int choice);
-    // "Normal Size" (false) or "Shrink to Fit" (true) for the thumbnail and
-    // the pulse movies.
-    void sizeExplosionMovies(bool fitted);
-    // Character index 0..93; key number 1..47 (random end step), 1..54
-    // (pulses), 48..54 (special keys). Any other number does nothing.
-    void endCharacterExplosion(int index);
-    void endRandomExplosion(int key);
-    void pulseKey(int key);
-    void endKeyPulse(int key);
-    void explodeSpecialKey(int key);
-    void endSpecialKeyExplosion(int key);
-
-private:
-    enum class Direction { Forward, Reverse, Random };
-    // The order and letter set (an index of the letter set table; -1: none)
-    // of the game whose keys the fades took, read at its first fade: a
-    // stopped game brings back its own keys, whatever game the buttons show
-    // by the time it stops.
-    Direction fadedDirection = Direction::Forward;
-    int fadedSet = -1;
-    void playTurn(Direction direction);
-    void endPass(Direction direction);
-    void showCounts();
-    void startKeyFadeIfChosen();
-    void explodeTargetIfChosen();
-    void scheduleFinale();
-    void setCountsItalic(bool italic);
-    // Draws until a character of the chosen set comes up, which becomes the
-    // target; at most `draws` draws of rand() % `modulus`.
-    void drawRandomTarget(int draws, int modulus);
-
-    // ---- Drop shadows (shadows/) -------------------------------------------
-    // Each of the thirteen shadow groups has its slot, run by its switch,
-    // distance slider and corner radios, by its corner labels and by the
-    // colour pickers of shadows; all are one routine over the group's row of
-    // the shadow table.
+    // ==== shadows/ drop shadows, key shape, shadow presets =======================================
+    // The slot of each of the thirteen shadow groups, run by the group's controls
+    // and the shadow colour pickers: one routine over the group's table row.
 public slots:
     void textShadowQuorvaneAbc_function() { applyShadowGroup(strovic::shadows::Group::UppercaseCells); }
     void textShadowQuorvaneLowAbc_function() { applyShadowGroup(strovic::shadows::Group::LowercaseCells); }
@@ -1286,15 +562,13 @@ public slots:
     void sliderTicks_function(int) { shadowKeys_function(); }
     void sliderTicks_2_function(int) { shadowKeys_2_function(); }
     // "Include Header" of a game-play shadow panel.
-    void matchThisCb_function();
-    void yourEntryCb_function();
+    void matchThisCb_function(); void yourEntryCb_function();
     // The fixed shadow of the colour panel's tab labels, given once.
     void colorMadnessTabsShadow();
     // Every group switched off, its settings kept.
     void shadowThClear();
     // The whole Shadows panel disabled or enabled; nothing calls them.
-    void turnOffShadow();
-    void turnOnShadow();
+    void turnOffShadow(); void turnOnShadow();
 
 public:
     // A group's shadows made anew from its controls and members.
@@ -1302,108 +576,14 @@ public:
     // A preset's step for one group: the settings given, then the group
     // re-applied once, then its swatch.
     void applyShadowGroupStep(strovic::shadows::Group group, const strovic::shadows::GroupStep &step);
-    // ---- Colour dialogs: accept, cancel, close and the colour commits (colours/) ----
-    // OK and Cancel of the thirty colour dialogs are one routine each over
-    // the dialog number. The accept handlers carry the name rejectedFlagNTrue
-    // (they mark dialog N as once accepted); the dialogs' wiring reaches them
-    // by that name, so it stays.
-#define STROVIC_EACH_COLOUR_DIALOG(X) \
-    X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) X(18) X(19) \
-    X(20) X(21) X(22) X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30)
-#define STROVIC_COLOUR_DIALOG_CLOSE_SLOTS(n) \
-    void rejectedFlag##n##True() { acceptColourDialog(n); } \
-    void color##n##Rejected() { cancelColourDialog(n); }
+
 public slots:
-    STROVIC_EACH_COLOUR_DIALOG(STROVIC_COLOUR_DIALOG_CLOSE_SLOTS)
-    // The open colour dialogs in their fixed stacking order.
-    void allRise();
-    // Closes every colour dialog; an open one is thereby cancelled.
-    void closeOther();
-    // The colour a dialog reports, committed into the look it colours
-    // (colour_commits.cpp). Named after the dialog's number.
-    void newColor1(const QColor &color);
-    void newColor2(const QColor &color);
-    void newColor3(const QColor &color);
-    void newColor4(const QColor &color);
-    void newColor5(const QColor &color);
-    void newColor6(const QColor &color);
-    void newColor7(const QColor &color);
-    void newColor8(const QColor &color);
-    void newColor9(const QColor &color);
-    void newColor10(const QColor &color);
-    void newColor11(const QColor &color);
-    void newColor12(const QColor &color);
-    void newColor13(const QColor &color);
-    void newColor14(const QColor &color);
-    void newColor15(const QColor &color);
-    void newColor16(const QColor &color);
-    void newColor17(const QColor &color);
-    void newColor18(const QColor &color);
-    void newColor19(const QColor &color);
-    void newColor20(const QColor &color);
-    void newColor23(const QColor &color);
-    void newColor25(const QColor &color);
-    void newColor26(const QColor &color);
-    void newColor27(const QColor &color);
-    void newColor29(const QColor &color);
-    void newColor30(const QColor &color);
-    // The special-key captions and home-row marks in the plain Latin colour.
-    void otherKeys();
-
-public:
-#undef STROVIC_COLOUR_DIALOG_CLOSE_SLOTS
-#undef STROVIC_EACH_COLOUR_DIALOG
-    // What dialog N (1..30) puts back on Cancel: its colour, and the whole
-    // look as it stood when the dialog opened. Its opening slot calls this
-    // when it opens it, not when its swatch is clicked again while it is open.
-    void saveDialogState(int n);
-    void acceptColourDialog(int n);
-    void cancelColourDialog(int n);
-
-    // The look as it stood when a colour dialog opened: every widget of the
-    // window (the window first) with its style sheet, its value if it is a
-    // slider or spin box, and its drop shadow; and the members the looks are
-    // built from, in the order of the lists in dialog_accept_cancel.cpp.
-    struct ColourDialogSnapshot {
-        struct WidgetState {
-            QPointer<QWidget> widget;
-            QString sheet;
-            int value = 0;
-            bool effect = false; // any graphics effect
-            QColor shadow;       // invalid: no drop shadow
-            QPointF shadowOffset;
-        };
-        bool taken = false;
-        quint64 opening = 0; // later openings have larger numbers
-        std::vector<WidgetState> widgets;
-        std::vector<QString> texts;
-        std::vector<int> numbers;
-        std::vector<bool> flags;
-    };
-    std::array<ColourDialogSnapshot, colorDialogCount> colourDialogSnapshots;
-
-protected:
-    // Closing the window closes the colour dialogs first.
-    void closeEvent(QCloseEvent *event) override;
-
-private:
-    void captureLook(ColourDialogSnapshot &snap);
-    void restoreDialogState(int n);
-    std::vector<ColourDialogSnapshot *> openSnapshotsBut(int n);
-    void carryIntoSnapshots(const ColourDialogSnapshot &from, const std::vector<ColourDialogSnapshot *> &open,
-                            bool painting);
-    // The restyles of a region's builder, from its sheets as they stand.
-    void restyleRegion(int region);
-    void commitTextColour(int dialog, const QColor &color);
-
-    // ---- Shadow presets (shadows/) -----------------------------------------
+    // The key shape slider: round keys at position 1, square keys with rounded
+    // corners at any other; the argument is not read (key_shape.cpp).
+    void makeCircle(int);
     // The four looks of the Shadows panel, run by a click on their pictures:
     // every shadow group, the key text colours and the colour regions at once.
-public slots:
-    void shadowTh1();
-    void shadowTh2();
-    void shadowTh3();
-    void shadowTh4();
+    void shadowTh1(); void shadowTh2(); void shadowTh3(); void shadowTh4();
     // "Include Header" of the game-play colours.
     void gamePlayCb_function();
 
@@ -1416,4 +596,12 @@ public:
     // The keys, the ABC bar and the home-row marks in the preset's look; the
     // done marks and golden highlight before or after the home-row marks.
     void closeShadowPreset(bool marksFirst);
+
+    // ==== themes/ the keyboard and paint theme files =============================================
+public slots:
+    // The keyboard and paint themes, saved from their members line by line and opened
+    // back into them once the whole file passes its checks (theme_slots.cpp); the loads
+    // turn texts back into settings and show the theme, paint in three stages (theme_apply.cpp).
+    void saveKeyboard_Function(); void openKeyboard_Function(); void loadKeyboard(); void savePaint_Function();
+    void openPaint_Function(); void loadPaint1(); void loadPaint2(); void loadPaint3();
 };

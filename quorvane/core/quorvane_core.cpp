@@ -4,8 +4,8 @@
 
 quorvane::quorvane(QWidget *parent)
     : QMainWindow(parent)
-    , ui(new Ui::quorvane)
 {
+    ui = new Ui::quorvane;
     ui->setupUi(this);
     setFixedSize(1211, 695);
 
@@ -17,7 +17,7 @@ quorvane::quorvane(QWidget *parent)
 quorvane::~quorvane()
 {
     // The form object only holds pointers; the widgets themselves belong to
-    // this window and go with the QMainWindow base after the members.
+    // this window and go with the QMainWindow base after the state bases.
     delete ui;
     ui = nullptr;
 }

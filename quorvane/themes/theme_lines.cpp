@@ -93,8 +93,9 @@ constexpr KeyboardLines kKeyboardLines = {{
 // clang-format on
 
 // Lines `first`.. of one per-character or per-key member, entry by entry.
-template <std::size_t Size>
-constexpr void run(PaintLines &lines, int first, std::array<QString, Size> Q::*member)
+// `Owner` is the state type that declares the member.
+template <std::size_t Size, class Owner>
+constexpr void run(PaintLines &lines, int first, std::array<QString, Size> Owner::*member)
 {
     for (int entry = 0; entry < int(Size); ++entry) {
         Line &line = lines[std::size_t(first + entry - 1)];

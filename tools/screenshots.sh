@@ -35,14 +35,9 @@ cleanup() {
 trap cleanup EXIT
 mkdir -p "$work/home" "$work/probe"
 
-Xvfb -displayfd 3 -nolisten tcp -noreset -dpi 96 -screen 0 1280x760x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 600); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "screenshots: Xvfb gave no display" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+. tools/xvfb.sh
+start_xvfb "$work" screenshots
+export DISPLAY="$display"
 
 env -u QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM=xcb HOME="$work/home" STROVIC_PROBE_DIR="$work/probe" \
   "$program" >"$work/program.log" 2>&1 &

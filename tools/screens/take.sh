@@ -34,13 +34,8 @@ done
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j"$(nproc)" --target strovic-screens >/dev/null
 
-Xvfb -displayfd 3 -nolisten tcp -noreset -dpi 96 -screen 0 1280x760x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 600); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "take.sh: Xvfb gave no display" >&2; exit 1; }
+. "$root/tools/xvfb.sh"
+start_xvfb "$work" take.sh
 
-env -u QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM=xcb DISPLAY=":$(head -n1 "$work/display")" \
+env -u QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM=xcb DISPLAY="$display" \
     "$build/tools/screens/strovic-screens" "$root/resources/images" ${2:+"$2"}

@@ -25,7 +25,7 @@ namespace {
 
 using Q = quorvane;
 using F = Ui::quorvane;
-using FlagMember = bool quorvane::*;
+using FlagMember = strovic::Field<bool>;
 
 // Colour as text: the rgba form the fragments are made of, and the #rrggbb
 // name (alpha dropped) of the radial colours and the shadows.
@@ -47,15 +47,15 @@ struct GradientDialog {
 
 // clang-format off
 const GradientDialog kGradientDialogs[] = {
-    {14, 1,  &Q::keyGradColorChosen},
-    {17, 2,  &Q::keyPressGradColorChosen},
-    {18, 3,  &Q::mouseoverGradColorChosen},
-    {19, 4,  &Q::highlightGradColorChosen},
-    {20, 5,  &Q::finishedGradColorChosen},
+    {14, 1,  strovic::at(&Q::keyColours, &ColourRegion::colourChosen)},
+    {17, 2,  strovic::at(&Q::keyPressColours, &ColourRegion::colourChosen)},
+    {18, 3,  strovic::at(&Q::mouseoverColours, &ColourRegion::colourChosen)},
+    {19, 4,  strovic::at(&Q::highlightColours, &ColourRegion::colourChosen)},
+    {20, 5,  strovic::at(&Q::finishedColours, &ColourRegion::colourChosen)},
     {21, 6,  &Q::lineHighGradColorChosen},
-    {22, 7,  &Q::wallpaperGradColorChosen},
-    {24, 8,  &Q::rainbowGradColorChosen},
-    {28, 27, &Q::gamePlayGradColorChosen},
+    {22, 7,  strovic::at(&Q::wallpaperColours, &ColourRegion::colourChosen)},
+    {24, 8,  strovic::at(&Q::rainbowColours, &ColourRegion::colourChosen)},
+    {28, 27, strovic::at(&Q::gamePlayColours, &ColourRegion::colourChosen)},
 };
 // clang-format on
 
@@ -83,10 +83,10 @@ struct BaseDialog {
 
 // clang-format off
 const BaseDialog kBaseDialogs[] = {
-    { 3, 1, &Q::keyGradColorChosen,       BaseForms::ByType, true},
-    {11, 5, &Q::finishedGradColorChosen,  BaseForms::Both,   true},
-    {16, 4, &Q::highlightGradColorChosen, BaseForms::Both,   false},
-    {23, 8, &Q::rainbowGradColorChosen,   BaseForms::Both,   true},
+    { 3, 1, strovic::at(&Q::keyColours, &ColourRegion::colourChosen),       BaseForms::ByType, true},
+    {11, 5, strovic::at(&Q::finishedColours, &ColourRegion::colourChosen),  BaseForms::Both,   true},
+    {16, 4, strovic::at(&Q::highlightColours, &ColourRegion::colourChosen), BaseForms::Both,   false},
+    {23, 8, strovic::at(&Q::rainbowColours, &ColourRegion::colourChosen),   BaseForms::Both,   true},
 };
 // clang-format on
 
@@ -163,7 +163,7 @@ void quorvane::openColorDialog(int dialog)
             d.setWindowTitle(QStringLiteral("Rainbow Border Gradient 2"));
     }
     if (const GradientDialog *gradient = gradientDialog(dialog))
-        this->*gradient->chosen = true;
+        gradient->chosen.of(*this) = true;
     if (dialog == 23)
         rainbowPickerOpen = true;
     if (dialog == 24)
@@ -179,20 +179,21 @@ void quorvane::liveBaseColour(int dialog, const QColor &color)
     const colours::Region &r = colours::region(row.region);
     const QString rgba = rgbaText(color);
     const QString name = nameText(color);
-    const bool copy = !(this->*row.gradientChosen);
+    const bool copy = !row.gradientChosen.of(*this);
     const bool radialOnly = row.forms == BaseForms::ByType && (ui->*r.typeSlider)->value() == 4;
     for (const colours::Target &t : r.targets) {
         if (!t.exists() || !targetChosen(*ui, row.region, t))
             continue;
+        GradientTarget &g = t.of(*this);
         if (row.forms == BaseForms::Both || radialOnly) {
-            this->*t.radialColour = name;
+            g.radialColour = name;
             if (copy && row.copiesRadialGradient)
-                this->*t.radialGradColour = name;
+                g.radialGradColour = name;
         }
         if (row.forms == BaseForms::Both || !radialOnly) {
-            this->*t.colour = rgba;
+            g.colour = rgba;
             if (copy)
-                this->*t.gradColour = rgba;
+                g.gradColour = rgba;
         }
     }
     rebuildRegion(row.region);
@@ -215,8 +216,9 @@ void quorvane::liveGradientColour(int dialog, const QColor &color)
     for (const colours::Target &t : r.targets) {
         if (!t.exists() || !targetChosen(*ui, row->region, t))
             continue;
-        this->*t.radialGradColour = name;
-        this->*t.gradColour = rgba;
+        GradientTarget &g = t.of(*this);
+        g.radialGradColour = name;
+        g.gradColour = rgba;
     }
     rebuildRegion(row->region);
     // The gradient of the keys repaints them all, without the golden

@@ -403,17 +403,17 @@ private slots:
     {
         auto w = th::makeMainWindow();
         w->newColor26(QColor(0x10, 0x20, 0x30));
-        QCOMPARE(w->evenKeyShadowColor, QStringLiteral("#484848"));
+        QCOMPARE(w->evenKeyShadow.colour, QStringLiteral("#484848"));
         w->ui->shadowKeys_2->setChecked(true);
         w->newColor26(QColor(0x10, 0x20, 0x30, 100));
-        QCOMPARE(w->evenKeyShadowColor, QStringLiteral("#102030"));
+        QCOMPARE(w->evenKeyShadow.colour, QStringLiteral("#102030"));
         QCOMPARE(w->ui->textShadowEnglishBgDisplay_2->styleSheet(), QStringLiteral("background-color: #102030;"));
-        QCOMPARE(w->oddKeyShadowColor, QStringLiteral("#484848"));
+        QCOMPARE(w->oddKeyShadow.colour, QStringLiteral("#484848"));
         w->ui->tsGamePlayBg->setChecked(true);
         w->newColor30(QColor(0xab, 0xcd, 0xef));
-        QCOMPARE(w->matchBoxShadowColor, QStringLiteral("#abcdef"));
+        QCOMPARE(w->matchBoxShadow.colour, QStringLiteral("#abcdef"));
         QCOMPARE(w->ui->tsDisplayGpBg->styleSheet(), QStringLiteral("background-color: #abcdef;"));
-        QCOMPARE(w->matchFieldShadowColor, QStringLiteral("#484848"));
+        QCOMPARE(w->matchFieldShadow.colour, QStringLiteral("#484848"));
     }
 
     void otherKeysTakeTheLatinColour()

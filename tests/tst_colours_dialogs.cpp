@@ -433,11 +433,10 @@ private slots:
             box->setChecked(false);
         f.tsGamePlayBg_2->setChecked(true);
         dialogOf(*w, 30).setCurrentColor(kColour);
-        QCOMPARE(w->entryBoxShadowColor, kName);
+        QCOMPARE(w->entryBoxShadow.colour, kName);
         QCOMPARE(f.tsDisplayGpBg_2->styleSheet(), QStringLiteral("background-color: #0c2238;"));
-        for (Text other : {&quorvane::matchFieldShadowColor, &quorvane::matchBoxShadowColor,
-                           &quorvane::entryFieldShadowColor})
-            QCOMPARE((*w).*other, QStringLiteral("#484848"));
+        for (const ShadowGroupState *other : {&w->matchFieldShadow, &w->matchBoxShadow, &w->entryFieldShadow})
+            QCOMPARE(other->colour, QStringLiteral("#484848"));
         auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(f.leUserBg->graphicsEffect());
         QVERIFY(shadow);
         QCOMPARE(shadow->color(), QColor(kName));
@@ -456,10 +455,10 @@ private slots:
         for (QCheckBox *box : boxes)
             box->setChecked(box == f.textShadowEnglish);
         dialogOf(*w, 26).setCurrentColor(kColour);
-        QCOMPARE(w->englishLegendShadowColor, kName);
+        QCOMPARE(w->englishLegendShadow.colour, kName);
         QCOMPARE(f.textShadowEnglishDisplay->styleSheet(), QStringLiteral("background-color: #0c2238;"));
-        QCOMPARE(w->uppercaseLegendShadowColor, QStringLiteral("#484848"));
-        QCOMPARE(w->oddKeyShadowColor, QStringLiteral("#484848"));
+        QCOMPARE(w->uppercaseLegendShadow.colour, QStringLiteral("#484848"));
+        QCOMPARE(w->oddKeyShadow.colour, QStringLiteral("#484848"));
     }
 
     // Every dialog's live handler is connected; accepting dialog 28 runs

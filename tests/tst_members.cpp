@@ -194,10 +194,10 @@ void TestMembers::initialValue_data()
     row("keysImageFitHeight", m.keysImageFitHeight, 54);
     row("rainbowBorderStopSlider", m.rainbowColours.border.stopSlider, 5);
     row("gamePlayBorderGradType", m.gamePlayColours.border.type, 1);
-    row("lowercaseCellBgShadowX", m.lowercaseCellBgShadowX, 4);
-    row("lowercaseLegendShadowY", m.lowercaseLegendShadowY, 2);
-    row("lowercaseLegendShadowDistance", m.lowercaseLegendShadowDistance, 4);
-    row("evenKeyShadowDistance", m.evenKeyShadowDistance, 0);
+    row("lowercaseCellBgShadowX", m.lowercaseCellBgShadow.x, 4);
+    row("lowercaseLegendShadowY", m.lowercaseLegendShadow.y, 2);
+    row("lowercaseLegendShadowDistance", m.lowercaseLegendShadow.distance, 4);
+    row("evenKeyShadowDistance", m.evenKeyShadow.distance, 0);
     row("pulsatePhase", m.pulsatePhase, 0.0f);
     row("hintReady", m.hintReady, true);
     row("aKeysMapShown", m.aKeysMapShown, true);
@@ -433,33 +433,33 @@ void TestMembers::shadowGroup_data()
     auto row = [](const char *name, const QString &color, QList<int> actual, QList<int> expected) {
         QTest::newRow(name) << color << actual << expected;
     };
-    row("Latin legends", m.englishLegendShadowColor,
-        {m.englishLegendShadowX, m.englishLegendShadowY, m.englishLegendShadowDistance}, {4, 4, 4});
-    row("upper-case legends", m.uppercaseLegendShadowColor,
-        {m.uppercaseLegendShadowX, m.uppercaseLegendShadowY, m.uppercaseLegendShadowDistance}, {4, 4, 4});
-    row("lower-case legends", m.lowercaseLegendShadowColor,
-        {m.lowercaseLegendShadowX, m.lowercaseLegendShadowY, m.lowercaseLegendShadowDistance}, {2, 2, 4});
-    row("upper-case ABC letters", m.uppercaseCellShadowColor,
-        {m.uppercaseCellShadowX, m.uppercaseCellShadowY, m.uppercaseCellShadowDistance}, {2, 2, 2});
-    row("lower-case ABC letters", m.lowercaseCellShadowColor,
-        {m.lowercaseCellShadowX, m.lowercaseCellShadowY, m.lowercaseCellShadowDistance}, {2, 2, 2});
-    row("upper-case ABC cells", m.uppercaseCellBgShadowColor,
-        {m.uppercaseCellBgShadowX, m.uppercaseCellBgShadowY, m.uppercaseCellBgShadowDistance}, {2, 2, 2});
-    row("lower-case ABC cells", m.lowercaseCellBgShadowColor,
-        {m.lowercaseCellBgShadowX, m.lowercaseCellBgShadowY, m.lowercaseCellBgShadowDistance}, {4, 4, 2});
-    row("odd keys", m.oddKeyShadowColor, {m.oddKeyShadowX, m.oddKeyShadowY, m.oddKeyShadowDistance}, {4, 4, 4});
-    row("even keys", m.evenKeyShadowColor, {m.evenKeyShadowX, m.evenKeyShadowY, m.evenKeyShadowDistance}, {4, 4, 0});
-    row("match field text", m.matchFieldShadowColor,
-        {m.matchFieldShadowX, m.matchFieldShadowY, m.matchFieldShadowDistance}, {4, 4, 4});
-    row("match field box", m.matchBoxShadowColor,
-        {m.matchBoxShadowX, m.matchBoxShadowY, m.matchBoxShadowDistance}, {4, 4, 4});
-    row("entry field text", m.entryFieldShadowColor,
-        {m.entryFieldShadowX, m.entryFieldShadowY, m.entryFieldShadowDistance}, {4, 4, 4});
-    row("entry field box", m.entryBoxShadowColor,
-        {m.entryBoxShadowX, m.entryBoxShadowY, m.entryBoxShadowDistance}, {4, 4, 4});
-    row("tricks of every other key", m.oddKeyShadowColor,
-        {m.oddKeyShadowTrick1X, m.oddKeyShadowTrick1Y, m.oddKeyShadowTrick2X, m.oddKeyShadowTrick2Y,
-         m.evenKeyShadowTrick1X, m.evenKeyShadowTrick1Y, m.evenKeyShadowTrick2X, m.evenKeyShadowTrick2Y},
+    row("Latin legends", m.englishLegendShadow.colour,
+        {m.englishLegendShadow.x, m.englishLegendShadow.y, m.englishLegendShadow.distance}, {4, 4, 4});
+    row("upper-case legends", m.uppercaseLegendShadow.colour,
+        {m.uppercaseLegendShadow.x, m.uppercaseLegendShadow.y, m.uppercaseLegendShadow.distance}, {4, 4, 4});
+    row("lower-case legends", m.lowercaseLegendShadow.colour,
+        {m.lowercaseLegendShadow.x, m.lowercaseLegendShadow.y, m.lowercaseLegendShadow.distance}, {2, 2, 4});
+    row("upper-case ABC letters", m.uppercaseCellShadow.colour,
+        {m.uppercaseCellShadow.x, m.uppercaseCellShadow.y, m.uppercaseCellShadow.distance}, {2, 2, 2});
+    row("lower-case ABC letters", m.lowercaseCellShadow.colour,
+        {m.lowercaseCellShadow.x, m.lowercaseCellShadow.y, m.lowercaseCellShadow.distance}, {2, 2, 2});
+    row("upper-case ABC cells", m.uppercaseCellBgShadow.colour,
+        {m.uppercaseCellBgShadow.x, m.uppercaseCellBgShadow.y, m.uppercaseCellBgShadow.distance}, {2, 2, 2});
+    row("lower-case ABC cells", m.lowercaseCellBgShadow.colour,
+        {m.lowercaseCellBgShadow.x, m.lowercaseCellBgShadow.y, m.lowercaseCellBgShadow.distance}, {4, 4, 2});
+    row("odd keys", m.oddKeyShadow.colour, {m.oddKeyShadow.x, m.oddKeyShadow.y, m.oddKeyShadow.distance}, {4, 4, 4});
+    row("even keys", m.evenKeyShadow.colour, {m.evenKeyShadow.x, m.evenKeyShadow.y, m.evenKeyShadow.distance}, {4, 4, 0});
+    row("match field text", m.matchFieldShadow.colour,
+        {m.matchFieldShadow.x, m.matchFieldShadow.y, m.matchFieldShadow.distance}, {4, 4, 4});
+    row("match field box", m.matchBoxShadow.colour,
+        {m.matchBoxShadow.x, m.matchBoxShadow.y, m.matchBoxShadow.distance}, {4, 4, 4});
+    row("entry field text", m.entryFieldShadow.colour,
+        {m.entryFieldShadow.x, m.entryFieldShadow.y, m.entryFieldShadow.distance}, {4, 4, 4});
+    row("entry field box", m.entryBoxShadow.colour,
+        {m.entryBoxShadow.x, m.entryBoxShadow.y, m.entryBoxShadow.distance}, {4, 4, 4});
+    row("tricks of every other key", m.oddKeyShadow.colour,
+        {m.oddKeyShadow.trick1X, m.oddKeyShadow.trick1Y, m.oddKeyShadow.trick2X, m.oddKeyShadow.trick2Y,
+         m.evenKeyShadow.trick1X, m.evenKeyShadow.trick1Y, m.evenKeyShadow.trick2X, m.evenKeyShadow.trick2Y},
         {4, 4, 4, 4, 4, 4, 4, 4});
 }
 

@@ -273,8 +273,8 @@ void colourShadowGroups(quorvane &w, std::initializer_list<shadows::Group> group
         const shadows::GroupControls &c = shadows::controls(group);
         if (!(f.*c.box)->isChecked())
             continue;
-        w.*c.color = color.name();
-        (f.*c.swatch)->setStyleSheet(QStringLiteral("background-color: ") + w.*c.color + QStringLiteral(";"));
+        (w.*c.state).colour = color.name();
+        (f.*c.swatch)->setStyleSheet(QStringLiteral("background-color: ") + (w.*c.state).colour + QStringLiteral(";"));
         w.applyShadowGroup(group);
     }
 }

@@ -134,7 +134,7 @@ const std::vector<KeptText> &keptTexts()
               strovic::at(&Q::rainbowColours, &ColourRegion::border, &GradientTarget::sheet)})
             lines.push_back(textLine(member));
         for (int g = 0; g < shadows::groupCount; ++g)
-            lines.push_back(textLine(shadows::controls(shadows::Group(g)).color));
+            lines.push_back(textLine(strovic::at(shadows::controls(shadows::Group(g)).state, &ShadowGroupState::colour)));
         std::vector<KeptText> kept;
         kept.reserve(lines.size());
         for (const themes::Line &line : lines)

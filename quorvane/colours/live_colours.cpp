@@ -115,31 +115,31 @@ bool targetChosen(const F &f, int region, const colours::Target &t)
     return t.build.holds(f);
 }
 
-// One shadow group's colour: its switch, its colour member, its swatch and,
+// One shadow group's colour: its switch, its group, its swatch and,
 // for the game fields, the slot that puts its shadow on again.
 struct ShadowColour {
     int dialog;
     QCheckBox *F::*box;
-    QString Q::*colour;
+    ShadowGroupState Q::*group;
     QLabel *F::*swatch;
     void (Q::*reapply)();
 };
 
 // clang-format off
 const ShadowColour kShadowColours[] = {
-    {26, &F::textShadowEnglish,          &Q::englishLegendShadowColor,   &F::textShadowEnglishDisplay,          nullptr},
-    {26, &F::textShadowQuorvane,         &Q::uppercaseLegendShadowColor, &F::textShadowQuorvaneDisplay,         nullptr},
-    {26, &F::textShadowQuorvaneLow,      &Q::lowercaseLegendShadowColor, &F::textShadowQuorvaneLowDisplay,      nullptr},
-    {26, &F::textShadowQuorvaneAbc,      &Q::uppercaseCellShadowColor,   &F::textShadowQuorvaneAbcDisplay,      nullptr},
-    {26, &F::textShadowQuorvaneLowAbc,   &Q::lowercaseCellShadowColor,   &F::textShadowQuorvaneLowAbcDisplay,   nullptr},
-    {26, &F::shadowKeys,                 &Q::oddKeyShadowColor,          &F::textShadowEnglishBgDisplay,        nullptr},
-    {26, &F::shadowKeys_2,               &Q::evenKeyShadowColor,         &F::textShadowEnglishBgDisplay_2,      nullptr},
-    {26, &F::textShadowQuorvaneAbcBg,    &Q::uppercaseCellBgShadowColor, &F::textShadowQuorvaneAbcBgDisplay,    nullptr},
-    {26, &F::textShadowQuorvaneLowAbcBg, &Q::lowercaseCellBgShadowColor, &F::textShadowQuorvaneLowAbcBgDisplay, nullptr},
-    {30, &F::tsGamePlayText,             &Q::matchFieldShadowColor,      &F::tsDisplayGpText,   &Q::tsGamePlayText_function},
-    {30, &F::tsGamePlayBg,               &Q::matchBoxShadowColor,        &F::tsDisplayGpBg,     &Q::tsGamePlayBg_function},
-    {30, &F::tsGamePlayText_2,           &Q::entryFieldShadowColor,      &F::tsDisplayGpText_2, &Q::tsGamePlayText_2_function},
-    {30, &F::tsGamePlayBg_2,             &Q::entryBoxShadowColor,        &F::tsDisplayGpBg_2,   &Q::tsGamePlayBg_2_function},
+    {26, &F::textShadowEnglish,         &Q::englishLegendShadow,   &F::textShadowEnglishDisplay,           nullptr},
+    {26, &F::textShadowQuorvane,        &Q::uppercaseLegendShadow, &F::textShadowQuorvaneDisplay,          nullptr},
+    {26, &F::textShadowQuorvaneLow,     &Q::lowercaseLegendShadow, &F::textShadowQuorvaneLowDisplay,       nullptr},
+    {26, &F::textShadowQuorvaneAbc,     &Q::uppercaseCellShadow,   &F::textShadowQuorvaneAbcDisplay,       nullptr},
+    {26, &F::textShadowQuorvaneLowAbc,  &Q::lowercaseCellShadow,   &F::textShadowQuorvaneLowAbcDisplay,    nullptr},
+    {26, &F::shadowKeys,                &Q::oddKeyShadow,          &F::textShadowEnglishBgDisplay,         nullptr},
+    {26, &F::shadowKeys_2,              &Q::evenKeyShadow,         &F::textShadowEnglishBgDisplay_2,       nullptr},
+    {26, &F::textShadowQuorvaneAbcBg,   &Q::uppercaseCellBgShadow, &F::textShadowQuorvaneAbcBgDisplay,     nullptr},
+    {26, &F::textShadowQuorvaneLowAbcBg, &Q::lowercaseCellBgShadow, &F::textShadowQuorvaneLowAbcBgDisplay,  nullptr},
+    {30, &F::tsGamePlayText,            &Q::matchFieldShadow,      &F::tsDisplayGpText,                    &Q::tsGamePlayText_function},
+    {30, &F::tsGamePlayBg,              &Q::matchBoxShadow,        &F::tsDisplayGpBg,                      &Q::tsGamePlayBg_function},
+    {30, &F::tsGamePlayText_2,          &Q::entryFieldShadow,      &F::tsDisplayGpText_2,                  &Q::tsGamePlayText_2_function},
+    {30, &F::tsGamePlayBg_2,            &Q::entryBoxShadow,        &F::tsDisplayGpBg_2,                    &Q::tsGamePlayBg_2_function},
 };
 // clang-format on
 
@@ -330,7 +330,7 @@ void quorvane::liveShadowColours(int dialog, const QColor &color)
     for (const ShadowColour &row : kShadowColours) {
         if (row.dialog != dialog || !(ui->*row.box)->isChecked())
             continue;
-        this->*row.colour = name;
+        (this->*row.group).colour = name;
         setSheet(ui->*row.swatch, QStringLiteral("background-color: ") + name + QStringLiteral(";"));
         if (row.reapply)
             (this->*row.reapply)();

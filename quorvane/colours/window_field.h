@@ -2,7 +2,8 @@
 // A field of the main window reached by its path: a plain member
 // (`&quorvane::englishTextStyle`), a colour region's own field
 // (`keyColours.stop`), a field of one of its targets (`keyColours.bg.sheet`)
-// or of a target held on its own (`lineHighHBg.colour`). The theme line
+// of a target held on its own (`lineHighHBg.colour`) or of a shadow group
+// (`oddKeyShadow.colour`). The theme line
 // tables, the region table and the preset steps name fields this way; two
 // paths are equal when they name the same field, which the tables check
 // when they are compiled.
@@ -19,6 +20,8 @@ struct Field {
     GradientTarget ColourRegion::*target = nullptr;
     GradientTarget quorvane::*ownTarget = nullptr;
     T GradientTarget::*targetField = nullptr;
+    ShadowGroupState quorvane::*shadow = nullptr;
+    T ShadowGroupState::*shadowField = nullptr;
 
     constexpr Field() = default;
     constexpr Field(std::nullptr_t) {}
@@ -39,8 +42,12 @@ struct Field {
     constexpr Field(GradientTarget Owner::*t, T GradientTarget::*f) : ownTarget(t), targetField(f)
     {
     }
+    template <class Owner>
+    constexpr Field(ShadowGroupState Owner::*g, T ShadowGroupState::*f) : shadow(g), shadowField(f)
+    {
+    }
 
-    constexpr explicit operator bool() const { return member || region || ownTarget; }
+    constexpr explicit operator bool() const { return member || region || ownTarget || shadow; }
 
     T &of(quorvane &w) const
     {
@@ -48,6 +55,8 @@ struct Field {
             return w.*member;
         if (ownTarget)
             return (w.*ownTarget).*targetField;
+        if (shadow)
+            return (w.*shadow).*shadowField;
         ColourRegion &r = w.*region;
         return target ? (r.*target).*targetField : r.*regionField;
     }
@@ -65,7 +74,8 @@ struct Field {
     constexpr bool operator==(const Field &o) const
     {
         return member == o.member && region == o.region && regionField == o.regionField && target == o.target
-               && ownTarget == o.ownTarget && targetField == o.targetField;
+               && ownTarget == o.ownTarget && targetField == o.targetField && shadow == o.shadow
+               && shadowField == o.shadowField;
     }
     constexpr bool operator!=(const Field &o) const { return !(*this == o); }
 };
@@ -91,6 +101,11 @@ template <class Owner, class T>
 constexpr Field<T> at(GradientTarget Owner::*target, T GradientTarget::*field)
 {
     return Field<T>(target, field);
+}
+template <class Owner, class T>
+constexpr Field<T> at(ShadowGroupState Owner::*group, T ShadowGroupState::*field)
+{
+    return Field<T>(group, field);
 }
 
 } // namespace strovic

@@ -28,6 +28,8 @@ namespace strovic::presets {
 namespace {
 
 using Q = quorvane;
+using R = ColourRegion;
+using G = GradientTarget;
 
 // The restyle every preset ends with, in the Russian colour.
 Step looks(const char *russian, bool bordersOnAbcCells)
@@ -40,13 +42,15 @@ Step looks(const char *russian, bool bordersOnAbcCells)
 // The centred radial key looks of presets 2 and 3, at the keys' stop.
 Step radialKeyBorder()
 {
-    return sheet(at(&Q::keyColours, &ColourRegion::border, &GradientTarget::sheet), Look::RadialBorder, at(&Q::keyColours, &ColourRegion::border, &GradientTarget::radialGradColour), at(&Q::keyColours, &ColourRegion::stop),
-                 at(&Q::keyColours, &ColourRegion::border, &GradientTarget::radialColour), at(&Q::keyColours, &ColourRegion::borderWidth));
+    return sheet(at(&Q::keyColours, &R::border, &G::sheet), Look::RadialBorder,
+                 at(&Q::keyColours, &R::border, &G::radialGradColour), at(&Q::keyColours, &R::stop),
+                 at(&Q::keyColours, &R::border, &G::radialColour), at(&Q::keyColours, &R::borderWidth));
 }
 
 Step radialKeyBackground()
 {
-    return sheet(at(&Q::keyColours, &ColourRegion::bg, &GradientTarget::sheet), Look::Radial, at(&Q::keyColours, &ColourRegion::bg, &GradientTarget::radialGradColour), at(&Q::keyColours, &ColourRegion::stop), at(&Q::keyColours, &ColourRegion::bg, &GradientTarget::radialColour));
+    return sheet(at(&Q::keyColours, &R::bg, &G::sheet), Look::Radial, at(&Q::keyColours, &R::bg, &G::radialGradColour),
+                 at(&Q::keyColours, &R::stop), at(&Q::keyColours, &R::bg, &G::radialColour));
 }
 
 // The border halves of presets 1 and 2, then their background halves.
@@ -56,13 +60,16 @@ const Steps &border1()
     static const Steps steps{
         call(&Q::shadowThClear), off(&Q::rainbowBorderOn),
         STROVIC_REGION_COLOURS(keyColours, border, "#ffd700", "black"),
-        text(at(&Q::keyColours, &ColourRegion::borderWidth), "10"),
-        slider("slider1", 8), text(at(&Q::keyColours, &ColourRegion::stop), ".8"),
-        number(at(&Q::keyColours, &ColourRegion::border, &GradientTarget::type), 5), typeSlider("hoSlider1", at(&Q::keyColours, &ColourRegion::border, &GradientTarget::type)),
+        text(at(&Q::keyColours, &R::borderWidth), "10"),
+        slider("slider1", 8), text(at(&Q::keyColours, &R::stop), ".8"),
+        number(at(&Q::keyColours, &R::border, &G::type), 5),
+        typeSlider("hoSlider1", at(&Q::keyColours, &R::border, &G::type)),
         slider("sliderBorderWidth1", 10),
-        sheet(at(&Q::keyColours, &ColourRegion::border, &GradientTarget::sheet), Look::RepeatingRadialBorder, at(&Q::keyColours, &ColourRegion::border, &GradientTarget::radialGradColour), ".8",
-              at(&Q::keyColours, &ColourRegion::border, &GradientTarget::radialColour), at(&Q::keyColours, &ColourRegion::borderWidth), StopGap::Single),
-        copy(at(&Q::rainbowColours, &ColourRegion::border, &GradientTarget::sheet), at(&Q::keyColours, &ColourRegion::border, &GradientTarget::sheet)), call(&Q::fillRainbowBorder),
+        sheet(at(&Q::keyColours, &R::border, &G::sheet), Look::RepeatingRadialBorder,
+              at(&Q::keyColours, &R::border, &G::radialGradColour), ".8",
+              at(&Q::keyColours, &R::border, &G::radialColour), at(&Q::keyColours, &R::borderWidth), StopGap::Single),
+        copy(at(&Q::rainbowColours, &R::border, &G::sheet), at(&Q::keyColours, &R::border, &G::sheet)),
+        call(&Q::fillRainbowBorder),
     };
     return steps;
 }
@@ -75,10 +82,12 @@ const Steps &border2()
         // The width reaches keyColours.borderWidth only through the width slider's
         // handler: standing at 6 already, the width stays as it is.
         slider("sliderBorderWidth1", 6),
-        slider("slider1", 8), text(at(&Q::keyColours, &ColourRegion::stop), ".8"),
-        number(at(&Q::keyColours, &ColourRegion::border, &GradientTarget::type), 4), typeSlider("hoSlider1", at(&Q::keyColours, &ColourRegion::border, &GradientTarget::type)),
+        slider("slider1", 8), text(at(&Q::keyColours, &R::stop), ".8"),
+        number(at(&Q::keyColours, &R::border, &G::type), 4),
+        typeSlider("hoSlider1", at(&Q::keyColours, &R::border, &G::type)),
         radialKeyBorder(),
-        copy(at(&Q::rainbowColours, &ColourRegion::border, &GradientTarget::sheet), at(&Q::keyColours, &ColourRegion::border, &GradientTarget::sheet)), call(&Q::fillRainbowBorder),
+        copy(at(&Q::rainbowColours, &R::border, &G::sheet), at(&Q::keyColours, &R::border, &G::sheet)),
+        call(&Q::fillRainbowBorder),
     };
     return steps;
 }
@@ -89,9 +98,10 @@ const Steps &background1()
         off(&Q::rainbowBackgroundOn), off(&Q::rainbowEnglishOn), off(&Q::rainbowLowercaseOn),
         off(&Q::rainbowUppercaseOn),
         // The type slider stays on the border half's type.
-        slider("slider1", 10), text(at(&Q::keyColours, &ColourRegion::stop), "1"), number(at(&Q::keyColours, &ColourRegion::bg, &GradientTarget::type), 1),
+        slider("slider1", 10), text(at(&Q::keyColours, &R::stop), "1"), number(at(&Q::keyColours, &R::bg, &G::type), 1),
         STROVIC_REGION_COLOURS(keyColours, bg, "#ffd700", "black"),
-        sheet(at(&Q::keyColours, &ColourRegion::bg, &GradientTarget::sheet), Look::Vertical, at(&Q::keyColours, &ColourRegion::bg, &GradientTarget::gradColour), at(&Q::keyColours, &ColourRegion::stop), at(&Q::keyColours, &ColourRegion::bg, &GradientTarget::colour)),
+        sheet(at(&Q::keyColours, &R::bg, &G::sheet), Look::Vertical, at(&Q::keyColours, &R::bg, &G::gradColour),
+              at(&Q::keyColours, &R::stop), at(&Q::keyColours, &R::bg, &G::colour)),
         text(&Q::englishTextStyle, " color: white;"), looks("color: white;", false), call(&Q::reapplyPresetMarks),
         call(&Q::fillRainbowBg), call(&Q::fillRainbowE), call(&Q::fillRainbowLow), call(&Q::fillRainbowUp),
     };
@@ -103,8 +113,8 @@ const Steps &background2()
     static const Steps steps{
         off(&Q::rainbowBackgroundOn), off(&Q::rainbowEnglishOn), off(&Q::rainbowLowercaseOn),
         off(&Q::rainbowUppercaseOn),
-        slider("slider1", 6), text(at(&Q::keyColours, &ColourRegion::stop), ".6"),
-        number(at(&Q::keyColours, &ColourRegion::bg, &GradientTarget::type), 4), typeSlider("hoSlider1", at(&Q::keyColours, &ColourRegion::bg, &GradientTarget::type)),
+        slider("slider1", 6), text(at(&Q::keyColours, &R::stop), ".6"),
+        number(at(&Q::keyColours, &R::bg, &G::type), 4), typeSlider("hoSlider1", at(&Q::keyColours, &R::bg, &G::type)),
         STROVIC_REGION_COLOURS(keyColours, bg, "#ffd700", "black"),
         radialKeyBackground(),
         text(&Q::englishTextStyle, " color: yellow;"), looks("color: yellow;", false), call(&Q::reapplyPresetMarks),
@@ -119,21 +129,24 @@ const Steps &preset3()
 {
     static const Steps steps{
         call(&Q::shadowThClear), rainbowOff(),
-        slider("slider1", 3), text(at(&Q::keyColours, &ColourRegion::stop), ".3"),
-        number(at(&Q::keyColours, &ColourRegion::bg, &GradientTarget::type), 4), typeSlider("hoSlider1", at(&Q::keyColours, &ColourRegion::bg, &GradientTarget::type)),
-        STROVIC_REGION_COLOURS(keyColours, bg, "blue", "black"), STROVIC_REGION_COLOURS(keyColours, border, "black", "black"),
-        slider("sliderBorderWidth1", 0), text(at(&Q::keyColours, &ColourRegion::borderWidth), "0"),
+        slider("slider1", 3), text(at(&Q::keyColours, &R::stop), ".3"),
+        number(at(&Q::keyColours, &R::bg, &G::type), 4), typeSlider("hoSlider1", at(&Q::keyColours, &R::bg, &G::type)),
+        STROVIC_REGION_COLOURS(keyColours, bg, "blue", "black"),
+        STROVIC_REGION_COLOURS(keyColours, border, "black", "black"),
+        slider("sliderBorderWidth1", 0), text(at(&Q::keyColours, &R::borderWidth), "0"),
         radialKeyBackground(), radialKeyBorder(),
         text(&Q::englishTextStyle, " color: #65307f;"), looks("color: #00557f;", true),
         // wallpaper
         STROVIC_REGION_COLOURS(wallpaperColours, bg, "#00557f", "#34004f"),
-        text(at(&Q::wallpaperColours, &ColourRegion::stop), ".3"),
-        number(at(&Q::wallpaperColours, &ColourRegion::bg, &GradientTarget::type), 1), typeSlider("hoSlider7", at(&Q::wallpaperColours, &ColourRegion::bg, &GradientTarget::type)),
-        sheet(at(&Q::wallpaperColours, &ColourRegion::bg, &GradientTarget::sheet), Look::Vertical, at(&Q::wallpaperColours, &ColourRegion::bg, &GradientTarget::gradColour), at(&Q::wallpaperColours, &ColourRegion::stop),
-              at(&Q::wallpaperColours, &ColourRegion::bg, &GradientTarget::colour)),
+        text(at(&Q::wallpaperColours, &R::stop), ".3"),
+        number(at(&Q::wallpaperColours, &R::bg, &G::type), 1),
+        typeSlider("hoSlider7", at(&Q::wallpaperColours, &R::bg, &G::type)),
+        sheet(at(&Q::wallpaperColours, &R::bg, &G::sheet), Look::Vertical,
+              at(&Q::wallpaperColours, &R::bg, &G::gradColour), at(&Q::wallpaperColours, &R::stop),
+              at(&Q::wallpaperColours, &R::bg, &G::colour)),
         wallpaper(),
         call(&Q::reapplyPresetMarks),
-        copy(at(&Q::rainbowColours, &ColourRegion::border, &GradientTarget::sheet), at(&Q::keyColours, &ColourRegion::border, &GradientTarget::sheet)),
+        copy(at(&Q::rainbowColours, &R::border, &G::sheet), at(&Q::keyColours, &R::border, &G::sheet)),
         call(&Q::fillRainbowBg), call(&Q::fillRainbowBorder), call(&Q::fillRainbowE), call(&Q::fillRainbowLow),
         call(&Q::fillRainbowUp),
     };
@@ -188,7 +201,8 @@ void quorvane::restylePresetLooks(const QString &russian, bool bordersOnAbcCells
     lowercaseTextStyle = russian;
     gamePlayColours.bg.gradColour = QStringLiteral("transparent");
     gamePlayColours.bg.colour = QStringLiteral("transparent");
-    gamePlayColours.bg.sheet = gradientSheet(Surface::Background, 1, gamePlayColours.bg.colour, gamePlayColours.bg.gradColour, gamePlayColours.stop);
+    gamePlayColours.bg.sheet = gradientSheet(Surface::Background, 1, gamePlayColours.bg.colour,
+                                             gamePlayColours.bg.gradColour, gamePlayColours.stop);
     matchFieldTextStyle = QStringLiteral("color: black;");
     entryFieldTextStyle = QStringLiteral("color: black;");
 

@@ -84,16 +84,19 @@ struct ColourState
     QString finishedTextStyle = " color: white; ";
 
     // Region 1: the keys at rest.
-    ColourRegion keyColours = ColourRegion::of(GradientTarget::background("black"), GradientTarget::border("black", "black"));
+    ColourRegion keyColours = ColourRegion::of(GradientTarget::background("black"),
+                                               GradientTarget::border("black", "black"));
     // Region 2: a pressed key.
     ColourRegion keyPressColours =
         ColourRegion::of(GradientTarget::background("black"),
                          GradientTarget::border("black", "black",
                                                 "border-style:none; border-width:0px;  border-color: transparent;"));
     // Region 3: the key under the pointer.
-    ColourRegion mouseoverColours = ColourRegion::of(GradientTarget::background("gold"), GradientTarget::border("gold", "gold"));
+    ColourRegion mouseoverColours = ColourRegion::of(GradientTarget::background("gold"),
+                                                     GradientTarget::border("gold", "gold"));
     // Region 4: the golden highlight.
-    ColourRegion highlightColours = ColourRegion::of(GradientTarget::background("gold"), GradientTarget::border("gold", "gold"));
+    ColourRegion highlightColours = ColourRegion::of(GradientTarget::background("gold"),
+                                                     GradientTarget::border("gold", "gold"));
     // Region 5: the finished characters; a background only.
     ColourRegion finishedColours = ColourRegion::of(GradientTarget::background("rgb(115, 115, 115)"));
 
@@ -107,16 +110,19 @@ struct ColourState
 
     // Region 7: the wallpaper.
     ColourRegion wallpaperColours =
-        ColourRegion::of(GradientTarget::background("white"), GradientTarget::border("transparent", "rgb(115, 115, 115)"));
+        ColourRegion::of(GradientTarget::background("white"),
+                         GradientTarget::border("transparent", "rgb(115, 115, 115)"));
     QString wallpaperSpareRadialColor = "white";
     QString wallpaperSpareRadialGradColor = "white";
 
     // Region 8: the rainbow brush; the per-key paint is in RainbowState.
-    ColourRegion rainbowColours = ColourRegion::of(GradientTarget::background("black"), GradientTarget::border("black", "black"));
+    ColourRegion rainbowColours = ColourRegion::of(GradientTarget::background("black"),
+                                                   GradientTarget::border("black", "black"));
 
     // Region 27: the game boxes.
     ColourRegion gamePlayColours = ColourRegion::of(GradientTarget::background("white"),
-                                                    GradientTarget::border("black", "white", "border: 1px solid #6e6e6e;"));
+                                                    GradientTarget::border("black", "white",
+                                                                           "border: 1px solid #6e6e6e;"));
 
     // The colour panel's ten tabs.
     // By tab number 1..10 at 0..9: "1" for the selected page.

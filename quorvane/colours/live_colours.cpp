@@ -24,6 +24,8 @@ namespace colours = strovic::colours;
 namespace {
 
 using Q = quorvane;
+using R = ColourRegion;
+using G = GradientTarget;
 using F = Ui::quorvane;
 using FlagMember = strovic::Field<bool>;
 
@@ -47,15 +49,15 @@ struct GradientDialog {
 
 // clang-format off
 const GradientDialog kGradientDialogs[] = {
-    {14, 1,  strovic::at(&Q::keyColours, &ColourRegion::colourChosen)},
-    {17, 2,  strovic::at(&Q::keyPressColours, &ColourRegion::colourChosen)},
-    {18, 3,  strovic::at(&Q::mouseoverColours, &ColourRegion::colourChosen)},
-    {19, 4,  strovic::at(&Q::highlightColours, &ColourRegion::colourChosen)},
-    {20, 5,  strovic::at(&Q::finishedColours, &ColourRegion::colourChosen)},
+    {14, 1,  strovic::at(&Q::keyColours, &R::colourChosen)},
+    {17, 2,  strovic::at(&Q::keyPressColours, &R::colourChosen)},
+    {18, 3,  strovic::at(&Q::mouseoverColours, &R::colourChosen)},
+    {19, 4,  strovic::at(&Q::highlightColours, &R::colourChosen)},
+    {20, 5,  strovic::at(&Q::finishedColours, &R::colourChosen)},
     {21, 6,  &Q::lineHighGradColorChosen},
-    {22, 7,  strovic::at(&Q::wallpaperColours, &ColourRegion::colourChosen)},
-    {24, 8,  strovic::at(&Q::rainbowColours, &ColourRegion::colourChosen)},
-    {28, 27, strovic::at(&Q::gamePlayColours, &ColourRegion::colourChosen)},
+    {22, 7,  strovic::at(&Q::wallpaperColours, &R::colourChosen)},
+    {24, 8,  strovic::at(&Q::rainbowColours, &R::colourChosen)},
+    {28, 27, strovic::at(&Q::gamePlayColours, &R::colourChosen)},
 };
 // clang-format on
 
@@ -83,10 +85,10 @@ struct BaseDialog {
 
 // clang-format off
 const BaseDialog kBaseDialogs[] = {
-    { 3, 1, strovic::at(&Q::keyColours, &ColourRegion::colourChosen),       BaseForms::ByType, true},
-    {11, 5, strovic::at(&Q::finishedColours, &ColourRegion::colourChosen),  BaseForms::Both,   true},
-    {16, 4, strovic::at(&Q::highlightColours, &ColourRegion::colourChosen), BaseForms::Both,   false},
-    {23, 8, strovic::at(&Q::rainbowColours, &ColourRegion::colourChosen),   BaseForms::Both,   true},
+    { 3, 1, strovic::at(&Q::keyColours, &R::colourChosen),       BaseForms::ByType, true},
+    {11, 5, strovic::at(&Q::finishedColours, &R::colourChosen),  BaseForms::Both,   true},
+    {16, 4, strovic::at(&Q::highlightColours, &R::colourChosen), BaseForms::Both,   false},
+    {23, 8, strovic::at(&Q::rainbowColours, &R::colourChosen),   BaseForms::Both,   true},
 };
 // clang-format on
 

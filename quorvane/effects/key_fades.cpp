@@ -139,7 +139,8 @@ void quorvane::fadeInKey(int key)
     if (!inRange(key))
         return;
     const bool characterKey = layout::isCharacterKey(key);
-    strovic::effects::fadeWidgets(*this, fadeLayers(*this, key), characterKey ? fadeInDuration : kSpecialFadeInMs, 0, 1);
+    strovic::effects::fadeWidgets(*this, fadeLayers(*this, key), characterKey ? fadeInDuration : kSpecialFadeInMs, 0,
+                                  1);
     if (characterKey)
         strovic::setShown(keyShields.at(key - 1), true);
     if (ui->shadow3dOn->isChecked())
@@ -167,7 +168,8 @@ void quorvane::shadowKeyAfterFadeIn(int key)
                        lowercaseLegendShadow.colour);
         QGraphicsDropShadowEffect *bg =
             odd ? dropShadow(*this, oddKeyShadow.x, oddKeyShadow.y, f.shadowKeys->isChecked(), oddKeyShadow.colour)
-                : dropShadow(*this, evenKeyShadow.x, evenKeyShadow.y, f.shadowKeys_2->isChecked(), evenKeyShadow.colour);
+                : dropShadow(*this, evenKeyShadow.x, evenKeyShadow.y, f.shadowKeys_2->isChecked(),
+                             evenKeyShadow.colour);
         englishLegends.at(position)->setGraphicsEffect(caption);
         background->setGraphicsEffect(bg);
         return;

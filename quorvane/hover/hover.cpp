@@ -159,7 +159,8 @@ Target targetOf(const quorvane &w, const QObject *watched)
 void showKeyFaceMouseover(quorvane &w, int key)
 {
     setSheet(w.englishLegends.at(key - 1), w.mouseoverEnglishTextStyle + w.englishFontFamily);
-    setSheet(w.keyBackgrounds.at(key - 1), w.keyRadiusPrefix + w.mouseoverColours.bg.sheet + w.mouseoverColours.border.sheet);
+    setSheet(w.keyBackgrounds.at(key - 1),
+             w.keyRadiusPrefix + w.mouseoverColours.bg.sheet + w.mouseoverColours.border.sheet);
     QLabel *image = w.keyImages.at(key - 1);
     if (chosen(w.mouseoverImageChosen)) {
         strovic::setShown(image, true);

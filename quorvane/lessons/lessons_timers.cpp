@@ -103,11 +103,13 @@ void quorvane::pulsateTick()
 
     namespace gradient = strovic::gamePlayGradient;
     const gradient::Colors colors{gamePlayColours.bg.colour,           gamePlayColours.bg.gradColour,       gamePlayColours.border.colour,
-                                  gamePlayColours.border.gradColour,   gamePlayColours.bg.radialColour,     gamePlayColours.bg.radialGradColour,
+                                  gamePlayColours.border.gradColour, gamePlayColours.bg.radialColour,
+                                  gamePlayColours.bg.radialGradColour,
                                   gamePlayColours.border.radialColour, gamePlayColours.border.radialGradColour};
     const auto rebuildBorder = [&](int type, gradient::BorderForm form) {
         if (gradient::isType(type))
-            gamePlayColours.border.sheet = gradient::borderText(type, form, colors, gamePlayColours.borderWidth, gamePlayColours.stop);
+            gamePlayColours.border.sheet = gradient::borderText(type, form, colors, gamePlayColours.borderWidth,
+                                                                gamePlayColours.stop);
     };
     const auto rebuildBackground = [&](int type) {
         if (gradient::isType(type))

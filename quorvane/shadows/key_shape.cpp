@@ -239,7 +239,8 @@ void shapeKeyMapSample(quorvane &w, bool round)
 {
     QLabel *sample = w.ui->aKeysMap5;
     sample->setGeometry(round ? kKeyMapSampleRound : kKeyMapSampleSquare);
-    setSheet(sample, QString::fromLatin1(round ? kRoundRadii.key : kSquareRadii.key) + w.keyColours.bg.sheet + w.keyColours.border.sheet);
+    setSheet(sample,
+             QString::fromLatin1(round ? kRoundRadii.key : kSquareRadii.key) + w.keyColours.bg.sheet + w.keyColours.border.sheet);
 }
 
 void shapeSwatches(quorvane &w, bool round)

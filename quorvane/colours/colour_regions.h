@@ -2,9 +2,9 @@
 // The colour regions as data: for each region its controls on the colour
 // panel and, for each of its targets (background, border, or the two kinds
 // of line bars), the GradientTarget that holds its colours, type,
-// remembered stop position and style fragment. The builders, the stop sliders, the swap
-// buttons, the target radios and the gradient samples all read this one
-// table; what a region restyles afterwards is its own.
+// remembered stop position and style fragment. The builders, the stop
+// sliders, the swap buttons, the target radios and the gradient samples all
+// read this one table; what a region restyles afterwards is its own.
 
 #include "gradient_styles.h"
 #include "quorvane.h"

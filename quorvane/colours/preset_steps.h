@@ -42,17 +42,19 @@ Step quietSlider(const char *widget, int position);
 Step typeSlider(const char *widget, Number pairedType);
 
 Step text(Text member, const char *value);
-// A target's colours, the plain and the radial pair alike: `gradient` at
-// stop 0, `colour` at the stop; e.g. (keyColours, bg, "#ffd700", "black").
-#define STROVIC_REGION_COLOURS(region, role, gradientText, colourText)                                                 \
-    strovic::presets::text(strovic::at(&quorvane::region, &ColourRegion::role, &GradientTarget::gradColour),   \
-                           gradientText),                                                                          \
-        strovic::presets::text(strovic::at(&quorvane::region, &ColourRegion::role, &GradientTarget::colour),   \
-                               colourText),                                                                        \
-        strovic::presets::text(                                                                                \
-            strovic::at(&quorvane::region, &ColourRegion::role, &GradientTarget::radialGradColour), gradientText), \
-        strovic::presets::text(strovic::at(&quorvane::region, &ColourRegion::role, &GradientTarget::radialColour), \
-                               colourText)
+// A target's colours, the plain and the radial pair alike: `gradientText`
+// at stop 0, `colourText` at the stop; e.g. (keyColours, bg, "#ffd700",
+// "black").
+#define STROVIC_REGION_COLOURS(region, role, gradientText, colourText)                                          \
+    strovic::presets::text(strovic::at(&quorvane::region, &ColourRegion::role, &GradientTarget::gradColour),    \
+                           gradientText),                                                                       \
+        strovic::presets::text(strovic::at(&quorvane::region, &ColourRegion::role, &GradientTarget::colour),    \
+                               colourText),                                                                     \
+        strovic::presets::text(                                                                                 \
+            strovic::at(&quorvane::region, &ColourRegion::role, &GradientTarget::radialGradColour),             \
+            gradientText),                                                                                      \
+        strovic::presets::text(                                                                                 \
+            strovic::at(&quorvane::region, &ColourRegion::role, &GradientTarget::radialColour), colourText)
 Step number(Number member, int value);
 // `target` takes the text `source` holds when the step runs.
 Step copy(Text target, Text source);

@@ -74,7 +74,7 @@ private slots:
             if (!paint)
                 QCoreApplication::processEvents();
         }
-        QVERIFY(window.keyBgColor.startsWith(QLatin1String("rgba(")));
+        QVERIFY(window.keyColours.bg.colour.startsWith(QLatin1String("rgba(")));
         dialog.hide();
         std::sort(runs.begin(), runs.end());
         qInfo("live key background colour: median %.3f ms, slowest %.3f ms over %d changes",
@@ -157,7 +157,8 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     qunsetenv("QT_QPA_PLATFORMTHEME");
     QApplication app(argc, argv);
     BenchColours bench;

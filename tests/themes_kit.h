@@ -38,10 +38,12 @@ struct Chooser {
 
 struct Named {
     int line;
-    QString quorvane::*member;
+    // Reaches the member in a window.
+    QString &(*member)(quorvane &);
     const char *name;
 };
-#define M(member) &quorvane::member, #member
+#define M(member) [](quorvane &w) -> QString & { return w.member; }, #member
+#define P(path, name) [](quorvane &w) -> QString & { return w.path; }, name
 
 // The keyboard theme, line by line.
 inline const std::vector<Named> &keyboardFormat()
@@ -49,54 +51,54 @@ inline const std::vector<Named> &keyboardFormat()
     static const std::vector<Named> format = {
     {1, M(keyboardThemeMarker)},
     {2, M(themeLanguageMarker)},
-    {3, M(keyBgGradColor)},
-    {4, M(keyBgColor)},
-    {5, M(keyPressBgGradColor)},
-    {6, M(keyPressBgColor)},
-    {7, M(mouseoverBgGradColor)},
-    {8, M(mouseoverBgColor)},
-    {9, M(highlightBgGradColor)},
-    {10, M(highlightBgColor)},
-    {11, M(finishedBgGradColor)},
-    {12, M(finishedBgColor)},
-    {13, M(lineHighHBgGradColor)},
-    {14, M(lineHighHBgColor)},
-    {15, M(wallpaperBgGradColor)},
-    {16, M(wallpaperBgColor)},
-    {17, M(rainbowBgGradColor)},
-    {18, M(rainbowBgColor)},
-    {19, M(gamePlayBgGradColor)},
-    {20, M(gamePlayBgColor)},
-    {21, M(keyBorderColor)},
-    {22, M(keyPressBorderColor)},
-    {23, M(mouseoverBorderColor)},
-    {24, M(highlightBorderColor)},
-    {25, M(rainbowBorderColor)},
-    {26, M(gamePlayBorderColor)},
-    {27, M(keyBorderGradColor)},
-    {28, M(keyPressBorderGradColor)},
-    {29, M(mouseoverBorderGradColor)},
-    {30, M(highlightBorderGradColor)},
-    {31, M(rainbowBorderGradColor)},
-    {32, M(gamePlayBorderGradColor)},
-    {33, M(keyGradStop)},
-    {34, M(keyPressGradStop)},
-    {35, M(mouseoverGradStop)},
-    {36, M(highlightGradStop)},
-    {37, M(finishedGradStop)},
+    {3, P(keyColours.bg.gradColour, "keyBgGradColor")},
+    {4, P(keyColours.bg.colour, "keyBgColor")},
+    {5, P(keyPressColours.bg.gradColour, "keyPressBgGradColor")},
+    {6, P(keyPressColours.bg.colour, "keyPressBgColor")},
+    {7, P(mouseoverColours.bg.gradColour, "mouseoverBgGradColor")},
+    {8, P(mouseoverColours.bg.colour, "mouseoverBgColor")},
+    {9, P(highlightColours.bg.gradColour, "highlightBgGradColor")},
+    {10, P(highlightColours.bg.colour, "highlightBgColor")},
+    {11, P(finishedColours.bg.gradColour, "finishedBgGradColor")},
+    {12, P(finishedColours.bg.colour, "finishedBgColor")},
+    {13, P(lineHighHBg.gradColour, "lineHighHBgGradColor")},
+    {14, P(lineHighHBg.colour, "lineHighHBgColor")},
+    {15, P(wallpaperColours.bg.gradColour, "wallpaperBgGradColor")},
+    {16, P(wallpaperColours.bg.colour, "wallpaperBgColor")},
+    {17, P(rainbowColours.bg.gradColour, "rainbowBgGradColor")},
+    {18, P(rainbowColours.bg.colour, "rainbowBgColor")},
+    {19, P(gamePlayColours.bg.gradColour, "gamePlayBgGradColor")},
+    {20, P(gamePlayColours.bg.colour, "gamePlayBgColor")},
+    {21, P(keyColours.border.colour, "keyBorderColor")},
+    {22, P(keyPressColours.border.colour, "keyPressBorderColor")},
+    {23, P(mouseoverColours.border.colour, "mouseoverBorderColor")},
+    {24, P(highlightColours.border.colour, "highlightBorderColor")},
+    {25, P(rainbowColours.border.colour, "rainbowBorderColor")},
+    {26, P(gamePlayColours.border.colour, "gamePlayBorderColor")},
+    {27, P(keyColours.border.gradColour, "keyBorderGradColor")},
+    {28, P(keyPressColours.border.gradColour, "keyPressBorderGradColor")},
+    {29, P(mouseoverColours.border.gradColour, "mouseoverBorderGradColor")},
+    {30, P(highlightColours.border.gradColour, "highlightBorderGradColor")},
+    {31, P(rainbowColours.border.gradColour, "rainbowBorderGradColor")},
+    {32, P(gamePlayColours.border.gradColour, "gamePlayBorderGradColor")},
+    {33, P(keyColours.stop, "keyGradStop")},
+    {34, P(keyPressColours.stop, "keyPressGradStop")},
+    {35, P(mouseoverColours.stop, "mouseoverGradStop")},
+    {36, P(highlightColours.stop, "highlightGradStop")},
+    {37, P(finishedColours.stop, "finishedGradStop")},
     {38, M(lineHighGradStop)},
-    {39, M(wallpaperGradStop)},
-    {40, M(rainbowGradStop)},
-    {41, M(gamePlayGradStop)},
-    {42, M(keyBgSheet)},
-    {43, M(keyPressBgSheet)},
-    {44, M(mouseoverBgSheet)},
-    {45, M(highlightBgSheet)},
-    {46, M(finishedBgSheet)},
-    {47, M(keyBorderWidth)},
-    {48, M(keyPressBorderWidth)},
-    {49, M(mouseoverBorderWidth)},
-    {50, M(rainbowBorderWidth)},
+    {39, P(wallpaperColours.stop, "wallpaperGradStop")},
+    {40, P(rainbowColours.stop, "rainbowGradStop")},
+    {41, P(gamePlayColours.stop, "gamePlayGradStop")},
+    {42, P(keyColours.bg.sheet, "keyBgSheet")},
+    {43, P(keyPressColours.bg.sheet, "keyPressBgSheet")},
+    {44, P(mouseoverColours.bg.sheet, "mouseoverBgSheet")},
+    {45, P(highlightColours.bg.sheet, "highlightBgSheet")},
+    {46, P(finishedColours.bg.sheet, "finishedBgSheet")},
+    {47, P(keyColours.borderWidth, "keyBorderWidth")},
+    {48, P(keyPressColours.borderWidth, "keyPressBorderWidth")},
+    {49, P(mouseoverColours.borderWidth, "mouseoverBorderWidth")},
+    {50, P(rainbowColours.borderWidth, "rainbowBorderWidth")},
     {51, M(englishTextStyle)},
     {52, M(lowercaseTextStyle)},
     {53, M(uppercaseTextStyle)},
@@ -107,12 +109,12 @@ inline const std::vector<Named> &keyboardFormat()
     {58, M(finishedTextStyle)},
     {59, M(highlightRussianTextStyle)},
     {60, M(highlightEnglishTextStyle)},
-    {61, M(keyBorderSheet)},
-    {62, M(keyPressBorderSheet)},
-    {63, M(mouseoverBorderSheet)},
-    {64, M(highlightBorderSheet)},
-    {65, M(wallpaperBorderSheet)},
-    {66, M(wallpaperBgSheet)},
+    {61, P(keyColours.border.sheet, "keyBorderSheet")},
+    {62, P(keyPressColours.border.sheet, "keyPressBorderSheet")},
+    {63, P(mouseoverColours.border.sheet, "mouseoverBorderSheet")},
+    {64, P(highlightColours.border.sheet, "highlightBorderSheet")},
+    {65, P(wallpaperColours.border.sheet, "wallpaperBorderSheet")},
+    {66, P(wallpaperColours.bg.sheet, "wallpaperBgSheet")},
     {67, M(keyBorderGradTypeText)},
     {68, M(keyPressBorderGradTypeText)},
     {69, M(mouseoverBorderGradTypeText)},
@@ -129,45 +131,45 @@ inline const std::vector<Named> &keyboardFormat()
     {80, M(keyPressBorderStopSliderText)},
     {81, M(mouseoverBorderStopSliderText)},
     {82, M(highlightBorderStopSliderText)},
-    {83, M(keyBgRadialColor)},
-    {84, M(keyBgRadialGradColor)},
-    {85, M(keyBorderRadialColor)},
-    {86, M(keyBorderRadialGradColor)},
-    {87, M(keyPressBgRadialColor)},
-    {88, M(keyPressBgRadialGradColor)},
-    {89, M(keyPressBorderRadialColor)},
-    {90, M(keyPressBorderRadialGradColor)},
-    {91, M(mouseoverBgRadialColor)},
-    {92, M(mouseoverBgRadialGradColor)},
-    {93, M(mouseoverBorderRadialColor)},
-    {94, M(mouseoverBorderRadialGradColor)},
-    {95, M(highlightBgRadialColor)},
-    {96, M(highlightBgRadialGradColor)},
-    {97, M(highlightBorderRadialColor)},
-    {98, M(highlightBorderRadialGradColor)},
-    {99, M(finishedBgRadialColor)},
-    {100, M(finishedBgRadialGradColor)},
-    {101, M(wallpaperBorderRadialColor)},
-    {102, M(wallpaperBorderRadialGradColor)},
-    {103, M(lineHighHBgRadialColor)},
-    {104, M(lineHighHBgRadialGradColor)},
-    {105, M(lineHighVBgRadialColor)},
-    {106, M(lineHighVBgRadialGradColor)},
-    {107, M(wallpaperBgRadialColor)},
-    {108, M(wallpaperBgRadialGradColor)},
+    {83, P(keyColours.bg.radialColour, "keyBgRadialColor")},
+    {84, P(keyColours.bg.radialGradColour, "keyBgRadialGradColor")},
+    {85, P(keyColours.border.radialColour, "keyBorderRadialColor")},
+    {86, P(keyColours.border.radialGradColour, "keyBorderRadialGradColor")},
+    {87, P(keyPressColours.bg.radialColour, "keyPressBgRadialColor")},
+    {88, P(keyPressColours.bg.radialGradColour, "keyPressBgRadialGradColor")},
+    {89, P(keyPressColours.border.radialColour, "keyPressBorderRadialColor")},
+    {90, P(keyPressColours.border.radialGradColour, "keyPressBorderRadialGradColor")},
+    {91, P(mouseoverColours.bg.radialColour, "mouseoverBgRadialColor")},
+    {92, P(mouseoverColours.bg.radialGradColour, "mouseoverBgRadialGradColor")},
+    {93, P(mouseoverColours.border.radialColour, "mouseoverBorderRadialColor")},
+    {94, P(mouseoverColours.border.radialGradColour, "mouseoverBorderRadialGradColor")},
+    {95, P(highlightColours.bg.radialColour, "highlightBgRadialColor")},
+    {96, P(highlightColours.bg.radialGradColour, "highlightBgRadialGradColor")},
+    {97, P(highlightColours.border.radialColour, "highlightBorderRadialColor")},
+    {98, P(highlightColours.border.radialGradColour, "highlightBorderRadialGradColor")},
+    {99, P(finishedColours.bg.radialColour, "finishedBgRadialColor")},
+    {100, P(finishedColours.bg.radialGradColour, "finishedBgRadialGradColor")},
+    {101, P(wallpaperColours.border.radialColour, "wallpaperBorderRadialColor")},
+    {102, P(wallpaperColours.border.radialGradColour, "wallpaperBorderRadialGradColor")},
+    {103, P(lineHighHBg.radialColour, "lineHighHBgRadialColor")},
+    {104, P(lineHighHBg.radialGradColour, "lineHighHBgRadialGradColor")},
+    {105, P(lineHighVBg.radialColour, "lineHighVBgRadialColor")},
+    {106, P(lineHighVBg.radialGradColour, "lineHighVBgRadialGradColor")},
+    {107, P(wallpaperColours.bg.radialColour, "wallpaperBgRadialColor")},
+    {108, P(wallpaperColours.bg.radialGradColour, "wallpaperBgRadialGradColor")},
     {109, M(wallpaperSpareRadialColor)},
     {110, M(wallpaperSpareRadialGradColor)},
-    {111, M(rainbowBgRadialColor)},
-    {112, M(rainbowBgRadialGradColor)},
-    {113, M(rainbowBorderRadialColor)},
-    {114, M(rainbowBorderRadialGradColor)},
-    {115, M(gamePlayBgRadialColor)},
-    {116, M(gamePlayBgRadialGradColor)},
-    {117, M(gamePlayBorderRadialColor)},
-    {118, M(gamePlayBorderRadialGradColor)},
+    {111, P(rainbowColours.bg.radialColour, "rainbowBgRadialColor")},
+    {112, P(rainbowColours.bg.radialGradColour, "rainbowBgRadialGradColor")},
+    {113, P(rainbowColours.border.radialColour, "rainbowBorderRadialColor")},
+    {114, P(rainbowColours.border.radialGradColour, "rainbowBorderRadialGradColor")},
+    {115, P(gamePlayColours.bg.radialColour, "gamePlayBgRadialColor")},
+    {116, P(gamePlayColours.bg.radialGradColour, "gamePlayBgRadialGradColor")},
+    {117, P(gamePlayColours.border.radialColour, "gamePlayBorderRadialColor")},
+    {118, P(gamePlayColours.border.radialGradColour, "gamePlayBorderRadialGradColor")},
     {119, M(matchFieldTextStyle)},
-    {120, M(gamePlayBorderSheet)},
-    {121, M(gamePlayBgSheet)},
+    {120, P(gamePlayColours.border.sheet, "gamePlayBorderSheet")},
+    {121, P(gamePlayColours.bg.sheet, "gamePlayBgSheet")},
     {122, M(englishFontFamily)},
     {123, M(uppercaseFontFamily)},
     {124, M(englishFontComboText)},
@@ -177,9 +179,11 @@ inline const std::vector<Named> &keyboardFormat()
     return format;
 }
 #undef M
+#undef P
 
 // The paint theme: the per-character and per-key runs, then these.
-#define M(member) &quorvane::member, #member
+#define M(member) [](quorvane &w) -> QString & { return w.member; }, #member
+#define P(path, name) [](quorvane &w) -> QString & { return w.path; }, name
 inline const std::vector<Named> &paintTail()
 {
     static const std::vector<Named> tail = {
@@ -192,14 +196,14 @@ inline const std::vector<Named> &paintTail()
         {263, M(rainbowBorderOnText)},
         {264, M(rainbowBorderGradTypeText)},
         {265, M(rainbowBgGradTypeText)},
-        {266, M(keyBorderWidth)},
+        {266, P(keyColours.borderWidth, "keyBorderWidth")},
         {267, M(rainbowGradColorChosenText)},
         {268, M(rainbowBgStopSliderText)},
         {269, M(rainbowBorderStopSliderText)},
         {270, M(englishTextStyle)},
         {271, M(uppercaseTextStyle)},
         {272, M(lowercaseTextStyle)},
-        {273, M(rainbowBorderWidth)},
+        {273, P(rainbowColours.borderWidth, "rainbowBorderWidth")},
         {274, M(rainbowUnderscoreLeftTextStyle)},
         {275, M(rainbowUnderscoreRightTextStyle)},
         {276, M(englishFontFamily)},
@@ -210,6 +214,7 @@ inline const std::vector<Named> &paintTail()
     return tail;
 }
 #undef M
+#undef P
 
 // Paint line 1..279 of the window, by the runs: 3..96 characters 1..94,
 // 97..150 Latin legends, 151..204 key backgrounds, 205..258 key borders of
@@ -226,13 +231,13 @@ inline QString &paintLine(quorvane &w, int line)
         return w.rainbowKeyBorderSheets[std::size_t(line - 205)];
     for (const Named &n : paintTail())
         if (n.line == line)
-            return w.*n.member;
+            return n.member(w);
     qFatal("no paint line %d", line);
 }
 
 inline QString &keyboardLine(quorvane &w, int line)
 {
-    return w.*keyboardFormat()[std::size_t(line - 1)].member;
+    return keyboardFormat()[std::size_t(line - 1)].member(w);
 }
 
 inline QStringList keyboardMembers(quorvane &w)
@@ -313,15 +318,15 @@ struct Labels {
 
 inline QList<int> loadedSettings(quorvane &w)
 {
-    return {w.keyBorderGradType,       w.keyPressBorderGradType, w.mouseoverBorderGradType,
-            w.highlightBorderGradType, w.keyBgGradType,          w.keyPressBgGradType,
-            w.mouseoverBgGradType,     w.highlightBgGradType,    w.keyBgStopSlider,
-            w.keyPressBgStopSlider,    w.mouseoverBgStopSlider,  w.highlightBgStopSlider,
-            w.keyBorderStopSlider,     w.keyPressBorderStopSlider, w.mouseoverBorderStopSlider,
-            w.highlightBorderStopSlider, w.rainbowBorderGradType, w.rainbowBgGradType,
-            w.rainbowBgStopSlider,     w.rainbowBorderStopSlider, int(w.rainbowEnglishOn),
+    return {w.keyColours.border.type,       w.keyPressColours.border.type, w.mouseoverColours.border.type,
+            w.highlightColours.border.type, w.keyColours.bg.type,          w.keyPressColours.bg.type,
+            w.mouseoverColours.bg.type,     w.highlightColours.bg.type,    w.keyColours.bg.stopSlider,
+            w.keyPressColours.bg.stopSlider,    w.mouseoverColours.bg.stopSlider,  w.highlightColours.bg.stopSlider,
+            w.keyColours.border.stopSlider,     w.keyPressColours.border.stopSlider, w.mouseoverColours.border.stopSlider,
+            w.highlightColours.border.stopSlider, w.rainbowColours.border.type, w.rainbowColours.bg.type,
+            w.rainbowColours.bg.stopSlider,     w.rainbowColours.border.stopSlider, int(w.rainbowEnglishOn),
             int(w.rainbowUppercaseOn), int(w.rainbowLowercaseOn), int(w.rainbowBackgroundOn),
-            int(w.rainbowBorderOn),    int(w.rainbowGradColorChosen)};
+            int(w.rainbowBorderOn),    int(w.rainbowColours.colourChosen)};
 }
 
 // The style sheet of every widget of the form, by name.

@@ -106,14 +106,14 @@ private slots:
         auto w = th::makeMainWindow();
         if (kind == 3) {
             // A preset left gradients whose colours no dialog shows.
-            w->keyPressBgGradColor = w->mouseoverBgGradColor = w->wallpaperBgGradColor = w->gamePlayBgGradColor =
-                w->lineHighVBgGradColor = QStringLiteral("rgba(9, 99, 199, 255 ) ");
-            w->keyPressBorderGradColor = w->gamePlayBorderGradColor = QStringLiteral("rgba(200, 10, 10, 255 ) ");
+            w->keyPressColours.bg.gradColour = w->mouseoverColours.bg.gradColour = w->wallpaperColours.bg.gradColour = w->gamePlayColours.bg.gradColour =
+                w->lineHighVBg.gradColour = QStringLiteral("rgba(9, 99, 199, 255 ) ");
+            w->keyPressColours.border.gradColour = w->gamePlayColours.border.gradColour = QStringLiteral("rgba(200, 10, 10, 255 ) ");
             for (int region : {2, 3, 6, 7, 27})
                 w->rebuildRegion(region);
         }
         const QMap<QString, QString> before = allSheets(w.get());
-        const QString gradBefore = w->keyPressBgGradColor + w->gamePlayBgGradColor + w->wallpaperBgGradColor;
+        const QString gradBefore = w->keyPressColours.bg.gradColour + w->gamePlayColours.bg.gradColour + w->wallpaperColours.bg.gradColour;
         QColorDialog &d = dialog(w.get(), dialogNumber);
 
         openDialog(w.get(), dialogNumber);
@@ -134,7 +134,7 @@ private slots:
         QVERIFY(!d.isVisible());
         const QStringList changed = differences(before, allSheets(w.get()));
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
-        QCOMPARE(w->keyPressBgGradColor + w->gamePlayBgGradColor + w->wallpaperBgGradColor, gradBefore);
+        QCOMPARE(w->keyPressColours.bg.gradColour + w->gamePlayColours.bg.gradColour + w->wallpaperColours.bg.gradColour, gradBefore);
         QVERIFY(!w->colorDialogAccepted[dialogNumber - 1]);
     }
 
@@ -191,21 +191,21 @@ private slots:
     void cancelOfGradientDialogKeepsTheGradient()
     {
         auto w = th::makeMainWindow();
-        w->keyPressBgColor = QStringLiteral("rgba(0, 0, 0, 255 ) ");
-        w->keyPressBgGradColor = QStringLiteral("rgba(9, 99, 199, 255 ) ");
+        w->keyPressColours.bg.colour = QStringLiteral("rgba(0, 0, 0, 255 ) ");
+        w->keyPressColours.bg.gradColour = QStringLiteral("rgba(9, 99, 199, 255 ) ");
         w->grad2();
         const QMap<QString, QString> before = allSheets(w.get());
         QColorDialog &d = dialog(w.get(), 17);
         // The gradient dialog's live repaint: its colour at stop 0.
         QObject::connect(&d, &QColorDialog::currentColorChanged, w.get(), [&w](const QColor &c) {
-            w->keyPressBgGradColor = c.name();
+            w->keyPressColours.bg.gradColour = c.name();
             w->grad2();
         });
         openDialog(w.get(), 17);
         d.setCurrentColor(kGreen);
         d.reject();
-        QCOMPARE(w->keyPressBgGradColor, QStringLiteral("rgba(9, 99, 199, 255 ) "));
-        QCOMPARE(w->keyPressBgSheet,
+        QCOMPARE(w->keyPressColours.bg.gradColour, QStringLiteral("rgba(9, 99, 199, 255 ) "));
+        QCOMPARE(w->keyPressColours.bg.sheet,
                  QStringLiteral("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 rgba(9, 99, 199, "
                                 "255 ) , stop: .5  rgba(0, 0, 0, 255 ) );"));
         const QStringList changed = differences(before, allSheets(w.get()));
@@ -223,10 +223,10 @@ private slots:
         dialog(w.get(), 27).setCurrentColor(kRed);
         dialog(w.get(), 27).accept();
         QVERIFY(w->colorDialogAccepted[26]);
-        QCOMPARE(w->gamePlayBgColor, QStringLiteral("rgba(255, 0, 0, 255 ) "));
-        QCOMPARE(w->gamePlayBgGradColor, QStringLiteral("rgba(255, 0, 0, 255 ) "));
-        QCOMPARE(w->gamePlayBgRadialColor, QStringLiteral("#ff0000"));
-        QCOMPARE(w->gamePlayBgRadialGradColor, QStringLiteral("#ff0000"));
+        QCOMPARE(w->gamePlayColours.bg.colour, QStringLiteral("rgba(255, 0, 0, 255 ) "));
+        QCOMPARE(w->gamePlayColours.bg.gradColour, QStringLiteral("rgba(255, 0, 0, 255 ) "));
+        QCOMPARE(w->gamePlayColours.bg.radialColour, QStringLiteral("#ff0000"));
+        QCOMPARE(w->gamePlayColours.bg.radialGradColour, QStringLiteral("#ff0000"));
         QCOMPARE(w->ui->leMatchBg->styleSheet(),
                  QStringLiteral("border-radius: 10px;background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
                                 "stop: 0 rgba(255, 0, 0, 255 ) , stop: .5  rgba(255, 0, 0, 255 ) );border: 1px solid "
@@ -354,13 +354,13 @@ private slots:
             {"highlightRussianTextStyle", &w->highlightRussianTextStyle},
             {"highlightEnglishTextStyle", &w->highlightEnglishTextStyle},
             {"entryFieldTextStyle", &w->entryFieldTextStyle},
-            {"finishedBgColor", &w->finishedBgColor},
-            {"finishedBgRadialGradColor", &w->finishedBgRadialGradColor},
-            {"mouseoverBgGradColor", &w->mouseoverBgGradColor},
-            {"lineHighVBgColor", &w->lineHighVBgColor},
-            {"lineHighHBgColor", &w->lineHighHBgColor},
-            {"highlightBgGradColor", &w->highlightBgGradColor},
-            {"rainbowBgColor", &w->rainbowBgColor},
+            {"finishedBgColor", &w->finishedColours.bg.colour},
+            {"finishedBgRadialGradColor", &w->finishedColours.bg.radialGradColour},
+            {"mouseoverBgGradColor", &w->mouseoverColours.bg.gradColour},
+            {"lineHighVBgColor", &w->lineHighVBg.colour},
+            {"lineHighHBgColor", &w->lineHighHBg.colour},
+            {"highlightBgGradColor", &w->highlightColours.bg.gradColour},
+            {"rainbowBgColor", &w->rainbowColours.bg.colour},
         };
         QVERIFY(members.contains(member));
         QCOMPARE(*members.value(member), expected);
@@ -390,12 +390,12 @@ private slots:
     void gameBoxGradientChosen()
     {
         auto w = th::makeMainWindow();
-        w->gamePlayGradColorChosen = true;
+        w->gamePlayColours.colourChosen = true;
         w->newColor27(kRed);
-        QCOMPARE(w->gamePlayBgColor, QStringLiteral("rgba(255, 0, 0, 255 ) "));
-        QCOMPARE(w->gamePlayBgRadialColor, QStringLiteral("#ff0000"));
-        QCOMPARE(w->gamePlayBgGradColor, QStringLiteral("white"));
-        QCOMPARE(w->gamePlayBgRadialGradColor, QStringLiteral("white"));
+        QCOMPARE(w->gamePlayColours.bg.colour, QStringLiteral("rgba(255, 0, 0, 255 ) "));
+        QCOMPARE(w->gamePlayColours.bg.radialColour, QStringLiteral("#ff0000"));
+        QCOMPARE(w->gamePlayColours.bg.gradColour, QStringLiteral("white"));
+        QCOMPARE(w->gamePlayColours.bg.radialGradColour, QStringLiteral("white"));
     }
 
     // Only checked groups take a shadow colour, with their swatch.
@@ -403,17 +403,17 @@ private slots:
     {
         auto w = th::makeMainWindow();
         w->newColor26(QColor(0x10, 0x20, 0x30));
-        QCOMPARE(w->evenKeyShadowColor, QStringLiteral("#484848"));
+        QCOMPARE(w->evenKeyShadow.colour, QStringLiteral("#484848"));
         w->ui->shadowKeys_2->setChecked(true);
         w->newColor26(QColor(0x10, 0x20, 0x30, 100));
-        QCOMPARE(w->evenKeyShadowColor, QStringLiteral("#102030"));
+        QCOMPARE(w->evenKeyShadow.colour, QStringLiteral("#102030"));
         QCOMPARE(w->ui->textShadowEnglishBgDisplay_2->styleSheet(), QStringLiteral("background-color: #102030;"));
-        QCOMPARE(w->oddKeyShadowColor, QStringLiteral("#484848"));
+        QCOMPARE(w->oddKeyShadow.colour, QStringLiteral("#484848"));
         w->ui->tsGamePlayBg->setChecked(true);
         w->newColor30(QColor(0xab, 0xcd, 0xef));
-        QCOMPARE(w->matchBoxShadowColor, QStringLiteral("#abcdef"));
+        QCOMPARE(w->matchBoxShadow.colour, QStringLiteral("#abcdef"));
         QCOMPARE(w->ui->tsDisplayGpBg->styleSheet(), QStringLiteral("background-color: #abcdef;"));
-        QCOMPARE(w->matchFieldShadowColor, QStringLiteral("#484848"));
+        QCOMPARE(w->matchFieldShadow.colour, QStringLiteral("#484848"));
     }
 
     void otherKeysTakeTheLatinColour()
@@ -436,7 +436,7 @@ private slots:
         dialog(w.get(), 27).setCurrentColor(kRed);
         dialog(w.get(), 27).accept();
         openDialog(w.get(), 27);
-        w->gamePlayGradColorChosen = true;
+        w->gamePlayColours.colourChosen = true;
         openDialog(w.get(), 28);
         dialog(w.get(), 28).setCurrentColor(QColor(0x11, 0x22, 0x33));
         dialog(w.get(), 28).accept();
@@ -450,8 +450,8 @@ private slots:
         QVERIFY(close.isAccepted());
         for (const QColorDialog &d : w->colorDialogs)
             QVERIFY(!d.isVisible());
-        QCOMPARE(w->gamePlayBgColor, QStringLiteral("rgba(255, 0, 0, 255 ) "));
-        QCOMPARE(w->gamePlayBgGradColor, QStringLiteral("rgba(17, 34, 51, 255 ) "));
+        QCOMPARE(w->gamePlayColours.bg.colour, QStringLiteral("rgba(255, 0, 0, 255 ) "));
+        QCOMPARE(w->gamePlayColours.bg.gradColour, QStringLiteral("rgba(17, 34, 51, 255 ) "));
         const QStringList changed = differences(accepted, allSheets(w.get()));
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
     }
@@ -469,8 +469,8 @@ private slots:
         dialog(w.get(), 27).setCurrentColor(kGreen);
         w->hideFrame();
         QVERIFY(!dialog(w.get(), 27).isVisible());
-        QCOMPARE(w->gamePlayBgColor, QStringLiteral("rgba(255, 0, 0, 255 ) "));
-        QCOMPARE(w->gamePlayBorderColor, QStringLiteral("black"));
+        QCOMPARE(w->gamePlayColours.bg.colour, QStringLiteral("rgba(255, 0, 0, 255 ) "));
+        QCOMPARE(w->gamePlayColours.border.colour, QStringLiteral("black"));
         QCOMPARE(w->ui->leMatchBg->styleSheet(), box);
     }
 
@@ -483,7 +483,7 @@ private slots:
         w->color27Rejected();
         const QStringList changed = differences(before, allSheets(w.get()));
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
-        QCOMPARE(w->gamePlayBgColor, QStringLiteral("white"));
+        QCOMPARE(w->gamePlayColours.bg.colour, QStringLiteral("white"));
     }
 
     // allRise shows nothing and leaves hidden dialogs hidden.

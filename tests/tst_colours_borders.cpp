@@ -6,6 +6,7 @@
 #include "quorvane.h"
 #include "scheduler.h"
 #include "ui_quorvane.h"
+#include "window_refs.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +16,7 @@
 
 namespace {
 
-using Text = QString quorvane::*;
+using Text = Ref<QString>;
 
 struct WidthControls {
     int number;
@@ -23,9 +24,9 @@ struct WidthControls {
 };
 
 const WidthControls kControls[] = {
-    {1, &quorvane::keyBorderWidth},       {2, &quorvane::keyPressBorderWidth}, {3, &quorvane::mouseoverBorderWidth},
-    {4, &quorvane::highlightBorderWidth}, {5, &quorvane::wallpaperBorderWidth}, {8, &quorvane::rainbowBorderWidth},
-    {27, &quorvane::gamePlayBorderWidth},
+    {1, REF(keyColours.borderWidth)},       {2, REF(keyPressColours.borderWidth)}, {3, REF(mouseoverColours.borderWidth)},
+    {4, REF(highlightColours.borderWidth)}, {5, REF(wallpaperColours.borderWidth)}, {8, REF(rainbowColours.borderWidth)},
+    {27, REF(gamePlayColours.borderWidth)},
 };
 
 Text widthOf(int number)
@@ -69,7 +70,7 @@ private slots:
         for (const WidthControls &c : kControls) {
             QCOMPARE(widthSlider(w.get(), c.number)->maximum(), 10);
             QCOMPARE(widthSpinBox(w.get(), c.number)->maximum(), c.number == 5 ? 1500 : c.number == 27 ? 199 : 99);
-            QCOMPARE(w.get()->*c.width, QStringLiteral("0"));
+            QCOMPARE(c.width(*w), QStringLiteral("0"));
         }
     }
 
@@ -105,7 +106,7 @@ private slots:
         auto w = th::makeMainWindow();
         widthSlider(w.get(), number)->setValue(3);
         widthSpinBox(w.get(), number)->setValue(value);
-        QCOMPARE(w.get()->*widthOf(number), text);
+        QCOMPARE(widthOf(number)(*w), text);
         QCOMPARE(widthSlider(w.get(), number)->value(), sliderValue);
         QCOMPARE(widthSpinBox(w.get(), number)->value(), value);
     }
@@ -125,12 +126,12 @@ private slots:
         auto w = th::makeMainWindow();
         widthSlider(w.get(), number)->setValue(6);
         QCOMPARE(widthSpinBox(w.get(), number)->value(), 6);
-        QCOMPARE(w.get()->*widthOf(number), QStringLiteral("6"));
+        QCOMPARE(widthOf(number)(*w), QStringLiteral("6"));
         widthSpinBox(w.get(), number)->setValue(45);
         QCOMPARE(widthSlider(w.get(), number)->value(), 10);
         widthSlider(w.get(), number)->setValue(9);
         QCOMPARE(widthSpinBox(w.get(), number)->value(), 9);
-        QCOMPARE(w.get()->*widthOf(number), QStringLiteral("9"));
+        QCOMPARE(widthOf(number)(*w), QStringLiteral("9"));
     }
 
     // The slot given a value beyond its controls: the largest width's text
@@ -159,7 +160,7 @@ private slots:
         auto w = th::makeMainWindow();
         widthSlider(w.get(), number)->setValue(4);
         QVERIFY(QMetaObject::invokeMethod(w.get(), slot.toLatin1().constData(), Q_ARG(int, value)));
-        QCOMPARE(w.get()->*widthOf(number), text);
+        QCOMPARE(widthOf(number)(*w), text);
         QCOMPARE(widthSpinBox(w.get(), number)->value(), spinValue);
         QCOMPARE(widthSlider(w.get(), number)->value(), value < 0 ? 4 : 10);
         if (number == 8)
@@ -174,9 +175,9 @@ private slots:
         w->ui->borderLeft->click();
         w->ui->sliderBorderWidth1->setValue(3);
         w->ui->spinBox1->setValue(45);
-        QCOMPARE(w->keyBorderWidth, QStringLiteral("45"));
-        QCOMPARE(w->keyBorderSheet, kKeyBorder45);
-        const QString key = QStringLiteral("border-radius: 10px;") + w->keyBgSheet + kKeyBorder45;
+        QCOMPARE(w->keyColours.borderWidth, QStringLiteral("45"));
+        QCOMPARE(w->keyColours.border.sheet, kKeyBorder45);
+        const QString key = QStringLiteral("border-radius: 10px;") + w->keyColours.bg.sheet + kKeyBorder45;
         for (QLabel *background : qAsConst(w->keyBackgrounds))
             QCOMPARE(background->styleSheet(), key);
         QCOMPARE(w->ui->demoLetter1Bg->styleSheet(), key);
@@ -194,12 +195,12 @@ private slots:
     {
         auto w = th::makeMainWindow();
         w->ui->spinBox1->setValue(45);
-        QCOMPARE(w->keyBorderWidth, QStringLiteral("45"));
-        QCOMPARE(w->keyBorderSheet, QString());
+        QCOMPARE(w->keyColours.borderWidth, QStringLiteral("45"));
+        QCOMPARE(w->keyColours.border.sheet, QString());
         w->ui->borderLeft->click();
         w->ui->hoSlider1->setValue(2);
         w->ui->hoSlider1->setValue(1);
-        QCOMPARE(w->keyBorderSheet, kKeyBorder45);
+        QCOMPARE(w->keyColours.border.sheet, kKeyBorder45);
     }
 
     // Letting go of the keys' width slider restyles every key once more,
@@ -212,8 +213,8 @@ private slots:
         w->goldenHighlightOn = true;
         w->ui->leMatch->setText(w->letters.at(0));
         emit w->ui->sliderBorderWidth1->sliderReleased();
-        const QString key = QStringLiteral("border-radius: 10px;") + w->keyBgSheet;
-        const QString highlight = QStringLiteral("border-radius: 10px;") + w->highlightBgSheet;
+        const QString key = QStringLiteral("border-radius: 10px;") + w->keyColours.bg.sheet;
+        const QString highlight = QStringLiteral("border-radius: 10px;") + w->highlightColours.bg.sheet;
         int highlighted = 0;
         for (QLabel *background : qAsConst(w->keyBackgrounds)) {
             if (background->styleSheet() == highlight)
@@ -232,12 +233,12 @@ private slots:
         w->ui->rainbowBorder->setChecked(true);
         w->ui->spinBox8->setValue(7);
         QCOMPARE(w->rainbowBorderWidthValue, 7);
-        QCOMPARE(w->rainbowBorderSheet,
+        QCOMPARE(w->rainbowColours.border.sheet,
                  QStringLiteral("border-style:solid; border-width:7px; border-color: qlineargradient(x1: 0, y1: 0, "
                                 "x2: 0, y2: 1, stop: 0 black, stop: .5  black);"));
-        QCOMPARE(w->ui->demoLetter1Bg->styleSheet(), QStringLiteral("border-radius: 10px;") + w->keyBgSheet);
+        QCOMPARE(w->ui->demoLetter1Bg->styleSheet(), QStringLiteral("border-radius: 10px;") + w->keyColours.bg.sheet);
         QCOMPARE(w->ui->demoLetter4Bg->styleSheet(),
-                 QStringLiteral("border-radius: 10px;") + w->rainbowBgSheet + w->rainbowBorderSheet);
+                 QStringLiteral("border-radius: 10px;") + w->rainbowColours.bg.sheet + w->rainbowColours.border.sheet);
     }
 
     void keyPressAndMouseoverPreviews()
@@ -246,7 +247,7 @@ private slots:
         w->ui->borderCenter->click();
         w->ui->sliderBorderWidth2->setValue(2);
         QCOMPARE(w->ui->demoLetterCenterBG->styleSheet(),
-                 QStringLiteral("border-radius: 10px;") + w->keyPressBgSheet
+                 QStringLiteral("border-radius: 10px;") + w->keyPressColours.bg.sheet
                      + "border-style:solid; border-width:2px; border-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: "
                        "1, stop: 0 black, stop: .5  black);");
         QCOMPARE(w->ui->demoLetter1->styleSheet(),
@@ -255,7 +256,7 @@ private slots:
         w->ui->borderRight->click();
         w->ui->sliderBorderWidth3->setValue(1);
         QCOMPARE(w->ui->demoLetterRightBg->styleSheet(),
-                 QStringLiteral("border-radius: 10px;") + w->mouseoverBgSheet
+                 QStringLiteral("border-radius: 10px;") + w->mouseoverColours.bg.sheet
                      + "border-style:solid; border-width:1px; border-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: "
                        "1, stop: 0 gold, stop: .5  gold);");
     }
@@ -269,8 +270,8 @@ private slots:
         const QString border = QStringLiteral(
             "border-style:solid; border-width:1300px; border-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: "
             "0 transparent, stop: .5  transparent);");
-        QCOMPARE(w->wallpaperBorderSheet, border);
-        QCOMPARE(w->ui->wallpaper->styleSheet(), w->wallpaperBgSheet + border);
+        QCOMPARE(w->wallpaperColours.border.sheet, border);
+        QCOMPARE(w->ui->wallpaper->styleSheet(), w->wallpaperColours.bg.sheet + border);
     }
 };
 

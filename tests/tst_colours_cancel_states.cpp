@@ -213,8 +213,8 @@ private slots:
             dialogOf(*w, n).setCurrentColor(QColor(30, 140, 90));
             dialogOf(*w, n).accept();
         }
-        w->rainbowBgSheet = QStringLiteral("background-color: rgb(200, 0, 120);");
-        w->rainbowKeyBgSheets.fill(w->rainbowBgSheet);
+        w->rainbowColours.bg.sheet = QStringLiteral("background-color: rgb(200, 0, 120);");
+        w->rainbowKeyBgSheets.fill(w->rainbowColours.bg.sheet);
         w->rainbowBackgroundOn = true;
         tk::Chooser chooser;
         chooser.answer = keyboardTheme;
@@ -308,7 +308,7 @@ private slots:
         QVERIFY(w->rainbowBackgroundOn);
         d.setCurrentColor(kRed);
         // The brush as the dialog's pointing left it, laid on key A.
-        const QString brush = w->rainbowBgSheet;
+        const QString brush = w->rainbowColours.bg.sheet;
         QVERIFY(!brush.isEmpty());
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(w->ui->shield1, &enter);

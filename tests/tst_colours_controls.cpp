@@ -6,6 +6,7 @@
 #include "quorvane.h"
 #include "scheduler.h"
 #include "ui_quorvane.h"
+#include "window_refs.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -15,8 +16,8 @@
 
 namespace {
 
-using Text = QString quorvane::*;
-using Number = int quorvane::*;
+using Text = Ref<QString>;
+using Number = Ref<int>;
 
 QSlider *slider(quorvane *w, const QString &name)
 {
@@ -31,31 +32,24 @@ QRadioButton *radio(quorvane *w, const QString &name)
 // The four colours of one target, in the order base, gradient, radial,
 // radial gradient.
 struct Quad {
-    Text members[4];
+    GradientTarget &(*target)(quorvane &);
 };
 
-#define QUAD(prefix, Role)                                                                                   \
-    Quad                                                                                                     \
-    {                                                                                                        \
-        {                                                                                                    \
-            &quorvane::prefix##Role##Color, &quorvane::prefix##Role##GradColor,                              \
-                &quorvane::prefix##Role##RadialColor, &quorvane::prefix##Role##RadialGradColor               \
-        }                                                                                                    \
-    }
+#define QUAD(target) Quad{[](quorvane &m) -> GradientTarget & { return m.target; }}
 
 void paint(quorvane *w, const Quad &q)
 {
-    const char *names[4] = {"C", "G", "RC", "RG"};
-    for (int i = 0; i < 4; ++i)
-        w->*q.members[i] = QLatin1String(names[i]);
+    GradientTarget &t = q.target(*w);
+    t.colour = QStringLiteral("C");
+    t.gradColour = QStringLiteral("G");
+    t.radialColour = QStringLiteral("RC");
+    t.radialGradColour = QStringLiteral("RG");
 }
 
 QStringList colours(quorvane *w, const Quad &q)
 {
-    QStringList out;
-    for (Text member : q.members)
-        out << w->*member;
-    return out;
+    const GradientTarget &t = q.target(*w);
+    return {t.colour, t.gradColour, t.radialColour, t.radialGradColour};
 }
 
 const QStringList kPainted{"C", "G", "RC", "RG"};
@@ -93,8 +87,8 @@ private slots:
         QFETCH(QString, text);
         auto w = th::makeMainWindow();
         w->ui->slider27->setValue(position);
-        QCOMPARE(w->gamePlayGradStop, text);
-        QCOMPARE(w->gamePlayBgSheet,
+        QCOMPARE(w->gamePlayColours.stop, text);
+        QCOMPARE(w->gamePlayColours.bg.sheet,
                  "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 white, stop: " + text
                      + "  white);");
         QCOMPARE(w->ui->leMatchBg->styleSheet(),
@@ -108,13 +102,13 @@ private slots:
         auto w = th::makeMainWindow();
         for (int p = 4; p >= 0; --p)
             w->ui->slider1->setValue(p);
-        QCOMPARE(w->keyGradStop, QStringLiteral("0"));
-        QCOMPARE(w->keyBgStopSlider, 1);
+        QCOMPARE(w->keyColours.stop, QStringLiteral("0"));
+        QCOMPARE(w->keyColours.bg.stopSlider, 1);
         w->ui->borderLeft->click();
         QCOMPARE(w->ui->slider1->value(), 5);
         w->ui->backgroundLeft->click();
         QCOMPARE(w->ui->slider1->value(), 1);
-        QCOMPARE(w->keyGradStop, QStringLiteral(".1"));
+        QCOMPARE(w->keyColours.stop, QStringLiteral(".1"));
     }
 
     // Each target keeps its own type and stop; choosing it puts them back on
@@ -169,14 +163,14 @@ private slots:
         w->ui->hoSlider1->setValue(2);
         w->ui->slider1->setValue(3);
         w->ui->borderLeft->click();
-        QCOMPARE(w->keyBgGradType, 2);
-        QCOMPARE(w->keyBgStopSlider, 3);
-        QCOMPARE(w->keyBorderGradType, 1);
-        QCOMPARE(w->keyBorderStopSlider, 5);
-        QCOMPARE(w->keyBorderSheet,
+        QCOMPARE(w->keyColours.bg.type, 2);
+        QCOMPARE(w->keyColours.bg.stopSlider, 3);
+        QCOMPARE(w->keyColours.border.type, 1);
+        QCOMPARE(w->keyColours.border.stopSlider, 5);
+        QCOMPARE(w->keyColours.border.sheet,
                  QStringLiteral("border-style:solid; border-width:0px; border-color: qlineargradient(x1: 0, y1: 0, "
                                 "x2: 0, y2: 1, stop: 0 black, stop: .5  black);"));
-        QCOMPARE(w->keyBgSheet,
+        QCOMPARE(w->keyColours.bg.sheet,
                  QStringLiteral("background-color: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0, stop: 0 black, stop: "
                                 ".3  black);"));
     }
@@ -186,9 +180,9 @@ private slots:
     void sameTargetAgainBuildsNothing()
     {
         auto w = th::makeMainWindow();
-        w->gamePlayBgSheet = "unchanged";
+        w->gamePlayColours.bg.sheet = "unchanged";
         w->ui->backgroundGamePlay->click();
-        QCOMPARE(w->gamePlayBgSheet, QStringLiteral("unchanged"));
+        QCOMPARE(w->gamePlayColours.bg.sheet, QStringLiteral("unchanged"));
     }
 
     // A colour preset clicked before: the keys' border finishes at stop .8
@@ -201,12 +195,12 @@ private slots:
         w->theme2BorderPending = "0";
         w->ui->borderLeft->click();
         QCOMPARE(w->ui->slider1->value(), 8);
-        QCOMPARE(w->keyGradStop, QStringLiteral(".8"));
-        QCOMPARE(w->keyBorderGradType, 4);
+        QCOMPARE(w->keyColours.stop, QStringLiteral(".8"));
+        QCOMPARE(w->keyColours.border.type, 4);
         QCOMPARE(w->ui->hoSlider1->value(), 4);
         QCOMPARE(w->theme1BorderPending, QStringLiteral("1"));
         QCOMPARE(w->theme2BorderPending, QStringLiteral("1"));
-        QCOMPARE(w->keyBorderSheet,
+        QCOMPARE(w->keyColours.border.sheet,
                  QStringLiteral("border-style:solid; border-width:0px; border-color: qradialgradient( cx: .5,  cy: "
                                 ".5, radius: .5, fx:0.5, fy:0.5, stop : 0 black, stop: .8  black);"));
         // A marker already "1" does nothing more: the border keeps the stop
@@ -214,7 +208,7 @@ private slots:
         w->ui->slider1->setValue(2);
         w->ui->borderLeft->click();
         QCOMPARE(w->ui->slider1->value(), 2);
-        QCOMPARE(w->keyGradStop, QStringLiteral(".2"));
+        QCOMPARE(w->keyColours.stop, QStringLiteral(".2"));
         QCOMPARE(w->theme1BorderPending, QStringLiteral("1"));
     }
 
@@ -227,7 +221,7 @@ private slots:
         w->ui->borderLeft->click();
         QCOMPARE(w->ui->sliderBorderWidth1->value(), 7);
         QCOMPARE(w->ui->spinBox1->value(), 7);
-        QCOMPARE(w->keyBorderWidth, QStringLiteral("7"));
+        QCOMPARE(w->keyColours.borderWidth, QStringLiteral("7"));
     }
 
     // While the keys show the rainbow background, choosing the keys'
@@ -239,13 +233,13 @@ private slots:
         w->ui->slider1->setValue(6);
         w->ui->borderLeft->click();
         w->rainbowBackgroundOn = true;
-        w->rainbowBgGradType = 3;
+        w->rainbowColours.bg.type = 3;
         w->ui->backgroundLeft->click();
         QCOMPARE(w->ui->hoSlider1->value(), 3);
-        QCOMPARE(w->keyBgGradType, 3);
+        QCOMPARE(w->keyColours.bg.type, 3);
         QCOMPARE(w->ui->slider1->value(), 6);
-        QCOMPARE(w->keyBgStopSlider, 6);
-        QCOMPARE(w->keyGradStop, QStringLiteral(".6"));
+        QCOMPARE(w->keyColours.bg.stopSlider, 6);
+        QCOMPARE(w->keyColours.stop, QStringLiteral(".6"));
     }
 
     // A swap exchanges the chosen target's two colour pairs; a second press
@@ -261,9 +255,9 @@ private slots:
     {
         QFETCH(int, region);
         auto w = th::makeMainWindow();
-        const Quad quads[] = {QUAD(key, Bg), QUAD(keyPress, Bg), QUAD(mouseover, Bg), QUAD(highlight, Bg),
-                              QUAD(finished, Bg), QUAD(lineHighVBg, ), QUAD(wallpaper, Bg), QUAD(rainbow, Bg),
-                              QUAD(gamePlay, Bg)};
+        const Quad quads[] = {QUAD(keyColours.bg), QUAD(keyPressColours.bg), QUAD(mouseoverColours.bg), QUAD(highlightColours.bg),
+                              QUAD(finishedColours.bg), QUAD(lineHighVBg), QUAD(wallpaperColours.bg), QUAD(rainbowColours.bg),
+                              QUAD(gamePlayColours.bg)};
         const int at = region == 27 ? 8 : region - 1;
         paint(w.get(), quads[at]);
         QPushButton *swap = th::find<QPushButton>(w.get(), QStringLiteral("swapGradient%1").arg(region));
@@ -292,10 +286,10 @@ private slots:
         QFETCH(int, region);
         QFETCH(bool, borderSwapped);
         auto w = th::makeMainWindow();
-        const Quad bg = region == 2 ? QUAD(keyPress, Bg) : region == 4 ? QUAD(highlight, Bg)
-                      : region == 8 ? QUAD(rainbow, Bg) : QUAD(gamePlay, Bg);
-        const Quad border = region == 2 ? QUAD(keyPress, Border) : region == 4 ? QUAD(highlight, Border)
-                          : region == 8 ? QUAD(rainbow, Border) : QUAD(gamePlay, Border);
+        const Quad bg = region == 2 ? QUAD(keyPressColours.bg) : region == 4 ? QUAD(highlightColours.bg)
+                      : region == 8 ? QUAD(rainbowColours.bg) : QUAD(gamePlayColours.bg);
+        const Quad border = region == 2 ? QUAD(keyPressColours.border) : region == 4 ? QUAD(highlightColours.border)
+                          : region == 8 ? QUAD(rainbowColours.border) : QUAD(gamePlayColours.border);
         paint(w.get(), bg);
         paint(w.get(), border);
         radio(w.get(), check)->setChecked(true);
@@ -309,26 +303,26 @@ private slots:
     void swapLineBars()
     {
         auto w = th::makeMainWindow();
-        paint(w.get(), QUAD(lineHighVBg, ));
-        paint(w.get(), QUAD(lineHighHBg, ));
+        paint(w.get(), QUAD(lineHighVBg));
+        paint(w.get(), QUAD(lineHighHBg));
         w->ui->swapGradient6->click();
-        QCOMPARE(colours(w.get(), QUAD(lineHighVBg, )), kSwapped);
-        QCOMPARE(colours(w.get(), QUAD(lineHighHBg, )), kPainted);
+        QCOMPARE(colours(w.get(), QUAD(lineHighVBg)), kSwapped);
+        QCOMPARE(colours(w.get(), QUAD(lineHighHBg)), kPainted);
         w->ui->lhHorizontalRadio->setChecked(true);
         w->ui->swapGradient6->click();
-        QCOMPARE(colours(w.get(), QUAD(lineHighVBg, )), kSwapped);
-        QCOMPARE(colours(w.get(), QUAD(lineHighHBg, )), kSwapped);
+        QCOMPARE(colours(w.get(), QUAD(lineHighVBg)), kSwapped);
+        QCOMPARE(colours(w.get(), QUAD(lineHighHBg)), kSwapped);
     }
 
     // The keys' swap rebuilds the key sheet and restyles every key and cell.
     void swapKeysRestylesKeys()
     {
         auto w = th::makeMainWindow();
-        w->keyBgColor = "red";
+        w->keyColours.bg.colour = "red";
         w->ui->swapGradient1->click();
         const QString sheet = QStringLiteral(
             "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 red, stop: .5  black);");
-        QCOMPARE(w->keyBgSheet, sheet);
+        QCOMPARE(w->keyColours.bg.sheet, sheet);
         QCOMPARE(w->keyBackgrounds.at(53)->styleSheet(), "border-radius: 10px;" + sheet);
         QCOMPARE(w->abcCellBackgrounds.at(93)->styleSheet(), "border-radius: 10px;" + sheet);
     }
@@ -338,7 +332,7 @@ private slots:
     void swapKeyPressPreview()
     {
         auto w = th::makeMainWindow();
-        w->keyPressBgColor = "red";
+        w->keyPressColours.bg.colour = "red";
         w->ui->swapGradient2->click();
         QCOMPARE(w->ui->demoLetterCenterBG->styleSheet(),
                  QStringLiteral("border-radius: 10px;background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
@@ -382,15 +376,15 @@ private slots:
             const char *check;
             Number member;
         };
-        const Expect members[] = {{"backgroundLeft", &quorvane::keyBgGradType},
-                                  {"borderRight", &quorvane::mouseoverBorderGradType},
-                                  {"borderHi", &quorvane::highlightBorderGradType},
-                                  {"rainbowBorder", &quorvane::rainbowBorderGradType},
-                                  {"backgroundGamePlay", &quorvane::gamePlayBgGradType},
-                                  {"borderWallpaper", &quorvane::wallpaperBorderGradType}};
+        const Expect members[] = {{"backgroundLeft", REF(keyColours.bg.type)},
+                                  {"borderRight", REF(mouseoverColours.border.type)},
+                                  {"borderHi", REF(highlightColours.border.type)},
+                                  {"rainbowBorder", REF(rainbowColours.border.type)},
+                                  {"backgroundGamePlay", REF(gamePlayColours.bg.type)},
+                                  {"borderWallpaper", REF(wallpaperColours.border.type)}};
         for (const Expect &e : members)
             if (check == QLatin1String(e.check))
-                QCOMPARE(w.get()->*e.member, type);
+                QCOMPARE(e.member(*w), type);
     }
 
     // The samples' builds show: the keys and cells take the sample's type.
@@ -398,7 +392,7 @@ private slots:
     {
         auto w = th::makeMainWindow();
         th::pressAt(w.get(), w->ui->grad10);
-        QCOMPARE(w->keyBgSheet, QStringLiteral("background-color: black; "));
+        QCOMPARE(w->keyColours.bg.sheet, QStringLiteral("background-color: black; "));
         QCOMPARE(w->keyBackgrounds.at(0)->styleSheet(), QStringLiteral("border-radius: 10px;background-color: black; "));
         QCOMPARE(w->abcCellBackgrounds.at(0)->styleSheet(), QStringLiteral("border-radius: 10px;background-color: black; "));
     }
@@ -411,8 +405,8 @@ private slots:
         w->ui->rainbowEnglish->setChecked(true);
         th::pressAt(w.get(), w->ui->grad83);
         QCOMPARE(w->ui->hoSlider8->value(), 3);
-        QCOMPARE(w->rainbowBgGradType, 1);
-        QCOMPARE(w->rainbowBorderGradType, 1);
+        QCOMPARE(w->rainbowColours.bg.type, 1);
+        QCOMPARE(w->rainbowColours.border.type, 1);
     }
 
     // The keys' stop slider restyles the keys at every step; its release
@@ -431,7 +425,7 @@ private slots:
         QCOMPARE(w->keyBackgrounds.at(0)->styleSheet(), plain);
         QCOMPARE(w->ui->demoLetter1Bg->styleSheet(), plain);
         emit w->ui->slider1->sliderReleased();
-        QCOMPARE(w->abcCellBackgrounds.at(0)->styleSheet(), "border-radius: 10px;" + w->finishedBgSheet);
+        QCOMPARE(w->abcCellBackgrounds.at(0)->styleSheet(), "border-radius: 10px;" + w->finishedColours.bg.sheet);
         QCOMPARE(w->abcCellBackgrounds.at(1)->styleSheet(), plain);
     }
 
@@ -455,13 +449,13 @@ private slots:
         w->ui->rbForward_2->setChecked(true);
         w->forwardIndex = 1;
         w->correctCount = 1;
-        w->keyGradStop = keyStop;
+        w->keyColours.stop = keyStop;
         w->abcCellBackgrounds.at(0)->setStyleSheet("old");
         w->ui->slider5->setValue(3);
         const QString finished = QStringLiteral("border-radius: 10px;background-color: qlineargradient(x1: 0, y1: 0, "
                                                 "x2: 0, y2: 1, stop: 0 rgb(115, 115, 115), stop: .3  rgb(115, 115, "
                                                 "115));");
-        QCOMPARE(w->finishedBgSheet, finished.mid(int(qstrlen("border-radius: 10px;"))));
+        QCOMPARE(w->finishedColours.bg.sheet, finished.mid(int(qstrlen("border-radius: 10px;"))));
         QCOMPARE(w->abcCellBackgrounds.at(0)->styleSheet(), marked ? finished : QStringLiteral("old"));
         emit w->ui->slider5->sliderReleased();
         QCOMPARE(w->abcCellBackgrounds.at(0)->styleSheet(), finished);

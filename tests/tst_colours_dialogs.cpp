@@ -153,26 +153,29 @@ private slots:
         QCOMPARE(w->savedColors[2], opening);
         QVERIFY(opening != kColour);
 
-        QVERIFY(!w->keyGradColorChosen);
+        QVERIFY(!w->keyColours.colourChosen);
         w->enableColor14();
-        QVERIFY(w->keyGradColorChosen);
+        QVERIFY(w->keyColours.colourChosen);
         dialogOf(*w, 14).reject();
-        QVERIFY(w->keyGradColorChosen);
-        const QString gradient = w->keyBgGradColor;
+        QVERIFY(w->keyColours.colourChosen);
+        const QString gradient = w->keyColours.bg.gradColour;
         dialogOf(*w, 3).setCurrentColor(QColor(200, 100, 50));
-        QCOMPARE(w->keyBgColor, QStringLiteral("rgba(200, 100, 50, 255 ) "));
-        QCOMPARE(w->keyBgGradColor, gradient);
+        QCOMPARE(w->keyColours.bg.colour, QStringLiteral("rgba(200, 100, 50, 255 ) "));
+        QCOMPARE(w->keyColours.bg.gradColour, gradient);
 
-        const struct { int dialog; bool quorvane::*flag; } flags[] = {
-            {17, &quorvane::keyPressGradColorChosen}, {18, &quorvane::mouseoverGradColorChosen},
-            {19, &quorvane::highlightGradColorChosen}, {20, &quorvane::finishedGradColorChosen},
-            {21, &quorvane::lineHighGradColorChosen}, {22, &quorvane::wallpaperGradColorChosen},
-            {28, &quorvane::gamePlayGradColorChosen},
+        const struct { int dialog; bool &(*flag)(quorvane &); } flags[] = {
+            {17, [](quorvane &m) -> bool & { return m.keyPressColours.colourChosen; }},
+            {18, [](quorvane &m) -> bool & { return m.mouseoverColours.colourChosen; }},
+            {19, [](quorvane &m) -> bool & { return m.highlightColours.colourChosen; }},
+            {20, [](quorvane &m) -> bool & { return m.finishedColours.colourChosen; }},
+            {21, [](quorvane &m) -> bool & { return m.lineHighGradColorChosen; }},
+            {22, [](quorvane &m) -> bool & { return m.wallpaperColours.colourChosen; }},
+            {28, [](quorvane &m) -> bool & { return m.gamePlayColours.colourChosen; }},
         };
         for (const auto &row : flags) {
-            QVERIFY(!((*w).*row.flag));
+            QVERIFY(!row.flag(*w));
             QMetaObject::invokeMethod(w.get(), QByteArray("enableColor" + QByteArray::number(row.dialog)).constData());
-            QVERIFY2((*w).*row.flag, QByteArray::number(row.dialog).constData());
+            QVERIFY2(row.flag(*w), QByteArray::number(row.dialog).constData());
         }
         closeDialogs(*w);
     }
@@ -192,7 +195,7 @@ private slots:
         f.rainbowBorder->setChecked(true);
         w->enableColor24();
         QCOMPARE(dialogOf(*w, 24).windowTitle(), QStringLiteral("Rainbow Border Gradient 2"));
-        QVERIFY(w->rainbowGradColorChosen);
+        QVERIFY(w->rainbowColours.colourChosen);
         QVERIFY(w->rainbowGradPickerOpen);
         QCOMPARE(w->savedColors[23], dialogOf(*w, 24).currentColor());
         f.rainbowEnglish->setChecked(true);
@@ -329,17 +332,17 @@ private slots:
         Ui::quorvane &f = *w->ui;
         f.hoSlider1->setValue(4);
         dialogOf(*w, 3).setCurrentColor(kColour);
-        QCOMPARE(w->keyBgRadialColor, kName);
-        QCOMPARE(w->keyBgRadialGradColor, kName);
-        QCOMPARE(w->keyBgColor, QStringLiteral("black"));
-        QCOMPARE(w->keyBgGradColor, QStringLiteral("black"));
+        QCOMPARE(w->keyColours.bg.radialColour, kName);
+        QCOMPARE(w->keyColours.bg.radialGradColour, kName);
+        QCOMPARE(w->keyColours.bg.colour, QStringLiteral("black"));
+        QCOMPARE(w->keyColours.bg.gradColour, QStringLiteral("black"));
 
         f.hoSlider1->setValue(1);
         f.borderLeft->setChecked(true);
         dialogOf(*w, 3).setCurrentColor(QColor(1, 2, 3));
-        QCOMPARE(w->keyBorderColor, QStringLiteral("rgba(1, 2, 3, 255 ) "));
-        QCOMPARE(w->keyBorderGradColor, QStringLiteral("rgba(1, 2, 3, 255 ) "));
-        QCOMPARE(w->keyBgColor, QStringLiteral("black"));
+        QCOMPARE(w->keyColours.border.colour, QStringLiteral("rgba(1, 2, 3, 255 ) "));
+        QCOMPARE(w->keyColours.border.gradColour, QStringLiteral("rgba(1, 2, 3, 255 ) "));
+        QCOMPARE(w->keyColours.bg.colour, QStringLiteral("black"));
     }
 
     // The text colours: the legend dialogs close their rgba text with
@@ -430,11 +433,10 @@ private slots:
             box->setChecked(false);
         f.tsGamePlayBg_2->setChecked(true);
         dialogOf(*w, 30).setCurrentColor(kColour);
-        QCOMPARE(w->entryBoxShadowColor, kName);
+        QCOMPARE(w->entryBoxShadow.colour, kName);
         QCOMPARE(f.tsDisplayGpBg_2->styleSheet(), QStringLiteral("background-color: #0c2238;"));
-        for (Text other : {&quorvane::matchFieldShadowColor, &quorvane::matchBoxShadowColor,
-                           &quorvane::entryFieldShadowColor})
-            QCOMPARE((*w).*other, QStringLiteral("#484848"));
+        for (const ShadowGroupState *other : {&w->matchFieldShadow, &w->matchBoxShadow, &w->entryFieldShadow})
+            QCOMPARE(other->colour, QStringLiteral("#484848"));
         auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(f.leUserBg->graphicsEffect());
         QVERIFY(shadow);
         QCOMPARE(shadow->color(), QColor(kName));
@@ -453,10 +455,10 @@ private slots:
         for (QCheckBox *box : boxes)
             box->setChecked(box == f.textShadowEnglish);
         dialogOf(*w, 26).setCurrentColor(kColour);
-        QCOMPARE(w->englishLegendShadowColor, kName);
+        QCOMPARE(w->englishLegendShadow.colour, kName);
         QCOMPARE(f.textShadowEnglishDisplay->styleSheet(), QStringLiteral("background-color: #0c2238;"));
-        QCOMPARE(w->uppercaseLegendShadowColor, QStringLiteral("#484848"));
-        QCOMPARE(w->oddKeyShadowColor, QStringLiteral("#484848"));
+        QCOMPARE(w->uppercaseLegendShadow.colour, QStringLiteral("#484848"));
+        QCOMPARE(w->oddKeyShadow.colour, QStringLiteral("#484848"));
     }
 
     // Every dialog's live handler is connected; accepting dialog 28 runs
@@ -466,9 +468,9 @@ private slots:
         auto w = th::makeMainWindow();
         w->enableColor28();
         dialogOf(*w, 28).setCurrentColor(kColour);
-        w->gamePlayBgGradColor = QStringLiteral("white");
+        w->gamePlayColours.bg.gradColour = QStringLiteral("white");
         dialogOf(*w, 28).accept();
-        QCOMPARE(w->gamePlayBgGradColor, kRgba);
+        QCOMPARE(w->gamePlayColours.bg.gradColour, kRgba);
 
         const QList<int> regionAndText{1, 2, 3, 10, 11, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29, 30};
         for (int n = 1; n <= quorvane::colorDialogCount; ++n) {
@@ -486,26 +488,26 @@ private slots:
 private:
     static QString memberText(quorvane &w, const QString &member)
     {
-        static const QHash<QString, Text> members = {
-#define M(name) {QStringLiteral(#name), &quorvane::name}
-            M(keyBgColor), M(keyBgGradColor), M(keyBgRadialColor), M(keyBgRadialGradColor), M(keyBgSheet),
-            M(keyBorderGradColor), M(finishedBgColor), M(finishedBgGradColor), M(finishedBgRadialColor),
-            M(finishedBgRadialGradColor), M(finishedBgSheet), M(highlightBgColor), M(highlightBgGradColor),
-            M(highlightBgRadialColor), M(highlightBgRadialGradColor), M(highlightBorderColor),
-            M(keyPressBgGradColor), M(keyPressBgRadialGradColor), M(keyPressBgColor), M(keyPressBgSheet),
-            M(mouseoverBgGradColor), M(mouseoverBgColor), M(lineHighVBgGradColor), M(lineHighVBgRadialGradColor),
-            M(lineHighHBgGradColor), M(lineHighVBgSheet), M(wallpaperBgGradColor), M(wallpaperBorderGradColor),
-            M(wallpaperBgColor), M(rainbowBgColor), M(rainbowBgGradColor), M(rainbowBgRadialColor),
-            M(rainbowBgRadialGradColor), M(rainbowBorderColor), M(gamePlayBgGradColor),
-            M(gamePlayBgRadialGradColor), M(gamePlayBorderGradColor),
-#undef M
+        static const QHash<QString, QString &(*)(quorvane &)> members = {
+#define P(path, name) {QStringLiteral(name), [](quorvane &m) -> QString & { return m.path; }}
+            P(keyColours.bg.colour, "keyBgColor"), P(keyColours.bg.gradColour, "keyBgGradColor"), P(keyColours.bg.radialColour, "keyBgRadialColor"), P(keyColours.bg.radialGradColour, "keyBgRadialGradColor"), P(keyColours.bg.sheet, "keyBgSheet"),
+            P(keyColours.border.gradColour, "keyBorderGradColor"), P(finishedColours.bg.colour, "finishedBgColor"), P(finishedColours.bg.gradColour, "finishedBgGradColor"), P(finishedColours.bg.radialColour, "finishedBgRadialColor"),
+            P(finishedColours.bg.radialGradColour, "finishedBgRadialGradColor"), P(finishedColours.bg.sheet, "finishedBgSheet"), P(highlightColours.bg.colour, "highlightBgColor"), P(highlightColours.bg.gradColour, "highlightBgGradColor"),
+            P(highlightColours.bg.radialColour, "highlightBgRadialColor"), P(highlightColours.bg.radialGradColour, "highlightBgRadialGradColor"), P(highlightColours.border.colour, "highlightBorderColor"),
+            P(keyPressColours.bg.gradColour, "keyPressBgGradColor"), P(keyPressColours.bg.radialGradColour, "keyPressBgRadialGradColor"), P(keyPressColours.bg.colour, "keyPressBgColor"), P(keyPressColours.bg.sheet, "keyPressBgSheet"),
+            P(mouseoverColours.bg.gradColour, "mouseoverBgGradColor"), P(mouseoverColours.bg.colour, "mouseoverBgColor"), P(lineHighVBg.gradColour, "lineHighVBgGradColor"), P(lineHighVBg.radialGradColour, "lineHighVBgRadialGradColor"),
+            P(lineHighHBg.gradColour, "lineHighHBgGradColor"), P(lineHighVBg.sheet, "lineHighVBgSheet"), P(wallpaperColours.bg.gradColour, "wallpaperBgGradColor"), P(wallpaperColours.border.gradColour, "wallpaperBorderGradColor"),
+            P(wallpaperColours.bg.colour, "wallpaperBgColor"), P(rainbowColours.bg.colour, "rainbowBgColor"), P(rainbowColours.bg.gradColour, "rainbowBgGradColor"), P(rainbowColours.bg.radialColour, "rainbowBgRadialColor"),
+            P(rainbowColours.bg.radialGradColour, "rainbowBgRadialGradColor"), P(rainbowColours.border.colour, "rainbowBorderColor"), P(gamePlayColours.bg.gradColour, "gamePlayBgGradColor"),
+            P(gamePlayColours.bg.radialGradColour, "gamePlayBgRadialGradColor"), P(gamePlayColours.border.gradColour, "gamePlayBorderGradColor"),
+#undef P
         };
         const auto it = members.find(member);
         if (it == members.end()) {
             qWarning("no member %s", qPrintable(member));
             return QStringLiteral("<unknown member>");
         }
-        return w.*(it.value());
+        return it.value()(w);
     }
 };
 

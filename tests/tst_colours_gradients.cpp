@@ -6,6 +6,7 @@
 #include "quorvane.h"
 #include "scheduler.h"
 #include "ui_quorvane.h"
+#include "window_refs.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCheckBox>
@@ -44,8 +45,8 @@ const char kHighlightBorder3[] =
 const QString kKeyStart =
     QStringLiteral("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 black, stop: .5  black);");
 
-using Text = QString quorvane::*;
-using Number = int quorvane::*;
+using Text = Ref<QString>;
+using Number = Ref<int>;
 
 // One target of a region as the test knows it.
 struct TargetFixture {
@@ -69,40 +70,40 @@ struct RegionFixture {
     TargetFixture border;
 };
 
-#define TARGET(prefix, Role)                                                                                 \
+#define TARGET(target)                                                                                       \
     TargetFixture                                                                                            \
     {                                                                                                        \
-        &quorvane::prefix##Role##Color, &quorvane::prefix##Role##GradColor, &quorvane::prefix##Role##RadialColor, \
-            &quorvane::prefix##Role##RadialGradColor, &quorvane::prefix##Role##Sheet, &quorvane::prefix##Role##GradType \
+        REF(target.colour), REF(target.gradColour), REF(target.radialColour), REF(target.radialGradColour),  \
+            REF(target.sheet), REF(target.type)                                                              \
     }
 
 // clang-format off
 const RegionFixture kRegions[] = {
-    {1, "hoSlider1", "grad1", &quorvane::keyGradStop, &quorvane::keyBorderWidth, "backgroundLeft", "borderLeft",
-     TARGET(key, Bg), TARGET(key, Border)},
-    {2, "hoSlider2", "grad2", &quorvane::keyPressGradStop, &quorvane::keyPressBorderWidth, "backgroundCenter",
-     "borderCenter", TARGET(keyPress, Bg), TARGET(keyPress, Border)},
-    {3, "hoSlider3", "grad3", &quorvane::mouseoverGradStop, &quorvane::mouseoverBorderWidth, "backgroundRight",
-     "borderRight", TARGET(mouseover, Bg), TARGET(mouseover, Border)},
-    {4, "hoSlider4", "grad4", &quorvane::highlightGradStop, &quorvane::highlightBorderWidth, "backgroundHi",
-     "borderHi", TARGET(highlight, Bg), TARGET(highlight, Border)},
-    {7, "hoSlider7", "grad7", &quorvane::wallpaperGradStop, &quorvane::wallpaperBorderWidth, "backgroundWallpaper",
-     "borderWallpaper", TARGET(wallpaper, Bg), TARGET(wallpaper, Border)},
-    {8, "hoSlider8", "grad8", &quorvane::rainbowGradStop, &quorvane::rainbowBorderWidth, "rainbowBackground",
-     "rainbowBorder", TARGET(rainbow, Bg), TARGET(rainbow, Border)},
-    {27, "hoSlider27", "grad27", &quorvane::gamePlayGradStop, &quorvane::gamePlayBorderWidth, "backgroundGamePlay",
-     "borderGamePlay", TARGET(gamePlay, Bg), TARGET(gamePlay, Border)},
-    {5, "hoSlider5", "grad5", &quorvane::finishedGradStop, nullptr, nullptr, nullptr,
-     {&quorvane::finishedBgColor, &quorvane::finishedBgGradColor, &quorvane::finishedBgRadialColor,
-      &quorvane::finishedBgRadialGradColor, &quorvane::finishedBgSheet, nullptr},
+    {1, "hoSlider1", "grad1", REF(keyColours.stop), REF(keyColours.borderWidth), "backgroundLeft", "borderLeft",
+     TARGET(keyColours.bg), TARGET(keyColours.border)},
+    {2, "hoSlider2", "grad2", REF(keyPressColours.stop), REF(keyPressColours.borderWidth), "backgroundCenter",
+     "borderCenter", TARGET(keyPressColours.bg), TARGET(keyPressColours.border)},
+    {3, "hoSlider3", "grad3", REF(mouseoverColours.stop), REF(mouseoverColours.borderWidth), "backgroundRight",
+     "borderRight", TARGET(mouseoverColours.bg), TARGET(mouseoverColours.border)},
+    {4, "hoSlider4", "grad4", REF(highlightColours.stop), REF(highlightColours.borderWidth), "backgroundHi",
+     "borderHi", TARGET(highlightColours.bg), TARGET(highlightColours.border)},
+    {7, "hoSlider7", "grad7", REF(wallpaperColours.stop), REF(wallpaperColours.borderWidth), "backgroundWallpaper",
+     "borderWallpaper", TARGET(wallpaperColours.bg), TARGET(wallpaperColours.border)},
+    {8, "hoSlider8", "grad8", REF(rainbowColours.stop), REF(rainbowColours.borderWidth), "rainbowBackground",
+     "rainbowBorder", TARGET(rainbowColours.bg), TARGET(rainbowColours.border)},
+    {27, "hoSlider27", "grad27", REF(gamePlayColours.stop), REF(gamePlayColours.borderWidth), "backgroundGamePlay",
+     "borderGamePlay", TARGET(gamePlayColours.bg), TARGET(gamePlayColours.border)},
+    {5, "hoSlider5", "grad5", REF(finishedColours.stop), nullptr, nullptr, nullptr,
+     {REF(finishedColours.bg.colour), REF(finishedColours.bg.gradColour), REF(finishedColours.bg.radialColour),
+      REF(finishedColours.bg.radialGradColour), REF(finishedColours.bg.sheet), nullptr},
      {}},
     // The line bars: "Both" builds the vertical bars' fragment, "Horizontal"
     // the horizontal one.
-    {6, "hoSlider6", "grad6", &quorvane::lineHighGradStop, nullptr, "lhBothRadio", "lhHorizontalRadio",
-     {&quorvane::lineHighVBgColor, &quorvane::lineHighVBgGradColor, &quorvane::lineHighVBgRadialColor,
-      &quorvane::lineHighVBgRadialGradColor, &quorvane::lineHighVBgSheet, nullptr},
-     {&quorvane::lineHighHBgColor, &quorvane::lineHighHBgGradColor, &quorvane::lineHighHBgRadialColor,
-      &quorvane::lineHighHBgRadialGradColor, &quorvane::lineHighHBgSheet, nullptr}},
+    {6, "hoSlider6", "grad6", REF(lineHighGradStop), nullptr, "lhBothRadio", "lhHorizontalRadio",
+     {REF(lineHighVBg.colour), REF(lineHighVBg.gradColour), REF(lineHighVBg.radialColour),
+      REF(lineHighVBg.radialGradColour), REF(lineHighVBg.sheet), nullptr},
+     {REF(lineHighHBg.colour), REF(lineHighHBg.gradColour), REF(lineHighHBg.radialColour),
+      REF(lineHighHBg.radialGradColour), REF(lineHighHBg.sheet), nullptr}},
 };
 // clang-format on
 #undef TARGET
@@ -117,10 +118,10 @@ const RegionFixture &fixture(int region)
 
 void paint(quorvane *w, const TargetFixture &t)
 {
-    w->*t.colour = QStringLiteral("C");
-    w->*t.gradColour = QStringLiteral("G");
-    w->*t.radialColour = QStringLiteral("RC");
-    w->*t.radialGradColour = QStringLiteral("RG");
+    t.colour(*w) = QStringLiteral("C");
+    t.gradColour(*w) = QStringLiteral("G");
+    t.radialColour(*w) = QStringLiteral("RC");
+    t.radialGradColour(*w) = QStringLiteral("RG");
 }
 
 QSlider *slider(quorvane *w, const char *name)
@@ -196,30 +197,30 @@ private slots:
         if (radio)
             th::find<QRadioButton>(w.get(), QLatin1String(radio))->setChecked(true);
         paint(w.get(), chosen);
-        w.get()->*r.stop = QStringLiteral(".3");
+        r.stop(*w) = QStringLiteral(".3");
         if (r.width)
-            w.get()->*r.width = QStringLiteral("2");
-        const QString otherBefore = other.sheet ? w.get()->*other.sheet : QString();
+            r.width(*w) = QStringLiteral("2");
+        const QString otherBefore = other.sheet ? other.sheet(*w) : QString();
 
         slider(w.get(), r.typeSlider)->setValue(type);
         QVERIFY(QMetaObject::invokeMethod(w.get(), r.builder));
 
-        QCOMPARE(w.get()->*chosen.sheet, expected);
+        QCOMPARE(chosen.sheet(*w), expected);
         if (chosen.type)
-            QCOMPARE(w.get()->*chosen.type, type);
+            QCOMPARE(chosen.type(*w), type);
         // "Both" makes the horizontal fragment a copy of the vertical one.
         if (other.sheet && !(region == 6 && !border))
-            QCOMPARE(w.get()->*other.sheet, otherBefore);
+            QCOMPARE(other.sheet(*w), otherBefore);
     }
 
     void startSheets()
     {
         auto w = th::makeMainWindow();
-        QCOMPARE(w->keyBgSheet, kKeyStart);
-        QCOMPARE(w->keyBorderSheet, QString());
-        QCOMPARE(w->keyPressBorderSheet, QStringLiteral("border-style:none; border-width:0px;  border-color: transparent;"));
-        QCOMPARE(w->gamePlayBorderSheet, QStringLiteral("border: 1px solid #6e6e6e;"));
-        QCOMPARE(w->finishedBgSheet,
+        QCOMPARE(w->keyColours.bg.sheet, kKeyStart);
+        QCOMPARE(w->keyColours.border.sheet, QString());
+        QCOMPARE(w->keyPressColours.border.sheet, QStringLiteral("border-style:none; border-width:0px;  border-color: transparent;"));
+        QCOMPARE(w->gamePlayColours.border.sheet, QStringLiteral("border: 1px solid #6e6e6e;"));
+        QCOMPARE(w->finishedColours.bg.sheet,
                  QStringLiteral("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 rgb(115, 115, "
                                 "115), stop: .5  rgb(115, 115, 115));"));
     }
@@ -229,13 +230,13 @@ private slots:
     void radialPairIsKeptBeside()
     {
         auto w = th::makeMainWindow();
-        w->keyBgColor = "red";
-        w->keyBgGradColor = "blue";
+        w->keyColours.bg.colour = "red";
+        w->keyColours.bg.gradColour = "blue";
         w->ui->hoSlider1->setValue(4);
-        QCOMPARE(w->keyBgSheet, QStringLiteral("background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, "
+        QCOMPARE(w->keyColours.bg.sheet, QStringLiteral("background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, "
                                                "fx:0.5, fy:0.5, stop : 0 black, stop: .5  black);"));
         w->ui->hoSlider1->setValue(1);
-        QCOMPARE(w->keyBgSheet, QStringLiteral("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: "
+        QCOMPARE(w->keyColours.bg.sheet, QStringLiteral("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: "
                                                "0 blue, stop: .5  red);"));
     }
 
@@ -246,12 +247,12 @@ private slots:
         auto w = th::makeMainWindow();
         w->rainbowKeyBgSheets[5] = "painted";
         w->rainbowKeyBorderSheets[9] = "painted";
-        w->keyBorderSheet = "border: 1px solid red;";
+        w->keyColours.border.sheet = "border: 1px solid red;";
         w->ui->hoSlider1->setValue(0);
         const QString bg = QStringLiteral("background-color: black; ");
-        QCOMPARE(w->keyBgSheet, bg);
-        QCOMPARE(w->keyBgGradType, 0);
-        QCOMPARE(w->keyBorderGradType, 1);
+        QCOMPARE(w->keyColours.bg.sheet, bg);
+        QCOMPARE(w->keyColours.bg.type, 0);
+        QCOMPARE(w->keyColours.border.type, 1);
         QCOMPARE(w->keyBackgrounds.size(), 54);
         for (QLabel *key : qAsConst(w->keyBackgrounds))
             QCOMPARE(key->styleSheet(), QStringLiteral("border-radius: 10px;background-color: black; border: 1px solid red;"));
@@ -262,8 +263,8 @@ private slots:
                  QStringLiteral("border-radius: 10px;background-color: black; border: 1px solid red;"));
         QCOMPARE(w->ui->aKeysMap5->styleSheet(),
                  QStringLiteral("border-radius: 10px;background-color: black; border: 1px solid red;"));
-        QCOMPARE(w->rainbowBgSheet, bg);
-        QCOMPARE(w->rainbowBorderSheet, QStringLiteral("border: 1px solid red;"));
+        QCOMPARE(w->rainbowColours.bg.sheet, bg);
+        QCOMPARE(w->rainbowColours.border.sheet, QStringLiteral("border: 1px solid red;"));
         for (const QString &entry : w->rainbowKeyBgSheets)
             QCOMPARE(entry, bg);
         for (const QString &entry : w->rainbowKeyBorderSheets)
@@ -279,7 +280,7 @@ private slots:
         w->ui->demoLetter1Bg->setStyleSheet("border: 1px solid green;");
         w->ui->aKeysMap5->setStyleSheet("border: 1px solid green;");
         w->rainbowBackgroundOn = true;
-        w->keyBgColor = "red";
+        w->keyColours.bg.colour = "red";
         w->grad1();
         QCOMPARE(w->ui->demoLetter4Bg->styleSheet(), QStringLiteral("border-radius: 10px;background-color: red; "));
         QCOMPARE(w->ui->demoLetter1Bg->styleSheet(), QStringLiteral("border: 1px solid green;"));
@@ -292,13 +293,13 @@ private slots:
     {
         auto w = th::makeMainWindow();
         w->ui->borderLeft->setChecked(true);
-        w->keyBorderWidth = "3";
-        w->keyBorderColor = "gold";
+        w->keyColours.borderWidth = "3";
+        w->keyColours.border.colour = "gold";
         w->ui->hoSlider1->setValue(0);
-        QCOMPARE(w->keyBorderSheet, QStringLiteral("border-style:solid; border-width: 3px; border-color: gold;"));
-        QCOMPARE(w->keyBorderGradType, 0);
-        QCOMPARE(w->keyBgGradType, 1);
-        QCOMPARE(w->keyBgSheet, kKeyStart);
+        QCOMPARE(w->keyColours.border.sheet, QStringLiteral("border-style:solid; border-width: 3px; border-color: gold;"));
+        QCOMPARE(w->keyColours.border.type, 0);
+        QCOMPARE(w->keyColours.bg.type, 1);
+        QCOMPARE(w->keyColours.bg.sheet, kKeyStart);
         QCOMPARE(w->keyBackgrounds.first()->styleSheet(),
                  QStringLiteral("border-radius: 10px;") + kKeyStart
                      + "border-style:solid; border-width: 3px; border-color: gold;");
@@ -307,12 +308,12 @@ private slots:
     void keyPressAndMouseoverPreviews()
     {
         auto w = th::makeMainWindow();
-        w->keyPressBgColor = "red";
+        w->keyPressColours.bg.colour = "red";
         w->ui->hoSlider2->setValue(0);
         QCOMPARE(w->ui->demoLetterCenterBG->styleSheet(),
                  QStringLiteral("border-radius: 10px;background-color: red; border-style:none; border-width:0px;  "
                                 "border-color: transparent;"));
-        w->mouseoverBgColor = "green";
+        w->mouseoverColours.bg.colour = "green";
         w->ui->hoSlider3->setValue(0);
         QCOMPARE(w->ui->demoLetterRightBg->styleSheet(), QStringLiteral("border-radius: 10px;background-color: green; "));
         QCOMPARE(w->ui->demoLetter1_3->styleSheet(),
@@ -326,12 +327,12 @@ private slots:
     {
         auto w = th::makeMainWindow();
         w->ui->borderHi->setChecked(true);
-        w->highlightBorderWidth = "4";
+        w->highlightColours.borderWidth = "4";
         w->ui->hoSlider4->setValue(0);
         const QString border = QStringLiteral("border-style:solid; border-width: 4px; border-color: gold;");
         const QString bg = QStringLiteral(
             "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 gold, stop: .5  gold);");
-        QCOMPARE(w->highlightBorderSheet, border);
+        QCOMPARE(w->highlightColours.border.sheet, border);
         QCOMPARE(w->ui->demoLetterHiBg->styleSheet(), "border-radius: 10px;" + bg + border);
         QCOMPARE(w->ui->goldenHighlight->styleSheet(), "border-radius: 10px;" + bg + "color: black;");
     }
@@ -340,7 +341,7 @@ private slots:
     void finishedRestylesDrillLetters()
     {
         auto w = th::makeMainWindow();
-        w->finishedBgColor = "pink";
+        w->finishedColours.bg.colour = "pink";
         w->ui->hoSlider5->setValue(0);
         const QString drill = QStringLiteral("border-radius: 10px;background-color: pink;  color: white; font-size: "
                                              "20pt; font-family: 'Arial Unicode MS'; ");
@@ -355,7 +356,7 @@ private slots:
         auto w = th::makeMainWindow();
         w->ui->lhHorizontalRadio->setChecked(true);
         const QString verticalBefore = w->verticalLineBars.first()->styleSheet();
-        w->lineHighHBgColor = "red";
+        w->lineHighHBg.colour = "red";
         w->ui->hoSlider6->setValue(0);
         for (QLabel *bar : qAsConst(w->horizontalLineBars))
             QCOMPARE(bar->styleSheet(), QStringLiteral("background-color: red; "));
@@ -371,8 +372,8 @@ private slots:
     {
         auto w = th::makeMainWindow();
         QVERIFY(w->ui->lhBothRadio->isChecked());
-        w->lineHighVBgColor = "green";
-        w->lineHighHBgColor = "red";
+        w->lineHighVBg.colour = "green";
+        w->lineHighHBg.colour = "red";
         w->ui->hoSlider6->setValue(0);
         const QString green = QStringLiteral("background-color: green; ");
         QCOMPARE(w->horizontalLineBars.size() + w->verticalLineBars.size(), 37);
@@ -380,7 +381,7 @@ private slots:
             QCOMPARE(bar->styleSheet(), green);
         for (QWidget *preview : {w->ui->liHordisplay, w->ui->lhVertDisplay, w->ui->lineScreen1, w->ui->lineScreen2})
             QCOMPARE(preview->styleSheet(), green);
-        QCOMPARE(w->lineHighHBgSheet, green);
+        QCOMPARE(w->lineHighHBg.sheet, green);
     }
 
     // The wallpaper label takes the two colour fragments alone; the quit and
@@ -396,7 +397,7 @@ private slots:
             return quit->grab().toImage().copy(quit->rect().adjusted(2, 2, -2, -2));
         };
         const QImage quitBefore = face();
-        w->wallpaperBgColor = "navy";
+        w->wallpaperColours.bg.colour = "navy";
         w->ui->hoSlider7->setValue(0);
         QCOMPARE(face(), quitBefore);
         const QImage hide = w->ui->hideNonVitals->grab().toImage();
@@ -412,10 +413,10 @@ private slots:
     void rainbowBackgroundBrush()
     {
         auto w = th::makeMainWindow();
-        w->rainbowBgColor = "rgba(1, 2, 3, 255 ) ";
+        w->rainbowColours.bg.colour = "rgba(1, 2, 3, 255 ) ";
         w->ui->hoSlider8->setValue(0);
         const QString bg = QStringLiteral("border-radius: 10px;background-color: rgba(1, 2, 3, 255 ) ; ");
-        QCOMPARE(w->rainbowBgSheet, QStringLiteral("background-color: rgba(1, 2, 3, 255 ) ; "));
+        QCOMPARE(w->rainbowColours.bg.sheet, QStringLiteral("background-color: rgba(1, 2, 3, 255 ) ; "));
         QCOMPARE(w->ui->demoLetter4Bg->styleSheet(), bg);
         QCOMPARE(w->ui->demoLetter1Bg->styleSheet(), bg);
         QCOMPARE(w->ui->demoLetter4English->styleSheet(),
@@ -445,11 +446,11 @@ private slots:
         QFETCH(QString, keysTabPreview);
         auto w = th::makeMainWindow();
         th::find<QRadioButton>(w.get(), radio)->setChecked(true);
-        const QString bgBefore = w->rainbowBgSheet;
-        w->rainbowBgColor = "red";
+        const QString bgBefore = w->rainbowColours.bg.sheet;
+        w->rainbowColours.bg.colour = "red";
         w->ui->hoSlider8->setValue(3);
-        QCOMPARE(w->rainbowBgSheet, bgBefore);
-        QCOMPARE(w->rainbowBorderSheet, QString());
+        QCOMPARE(w->rainbowColours.bg.sheet, bgBefore);
+        QCOMPARE(w->rainbowColours.border.sheet, QString());
         const QString brush = QStringLiteral("color: red;");
         QCOMPARE(w->englishTextStyle, radio == "rainbowEnglish" ? brush : QStringLiteral("color: white;"));
         QCOMPARE(w->uppercaseTextStyle, radio == "rainbowUppercase" ? brush : QStringLiteral("color: white;"));
@@ -485,7 +486,7 @@ private slots:
         Ui::quorvane &f = *w->ui;
         const QString before[4] = {f.leMatchBg->styleSheet(), f.leUserBg->styleSheet(), f.matchThisBg->styleSheet(),
                                    f.yourEntryBg->styleSheet()};
-        w->gamePlayBgColor = "teal";
+        w->gamePlayColours.bg.colour = "teal";
         f.hoSlider27->setValue(0);
         const QString box = QStringLiteral("border-radius: 10px;background-color: teal; border: 1px solid #6e6e6e;");
         const QString head = QStringLiteral("background-color: teal; ");
@@ -511,17 +512,17 @@ private slots:
         QTimerEvent tick(w->pulsateTimerId);
         QCoreApplication::sendEvent(w.get(), &tick);
         QCoreApplication::sendEvent(w.get(), &tick);
-        QCOMPARE(w->gamePlayGradStop, QStringLiteral("0.01"));
+        QCOMPARE(w->gamePlayColours.stop, QStringLiteral("0.01"));
         const int id = w->pulsateTimerId;
         w->ui->pulsateOffGamePlay->click();
         QVERIFY(w->ui->pulsateOffGamePlay->isChecked());
         QCOMPARE(w->pulsateTimerId, 0);
         QVERIFY(!runningTimers(w.get()).contains(id));
-        QCOMPARE(w->gamePlayGradStop, QStringLiteral("0.01"));
+        QCOMPARE(w->gamePlayColours.stop, QStringLiteral("0.01"));
         w->startPulsate();
         QTimerEvent next(w->pulsateTimerId);
         QCoreApplication::sendEvent(w.get(), &next);
-        QCOMPARE(w->gamePlayGradStop, QStringLiteral("0.02"));
+        QCOMPARE(w->gamePlayColours.stop, QStringLiteral("0.02"));
         w->stopPulsate();
         w->stopPulsate();
         QCOMPARE(w->pulsateTimerId, 0);
@@ -538,12 +539,12 @@ private slots:
         w->correctCount = 2;
         w->ui->leMatch->setText(w->letters.at(2));
         w->goldenHighlightOn = true;
-        w->keyBgColor = "red";
+        w->keyColours.bg.colour = "red";
         w->ui->hoSlider1->setValue(0);
-        const QString finished = QStringLiteral("border-radius: 10px;") + w->finishedBgSheet;
+        const QString finished = QStringLiteral("border-radius: 10px;") + w->finishedColours.bg.sheet;
         QCOMPARE(w->abcCellBackgrounds.at(0)->styleSheet(), finished);
         QCOMPARE(w->abcCellBackgrounds.at(1)->styleSheet(), finished);
-        QCOMPARE(w->abcCellBackgrounds.at(2)->styleSheet(), QStringLiteral("border-radius: 10px;") + w->highlightBgSheet);
+        QCOMPARE(w->abcCellBackgrounds.at(2)->styleSheet(), QStringLiteral("border-radius: 10px;") + w->highlightColours.bg.sheet);
         QCOMPARE(w->abcCellBackgrounds.at(3)->styleSheet(), QStringLiteral("border-radius: 10px;background-color: red; "));
     }
 };

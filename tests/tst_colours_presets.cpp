@@ -91,7 +91,7 @@ QMap<QString, QString> stateOf(quorvane &w)
         state.insert("effect:" + name, effect);
     }
     for (const tk::Named &n : tk::keyboardFormat())
-        state.insert(QStringLiteral("member:") + QLatin1String(n.name), w.*n.member);
+        state.insert(QStringLiteral("member:") + QLatin1String(n.name), n.member(w));
     for (int line = 1; line <= 279; ++line)
         state.insert(QStringLiteral("paint:line%1").arg(line), tk::paintLine(w, line));
     const QList<int> settings = tk::loadedSettings(w);
@@ -99,9 +99,9 @@ QMap<QString, QString> stateOf(quorvane &w)
         state.insert(QStringLiteral("setting:%1").arg(i), QString::number(settings[i]));
     state.insert("member:theme1BorderPending", w.theme1BorderPending);
     state.insert("member:theme2BorderPending", w.theme2BorderPending);
-    state.insert("member:rainbowBorderSheet", w.rainbowBorderSheet);
-    state.insert("member:wallpaperBgGradType", QString::number(w.wallpaperBgGradType));
-    state.insert("member:gamePlayBgGradType", QString::number(w.gamePlayBgGradType));
+    state.insert("member:rainbowBorderSheet", w.rainbowColours.border.sheet);
+    state.insert("member:wallpaperBgGradType", QString::number(w.wallpaperColours.bg.type));
+    state.insert("member:gamePlayBgGradType", QString::number(w.gamePlayColours.bg.type));
     return state;
 }
 
@@ -247,7 +247,7 @@ private slots:
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QStringList>("keyColours"); // bg, bg grad, bg radial, bg radial grad, then the border's
-        QTest::addColumn<QList<int>>("types");       // keyBgGradType, keyBorderGradType
+        QTest::addColumn<QList<int>>("types");       // keyColours.bg.type, keyColours.border.type
         QTest::addColumn<QString>("width");
         QTest::addColumn<QString>("stop");
         QTest::addColumn<QString>("english");
@@ -295,34 +295,34 @@ private slots:
         w->rainbowKeyBorderSheets.fill(QStringLiteral("border: 3px dotted red;"));
         pressPreset(*w, label.toLatin1().constData());
 
-        QCOMPARE((QStringList{w->keyBgColor, w->keyBgGradColor, w->keyBgRadialColor, w->keyBgRadialGradColor,
-                              w->keyBorderColor, w->keyBorderGradColor, w->keyBorderRadialColor,
-                              w->keyBorderRadialGradColor}),
+        QCOMPARE((QStringList{w->keyColours.bg.colour, w->keyColours.bg.gradColour, w->keyColours.bg.radialColour, w->keyColours.bg.radialGradColour,
+                              w->keyColours.border.colour, w->keyColours.border.gradColour, w->keyColours.border.radialColour,
+                              w->keyColours.border.radialGradColour}),
                  keyColours);
-        QCOMPARE((QList<int>{w->keyBgGradType, w->keyBorderGradType}), types);
-        QCOMPARE(w->keyBorderWidth, width);
-        QCOMPARE(w->keyGradStop, stop);
+        QCOMPARE((QList<int>{w->keyColours.bg.type, w->keyColours.border.type}), types);
+        QCOMPARE(w->keyColours.borderWidth, width);
+        QCOMPARE(w->keyColours.stop, stop);
         QCOMPARE(w->englishTextStyle, english);
         QCOMPARE(w->uppercaseTextStyle, russian);
         QCOMPARE(w->lowercaseTextStyle, russian);
         QCOMPARE(w->matchFieldTextStyle, QStringLiteral("color: black;"));
         QCOMPARE(w->entryFieldTextStyle, QStringLiteral("color: black;"));
-        QCOMPARE(w->gamePlayBgColor, QStringLiteral("transparent"));
-        QCOMPARE(w->gamePlayBgGradColor, QStringLiteral("transparent"));
-        QCOMPARE(w->gamePlayBgSheet,
+        QCOMPARE(w->gamePlayColours.bg.colour, QStringLiteral("transparent"));
+        QCOMPARE(w->gamePlayColours.bg.gradColour, QStringLiteral("transparent"));
+        QCOMPARE(w->gamePlayColours.bg.sheet,
                  QStringLiteral("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 transparent, "
                                 "stop: .5  transparent);"));
-        QCOMPARE(w->gamePlayBorderSheet, QStringLiteral("border: 1px solid #6e6e6e;"));
+        QCOMPARE(w->gamePlayColours.border.sheet, QStringLiteral("border: 1px solid #6e6e6e;"));
         QCOMPARE((QList<int>{w->ui->slider1->value(), w->ui->hoSlider1->value(), w->ui->sliderBorderWidth1->value()}),
                  sliders);
         QCOMPARE(w->ui->spinBox1->value(), sliders[2]);
-        QCOMPARE(w->keyBgSheet, bg);
-        QCOMPARE(w->keyBorderSheet, border);
+        QCOMPARE(w->keyColours.bg.sheet, bg);
+        QCOMPARE(w->keyColours.border.sheet, border);
         QCOMPARE((QStringList{w->theme1BorderPending, w->theme2BorderPending}), pending);
         QVERIFY(!w->rainbowBorderOn && !w->rainbowBackgroundOn && !w->rainbowEnglishOn);
         QVERIFY(!w->rainbowLowercaseOn && !w->rainbowUppercaseOn);
         // The painted borders give way to the preset's.
-        QCOMPARE(w->rainbowBorderSheet, border);
+        QCOMPARE(w->rainbowColours.border.sheet, border);
         QCOMPARE(w->rainbowKeyBorderSheets[53], border);
         QCOMPARE(w->rainbowEnglishTextStyles[0], english);
         QCOMPARE(w->rainbowLetterTextStyles[21], russian);
@@ -352,8 +352,8 @@ private slots:
         pressPreset(*w, "theme1");
         QVERIFY(sheetOf(*w, "wallpaper") != sheet);
         pressPreset(*w, "theme3");
-        QCOMPARE(w->wallpaperBgSheet, sheet);
-        QCOMPARE(w->wallpaperBgGradType, 1);
+        QCOMPARE(w->wallpaperColours.bg.sheet, sheet);
+        QCOMPARE(w->wallpaperColours.bg.type, 1);
         QCOMPARE(w->ui->hoSlider7->value(), 1);
         QCOMPARE(sheetOf(*w, "wallpaper"), sheet);
     }
@@ -371,8 +371,8 @@ private slots:
         w->ui->borderLeft->click();
         QCOMPARE(w->theme1BorderPending, QStringLiteral("1"));
         QCOMPARE(w->ui->slider1->value(), 8);
-        QCOMPARE(w->keyGradStop, QStringLiteral(".8"));
-        QCOMPARE(w->keyBorderGradType, 5);
+        QCOMPARE(w->keyColours.stop, QStringLiteral(".8"));
+        QCOMPARE(w->keyColours.border.type, 5);
         QCOMPARE(w->ui->hoSlider1->value(), 5);
     }
 

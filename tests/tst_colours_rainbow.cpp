@@ -154,10 +154,10 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, stop);
         auto w = th::makeMainWindow();
-        w->rainbowBorderGradType = 3;
-        w->rainbowBorderStopSlider = 7;
-        w->rainbowBgGradType = 2;
-        w->rainbowBgStopSlider = 9;
+        w->rainbowColours.border.type = 3;
+        w->rainbowColours.border.stopSlider = 7;
+        w->rainbowColours.bg.type = 2;
+        w->rainbowColours.bg.stopSlider = 9;
         QVERIFY(QMetaObject::invokeMethod(w.get(), slot.toLatin1().constData()));
         QCOMPARE(w->ui->hoSlider8->value(), type);
         QCOMPARE(w->ui->slider8->value(), stop);
@@ -272,8 +272,8 @@ private slots:
         auto w = th::makeMainWindow();
         radio(*w, target)->click();
         // The brush as the dialog's live handler leaves it.
-        w->rainbowBgSheet = QStringLiteral("background-color: red;");
-        w->rainbowBorderSheet = QStringLiteral("border: 2px solid green;");
+        w->rainbowColours.bg.sheet = QStringLiteral("background-color: red;");
+        w->rainbowColours.border.sheet = QStringLiteral("border: 2px solid green;");
         w->englishTextStyle = QStringLiteral("color: red;");
         w->lowercaseTextStyle = QStringLiteral("color: navy;");
         w->uppercaseTextStyle = QStringLiteral("color: teal;");

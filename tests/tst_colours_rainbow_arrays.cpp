@@ -87,8 +87,8 @@ private slots:
     {
         auto w = th::makeMainWindow();
         const QString keyBefore = w->keyBackgrounds.at(3)->styleSheet();
-        w->rainbowBgSheet = "background-color: red; ";
-        w->rainbowBorderSheet = "border: 2px solid blue;";
+        w->rainbowColours.bg.sheet = "background-color: red; ";
+        w->rainbowColours.border.sheet = "border: 2px solid blue;";
         w->rainbowKeyBgSheets[3] = "painted";
         w->rainbowKeyBorderSheets[53] = "painted";
         w->fillRainbowBg();

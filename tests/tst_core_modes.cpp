@@ -95,10 +95,10 @@ private slots:
         for (QLabel *tile : qAsConst(w->abcCellBackgrounds))
             tile->setStyleSheet(QStringLiteral("background-color: red;"));
         QVERIFY(QMetaObject::invokeMethod(w.get(), qPrintable(mode)));
-        const QString resting = w->abcCellRadiusPrefix + w->keyBgSheet;
+        const QString resting = w->abcCellRadiusPrefix + w->keyColours.bg.sheet;
         QCOMPARE(w->abcCellBackgrounds.at(other)->styleSheet(), resting);
         QCOMPARE(w->abcCellBackgrounds.at(next)->styleSheet(),
-                 golden ? w->abcCellRadiusPrefix + w->highlightBgSheet : resting);
+                 golden ? w->abcCellRadiusPrefix + w->highlightColours.bg.sheet : resting);
     }
 
     void readoutFromIndex_data()

@@ -64,7 +64,7 @@ private slots:
         w->lowercaseFontFamily = kLower;
         w->uppercaseFontFamily = kUpper;
         w->drillLetterRadiusPrefix = QStringLiteral("border-radius: 17px;");
-        w->finishedBgSheet = QStringLiteral("background-color: rgb(1, 2, 3);");
+        w->finishedColours.bg.sheet = QStringLiteral("background-color: rgb(1, 2, 3);");
         w->finishedTextStyle = QStringLiteral(" color: rgb(4, 5, 6); ");
         w->previewHighlightFont = QStringLiteral("font-size: 21pt; ");
         w->ui->leMatch->clear();

@@ -257,16 +257,16 @@ private slots:
         reset(*w);
         w->mouseoverRussianTextStyle = over::russian;
         w->mouseoverEnglishTextStyle = over::english;
-        w->mouseoverBgSheet = over::bg;
-        w->mouseoverBorderSheet = over::border;
+        w->mouseoverColours.bg.sheet = over::bg;
+        w->mouseoverColours.border.sheet = over::border;
         w->rainbowPickerOpen = w->rainbowGradPickerOpen = false;
         w->rainbowKeyBgSheets.fill(paint::oldBg);
         w->rainbowKeyBorderSheets.fill(paint::oldBorder);
         w->rainbowEnglishTextStyles.fill(paint::oldText);
         w->rainbowLetterTextStyles.fill(paint::oldText);
         w->rainbowUnderscoreLeftTextStyle = w->rainbowUnderscoreRightTextStyle = paint::oldText;
-        w->rainbowBgSheet = paint::bg;
-        w->rainbowBorderSheet = paint::border;
+        w->rainbowColours.bg.sheet = paint::bg;
+        w->rainbowColours.border.sheet = paint::border;
         setPaintTarget(QStringLiteral("rainbowBackground"), false);
         for (QLabel *mark : {w->ui->underscore_left, w->ui->underscore_right})
             mark->setStyleSheet(restingLegend());

@@ -129,19 +129,19 @@ class TestKeyShape : public QObject
 
     void useMarkedFragments()
     {
-        w->keyBgSheet = kKeyBg;
-        w->keyBorderSheet = kKeyBorder;
-        w->keyPressBgSheet = kKeyPressBg;
-        w->keyPressBorderSheet = kKeyPressBorder;
-        w->mouseoverBgSheet = kMouseoverBg;
-        w->mouseoverBorderSheet = kMouseoverBorder;
-        w->rainbowBgSheet = kRainbowBg;
-        w->rainbowBorderSheet = kRainbowBorder;
-        w->highlightBgSheet = kHighlightBg;
-        w->highlightBorderSheet = kHighlightBorder;
-        w->gamePlayBgSheet = kGamePlayBg;
-        w->gamePlayBorderSheet = kGamePlayBorder;
-        w->finishedBgSheet = kFinishedBg;
+        w->keyColours.bg.sheet = kKeyBg;
+        w->keyColours.border.sheet = kKeyBorder;
+        w->keyPressColours.bg.sheet = kKeyPressBg;
+        w->keyPressColours.border.sheet = kKeyPressBorder;
+        w->mouseoverColours.bg.sheet = kMouseoverBg;
+        w->mouseoverColours.border.sheet = kMouseoverBorder;
+        w->rainbowColours.bg.sheet = kRainbowBg;
+        w->rainbowColours.border.sheet = kRainbowBorder;
+        w->highlightColours.bg.sheet = kHighlightBg;
+        w->highlightColours.border.sheet = kHighlightBorder;
+        w->gamePlayColours.bg.sheet = kGamePlayBg;
+        w->gamePlayColours.border.sheet = kGamePlayBorder;
+        w->finishedColours.bg.sheet = kFinishedBg;
         w->finishedTextStyle = kFinishedText;
         w->previewHighlightFont = kDrillFont;
         w->lowercaseFontFamily = kLowerFont;

@@ -422,8 +422,8 @@ private slots:
         QVERIFY(invoke(*w, slotName("changeColorBack", number)));
         QCOMPARE(w->abcCellBackgrounds.at(number - 1)->styleSheet(), finishedCell());
         QCOMPARE(w->abcCells.at(number - 1)->styleSheet(), finishedLetter(number));
-        w->rainbowKeyBgSheets[5] = w->rainbowBgSheet;
-        w->rainbowKeyBorderSheets[5] = w->rainbowBorderSheet;
+        w->rainbowKeyBgSheets[5] = w->rainbowColours.bg.sheet;
+        w->rainbowKeyBorderSheets[5] = w->rainbowColours.border.sheet;
     }
 
     void restoreSpacebar_data()

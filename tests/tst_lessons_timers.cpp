@@ -224,7 +224,7 @@ private slots:
         w->pulsateTimerId = w->startTimer(100);
         for (int i = 0; i < tick; ++i)
             ::tick(w.get(), w->pulsateTimerId);
-        QCOMPARE(w->gamePlayGradStop, stop);
+        QCOMPARE(w->gamePlayColours.stop, stop);
         w->killTimer(w->pulsateTimerId);
     }
 
@@ -251,12 +251,12 @@ private slots:
         const QString entryBefore = w->ui->leUserBg->styleSheet();
         // The border the boxes start with, which a background-only pulse keeps.
         const QString border = QStringLiteral("border: 1px solid #6e6e6e;");
-        QCOMPARE(w->gamePlayBorderSheet, border);
+        QCOMPARE(w->gamePlayColours.border.sheet, border);
         w->pulsateTimerId = w->startTimer(100);
         tick(w.get(), w->pulsateTimerId);
         const QString sheet = QStringLiteral("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
                                              "white, stop: 0  white);border: 1px solid #6e6e6e;");
-        QCOMPARE(w->gamePlayBorderSheet, border);
+        QCOMPARE(w->gamePlayColours.border.sheet, border);
         QCOMPARE(w->ui->leMatchBg->styleSheet(), match ? sheet : matchBefore);
         QCOMPARE(w->ui->leUserBg->styleSheet(), entry ? sheet : entryBefore);
         w->killTimer(w->pulsateTimerId);
@@ -267,10 +267,10 @@ private slots:
     {
         auto w = lk::makeWindow();
         w->ui->animateGradientBothGamePlay->setChecked(true);
-        w->gamePlayBorderGradType = 0;
+        w->gamePlayColours.border.type = 0;
         w->pulsateTimerId = w->startTimer(100);
         tick(w.get(), w->pulsateTimerId);
-        QCOMPARE(w->gamePlayBorderSheet, QStringLiteral("border-style:none; border-width:0px;  border-color: transparent;"));
+        QCOMPARE(w->gamePlayColours.border.sheet, QStringLiteral("border-style:none; border-width:0px;  border-color: transparent;"));
         w->killTimer(w->pulsateTimerId);
     }
 

@@ -116,14 +116,14 @@ void giveDistinctFragments(quorvane *w)
     w->previewHighlightFont = QStringLiteral("font-size: 22pt; ");
     w->previewEnglishFont = QStringLiteral("font-size: 23pt; ");
     w->previewRadiusPrefix = QStringLiteral("border-radius: 11px;");
-    w->keyBgSheet = QStringLiteral("background-color: rgb(0, 1, 0);");
-    w->keyBorderSheet = QStringLiteral("border: 1px solid rgb(0, 2, 0);");
-    w->keyPressBgSheet = QStringLiteral("background-color: rgb(0, 3, 0);");
-    w->keyPressBorderSheet = QStringLiteral("border: 1px solid rgb(0, 4, 0);");
-    w->mouseoverBgSheet = QStringLiteral("background-color: rgb(0, 5, 0);");
-    w->mouseoverBorderSheet = QStringLiteral("border: 1px solid rgb(0, 6, 0);");
+    w->keyColours.bg.sheet = QStringLiteral("background-color: rgb(0, 1, 0);");
+    w->keyColours.border.sheet = QStringLiteral("border: 1px solid rgb(0, 2, 0);");
+    w->keyPressColours.bg.sheet = QStringLiteral("background-color: rgb(0, 3, 0);");
+    w->keyPressColours.border.sheet = QStringLiteral("border: 1px solid rgb(0, 4, 0);");
+    w->mouseoverColours.bg.sheet = QStringLiteral("background-color: rgb(0, 5, 0);");
+    w->mouseoverColours.border.sheet = QStringLiteral("border: 1px solid rgb(0, 6, 0);");
     w->drillLetterRadiusPrefix = QStringLiteral("border-radius: 12px;");
-    w->finishedBgSheet = QStringLiteral("background-color: rgb(0, 7, 0);");
+    w->finishedColours.bg.sheet = QStringLiteral("background-color: rgb(0, 7, 0);");
     w->finishedTextStyle = QStringLiteral(" color: rgb(0, 8, 0); ");
     for (int i = 0; i < quorvane::characterCount; ++i)
         w->rainbowLetterTextStyles[std::size_t(i)] = QStringLiteral("color: rgb(%1, 1, 1);").arg(i);
@@ -171,10 +171,10 @@ QMap<QString, QString> expectedWrites(quorvane *w, Box which, const QString &F)
             sheets["demoLetter1_2"] = P2 + w->englishTextStyle + w->previewEnglishFont + F;
             sheets["demoLetter4English"] = P + w->englishTextStyle + w->previewEnglishFont + F;
         }
-        sheets["demoLetterCenterBG"] = w->previewRadiusPrefix + w->keyPressBgSheet + w->keyPressBorderSheet;
+        sheets["demoLetterCenterBG"] = w->previewRadiusPrefix + w->keyPressColours.bg.sheet + w->keyPressColours.border.sheet;
         sheets["demoLetter1"] = P2 + w->keyPressEnglishTextStyle + w->previewEnglishFont + F;
-        sheets["demoLetter1Bg"] = w->previewRadiusPrefix + w->keyBgSheet + w->keyBorderSheet;
-        sheets["demoLetterRightBg"] = w->previewRadiusPrefix + w->mouseoverBgSheet + w->mouseoverBorderSheet;
+        sheets["demoLetter1Bg"] = w->previewRadiusPrefix + w->keyColours.bg.sheet + w->keyColours.border.sheet;
+        sheets["demoLetterRightBg"] = w->previewRadiusPrefix + w->mouseoverColours.bg.sheet + w->mouseoverColours.border.sheet;
         sheets["demoLetter1_3"] = P + w->mouseoverEnglishTextStyle + w->previewEnglishFont + F;
         sheets["demoLetterHiE"] = P + w->highlightEnglishTextStyle + w->previewEnglishFont + F;
         sheets["theme2_2"] = P2 + F + "color: white;";
@@ -207,7 +207,7 @@ QMap<QString, QString> expectedWrites(quorvane *w, Box which, const QString &F)
     // Everything is chosen: the demo letters take the lower-case font, also
     // when the upper-case font changed.
     for (const char *demo : {"dem1", "dem6", "dem2"})
-        sheets[demo] = w->drillLetterRadiusPrefix + w->finishedBgSheet + w->finishedTextStyle
+        sheets[demo] = w->drillLetterRadiusPrefix + w->finishedColours.bg.sheet + w->finishedTextStyle
             + w->previewHighlightFont + w->lowercaseFontFamily;
     for (const char *highlighted : {"demoLetterHiUpD", "demoLetterHiLowD"})
         sheets[highlighted] = P + w->highlightRussianTextStyle + w->previewHighlightFont + F;
@@ -582,7 +582,7 @@ private slots:
         for (int index : finished) {
             QCOMPARE(game->abcCells.at(index)->styleSheet(), game->finishedTextStyle + F);
             QCOMPARE(game->abcCellBackgrounds.at(index)->styleSheet(),
-                     game->abcCellRadiusPrefix + game->finishedBgSheet);
+                     game->abcCellRadiusPrefix + game->finishedColours.bg.sheet);
         }
         for (int index : resting)
             QCOMPARE(game->abcCells.at(index)->styleSheet(), game->lowercaseTextStyle + F);

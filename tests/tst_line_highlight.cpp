@@ -136,10 +136,10 @@ private slots:
         QCOMPARE(namesOf(w->horizontalLineBars), kHorizontalOrder);
         QCOMPARE(namesOf(w->verticalLineBars), kVerticalOrder);
         for (QLabel *bar : qAsConst(w->horizontalLineBars))
-            QCOMPARE(bar->styleSheet(), w->lineHighHBgSheet);
+            QCOMPARE(bar->styleSheet(), w->lineHighHBg.sheet);
         for (QLabel *bar : qAsConst(w->verticalLineBars))
-            QCOMPARE(bar->styleSheet(), w->lineHighVBgSheet);
-        QCOMPARE(w->lineHighVBgSheet,
+            QCOMPARE(bar->styleSheet(), w->lineHighVBg.sheet);
+        QCOMPARE(w->lineHighVBg.sheet,
                  QStringLiteral("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 blue, "
                                 "stop: .5  blue);"));
         QCOMPARE(shownBars(w.get()), QStringList());

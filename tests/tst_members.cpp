@@ -97,9 +97,9 @@ void TestMembers::initialValue_data()
     const quorvane &m = *w;
 
     // Texts whose inner blanks matter.
-    row("keyPressBorderSheet", m.keyPressBorderSheet,
+    row("keyPressBorderSheet", m.keyPressColours.border.sheet,
         QString("border-style:none; border-width:0px;  border-color: transparent;"));
-    row("keyBorderSheet", m.keyBorderSheet, QString(""));
+    row("keyBorderSheet", m.keyColours.border.sheet, QString(""));
     row("selectedTabSheet", m.selectedTabSheet,
         QString("border: 3px solid  qradialgradient( cx:  .5,    cy:  .5,    radius: .5,     "
                 "fx:0.5,     fy:0.5,stop: 0 gold,      stop: 1 black);background-color: "
@@ -126,7 +126,7 @@ void TestMembers::initialValue_data()
     row("uppercaseFontFamily", m.uppercaseFontFamily, QString("font-family: Arial Unicode MS;"));
     row("lowercaseFontFamily", m.lowercaseFontFamily, QString(""));
     row("gameBoxRadiusPrefix", m.gameBoxRadiusPrefix, QString("border-radius: 10px;"));
-    row("gamePlayBorderSheet", m.gamePlayBorderSheet, QString("border: 1px solid #6e6e6e;"));
+    row("gamePlayBorderSheet", m.gamePlayColours.border.sheet, QString("border: 1px solid #6e6e6e;"));
     row("wallpaperImageSheet", m.wallpaperImageSheet, QString("background-image: url();"));
     row("mouseoverEnglishTextStyle", m.mouseoverEnglishTextStyle, QString(" color: blue; "));
     row("keyPressEnglishTextStyle", m.keyPressEnglishTextStyle, QString("color: blue;"));
@@ -144,17 +144,17 @@ void TestMembers::initialValue_data()
     row("drillLetterRadiusPrefix", m.drillLetterRadiusPrefix, QString("border-radius: 10px;"));
 
     // Gradient texts, spelt out once so the builder itself is checked.
-    row("keyBgSheet", m.keyBgSheet, blackGradient);
-    row("finishedBgSheet", m.finishedBgSheet,
+    row("keyBgSheet", m.keyColours.bg.sheet, blackGradient);
+    row("finishedBgSheet", m.finishedColours.bg.sheet,
         QString("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 rgb(115, "
                 "115, 115), stop: .5  rgb(115, 115, 115));"));
-    row("lineHighVBgSheet", m.lineHighVBgSheet,
+    row("lineHighVBgSheet", m.lineHighVBg.sheet,
         QString("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 blue, stop: "
                 ".5  blue);"));
-    row("gamePlayBgSheet", m.gamePlayBgSheet,
+    row("gamePlayBgSheet", m.gamePlayColours.bg.sheet,
         QString("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 white, stop: "
                 ".5  white);"));
-    row("highlightBgSheet", m.highlightBgSheet,
+    row("highlightBgSheet", m.highlightColours.bg.sheet,
         QString("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 gold, stop: "
                 ".5  gold);"));
 
@@ -171,8 +171,8 @@ void TestMembers::initialValue_data()
     row("rainbowEnglishOnText", m.rainbowEnglishOnText, QString("0"));
     row("rainbowBorderWidthValue", m.rainbowBorderWidthValue, 0);
     row("rainbowGradColorChosenText", m.rainbowGradColorChosenText, QString(""));
-    row("finishedGradColorChosen", m.finishedGradColorChosen, false);
-    row("finishedGradSwapped", m.finishedGradSwapped, false);
+    row("finishedGradColorChosen", m.finishedColours.colourChosen, false);
+    row("finishedGradSwapped", m.finishedColours.swapped, false);
     row("lineHighGradColorChosen", m.lineHighGradColorChosen, false);
     row("lineHighGradSwapped", m.lineHighGradSwapped, false);
 
@@ -192,12 +192,12 @@ void TestMembers::initialValue_data()
     row("randomAnimationInterval", m.randomAnimationInterval, 100);
     row("fadeInDuration", m.fadeInDuration, 1000);
     row("keysImageFitHeight", m.keysImageFitHeight, 54);
-    row("rainbowBorderStopSlider", m.rainbowBorderStopSlider, 5);
-    row("gamePlayBorderGradType", m.gamePlayBorderGradType, 1);
-    row("lowercaseCellBgShadowX", m.lowercaseCellBgShadowX, 4);
-    row("lowercaseLegendShadowY", m.lowercaseLegendShadowY, 2);
-    row("lowercaseLegendShadowDistance", m.lowercaseLegendShadowDistance, 4);
-    row("evenKeyShadowDistance", m.evenKeyShadowDistance, 0);
+    row("rainbowBorderStopSlider", m.rainbowColours.border.stopSlider, 5);
+    row("gamePlayBorderGradType", m.gamePlayColours.border.type, 1);
+    row("lowercaseCellBgShadowX", m.lowercaseCellBgShadow.x, 4);
+    row("lowercaseLegendShadowY", m.lowercaseLegendShadow.y, 2);
+    row("lowercaseLegendShadowDistance", m.lowercaseLegendShadow.distance, 4);
+    row("evenKeyShadowDistance", m.evenKeyShadow.distance, 0);
     row("pulsatePhase", m.pulsatePhase, 0.0f);
     row("hintReady", m.hintReady, true);
     row("aKeysMapShown", m.aKeysMapShown, true);
@@ -259,25 +259,25 @@ void TestMembers::regionSheetMatchesItsColours_data()
     QTest::addColumn<QString>("stop");
     QTest::addColumn<QString>("baseColor");
     const quorvane &m = *w;
-    QTest::newRow("keys") << m.keyBgSheet << m.keyBgGradColor << m.keyGradStop << m.keyBgColor;
-    QTest::newRow("keypress") << m.keyPressBgSheet << m.keyPressBgGradColor << m.keyPressGradStop
-                              << m.keyPressBgColor;
-    QTest::newRow("mouseover") << m.mouseoverBgSheet << m.mouseoverBgGradColor
-                               << m.mouseoverGradStop << m.mouseoverBgColor;
-    QTest::newRow("highlight") << m.highlightBgSheet << m.highlightBgGradColor
-                               << m.highlightGradStop << m.highlightBgColor;
-    QTest::newRow("finished") << m.finishedBgSheet << m.finishedBgGradColor << m.finishedGradStop
-                              << m.finishedBgColor;
-    QTest::newRow("line rows") << m.lineHighHBgSheet << m.lineHighHBgGradColor
-                               << m.lineHighGradStop << m.lineHighHBgColor;
-    QTest::newRow("line columns") << m.lineHighVBgSheet << m.lineHighVBgGradColor
-                                  << m.lineHighGradStop << m.lineHighVBgColor;
-    QTest::newRow("wallpaper") << m.wallpaperBgSheet << m.wallpaperBgGradColor
-                               << m.wallpaperGradStop << m.wallpaperBgColor;
-    QTest::newRow("rainbow") << m.rainbowBgSheet << m.rainbowBgGradColor << m.rainbowGradStop
-                             << m.rainbowBgColor;
-    QTest::newRow("game play") << m.gamePlayBgSheet << m.gamePlayBgGradColor
-                               << m.gamePlayGradStop << m.gamePlayBgColor;
+    QTest::newRow("keys") << m.keyColours.bg.sheet << m.keyColours.bg.gradColour << m.keyColours.stop << m.keyColours.bg.colour;
+    QTest::newRow("keypress") << m.keyPressColours.bg.sheet << m.keyPressColours.bg.gradColour << m.keyPressColours.stop
+                              << m.keyPressColours.bg.colour;
+    QTest::newRow("mouseover") << m.mouseoverColours.bg.sheet << m.mouseoverColours.bg.gradColour
+                               << m.mouseoverColours.stop << m.mouseoverColours.bg.colour;
+    QTest::newRow("highlight") << m.highlightColours.bg.sheet << m.highlightColours.bg.gradColour
+                               << m.highlightColours.stop << m.highlightColours.bg.colour;
+    QTest::newRow("finished") << m.finishedColours.bg.sheet << m.finishedColours.bg.gradColour << m.finishedColours.stop
+                              << m.finishedColours.bg.colour;
+    QTest::newRow("line rows") << m.lineHighHBg.sheet << m.lineHighHBg.gradColour
+                               << m.lineHighGradStop << m.lineHighHBg.colour;
+    QTest::newRow("line columns") << m.lineHighVBg.sheet << m.lineHighVBg.gradColour
+                                  << m.lineHighGradStop << m.lineHighVBg.colour;
+    QTest::newRow("wallpaper") << m.wallpaperColours.bg.sheet << m.wallpaperColours.bg.gradColour
+                               << m.wallpaperColours.stop << m.wallpaperColours.bg.colour;
+    QTest::newRow("rainbow") << m.rainbowColours.bg.sheet << m.rainbowColours.bg.gradColour << m.rainbowColours.stop
+                             << m.rainbowColours.bg.colour;
+    QTest::newRow("game play") << m.gamePlayColours.bg.sheet << m.gamePlayColours.bg.gradColour
+                               << m.gamePlayColours.stop << m.gamePlayColours.bg.colour;
 }
 
 void TestMembers::regionSheetMatchesItsColours()
@@ -299,63 +299,63 @@ void TestMembers::regionColours_data()
     const quorvane &m = *w;
     // base, gradient, border, border gradient, stop text
     const QString gray("rgb(115, 115, 115)");
-    QTest::newRow("keys") << QStringList{m.keyBgColor, m.keyBgGradColor, m.keyBorderColor, m.keyBorderGradColor,
-                                         m.keyGradStop}
+    QTest::newRow("keys") << QStringList{m.keyColours.bg.colour, m.keyColours.bg.gradColour, m.keyColours.border.colour, m.keyColours.border.gradColour,
+                                         m.keyColours.stop}
                           << QStringList{"black", "black", "black", "black", ".5"};
-    QTest::newRow("keypress") << QStringList{m.keyPressBgColor, m.keyPressBgGradColor, m.keyPressBorderColor,
-                                             m.keyPressBorderGradColor, m.keyPressGradStop}
+    QTest::newRow("keypress") << QStringList{m.keyPressColours.bg.colour, m.keyPressColours.bg.gradColour, m.keyPressColours.border.colour,
+                                             m.keyPressColours.border.gradColour, m.keyPressColours.stop}
                               << QStringList{"black", "black", "black", "black", ".5"};
-    QTest::newRow("mouseover") << QStringList{m.mouseoverBgColor, m.mouseoverBgGradColor, m.mouseoverBorderColor,
-                                              m.mouseoverBorderGradColor, m.mouseoverGradStop}
+    QTest::newRow("mouseover") << QStringList{m.mouseoverColours.bg.colour, m.mouseoverColours.bg.gradColour, m.mouseoverColours.border.colour,
+                                              m.mouseoverColours.border.gradColour, m.mouseoverColours.stop}
                                << QStringList{"gold", "gold", "gold", "gold", ".5"};
-    QTest::newRow("highlight") << QStringList{m.highlightBgColor, m.highlightBgGradColor, m.highlightBorderColor,
-                                              m.highlightBorderGradColor, m.highlightGradStop}
+    QTest::newRow("highlight") << QStringList{m.highlightColours.bg.colour, m.highlightColours.bg.gradColour, m.highlightColours.border.colour,
+                                              m.highlightColours.border.gradColour, m.highlightColours.stop}
                                << QStringList{"gold", "gold", "gold", "gold", ".5"};
-    QTest::newRow("finished") << QStringList{m.finishedBgColor, m.finishedBgGradColor, m.finishedGradStop}
+    QTest::newRow("finished") << QStringList{m.finishedColours.bg.colour, m.finishedColours.bg.gradColour, m.finishedColours.stop}
                               << QStringList{gray, gray, ".5"};
-    QTest::newRow("line bars") << QStringList{m.lineHighHBgColor, m.lineHighHBgGradColor, m.lineHighVBgColor,
-                                              m.lineHighVBgGradColor, m.lineHighGradStop}
+    QTest::newRow("line bars") << QStringList{m.lineHighHBg.colour, m.lineHighHBg.gradColour, m.lineHighVBg.colour,
+                                              m.lineHighVBg.gradColour, m.lineHighGradStop}
                                << QStringList{"blue", "blue", "blue", "blue", ".5"};
-    QTest::newRow("wallpaper") << QStringList{m.wallpaperBgColor, m.wallpaperBgGradColor, m.wallpaperBorderColor,
-                                              m.wallpaperBorderGradColor, m.wallpaperGradStop}
+    QTest::newRow("wallpaper") << QStringList{m.wallpaperColours.bg.colour, m.wallpaperColours.bg.gradColour, m.wallpaperColours.border.colour,
+                                              m.wallpaperColours.border.gradColour, m.wallpaperColours.stop}
                                << QStringList{"white", "white", "transparent", "transparent", ".5"};
-    QTest::newRow("rainbow") << QStringList{m.rainbowBgColor, m.rainbowBgGradColor, m.rainbowBorderColor,
-                                            m.rainbowBorderGradColor, m.rainbowGradStop}
+    QTest::newRow("rainbow") << QStringList{m.rainbowColours.bg.colour, m.rainbowColours.bg.gradColour, m.rainbowColours.border.colour,
+                                            m.rainbowColours.border.gradColour, m.rainbowColours.stop}
                              << QStringList{"black", "black", "black", "black", ".5"};
-    QTest::newRow("game play") << QStringList{m.gamePlayBgColor, m.gamePlayBgGradColor, m.gamePlayBorderColor,
-                                              m.gamePlayBorderGradColor, m.gamePlayGradStop}
+    QTest::newRow("game play") << QStringList{m.gamePlayColours.bg.colour, m.gamePlayColours.bg.gradColour, m.gamePlayColours.border.colour,
+                                              m.gamePlayColours.border.gradColour, m.gamePlayColours.stop}
                                << QStringList{"white", "white", "black", "black", ".5"};
 
     // Radial gradients: background base and gradient, border base and gradient.
-    QTest::newRow("keys radial") << QStringList{m.keyBgRadialColor, m.keyBgRadialGradColor, m.keyBorderRadialColor,
-                                                m.keyBorderRadialGradColor}
+    QTest::newRow("keys radial") << QStringList{m.keyColours.bg.radialColour, m.keyColours.bg.radialGradColour, m.keyColours.border.radialColour,
+                                                m.keyColours.border.radialGradColour}
                                  << QStringList{"black", "black", "black", "black"};
-    QTest::newRow("keypress radial") << QStringList{m.keyPressBgRadialColor, m.keyPressBgRadialGradColor,
-                                                    m.keyPressBorderRadialColor, m.keyPressBorderRadialGradColor}
+    QTest::newRow("keypress radial") << QStringList{m.keyPressColours.bg.radialColour, m.keyPressColours.bg.radialGradColour,
+                                                    m.keyPressColours.border.radialColour, m.keyPressColours.border.radialGradColour}
                                      << QStringList{"black", "black", "black", "black"};
-    QTest::newRow("mouseover radial") << QStringList{m.mouseoverBgRadialColor, m.mouseoverBgRadialGradColor,
-                                                     m.mouseoverBorderRadialColor, m.mouseoverBorderRadialGradColor}
+    QTest::newRow("mouseover radial") << QStringList{m.mouseoverColours.bg.radialColour, m.mouseoverColours.bg.radialGradColour,
+                                                     m.mouseoverColours.border.radialColour, m.mouseoverColours.border.radialGradColour}
                                       << QStringList{"gold", "gold", "gold", "gold"};
-    QTest::newRow("highlight radial") << QStringList{m.highlightBgRadialColor, m.highlightBgRadialGradColor,
-                                                     m.highlightBorderRadialColor, m.highlightBorderRadialGradColor}
+    QTest::newRow("highlight radial") << QStringList{m.highlightColours.bg.radialColour, m.highlightColours.bg.radialGradColour,
+                                                     m.highlightColours.border.radialColour, m.highlightColours.border.radialGradColour}
                                       << QStringList{"gold", "gold", "gold", "gold"};
-    QTest::newRow("finished radial") << QStringList{m.finishedBgRadialColor, m.finishedBgRadialGradColor}
+    QTest::newRow("finished radial") << QStringList{m.finishedColours.bg.radialColour, m.finishedColours.bg.radialGradColour}
                                      << QStringList{gray, gray};
     // Unlike their plain colours, the bars' radial colours start transparent.
-    QTest::newRow("line bars radial") << QStringList{m.lineHighHBgRadialColor, m.lineHighHBgRadialGradColor,
-                                                     m.lineHighVBgRadialColor, m.lineHighVBgRadialGradColor}
+    QTest::newRow("line bars radial") << QStringList{m.lineHighHBg.radialColour, m.lineHighHBg.radialGradColour,
+                                                     m.lineHighVBg.radialColour, m.lineHighVBg.radialGradColour}
                                       << QStringList{"transparent", "transparent", "transparent", "transparent"};
     // The wallpaper's radial border is gray where its plain border is transparent.
-    QTest::newRow("wallpaper radial") << QStringList{m.wallpaperBgRadialColor, m.wallpaperBgRadialGradColor,
-                                                     m.wallpaperBorderRadialColor, m.wallpaperBorderRadialGradColor,
+    QTest::newRow("wallpaper radial") << QStringList{m.wallpaperColours.bg.radialColour, m.wallpaperColours.bg.radialGradColour,
+                                                     m.wallpaperColours.border.radialColour, m.wallpaperColours.border.radialGradColour,
                                                      m.wallpaperSpareRadialColor, m.wallpaperSpareRadialGradColor}
                                       << QStringList{"white", "white", gray, gray, "white", "white"};
-    QTest::newRow("rainbow radial") << QStringList{m.rainbowBgRadialColor, m.rainbowBgRadialGradColor,
-                                                   m.rainbowBorderRadialColor, m.rainbowBorderRadialGradColor}
+    QTest::newRow("rainbow radial") << QStringList{m.rainbowColours.bg.radialColour, m.rainbowColours.bg.radialGradColour,
+                                                   m.rainbowColours.border.radialColour, m.rainbowColours.border.radialGradColour}
                                     << QStringList{"black", "black", "black", "black"};
     // The game play's radial border is white where its plain border is black.
-    QTest::newRow("game play radial") << QStringList{m.gamePlayBgRadialColor, m.gamePlayBgRadialGradColor,
-                                                     m.gamePlayBorderRadialColor, m.gamePlayBorderRadialGradColor}
+    QTest::newRow("game play radial") << QStringList{m.gamePlayColours.bg.radialColour, m.gamePlayColours.bg.radialGradColour,
+                                                     m.gamePlayColours.border.radialColour, m.gamePlayColours.border.radialGradColour}
                                       << QStringList{"white", "white", "white", "white"};
 }
 
@@ -378,35 +378,35 @@ void TestMembers::regionShape_data()
     const quorvane &m = *w;
     // numbers: background type, border type, background stop slider, border stop slider;
     // flags: gradient colour chosen, swapped.
-    QTest::newRow("keys") << QList<int>{m.keyBgGradType, m.keyBorderGradType, m.keyBgStopSlider, m.keyBorderStopSlider}
-                          << m.keyBorderWidth << m.keyBorderSheet << QString()
-                          << QList<bool>{m.keyGradColorChosen, m.keyGradSwapped};
-    QTest::newRow("keypress") << QList<int>{m.keyPressBgGradType, m.keyPressBorderGradType, m.keyPressBgStopSlider,
-                                            m.keyPressBorderStopSlider}
-                              << m.keyPressBorderWidth << m.keyPressBorderSheet
+    QTest::newRow("keys") << QList<int>{m.keyColours.bg.type, m.keyColours.border.type, m.keyColours.bg.stopSlider, m.keyColours.border.stopSlider}
+                          << m.keyColours.borderWidth << m.keyColours.border.sheet << QString()
+                          << QList<bool>{m.keyColours.colourChosen, m.keyColours.swapped};
+    QTest::newRow("keypress") << QList<int>{m.keyPressColours.bg.type, m.keyPressColours.border.type, m.keyPressColours.bg.stopSlider,
+                                            m.keyPressColours.border.stopSlider}
+                              << m.keyPressColours.borderWidth << m.keyPressColours.border.sheet
                               << QString("border-style:none; border-width:0px;  border-color: transparent;")
-                              << QList<bool>{m.keyPressGradColorChosen, m.keyPressGradSwapped};
-    QTest::newRow("mouseover") << QList<int>{m.mouseoverBgGradType, m.mouseoverBorderGradType,
-                                             m.mouseoverBgStopSlider, m.mouseoverBorderStopSlider}
-                               << m.mouseoverBorderWidth << m.mouseoverBorderSheet << QString()
-                               << QList<bool>{m.mouseoverGradColorChosen, m.mouseoverGradSwapped};
-    QTest::newRow("highlight") << QList<int>{m.highlightBgGradType, m.highlightBorderGradType,
-                                             m.highlightBgStopSlider, m.highlightBorderStopSlider}
-                               << m.highlightBorderWidth << m.highlightBorderSheet << QString()
-                               << QList<bool>{m.highlightGradColorChosen, m.highlightGradSwapped};
-    QTest::newRow("wallpaper") << QList<int>{m.wallpaperBgGradType, m.wallpaperBorderGradType,
-                                             m.wallpaperBgStopSlider, m.wallpaperBorderStopSlider}
-                               << m.wallpaperBorderWidth << m.wallpaperBorderSheet << QString()
-                               << QList<bool>{m.wallpaperGradColorChosen, m.wallpaperGradSwapped};
-    QTest::newRow("rainbow") << QList<int>{m.rainbowBgGradType, m.rainbowBorderGradType, m.rainbowBgStopSlider,
-                                           m.rainbowBorderStopSlider}
-                             << m.rainbowBorderWidth << m.rainbowBorderSheet << QString()
-                             << QList<bool>{m.rainbowGradColorChosen, m.rainbowGradSwapped};
-    QTest::newRow("game play") << QList<int>{m.gamePlayBgGradType, m.gamePlayBorderGradType,
-                                             m.gamePlayBgStopSlider, m.gamePlayBorderStopSlider}
-                               << m.gamePlayBorderWidth << m.gamePlayBorderSheet
+                              << QList<bool>{m.keyPressColours.colourChosen, m.keyPressColours.swapped};
+    QTest::newRow("mouseover") << QList<int>{m.mouseoverColours.bg.type, m.mouseoverColours.border.type,
+                                             m.mouseoverColours.bg.stopSlider, m.mouseoverColours.border.stopSlider}
+                               << m.mouseoverColours.borderWidth << m.mouseoverColours.border.sheet << QString()
+                               << QList<bool>{m.mouseoverColours.colourChosen, m.mouseoverColours.swapped};
+    QTest::newRow("highlight") << QList<int>{m.highlightColours.bg.type, m.highlightColours.border.type,
+                                             m.highlightColours.bg.stopSlider, m.highlightColours.border.stopSlider}
+                               << m.highlightColours.borderWidth << m.highlightColours.border.sheet << QString()
+                               << QList<bool>{m.highlightColours.colourChosen, m.highlightColours.swapped};
+    QTest::newRow("wallpaper") << QList<int>{m.wallpaperColours.bg.type, m.wallpaperColours.border.type,
+                                             m.wallpaperColours.bg.stopSlider, m.wallpaperColours.border.stopSlider}
+                               << m.wallpaperColours.borderWidth << m.wallpaperColours.border.sheet << QString()
+                               << QList<bool>{m.wallpaperColours.colourChosen, m.wallpaperColours.swapped};
+    QTest::newRow("rainbow") << QList<int>{m.rainbowColours.bg.type, m.rainbowColours.border.type, m.rainbowColours.bg.stopSlider,
+                                           m.rainbowColours.border.stopSlider}
+                             << m.rainbowColours.borderWidth << m.rainbowColours.border.sheet << QString()
+                             << QList<bool>{m.rainbowColours.colourChosen, m.rainbowColours.swapped};
+    QTest::newRow("game play") << QList<int>{m.gamePlayColours.bg.type, m.gamePlayColours.border.type,
+                                             m.gamePlayColours.bg.stopSlider, m.gamePlayColours.border.stopSlider}
+                               << m.gamePlayColours.borderWidth << m.gamePlayColours.border.sheet
                                << QString("border: 1px solid #6e6e6e;")
-                               << QList<bool>{m.gamePlayGradColorChosen, m.gamePlayGradSwapped};
+                               << QList<bool>{m.gamePlayColours.colourChosen, m.gamePlayColours.swapped};
 }
 
 void TestMembers::regionShape()
@@ -433,33 +433,33 @@ void TestMembers::shadowGroup_data()
     auto row = [](const char *name, const QString &color, QList<int> actual, QList<int> expected) {
         QTest::newRow(name) << color << actual << expected;
     };
-    row("Latin legends", m.englishLegendShadowColor,
-        {m.englishLegendShadowX, m.englishLegendShadowY, m.englishLegendShadowDistance}, {4, 4, 4});
-    row("upper-case legends", m.uppercaseLegendShadowColor,
-        {m.uppercaseLegendShadowX, m.uppercaseLegendShadowY, m.uppercaseLegendShadowDistance}, {4, 4, 4});
-    row("lower-case legends", m.lowercaseLegendShadowColor,
-        {m.lowercaseLegendShadowX, m.lowercaseLegendShadowY, m.lowercaseLegendShadowDistance}, {2, 2, 4});
-    row("upper-case ABC letters", m.uppercaseCellShadowColor,
-        {m.uppercaseCellShadowX, m.uppercaseCellShadowY, m.uppercaseCellShadowDistance}, {2, 2, 2});
-    row("lower-case ABC letters", m.lowercaseCellShadowColor,
-        {m.lowercaseCellShadowX, m.lowercaseCellShadowY, m.lowercaseCellShadowDistance}, {2, 2, 2});
-    row("upper-case ABC cells", m.uppercaseCellBgShadowColor,
-        {m.uppercaseCellBgShadowX, m.uppercaseCellBgShadowY, m.uppercaseCellBgShadowDistance}, {2, 2, 2});
-    row("lower-case ABC cells", m.lowercaseCellBgShadowColor,
-        {m.lowercaseCellBgShadowX, m.lowercaseCellBgShadowY, m.lowercaseCellBgShadowDistance}, {4, 4, 2});
-    row("odd keys", m.oddKeyShadowColor, {m.oddKeyShadowX, m.oddKeyShadowY, m.oddKeyShadowDistance}, {4, 4, 4});
-    row("even keys", m.evenKeyShadowColor, {m.evenKeyShadowX, m.evenKeyShadowY, m.evenKeyShadowDistance}, {4, 4, 0});
-    row("match field text", m.matchFieldShadowColor,
-        {m.matchFieldShadowX, m.matchFieldShadowY, m.matchFieldShadowDistance}, {4, 4, 4});
-    row("match field box", m.matchBoxShadowColor,
-        {m.matchBoxShadowX, m.matchBoxShadowY, m.matchBoxShadowDistance}, {4, 4, 4});
-    row("entry field text", m.entryFieldShadowColor,
-        {m.entryFieldShadowX, m.entryFieldShadowY, m.entryFieldShadowDistance}, {4, 4, 4});
-    row("entry field box", m.entryBoxShadowColor,
-        {m.entryBoxShadowX, m.entryBoxShadowY, m.entryBoxShadowDistance}, {4, 4, 4});
-    row("tricks of every other key", m.oddKeyShadowColor,
-        {m.oddKeyShadowTrick1X, m.oddKeyShadowTrick1Y, m.oddKeyShadowTrick2X, m.oddKeyShadowTrick2Y,
-         m.evenKeyShadowTrick1X, m.evenKeyShadowTrick1Y, m.evenKeyShadowTrick2X, m.evenKeyShadowTrick2Y},
+    row("Latin legends", m.englishLegendShadow.colour,
+        {m.englishLegendShadow.x, m.englishLegendShadow.y, m.englishLegendShadow.distance}, {4, 4, 4});
+    row("upper-case legends", m.uppercaseLegendShadow.colour,
+        {m.uppercaseLegendShadow.x, m.uppercaseLegendShadow.y, m.uppercaseLegendShadow.distance}, {4, 4, 4});
+    row("lower-case legends", m.lowercaseLegendShadow.colour,
+        {m.lowercaseLegendShadow.x, m.lowercaseLegendShadow.y, m.lowercaseLegendShadow.distance}, {2, 2, 4});
+    row("upper-case ABC letters", m.uppercaseCellShadow.colour,
+        {m.uppercaseCellShadow.x, m.uppercaseCellShadow.y, m.uppercaseCellShadow.distance}, {2, 2, 2});
+    row("lower-case ABC letters", m.lowercaseCellShadow.colour,
+        {m.lowercaseCellShadow.x, m.lowercaseCellShadow.y, m.lowercaseCellShadow.distance}, {2, 2, 2});
+    row("upper-case ABC cells", m.uppercaseCellBgShadow.colour,
+        {m.uppercaseCellBgShadow.x, m.uppercaseCellBgShadow.y, m.uppercaseCellBgShadow.distance}, {2, 2, 2});
+    row("lower-case ABC cells", m.lowercaseCellBgShadow.colour,
+        {m.lowercaseCellBgShadow.x, m.lowercaseCellBgShadow.y, m.lowercaseCellBgShadow.distance}, {4, 4, 2});
+    row("odd keys", m.oddKeyShadow.colour, {m.oddKeyShadow.x, m.oddKeyShadow.y, m.oddKeyShadow.distance}, {4, 4, 4});
+    row("even keys", m.evenKeyShadow.colour, {m.evenKeyShadow.x, m.evenKeyShadow.y, m.evenKeyShadow.distance}, {4, 4, 0});
+    row("match field text", m.matchFieldShadow.colour,
+        {m.matchFieldShadow.x, m.matchFieldShadow.y, m.matchFieldShadow.distance}, {4, 4, 4});
+    row("match field box", m.matchBoxShadow.colour,
+        {m.matchBoxShadow.x, m.matchBoxShadow.y, m.matchBoxShadow.distance}, {4, 4, 4});
+    row("entry field text", m.entryFieldShadow.colour,
+        {m.entryFieldShadow.x, m.entryFieldShadow.y, m.entryFieldShadow.distance}, {4, 4, 4});
+    row("entry field box", m.entryBoxShadow.colour,
+        {m.entryBoxShadow.x, m.entryBoxShadow.y, m.entryBoxShadow.distance}, {4, 4, 4});
+    row("tricks of every other key", m.oddKeyShadow.colour,
+        {m.oddKeyShadow.trick1X, m.oddKeyShadow.trick1Y, m.oddKeyShadow.trick2X, m.oddKeyShadow.trick2Y,
+         m.evenKeyShadow.trick1X, m.evenKeyShadow.trick1Y, m.evenKeyShadow.trick2X, m.evenKeyShadow.trick2Y},
         {4, 4, 4, 4, 4, 4, 4, 4});
 }
 

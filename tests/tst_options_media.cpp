@@ -758,7 +758,7 @@ private slots:
 
         w->ui->repeatYes->click();
         QCOMPARE(w->ui->wallpaper->styleSheet(),
-                 w->wallpaperBgSheet + w->wallpaperBorderSheet + w->wallpaperImageSheet);
+                 w->wallpaperColours.bg.sheet + w->wallpaperColours.border.sheet + w->wallpaperImageSheet);
         // Qt reads the quoted url back as the path itself.
         const QImage shot = w->ui->wallpaper->grab(QRect(300, 300, 10, 10)).toImage();
         QCOMPARE(QColor(shot.pixel(5, 5)), QColor(Qt::red));
@@ -783,11 +783,11 @@ private slots:
         QVERIFY(w->mainImagePath.isEmpty());
         QCOMPARE(w->ui->radioLineMain->styleSheet(), QString::fromLatin1(kBlack));
         QCOMPARE(w->ui->wallpaper->styleSheet(),
-                 w->wallpaperBgSheet + w->wallpaperBorderSheet + "background-repeat: no-repeat;");
+                 w->wallpaperColours.bg.sheet + w->wallpaperColours.border.sheet + "background-repeat: no-repeat;");
         // "Repeat" after Clear tiles nothing.
         w->ui->repeatYes->click();
         QCOMPARE(w->ui->wallpaper->styleSheet(),
-                 w->wallpaperBgSheet + w->wallpaperBorderSheet + "background-image: url();");
+                 w->wallpaperColours.bg.sheet + w->wallpaperColours.border.sheet + "background-image: url();");
     }
 
     // An alignment picture checks its radio; the picture moves only while

@@ -31,10 +31,7 @@ struct Fixture {
     int nearest;        // slider at 0
     int middle;         // slider at 2
     int farthest;       // slider at 4
-    QString quorvane::*color;
-    int quorvane::*x;
-    int quorvane::*y;
-    int quorvane::*distance;
+    ShadowGroupState quorvane::*state; // its colour, offset and distance
     QStringList widgets;
     QString caption; // game-play groups: the caption or caption box
 };
@@ -51,61 +48,48 @@ const std::vector<Fixture> &fixtures()
 {
     static const std::vector<Fixture> all{
         {"textShadowEnglish_function", "textShadowEnglish", "sliderTextShadowEng", "Eng", 2, 4, 6,
-         &quorvane::englishLegendShadowColor, &quorvane::englishLegendShadowX, &quorvane::englishLegendShadowY,
-         &quorvane::englishLegendShadowDistance,
+         &quorvane::englishLegendShadow,
          range("r", 1, 26, "_3") + QStringList{"aKeysMap4"} + range("r", 27, 47, "_3")
              + QStringList{"labelCapsLock", "labelSpacebar", "labelEnter", "labelBackSpace", "labelTab",
                            "labelShiftRight", "labelShiftLeft"},
          {}},
         {"textShadowQuorvane_function", "textShadowQuorvane", "sliderTextShadowQrvKey", "QrvKey", 2, 4, 6,
-         &quorvane::uppercaseLegendShadowColor, &quorvane::uppercaseLegendShadowX,
-         &quorvane::uppercaseLegendShadowY, &quorvane::uppercaseLegendShadowDistance,
+         &quorvane::uppercaseLegendShadow,
          range("r", 34, 66, "_2") + QStringList{"aKeysMap2"} + range("r", 79, 90, "_2") + range("r", 93, 94, "_2"),
          {}},
         {"textShadowQuorvaneLow_function", "textShadowQuorvaneLow", "sliderTextShadowQrvLowKey", "QrvLowKey", 2, 4,
-         6, &quorvane::lowercaseLegendShadowColor, &quorvane::lowercaseLegendShadowX,
-         &quorvane::lowercaseLegendShadowY, &quorvane::lowercaseLegendShadowDistance,
+         6, &quorvane::lowercaseLegendShadow,
          range("r", 1, 33, "_2") + QStringList{"aKeysMap3"} + range("r", 67, 78, "_2") + range("r", 91, 92, "_2"),
          {}},
         {"shadowKeys_function", "shadowKeys", "sliderTextShadowKeyboardBg", "", 2, 4, 6,
-         &quorvane::oddKeyShadowColor, &quorvane::oddKeyShadowX, &quorvane::oddKeyShadowY,
-         &quorvane::oddKeyShadowDistance,
+         &quorvane::oddKeyShadow,
          {"bg27", "bg28", "bg29", "bg30", "bg31", "bg32", "bg33", "bg34", "bg35", "bg36", "bg37", "bg38", "bg39",
           "bgBackSpace", "bgCapsLock", "bg1", "bg19", "bg4", "bg6", "bg7", "bg8", "bg10", "bg11", "bg12", "bg43",
           "bg44", "bgEnter", "bgSpacebar"},
          {}},
         {"shadowKeys_2_function", "shadowKeys_2", "sliderTextShadowKeyboardBg_2", "_2", 2, 4, 6,
-         &quorvane::evenKeyShadowColor, &quorvane::evenKeyShadowX, &quorvane::evenKeyShadowY,
-         &quorvane::evenKeyShadowDistance,
+         &quorvane::evenKeyShadow,
          {"bgTab", "bg17", "bg23", "bg5", "bg18", "bg20", "bg25", "bg21", "bg9", "bg15", "bg16", "bg40", "bg41",
           "bg42", "bgShiftLeft", "bg26", "bg24", "bg3", "bg22", "bg2", "bg14", "bg13", "bg45", "bg46", "bg47",
           "bgShiftRight", "aKeysMap5"},
          {}},
         {"tsGamePlayText_function", "tsGamePlayText", "sliderTsGpText", "GpText", 1, 3, 5,
-         &quorvane::matchFieldShadowColor, &quorvane::matchFieldShadowX, &quorvane::matchFieldShadowY,
-         &quorvane::matchFieldShadowDistance, {"leMatch"}, "matchThis"},
-        {"tsGamePlayBg_function", "tsGamePlayBg", "sliderTsGpBg", "GpBg", 2, 4, 6, &quorvane::matchBoxShadowColor,
-         &quorvane::matchBoxShadowX, &quorvane::matchBoxShadowY, &quorvane::matchBoxShadowDistance, {"leMatchBg"},
+         &quorvane::matchFieldShadow, {"leMatch"}, "matchThis"},
+        {"tsGamePlayBg_function", "tsGamePlayBg", "sliderTsGpBg", "GpBg", 2, 4, 6, &quorvane::matchBoxShadow, {"leMatchBg"},
          "matchThisBg"},
         {"tsGamePlayText_2_function", "tsGamePlayText_2", "sliderTsGpText_2", "GpText_2", 1, 3, 5,
-         &quorvane::entryFieldShadowColor, &quorvane::entryFieldShadowX, &quorvane::entryFieldShadowY,
-         &quorvane::entryFieldShadowDistance, {"leUser"}, "yourEntry"},
+         &quorvane::entryFieldShadow, {"leUser"}, "yourEntry"},
         {"tsGamePlayBg_2_function", "tsGamePlayBg_2", "sliderTsGpBg_2", "GpBg_2", 2, 4, 6,
-         &quorvane::entryBoxShadowColor, &quorvane::entryBoxShadowX, &quorvane::entryBoxShadowY,
-         &quorvane::entryBoxShadowDistance, {"leUserBg"}, "yourEntryBg"},
+         &quorvane::entryBoxShadow, {"leUserBg"}, "yourEntryBg"},
         {"textShadowQuorvaneLowAbc_function", "textShadowQuorvaneLowAbc", "sliderTextShadowQrvLowAbc", "QrvLowAbc", 2,
-         4, 6, &quorvane::lowercaseCellShadowColor, &quorvane::lowercaseCellShadowX, &quorvane::lowercaseCellShadowY,
-         &quorvane::lowercaseCellShadowDistance, range("r", 1, 33) + range("r", 67, 78) + range("r", 91, 92), {}},
+         4, 6, &quorvane::lowercaseCellShadow, range("r", 1, 33) + range("r", 67, 78) + range("r", 91, 92), {}},
         {"textShadowQuorvaneAbc_function", "textShadowQuorvaneAbc", "sliderTextShadowQrvAbc", "QrvAbc", 2, 4, 6,
-         &quorvane::uppercaseCellShadowColor, &quorvane::uppercaseCellShadowX, &quorvane::uppercaseCellShadowY,
-         &quorvane::uppercaseCellShadowDistance, range("r", 34, 66) + range("r", 79, 90) + range("r", 93, 94), {}},
+         &quorvane::uppercaseCellShadow, range("r", 34, 66) + range("r", 79, 90) + range("r", 93, 94), {}},
         {"textShadowQuorvaneAbcBg_function", "textShadowQuorvaneAbcBg", "sliderTextShadowAbcBg", "Abc", 1, 3, 5,
-         &quorvane::uppercaseCellBgShadowColor, &quorvane::uppercaseCellBgShadowX,
-         &quorvane::uppercaseCellBgShadowY, &quorvane::uppercaseCellBgShadowDistance,
+         &quorvane::uppercaseCellBgShadow,
          range("r", 34, 66, "bg") + range("r", 79, 90, "bg") + range("r", 93, 94, "bg"), {}},
         {"textShadowQuorvaneLowAbcBg_function", "textShadowQuorvaneLowAbcBg", "sliderTextShadowLowAbcBg", "LowAbc", 1,
-         3, 5, &quorvane::lowercaseCellBgShadowColor, &quorvane::lowercaseCellBgShadowX,
-         &quorvane::lowercaseCellBgShadowY, &quorvane::lowercaseCellBgShadowDistance,
+         3, 5, &quorvane::lowercaseCellBgShadow,
          range("r", 1, 33, "bg") + range("r", 67, 78, "bg") + range("r", 91, 92, "bg"), {}},
     };
     return all;
@@ -228,16 +212,16 @@ private slots:
                 QVERIFY(others.removeOne(key));
             VERIFY_SHADOWED(*w, trickKeys, trick, kGrey);
             VERIFY_SHADOWED(*w, others, plain, kGrey);
-            QCOMPARE(QPointF(w.get()->*group.x, w.get()->*group.y), plain);
+            QCOMPARE(QPointF((w.get()->*group.state).x, (w.get()->*group.state).y), plain);
         }
         // The pair of the current position is kept where the key fade-in
         // reads it.
         if (tricks == 1) {
-            QCOMPARE(QPointF(w->oddKeyShadowTrick1X, w->oddKeyShadowTrick1Y), trick);
-            QCOMPARE(QPointF(w->evenKeyShadowTrick1X, w->evenKeyShadowTrick1Y), trick);
+            QCOMPARE(QPointF(w->oddKeyShadow.trick1X, w->oddKeyShadow.trick1Y), trick);
+            QCOMPARE(QPointF(w->evenKeyShadow.trick1X, w->evenKeyShadow.trick1Y), trick);
         } else if (tricks == 2) {
-            QCOMPARE(QPointF(w->oddKeyShadowTrick2X, w->oddKeyShadowTrick2Y), trick);
-            QCOMPARE(QPointF(w->evenKeyShadowTrick2X, w->evenKeyShadowTrick2Y), trick);
+            QCOMPARE(QPointF(w->oddKeyShadow.trick2X, w->oddKeyShadow.trick2Y), trick);
+            QCOMPARE(QPointF(w->evenKeyShadow.trick2X, w->evenKeyShadow.trick2Y), trick);
         }
     }
 
@@ -248,15 +232,15 @@ private slots:
         auto w = th::makeMainWindow();
         QSlider *tricks = w->ui->sliderTricks;
         tricks->setValue(1);
-        QCOMPARE(QPoint(w->oddKeyShadowTrick1X, w->oddKeyShadowTrick1Y), QPoint(-4, 4));
-        QCOMPARE(QPoint(w->oddKeyShadowTrick2X, w->oddKeyShadowTrick2Y), QPoint(4, 4));
+        QCOMPARE(QPoint(w->oddKeyShadow.trick1X, w->oddKeyShadow.trick1Y), QPoint(-4, 4));
+        QCOMPARE(QPoint(w->oddKeyShadow.trick2X, w->oddKeyShadow.trick2Y), QPoint(4, 4));
         tricks->setValue(2);
-        QCOMPARE(QPoint(w->oddKeyShadowTrick2X, w->oddKeyShadowTrick2Y), QPoint(-4, -4));
+        QCOMPARE(QPoint(w->oddKeyShadow.trick2X, w->oddKeyShadow.trick2Y), QPoint(-4, -4));
         w->ui->topLeft->click();
-        QCOMPARE(QPoint(w->oddKeyShadowTrick2X, w->oddKeyShadowTrick2Y), QPoint(-4, 4));
-        QCOMPARE(QPoint(w->oddKeyShadowTrick1X, w->oddKeyShadowTrick1Y), QPoint(-4, 4));
+        QCOMPARE(QPoint(w->oddKeyShadow.trick2X, w->oddKeyShadow.trick2Y), QPoint(-4, 4));
+        QCOMPARE(QPoint(w->oddKeyShadow.trick1X, w->oddKeyShadow.trick1Y), QPoint(-4, 4));
         tricks->setValue(1);
-        QCOMPARE(QPoint(w->oddKeyShadowTrick1X, w->oddKeyShadowTrick1Y), QPoint(4, -4));
+        QCOMPARE(QPoint(w->oddKeyShadow.trick1X, w->oddKeyShadow.trick1Y), QPoint(4, -4));
         // A key brought back by a fade takes the pair of its group's
         // position from these members.
         w->ui->shadowKeys->click();
@@ -355,14 +339,14 @@ private slots:
             th::find<QCheckBox>(w.get(), group.box)->click();
             th::find<QSlider>(w.get(), group.slider)->setValue(4);
             th::find<QRadioButton>(w.get(), QStringLiteral("topLeft") + group.suffix)->click();
-            w.get()->*group.color = QStringLiteral("#123456");
+            (w.get()->*group.state).colour = QStringLiteral("#123456");
         }
         w->shadowThClear();
         for (const Fixture &group : fixtures()) {
             QVERIFY(!th::find<QCheckBox>(w.get(), group.box)->isChecked());
             QCOMPARE(th::find<QSlider>(w.get(), group.slider)->value(), 4);
             QVERIFY(th::find<QRadioButton>(w.get(), QStringLiteral("topLeft") + group.suffix)->isChecked());
-            QCOMPARE(w.get()->*group.color, QStringLiteral("#123456"));
+            QCOMPARE((w.get()->*group.state).colour, QStringLiteral("#123456"));
             const QPointF offset(-group.farthest, -group.farthest);
             VERIFY_SHADOWED(*w, group.widgets, offset, kNone);
         }
@@ -416,7 +400,7 @@ private:
         VERIFY_SHADOWED(w, group.widgets, offset, kGrey);
         if (!group.caption.isEmpty())
             VERIFY_SHADOWED(w, QStringList{group.caption}, offset, kNone);
-        QCOMPARE(w.*group.distance, group.middle);
+        QCOMPARE((w.*group.state).distance, group.middle);
 
         // No other widget's effect changed.
         QHash<QString, QGraphicsEffect *> after = carriers(w);
@@ -436,7 +420,7 @@ private:
         for (const auto &each : cases) {
             th::find<QRadioButton>(&w, QString::fromLatin1(each.corner) + group.suffix)->click();
             VERIFY_SHADOWED(w, group.widgets, QPointF(each.x * d, each.y * d), kGrey);
-            QCOMPARE(QPoint(w.*group.x, w.*group.y), QPoint(each.x * d, each.y * d));
+            QCOMPARE(QPoint((w.*group.state).x, (w.*group.state).y), QPoint(each.x * d, each.y * d));
         }
     }
 
@@ -447,23 +431,23 @@ private:
         QSlider *slider = th::find<QSlider>(&w, group.slider);
         slider->setValue(0);
         VERIFY_SHADOWED(w, group.widgets, QPointF(-group.nearest, group.nearest), kGrey);
-        QCOMPARE(w.*group.distance, group.nearest);
+        QCOMPARE((w.*group.state).distance, group.nearest);
         slider->setValue(4);
         VERIFY_SHADOWED(w, group.widgets, QPointF(-group.farthest, group.farthest), kGrey);
-        QCOMPARE(w.*group.distance, group.farthest);
-        QCOMPARE(QPoint(w.*group.x, w.*group.y), QPoint(-group.farthest, group.farthest));
+        QCOMPARE((w.*group.state).distance, group.farthest);
+        QCOMPARE(QPoint((w.*group.state).x, (w.*group.state).y), QPoint(-group.farthest, group.farthest));
     }
 
     void colour(quorvane &w, const Fixture &group)
     {
         QCheckBox *box = th::find<QCheckBox>(&w, group.box);
-        w.*group.color = QStringLiteral("#00ff00");
+        (w.*group.state).colour = QStringLiteral("#00ff00");
         box->click();
         const QPointF offset(group.middle, group.middle);
         VERIFY_SHADOWED(w, group.widgets, offset, QColor(0, 255, 0));
         box->click();
         VERIFY_SHADOWED(w, group.widgets, offset, kNone);
-        QCOMPARE(w.*group.color, QStringLiteral("#00ff00"));
+        QCOMPARE((w.*group.state).colour, QStringLiteral("#00ff00"));
         box->click();
         VERIFY_SHADOWED(w, group.widgets, offset, QColor(0, 255, 0));
     }

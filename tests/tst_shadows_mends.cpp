@@ -138,7 +138,7 @@ private slots:
             QCOMPARE(shadowOf(legend)->offset(), QPointF(d, d));
             QCOMPARE(shadowOf(legend)->color(), QColor("#484848"));
         }
-        QCOMPARE(w->englishLegendShadowDistance, d);
+        QCOMPARE(w->englishLegendShadow.distance, d);
         QCOMPARE(births.count, kEnglishGroupSize);
     }
 

@@ -9,6 +9,7 @@
 #include "harness.h"
 #include "quorvane.h"
 #include "ui_quorvane.h"
+#include "window_refs.h"
 
 #include <QCheckBox>
 #include <QGraphicsDropShadowEffect>
@@ -48,7 +49,7 @@ struct Expected {
     std::vector<Switch> switches;
     std::vector<Position> positions;
     std::vector<Shadow> shadows;
-    std::vector<std::pair<QString quorvane::*, const char *>> members;
+    std::vector<std::pair<Ref<QString>, const char *>> members;
 };
 
 // Fragments that recur in the expected texts.
@@ -134,9 +135,9 @@ Expected preset1()
             {"r1_3", 4, 4, "transparent"},
         },
         {
-            {&quorvane::finishedBgSheet, VERTICAL("#550000", ".5", "#550000")},
-            {&quorvane::keyPressBgSheet, VERTICAL("#ffff00", ".5", "#ffff00")},
-            {&quorvane::highlightBgSheet, "background-color: #ffff00; "},
+            {REF(finishedColours.bg.sheet), VERTICAL("#550000", ".5", "#550000")},
+            {REF(keyPressColours.bg.sheet), VERTICAL("#ffff00", ".5", "#ffff00")},
+            {REF(highlightColours.bg.sheet), "background-color: #ffff00; "},
         },
     };
 }
@@ -180,8 +181,8 @@ Expected preset2()
             {"bg27", 4, 4, "#aa0000"},
         },
         {
-            {&quorvane::keyPressBgSheet, VERTICAL("#aa0000", ".5", "black")},
-            {&quorvane::finishedBgSheet, VERTICAL("black", ".8", "#aa0000")},
+            {REF(keyPressColours.bg.sheet), VERTICAL("#aa0000", ".5", "black")},
+            {REF(finishedColours.bg.sheet), VERTICAL("black", ".8", "#aa0000")},
         },
     };
 }
@@ -223,8 +224,8 @@ Expected preset3()
             {"r1_3", 4, 4, "transparent"},
         },
         {
-            {&quorvane::finishedBgSheet, RADIAL("#fefefe", ".5", "#3e3e3e")},
-            {&quorvane::gamePlayBorderWidth, "1"},
+            {REF(finishedColours.bg.sheet), RADIAL("#fefefe", ".5", "#3e3e3e")},
+            {REF(gamePlayColours.borderWidth), "1"},
         },
     };
 }
@@ -259,8 +260,8 @@ Expected preset4()
             {"bg27", 6, 6, "#e60000"},
         },
         {
-            {&quorvane::keyPressBgSheet, VERTICAL("#e60000", "1", "#00d3d3")},
-            {&quorvane::finishedBgSheet, VERTICAL("#00ffff", ".8", "#00ffff")},
+            {REF(keyPressColours.bg.sheet), VERTICAL("#e60000", "1", "#00d3d3")},
+            {REF(finishedColours.bg.sheet), VERTICAL("#00ffff", ".8", "#00ffff")},
         },
     };
     for (const char *swatch : kSwatches)
@@ -347,7 +348,7 @@ private slots:
             QCOMPARE(effect->blurRadius(), 1.0);
         }
         for (const auto &member : expected.members)
-            QCOMPARE((*w).*member.first, QString::fromLatin1(member.second));
+            QCOMPARE(member.first(*w), QString::fromLatin1(member.second));
     }
 
     // What a preset leaves as it was: presets 1 and 2 the distances of the
@@ -459,8 +460,8 @@ private slots:
         Ui::quorvane &f = *w->ui;
         f.gamePlayCb->click();
         QVERIFY(f.gamePlayCb->isChecked());
-        QCOMPARE(f.matchThisBg->styleSheet(), w->gamePlayBgSheet);
-        QCOMPARE(f.yourEntryBg->styleSheet(), w->gamePlayBgSheet);
+        QCOMPARE(f.matchThisBg->styleSheet(), w->gamePlayColours.bg.sheet);
+        QCOMPARE(f.yourEntryBg->styleSheet(), w->gamePlayColours.bg.sheet);
         f.gamePlayCb->click();
         const QString caption = QStringLiteral("background-color: transparent;  color: black;  font: 12pt 'MS Shell Dlg 2';");
         QCOMPARE(f.matchThis->styleSheet(), caption);

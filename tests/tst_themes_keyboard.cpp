@@ -6,6 +6,7 @@
 #include "quorvane.h"
 #include "themes_kit.h"
 #include "ui_quorvane.h"
+#include "window_refs.h"
 
 #include <QCheckBox>
 #include <QFontComboBox>
@@ -56,22 +57,22 @@ QList<int> keyNumbers(quorvane &w)
 
 void setKeyNumbers(quorvane &w, const QList<int> &n)
 {
-    w.keyBorderGradType = n[0];
-    w.keyPressBorderGradType = n[1];
-    w.mouseoverBorderGradType = n[2];
-    w.highlightBorderGradType = n[3];
-    w.keyBgGradType = n[4];
-    w.keyPressBgGradType = n[5];
-    w.mouseoverBgGradType = n[6];
-    w.highlightBgGradType = n[7];
-    w.keyBgStopSlider = n[8];
-    w.keyPressBgStopSlider = n[9];
-    w.mouseoverBgStopSlider = n[10];
-    w.highlightBgStopSlider = n[11];
-    w.keyBorderStopSlider = n[12];
-    w.keyPressBorderStopSlider = n[13];
-    w.mouseoverBorderStopSlider = n[14];
-    w.highlightBorderStopSlider = n[15];
+    w.keyColours.border.type = n[0];
+    w.keyPressColours.border.type = n[1];
+    w.mouseoverColours.border.type = n[2];
+    w.highlightColours.border.type = n[3];
+    w.keyColours.bg.type = n[4];
+    w.keyPressColours.bg.type = n[5];
+    w.mouseoverColours.bg.type = n[6];
+    w.highlightColours.bg.type = n[7];
+    w.keyColours.bg.stopSlider = n[8];
+    w.keyPressColours.bg.stopSlider = n[9];
+    w.mouseoverColours.bg.stopSlider = n[10];
+    w.highlightColours.bg.stopSlider = n[11];
+    w.keyColours.border.stopSlider = n[12];
+    w.keyPressColours.border.stopSlider = n[13];
+    w.mouseoverColours.border.stopSlider = n[14];
+    w.highlightColours.border.stopSlider = n[15];
 }
 
 // 0, the top of each range and values between.
@@ -97,26 +98,26 @@ struct RegionSliders {
     QSlider *Ui::quorvane::*type;
     QSlider *Ui::quorvane::*stop;
     QRadioButton *Ui::quorvane::*borderRadio;
-    int quorvane::*bgType;
-    int quorvane::*borderType;
-    int quorvane::*bgStop;
-    int quorvane::*borderStop;
+    Ref<int> bgType;
+    Ref<int> borderType;
+    Ref<int> bgStop;
+    Ref<int> borderStop;
 };
 using F = Ui::quorvane;
 using Q = quorvane;
 const RegionSliders kRegionSliders[] = {
-    {"keys", &F::hoSlider1, &F::slider1, &F::borderLeft, &Q::keyBgGradType, &Q::keyBorderGradType,
-     &Q::keyBgStopSlider, &Q::keyBorderStopSlider},
-    {"key press", &F::hoSlider2, &F::slider2, &F::borderCenter, &Q::keyPressBgGradType,
-     &Q::keyPressBorderGradType, &Q::keyPressBgStopSlider, &Q::keyPressBorderStopSlider},
-    {"mouse-over", &F::hoSlider3, &F::slider3, &F::borderRight, &Q::mouseoverBgGradType,
-     &Q::mouseoverBorderGradType, &Q::mouseoverBgStopSlider, &Q::mouseoverBorderStopSlider},
-    {"highlight", &F::hoSlider4, &F::slider4, &F::borderHi, &Q::highlightBgGradType, &Q::highlightBorderGradType,
-     &Q::highlightBgStopSlider, &Q::highlightBorderStopSlider},
-    {"wallpaper", &F::hoSlider7, &F::slider7, &F::borderWallpaper, &Q::wallpaperBgGradType,
-     &Q::wallpaperBorderGradType, &Q::wallpaperBgStopSlider, &Q::wallpaperBorderStopSlider},
-    {"game play", &F::hoSlider27, &F::slider27, &F::borderGamePlay, &Q::gamePlayBgGradType,
-     &Q::gamePlayBorderGradType, &Q::gamePlayBgStopSlider, &Q::gamePlayBorderStopSlider},
+    {"keys", &F::hoSlider1, &F::slider1, &F::borderLeft, REF(keyColours.bg.type), REF(keyColours.border.type),
+     REF(keyColours.bg.stopSlider), REF(keyColours.border.stopSlider)},
+    {"key press", &F::hoSlider2, &F::slider2, &F::borderCenter, REF(keyPressColours.bg.type),
+     REF(keyPressColours.border.type), REF(keyPressColours.bg.stopSlider), REF(keyPressColours.border.stopSlider)},
+    {"mouse-over", &F::hoSlider3, &F::slider3, &F::borderRight, REF(mouseoverColours.bg.type),
+     REF(mouseoverColours.border.type), REF(mouseoverColours.bg.stopSlider), REF(mouseoverColours.border.stopSlider)},
+    {"highlight", &F::hoSlider4, &F::slider4, &F::borderHi, REF(highlightColours.bg.type), REF(highlightColours.border.type),
+     REF(highlightColours.bg.stopSlider), REF(highlightColours.border.stopSlider)},
+    {"wallpaper", &F::hoSlider7, &F::slider7, &F::borderWallpaper, REF(wallpaperColours.bg.type),
+     REF(wallpaperColours.border.type), REF(wallpaperColours.bg.stopSlider), REF(wallpaperColours.border.stopSlider)},
+    {"game play", &F::hoSlider27, &F::slider27, &F::borderGamePlay, REF(gamePlayColours.bg.type),
+     REF(gamePlayColours.border.type), REF(gamePlayColours.bg.stopSlider), REF(gamePlayColours.border.stopSlider)},
 };
 
 // The per-key and per-character paint, which a keyboard theme leaves alone.
@@ -167,7 +168,7 @@ private slots:
         auto w = th::makeMainWindow();
         for (const tk::Named &n : tk::keyboardFormat())
             if (n.line > 2)
-                w.get()->*n.member = QStringLiteral("v%1").arg(n.line);
+                n.member(*w) = QStringLiteral("v%1").arg(n.line);
         w->finishedTextStyle = QStringLiteral(" v58 ");
         setKeyNumbers(*w, kSomeNumbers);
         tk::Chooser chooser;
@@ -205,7 +206,7 @@ private slots:
         QCOMPARE(asked.start, QStringLiteral("."));
         QCOMPARE(asked.nameFilter, QString::fromLatin1(kFilter));
         for (const tk::Named &n : tk::keyboardFormat()) {
-            const QString value = w.get()->*n.member;
+            const QString value = n.member(*w);
             QCOMPARE(value, QString::fromLatin1(tokens[n.line - 1]));
             if (n.line > 2)
                 QVERIFY2(value.trimmed().endsWith(QLatin1Char('-') + QLatin1String(n.name)), n.name);
@@ -241,7 +242,7 @@ private slots:
         auto saver = th::makeMainWindow();
         for (const tk::Named &n : tk::keyboardFormat())
             if (n.line > 2 && !isNumberLine(n.line) && !isFontBoxLine(n.line))
-                saver.get()->*n.member = QStringLiteral("rt %1 ").arg(QLatin1String(n.name));
+                n.member(*saver) = QStringLiteral("rt %1 ").arg(QLatin1String(n.name));
         setKeyNumbers(*saver, kSomeNumbers);
         save(*saver, chooser, folder.file("Round Trip.txt"));
 
@@ -261,7 +262,7 @@ private slots:
                 expected = saver->ui->fontComboBoxUppercase->currentText();
             else
                 expected = QStringLiteral("rt %1 ").arg(QLatin1String(n.name));
-            QCOMPARE(opener.get()->*n.member, expected);
+            QCOMPARE(n.member(*opener), expected);
         }
         QCOMPARE(keyNumbers(*opener), kSomeNumbers);
         QCOMPARE(opener->ui->keyboardTheme->text(), QStringLiteral("Round Trip"));
@@ -294,8 +295,8 @@ private slots:
         QFETCH(int, stop);
         tk::Folder folder;
         auto w = th::makeMainWindow();
-        w->keyBgGradType = 2;
-        w->keyBgStopSlider = 7;
+        w->keyColours.bg.type = 2;
+        w->keyColours.bg.stopSlider = 7;
         QList<QByteArray> lines = freshLines(*w);
         lines[70] = typeLine;
         lines[74] = stopLine;
@@ -303,11 +304,11 @@ private slots:
         tk::Chooser chooser;
         open(*w, chooser, folder.file("numbers.txt"));
         QCOMPARE(w->keyBgGradTypeText, QString::fromLatin1(typeLine));
-        QCOMPARE(w->keyBgGradType, type);
-        QCOMPARE(w->keyBgStopSlider, stop);
+        QCOMPARE(w->keyColours.bg.type, type);
+        QCOMPARE(w->keyColours.bg.stopSlider, stop);
         // The other numbers come back from the fixture's digits.
-        QCOMPARE(w->keyBorderGradType, 1);
-        QCOMPARE(w->highlightBorderStopSlider, 5);
+        QCOMPARE(w->keyColours.border.type, 1);
+        QCOMPARE(w->highlightColours.border.stopSlider, 5);
     }
 
     // A number outside its range has no text: its line repeats what the
@@ -318,8 +319,8 @@ private slots:
         auto w = th::makeMainWindow();
         w->keyBgGradTypeText = QStringLiteral("4");
         w->keyBgStopSliderText = QStringLiteral("6");
-        w->keyBgGradType = 7;
-        w->keyBgStopSlider = -1;
+        w->keyColours.bg.type = 7;
+        w->keyColours.bg.stopSlider = -1;
         tk::Chooser chooser;
         save(*w, chooser, folder.file("range.txt"));
         const QList<QByteArray> lines = tk::readAll(folder.file("range.txt")).split('\n');
@@ -424,7 +425,7 @@ private slots:
         save(*w, chooser, folder.file("Good One.txt"));
         open(*w, chooser, folder.file("Good One.txt"));
         QVERIFY(w->ui->keyboardTheme_3->isHidden());
-        w->keyBgGradType = 3;
+        w->keyColours.bg.type = 3;
         w->keyBgGradTypeText = QStringLiteral("4");
 
         const QStringList members = tk::keyboardMembers(*w);
@@ -470,7 +471,7 @@ private slots:
         open(*w, chooser, folder.file("Kept.txt"));
         tk::writeFile(folder.file("empty.txt"), QByteArray());
         open(*w, chooser, folder.file("empty.txt"));
-        w->keyBgGradType = 3;
+        w->keyColours.bg.type = 3;
         w->englishFontComboText = QStringLiteral("before");
 
         const QStringList members = tk::keyboardMembers(*w);
@@ -505,8 +506,8 @@ private slots:
         QCOMPARE(old, tk::joined(freshLines(*w)));
         const QStringList files = folder.entries();
 
-        w->keyBgColor = QStringLiteral("red");
-        w->keyBgGradType = 4;
+        w->keyColours.bg.colour = QStringLiteral("red");
+        w->keyColours.bg.type = 4;
         QVERIFY(QFile::setPermissions(folder.path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
                                                        | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
         {
@@ -521,12 +522,12 @@ private slots:
         QCOMPARE(w->keyBgGradTypeText, QStringLiteral("1"));
 
         // A value that would break its line is not written either.
-        w->keyBgColor = QStringLiteral("red\nblue");
+        w->keyColours.bg.colour = QStringLiteral("red\nblue");
         save(*w, chooser, path);
         QCOMPARE(tk::readAll(path), old);
         QCOMPARE(w->ui->keyboardTheme_3->text(), QString::fromLatin1(kNotSaved));
 
-        w->keyBgColor = QStringLiteral("red");
+        w->keyColours.bg.colour = QStringLiteral("red");
         save(*w, chooser, path);
         QVERIFY(w->ui->keyboardTheme_3->isHidden());
         QCOMPARE(tk::readAll(path).split('\n').value(3), QByteArray("red"));
@@ -648,13 +649,13 @@ private slots:
         QCOMPARE(tk::readAll(folder.file("Again.txt")), tk::readAll(saved));
         QCOMPARE(paintOf(*w), paint);
         for (const RegionSliders &r : kRegionSliders) {
-            const int type = w.get()->*(borderTargets ? r.borderType : r.bgType);
-            const int stop = w.get()->*(borderTargets ? r.borderStop : r.bgStop);
+            const int type = (borderTargets ? r.borderType : r.bgType)(*w);
+            const int stop = (borderTargets ? r.borderStop : r.bgStop)(*w);
             QVERIFY2((f.*r.type)->value() == type, r.name);
             QVERIFY2((f.*r.stop)->value() == stop, r.name);
         }
-        QCOMPARE(f.hoSlider8->value(), w->rainbowBgGradType);
-        QCOMPARE(f.slider8->value(), w->rainbowBgStopSlider);
+        QCOMPARE(f.hoSlider8->value(), w->rainbowColours.bg.type);
+        QCOMPARE(f.slider8->value(), w->rainbowColours.bg.stopSlider);
         for (const QString &name : tk::shadowSwitches())
             QVERIFY2(!w->findChild<QCheckBox *>(name)->isChecked(), qPrintable(name));
     }

@@ -59,8 +59,8 @@ struct Rainbow {
     static Rainbow of(const quorvane &w)
     {
         return {w.rainbowEnglishOn,      w.rainbowUppercaseOn, w.rainbowLowercaseOn, w.rainbowBackgroundOn,
-                w.rainbowBorderOn,       w.rainbowBorderGradType, w.rainbowBgGradType, w.rainbowGradColorChosen,
-                w.rainbowBgStopSlider,   w.rainbowBorderStopSlider};
+                w.rainbowBorderOn,       w.rainbowColours.border.type, w.rainbowColours.bg.type, w.rainbowColours.colourChosen,
+                w.rainbowColours.bg.stopSlider,   w.rainbowColours.border.stopSlider};
     }
     void setOn(quorvane &w) const
     {
@@ -69,11 +69,11 @@ struct Rainbow {
         w.rainbowLowercaseOn = lowercase;
         w.rainbowBackgroundOn = background;
         w.rainbowBorderOn = border;
-        w.rainbowBorderGradType = borderType;
-        w.rainbowBgGradType = bgType;
-        w.rainbowGradColorChosen = chosen;
-        w.rainbowBgStopSlider = bgStop;
-        w.rainbowBorderStopSlider = borderStop;
+        w.rainbowColours.border.type = borderType;
+        w.rainbowColours.bg.type = bgType;
+        w.rainbowColours.colourChosen = chosen;
+        w.rainbowColours.bg.stopSlider = bgStop;
+        w.rainbowColours.border.stopSlider = borderStop;
     }
     bool operator==(const Rainbow &o) const
     {
@@ -120,7 +120,7 @@ void paintKeyboard(quorvane &w)
     w.englishTextStyle = QStringLiteral("color: rgb(250, 240, 230);");
     w.uppercaseTextStyle = QStringLiteral("color: rgb(220, 210, 200);");
     w.lowercaseTextStyle = QStringLiteral("color: rgb(190, 180, 170);");
-    w.rainbowBorderWidth = QStringLiteral("4");
+    w.rainbowColours.borderWidth = QStringLiteral("4");
     Rainbow{true, false, false, true, false, 3, 2, true, 7, 4}.setOn(w);
 }
 
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(w->rainbowKeyBorderSheets[0], QStringLiteral("pt205-border1"));
         for (const tk::Named &n : tk::paintTail())
             if (n.line > 2)
-                QVERIFY2((w.get()->*n.member).endsWith(QLatin1Char('-') + QLatin1String(n.name)), n.name);
+                QVERIFY2((n.member(*w)).endsWith(QLatin1Char('-') + QLatin1String(n.name)), n.name);
         // No token is "1" or "0" or a number: targets off, the second colour
         // chosen, types and stops as they were.
         QVERIFY(Rainbow::of(*w) == (Rainbow{false, false, false, false, false, 1, 1, true, 5, 5}));
@@ -280,9 +280,9 @@ private slots:
         tk::Folder folder;
         auto w = th::makeMainWindow();
         w->rainbowEnglishOn = true;
-        w->rainbowGradColorChosen = false;
-        w->rainbowBgGradType = 2;
-        w->rainbowBgStopSlider = 2;
+        w->rainbowColours.colourChosen = false;
+        w->rainbowColours.bg.type = 2;
+        w->rainbowColours.bg.stopSlider = 2;
         QList<QByteArray> lines = freshLines(*w);
         lines[258] = flagLine;   // English target
         lines[266] = chosenLine; // second colour chosen
@@ -292,11 +292,11 @@ private slots:
         tk::Chooser chooser;
         open(*w, chooser, folder.file("settings.txt"));
         QCOMPARE(w->rainbowEnglishOn, flag);
-        QCOMPARE(w->rainbowGradColorChosen, chosen);
-        QCOMPARE(w->rainbowBgGradType, number);
-        QCOMPARE(w->rainbowBgStopSlider, number);
-        QCOMPARE(w->rainbowBorderGradType, 1);
-        QCOMPARE(w->rainbowBorderStopSlider, 5);
+        QCOMPARE(w->rainbowColours.colourChosen, chosen);
+        QCOMPARE(w->rainbowColours.bg.type, number);
+        QCOMPARE(w->rainbowColours.bg.stopSlider, number);
+        QCOMPARE(w->rainbowColours.border.type, 1);
+        QCOMPARE(w->rainbowColours.border.stopSlider, 5);
     }
 
     void stopOfTenComesBack()
@@ -309,8 +309,8 @@ private slots:
         tk::writeFile(folder.file("ten.txt"), tk::joined(lines));
         tk::Chooser chooser;
         open(*w, chooser, folder.file("ten.txt"));
-        QCOMPARE(w->rainbowBgStopSlider, 10);
-        QCOMPARE(w->rainbowBorderGradType, 1);
+        QCOMPARE(w->rainbowColours.bg.stopSlider, 10);
+        QCOMPARE(w->rainbowColours.border.type, 1);
     }
 
     // Opened, each line of the token fixture shows on the widgets its entry
@@ -371,8 +371,8 @@ private slots:
         const QList<QByteArray> tokens = tk::fixtureLines("paint_theme_tokens.txt");
         QCOMPARE(w->findChild<QWidget *>(widget)->styleSheet(), tk::fromPieces(pieces, tokens));
         // Key 1's paint is the key look from now on.
-        QCOMPARE(w->keyBgSheet, QString::fromLatin1(tokens[150]));
-        QCOMPARE(w->keyBorderSheet, QString::fromLatin1(tokens[204]));
+        QCOMPARE(w->keyColours.bg.sheet, QString::fromLatin1(tokens[150]));
+        QCOMPARE(w->keyColours.border.sheet, QString::fromLatin1(tokens[204]));
     }
 
     // A painted keyboard is saved and opened; then everything changes: the
@@ -461,7 +461,7 @@ private slots:
         open(*w, chooser, folder.file("width.txt"));
         QCOMPARE(f.sliderBorderWidth8->value(), slider);
         QCOMPARE(f.spinBox8->value(), spinBox);
-        QCOMPARE(w->rainbowBorderWidth, QString::fromLatin1(widthLine));
+        QCOMPARE(w->rainbowColours.borderWidth, QString::fromLatin1(widthLine));
         QCOMPARE(w->rainbowBorderWidthValue, spinBox);
     }
 

@@ -8,6 +8,7 @@
 #include "quorvane.h"
 #include "themes_kit.h"
 #include "ui_quorvane.h"
+#include "window_refs.h"
 
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -109,21 +110,21 @@ const int kRegions[] = {1, 2, 3, 4, 7, 8, 27};
 void chooseRandomColours(quorvane &w, quint32 seed)
 {
     QRandomGenerator random(seed);
-    for (int quorvane::*type :
-         {&quorvane::keyBgGradType, &quorvane::keyBorderGradType, &quorvane::keyPressBgGradType,
-          &quorvane::keyPressBorderGradType, &quorvane::mouseoverBgGradType, &quorvane::mouseoverBorderGradType,
-          &quorvane::highlightBgGradType, &quorvane::highlightBorderGradType, &quorvane::wallpaperBgGradType,
-          &quorvane::wallpaperBorderGradType, &quorvane::rainbowBgGradType, &quorvane::rainbowBorderGradType,
-          &quorvane::gamePlayBgGradType, &quorvane::gamePlayBorderGradType})
-        w.*type = int(random.bounded(6));
-    for (int quorvane::*stop :
-         {&quorvane::keyBgStopSlider, &quorvane::keyBorderStopSlider, &quorvane::keyPressBgStopSlider,
-          &quorvane::keyPressBorderStopSlider, &quorvane::mouseoverBgStopSlider,
-          &quorvane::mouseoverBorderStopSlider, &quorvane::highlightBgStopSlider,
-          &quorvane::highlightBorderStopSlider, &quorvane::wallpaperBgStopSlider,
-          &quorvane::wallpaperBorderStopSlider, &quorvane::rainbowBgStopSlider, &quorvane::rainbowBorderStopSlider,
-          &quorvane::gamePlayBgStopSlider, &quorvane::gamePlayBorderStopSlider})
-        w.*stop = int(random.bounded(11));
+    for (Ref<int> type :
+         std::initializer_list<Ref<int>>{REF(keyColours.bg.type), REF(keyColours.border.type), REF(keyPressColours.bg.type),
+          REF(keyPressColours.border.type), REF(mouseoverColours.bg.type), REF(mouseoverColours.border.type),
+          REF(highlightColours.bg.type), REF(highlightColours.border.type), REF(wallpaperColours.bg.type),
+          REF(wallpaperColours.border.type), REF(rainbowColours.bg.type), REF(rainbowColours.border.type),
+          REF(gamePlayColours.bg.type), REF(gamePlayColours.border.type)})
+        type(w) = int(random.bounded(6));
+    for (Ref<int> stop :
+         std::initializer_list<Ref<int>>{REF(keyColours.bg.stopSlider), REF(keyColours.border.stopSlider), REF(keyPressColours.bg.stopSlider),
+          REF(keyPressColours.border.stopSlider), REF(mouseoverColours.bg.stopSlider),
+          REF(mouseoverColours.border.stopSlider), REF(highlightColours.bg.stopSlider),
+          REF(highlightColours.border.stopSlider), REF(wallpaperColours.bg.stopSlider),
+          REF(wallpaperColours.border.stopSlider), REF(rainbowColours.bg.stopSlider), REF(rainbowColours.border.stopSlider),
+          REF(gamePlayColours.bg.stopSlider), REF(gamePlayColours.border.stopSlider)})
+        stop(w) = int(random.bounded(11));
     for (int n : kColourSlots) {
         const QColor colour(int(random.bounded(256)), int(random.bounded(256)), int(random.bounded(256)),
                             int(random.bounded(256)));

@@ -24,7 +24,7 @@ void quorvane::borderWidthChanged(int control, int value)
     const colours::Region &r = colours::region(c.region);
     if (c.region == 8)
         rainbowBorderWidthValue = value;
-    this->*r.borderWidth = QString::number(qBound(0, value, c.largest));
+    r.borderWidth.of(*this) = QString::number(qBound(0, value, c.largest));
 
     QSlider *slider = f.*c.slider;
     QSpinBox *spinBox = f.*c.spinBox;
@@ -59,7 +59,7 @@ void quorvane::borderWidthChanged(int control, int value)
 // golden highlight back on the key of the character to type.
 void quorvane::sliderBorderWidth1_loops()
 {
-    const QString key = keyRadiusPrefix + keyBgSheet + keyBorderSheet;
+    const QString key = keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet;
     for (QLabel *background : qAsConst(keyBackgrounds))
         strovic::setSheet(background, key);
     if (goldenHighlightOn)

@@ -18,31 +18,24 @@ namespace shadows = strovic::shadows;
 
 namespace {
 
-using TextMember = QString quorvane::*;
-
 using strovic::colours::rgbaText;
 
-// One target's colours: the base (rgba) and radial (name) colours, and the
-// gradient pair that follows them while the region's gradient dialog was
-// never opened (nullptr: never follows).
-struct TargetColours {
-    TextMember base;
-    TextMember radial;
-    TextMember grad;
-    TextMember radialGrad;
-};
+// Which of a target's gradient pair follows its colours while the region's
+// gradient dialog was never opened.
+enum class Follows { Neither, Plain, Both };
 
-void writeTarget(quorvane &w, const TargetColours &t, const QColor &c, bool gradientChosen)
+// One target's colours: the base (rgba) and radial (name) colours, and the
+// gradient pair as far as it follows them.
+void writeTarget(GradientTarget &t, const QColor &c, Follows follows, bool gradientChosen)
 {
     const QString name = c.name();
     const QString rgba = rgbaText(c);
-    if (t.radial)
-        w.*t.radial = name;
-    if (t.radialGrad && !gradientChosen)
-        w.*t.radialGrad = name;
-    w.*t.base = rgba;
-    if (t.grad && !gradientChosen)
-        w.*t.grad = rgba;
+    t.radialColour = name;
+    if (follows == Follows::Both && !gradientChosen)
+        t.radialGradColour = name;
+    t.colour = rgba;
+    if (follows != Follows::Neither && !gradientChosen)
+        t.gradColour = rgba;
 }
 
 using Q = quorvane;
@@ -56,21 +49,17 @@ void quorvane::newColor3(const QColor &color)
     // The key colour alone; the keys are rebuilt by whoever called.
     Ui::quorvane &f = *ui;
     if (f.backgroundLeft->isChecked())
-        writeTarget(*this, {&Q::keyBgColor, &Q::keyBgRadialColor, nullptr, nullptr}, color, true);
+        writeTarget(keyColours.bg, color, Follows::Neither, true);
     if (f.borderLeft->isChecked())
-        writeTarget(*this, {&Q::keyBorderColor, &Q::keyBorderRadialColor, nullptr, nullptr}, color, true);
+        writeTarget(keyColours.border, color, Follows::Neither, true);
 }
 
 void quorvane::newColor6(const QColor &color)
 {
     if (ui->backgroundCenter->isChecked())
-        writeTarget(*this, {&Q::keyPressBgColor, &Q::keyPressBgRadialColor, &Q::keyPressBgGradColor,
-                            &Q::keyPressBgRadialGradColor},
-                    color, keyPressGradColorChosen);
+        writeTarget(keyPressColours.bg, color, Follows::Both, keyPressColours.colourChosen);
     else
-        writeTarget(*this, {&Q::keyPressBorderColor, &Q::keyPressBorderRadialColor, &Q::keyPressBorderGradColor,
-                            &Q::keyPressBorderRadialGradColor},
-                    color, keyPressGradColorChosen);
+        writeTarget(keyPressColours.border, color, Follows::Both, keyPressColours.colourChosen);
     grad2();
 }
 
@@ -80,23 +69,21 @@ void quorvane::newColor9(const QColor &color)
     const QString name = color.name();
     const QString rgba = rgbaText(color);
     if (f.backgroundRight->isChecked()) {
-        mouseoverBgRadialColor = name;
-        mouseoverBgColor = rgba;
+        mouseoverColours.bg.radialColour = name;
+        mouseoverColours.bg.colour = rgba;
     }
     if (f.borderRight->isChecked()) {
-        mouseoverBorderRadialColor = name;
-        mouseoverBorderColor = rgba;
+        mouseoverColours.border.radialColour = name;
+        mouseoverColours.border.colour = rgba;
     }
-    if (!mouseoverGradColorChosen)
-        (f.backgroundRight->isChecked() ? mouseoverBgGradColor : mouseoverBorderGradColor) = rgba;
+    if (!mouseoverColours.colourChosen)
+        (f.backgroundRight->isChecked() ? mouseoverColours.bg.gradColour : mouseoverColours.border.gradColour) = rgba;
     grad3();
 }
 
 void quorvane::newColor11(const QColor &color)
 {
-    writeTarget(*this, {&Q::finishedBgColor, &Q::finishedBgRadialColor, &Q::finishedBgGradColor,
-                        &Q::finishedBgRadialGradColor},
-                color, finishedGradColorChosen);
+    writeTarget(finishedColours.bg, color, Follows::Both, finishedColours.colourChosen);
     grad5();
     bgColorLoops();
 }
@@ -105,34 +92,27 @@ void quorvane::newColor12(const QColor &color)
 {
     Ui::quorvane &f = *ui;
     if (f.lhVerticalRadio->isChecked() || f.lhBothRadio->isChecked())
-        writeTarget(*this, {&Q::lineHighVBgColor, &Q::lineHighVBgRadialColor, &Q::lineHighVBgGradColor,
-                            &Q::lineHighVBgRadialGradColor},
-                    color, lineHighGradColorChosen);
+        writeTarget(lineHighVBg, color, Follows::Both, lineHighGradColorChosen);
     else if (f.lhHorizontalRadio->isChecked())
-        writeTarget(*this, {&Q::lineHighHBgColor, &Q::lineHighHBgRadialColor, &Q::lineHighHBgGradColor,
-                            &Q::lineHighHBgRadialGradColor},
-                    color, lineHighGradColorChosen);
+        writeTarget(lineHighHBg, color, Follows::Both, lineHighGradColorChosen);
     grad6();
 }
 
 void quorvane::newColor13(const QColor &color)
 {
     if (ui->backgroundWallpaper->isChecked())
-        writeTarget(*this, {&Q::wallpaperBgColor, &Q::wallpaperBgRadialColor, &Q::wallpaperBgGradColor, nullptr},
-                    color, wallpaperGradColorChosen);
+        writeTarget(wallpaperColours.bg, color, Follows::Plain, wallpaperColours.colourChosen);
     else
-        writeTarget(*this,
-                    {&Q::wallpaperBorderColor, &Q::wallpaperBorderRadialColor, &Q::wallpaperBorderGradColor, nullptr},
-                    color, wallpaperGradColorChosen);
+        writeTarget(wallpaperColours.border, color, Follows::Plain, wallpaperColours.colourChosen);
     grad7();
 }
 
 void quorvane::newColor16(const QColor &color)
 {
     if (ui->backgroundHi->isChecked())
-        writeTarget(*this, {&Q::highlightBgColor, &Q::highlightBgRadialColor, nullptr, nullptr}, color, true);
+        writeTarget(highlightColours.bg, color, Follows::Neither, true);
     else
-        writeTarget(*this, {&Q::highlightBorderColor, &Q::highlightBorderRadialColor, nullptr, nullptr}, color, true);
+        writeTarget(highlightColours.border, color, Follows::Neither, true);
     grad4();
 }
 
@@ -143,22 +123,18 @@ void quorvane::newColor23(const QColor &color)
     Ui::quorvane &f = *ui;
     if (f.rainbowBackground->isChecked() || f.rainbowEnglish->isChecked() || f.rainbowLowercase->isChecked()
         || f.rainbowUppercase->isChecked())
-        writeTarget(*this, {&Q::rainbowBgColor, &Q::rainbowBgRadialColor, nullptr, nullptr}, color, true);
+        writeTarget(rainbowColours.bg, color, Follows::Neither, true);
     if (f.rainbowBorder->isChecked())
-        writeTarget(*this, {&Q::rainbowBorderColor, &Q::rainbowBorderRadialColor, nullptr, nullptr}, color, true);
+        writeTarget(rainbowColours.border, color, Follows::Neither, true);
     grad8();
 }
 
 void quorvane::newColor27(const QColor &color)
 {
     if (ui->backgroundGamePlay->isChecked())
-        writeTarget(*this, {&Q::gamePlayBgColor, &Q::gamePlayBgRadialColor, &Q::gamePlayBgGradColor,
-                            &Q::gamePlayBgRadialGradColor},
-                    color, gamePlayGradColorChosen);
+        writeTarget(gamePlayColours.bg, color, Follows::Both, gamePlayColours.colourChosen);
     else
-        writeTarget(*this, {&Q::gamePlayBorderColor, &Q::gamePlayBorderRadialColor, &Q::gamePlayBorderGradColor,
-                            &Q::gamePlayBorderRadialGradColor},
-                    color, gamePlayGradColorChosen);
+        writeTarget(gamePlayColours.border, color, Follows::Both, gamePlayColours.colourChosen);
     grad27();
 }
 
@@ -297,8 +273,8 @@ void colourShadowGroups(quorvane &w, std::initializer_list<shadows::Group> group
         const shadows::GroupControls &c = shadows::controls(group);
         if (!(f.*c.box)->isChecked())
             continue;
-        w.*c.color = color.name();
-        (f.*c.swatch)->setStyleSheet(QStringLiteral("background-color: ") + w.*c.color + QStringLiteral(";"));
+        (w.*c.state).colour = color.name();
+        (f.*c.swatch)->setStyleSheet(QStringLiteral("background-color: ") + (w.*c.state).colour + QStringLiteral(";"));
         w.applyShadowGroup(group);
     }
 }

@@ -28,6 +28,8 @@ namespace strovic::presets {
 namespace {
 
 using Q = quorvane;
+using R = ColourRegion;
+using G = GradientTarget;
 
 // The restyle every preset ends with, in the Russian colour.
 Step looks(const char *russian, bool bordersOnAbcCells)
@@ -40,13 +42,15 @@ Step looks(const char *russian, bool bordersOnAbcCells)
 // The centred radial key looks of presets 2 and 3, at the keys' stop.
 Step radialKeyBorder()
 {
-    return sheet(&Q::keyBorderSheet, Look::RadialBorder, &Q::keyBorderRadialGradColor, &Q::keyGradStop,
-                 &Q::keyBorderRadialColor, &Q::keyBorderWidth);
+    return sheet(at(&Q::keyColours, &R::border, &G::sheet), Look::RadialBorder,
+                 at(&Q::keyColours, &R::border, &G::radialGradColour), at(&Q::keyColours, &R::stop),
+                 at(&Q::keyColours, &R::border, &G::radialColour), at(&Q::keyColours, &R::borderWidth));
 }
 
 Step radialKeyBackground()
 {
-    return sheet(&Q::keyBgSheet, Look::Radial, &Q::keyBgRadialGradColor, &Q::keyGradStop, &Q::keyBgRadialColor);
+    return sheet(at(&Q::keyColours, &R::bg, &G::sheet), Look::Radial, at(&Q::keyColours, &R::bg, &G::radialGradColour),
+                 at(&Q::keyColours, &R::stop), at(&Q::keyColours, &R::bg, &G::radialColour));
 }
 
 // The border halves of presets 1 and 2, then their background halves.
@@ -55,14 +59,17 @@ const Steps &border1()
 {
     static const Steps steps{
         call(&Q::shadowThClear), off(&Q::rainbowBorderOn),
-        STROVIC_REGION_COLOURS(keyBorder, "#ffd700", "black"),
-        text(&Q::keyBorderWidth, "10"),
-        slider("slider1", 8), text(&Q::keyGradStop, ".8"),
-        number(&Q::keyBorderGradType, 5), typeSlider("hoSlider1", &Q::keyBorderGradType),
+        STROVIC_REGION_COLOURS(keyColours, border, "#ffd700", "black"),
+        text(at(&Q::keyColours, &R::borderWidth), "10"),
+        slider("slider1", 8), text(at(&Q::keyColours, &R::stop), ".8"),
+        number(at(&Q::keyColours, &R::border, &G::type), 5),
+        typeSlider("hoSlider1", at(&Q::keyColours, &R::border, &G::type)),
         slider("sliderBorderWidth1", 10),
-        sheet(&Q::keyBorderSheet, Look::RepeatingRadialBorder, &Q::keyBorderRadialGradColor, ".8",
-              &Q::keyBorderRadialColor, &Q::keyBorderWidth, StopGap::Single),
-        copy(&Q::rainbowBorderSheet, &Q::keyBorderSheet), call(&Q::fillRainbowBorder),
+        sheet(at(&Q::keyColours, &R::border, &G::sheet), Look::RepeatingRadialBorder,
+              at(&Q::keyColours, &R::border, &G::radialGradColour), ".8",
+              at(&Q::keyColours, &R::border, &G::radialColour), at(&Q::keyColours, &R::borderWidth), StopGap::Single),
+        copy(at(&Q::rainbowColours, &R::border, &G::sheet), at(&Q::keyColours, &R::border, &G::sheet)),
+        call(&Q::fillRainbowBorder),
     };
     return steps;
 }
@@ -71,14 +78,16 @@ const Steps &border2()
 {
     static const Steps steps{
         call(&Q::shadowThClear), off(&Q::rainbowBorderOn),
-        STROVIC_REGION_COLOURS(keyBorder, "#ffd700", "black"),
-        // The width reaches keyBorderWidth only through the width slider's
+        STROVIC_REGION_COLOURS(keyColours, border, "#ffd700", "black"),
+        // The width reaches keyColours.borderWidth only through the width slider's
         // handler: standing at 6 already, the width stays as it is.
         slider("sliderBorderWidth1", 6),
-        slider("slider1", 8), text(&Q::keyGradStop, ".8"),
-        number(&Q::keyBorderGradType, 4), typeSlider("hoSlider1", &Q::keyBorderGradType),
+        slider("slider1", 8), text(at(&Q::keyColours, &R::stop), ".8"),
+        number(at(&Q::keyColours, &R::border, &G::type), 4),
+        typeSlider("hoSlider1", at(&Q::keyColours, &R::border, &G::type)),
         radialKeyBorder(),
-        copy(&Q::rainbowBorderSheet, &Q::keyBorderSheet), call(&Q::fillRainbowBorder),
+        copy(at(&Q::rainbowColours, &R::border, &G::sheet), at(&Q::keyColours, &R::border, &G::sheet)),
+        call(&Q::fillRainbowBorder),
     };
     return steps;
 }
@@ -89,9 +98,10 @@ const Steps &background1()
         off(&Q::rainbowBackgroundOn), off(&Q::rainbowEnglishOn), off(&Q::rainbowLowercaseOn),
         off(&Q::rainbowUppercaseOn),
         // The type slider stays on the border half's type.
-        slider("slider1", 10), text(&Q::keyGradStop, "1"), number(&Q::keyBgGradType, 1),
-        STROVIC_REGION_COLOURS(keyBg, "#ffd700", "black"),
-        sheet(&Q::keyBgSheet, Look::Vertical, &Q::keyBgGradColor, &Q::keyGradStop, &Q::keyBgColor),
+        slider("slider1", 10), text(at(&Q::keyColours, &R::stop), "1"), number(at(&Q::keyColours, &R::bg, &G::type), 1),
+        STROVIC_REGION_COLOURS(keyColours, bg, "#ffd700", "black"),
+        sheet(at(&Q::keyColours, &R::bg, &G::sheet), Look::Vertical, at(&Q::keyColours, &R::bg, &G::gradColour),
+              at(&Q::keyColours, &R::stop), at(&Q::keyColours, &R::bg, &G::colour)),
         text(&Q::englishTextStyle, " color: white;"), looks("color: white;", false), call(&Q::reapplyPresetMarks),
         call(&Q::fillRainbowBg), call(&Q::fillRainbowE), call(&Q::fillRainbowLow), call(&Q::fillRainbowUp),
     };
@@ -103,9 +113,9 @@ const Steps &background2()
     static const Steps steps{
         off(&Q::rainbowBackgroundOn), off(&Q::rainbowEnglishOn), off(&Q::rainbowLowercaseOn),
         off(&Q::rainbowUppercaseOn),
-        slider("slider1", 6), text(&Q::keyGradStop, ".6"),
-        number(&Q::keyBgGradType, 4), typeSlider("hoSlider1", &Q::keyBgGradType),
-        STROVIC_REGION_COLOURS(keyBg, "#ffd700", "black"),
+        slider("slider1", 6), text(at(&Q::keyColours, &R::stop), ".6"),
+        number(at(&Q::keyColours, &R::bg, &G::type), 4), typeSlider("hoSlider1", at(&Q::keyColours, &R::bg, &G::type)),
+        STROVIC_REGION_COLOURS(keyColours, bg, "#ffd700", "black"),
         radialKeyBackground(),
         text(&Q::englishTextStyle, " color: yellow;"), looks("color: yellow;", false), call(&Q::reapplyPresetMarks),
         call(&Q::fillRainbowBg), call(&Q::fillRainbowE), call(&Q::fillRainbowLow), call(&Q::fillRainbowUp),
@@ -119,21 +129,24 @@ const Steps &preset3()
 {
     static const Steps steps{
         call(&Q::shadowThClear), rainbowOff(),
-        slider("slider1", 3), text(&Q::keyGradStop, ".3"),
-        number(&Q::keyBgGradType, 4), typeSlider("hoSlider1", &Q::keyBgGradType),
-        STROVIC_REGION_COLOURS(keyBg, "blue", "black"), STROVIC_REGION_COLOURS(keyBorder, "black", "black"),
-        slider("sliderBorderWidth1", 0), text(&Q::keyBorderWidth, "0"),
+        slider("slider1", 3), text(at(&Q::keyColours, &R::stop), ".3"),
+        number(at(&Q::keyColours, &R::bg, &G::type), 4), typeSlider("hoSlider1", at(&Q::keyColours, &R::bg, &G::type)),
+        STROVIC_REGION_COLOURS(keyColours, bg, "blue", "black"),
+        STROVIC_REGION_COLOURS(keyColours, border, "black", "black"),
+        slider("sliderBorderWidth1", 0), text(at(&Q::keyColours, &R::borderWidth), "0"),
         radialKeyBackground(), radialKeyBorder(),
         text(&Q::englishTextStyle, " color: #65307f;"), looks("color: #00557f;", true),
         // wallpaper
-        STROVIC_REGION_COLOURS(wallpaperBg, "#00557f", "#34004f"),
-        text(&Q::wallpaperGradStop, ".3"),
-        number(&Q::wallpaperBgGradType, 1), typeSlider("hoSlider7", &Q::wallpaperBgGradType),
-        sheet(&Q::wallpaperBgSheet, Look::Vertical, &Q::wallpaperBgGradColor, &Q::wallpaperGradStop,
-              &Q::wallpaperBgColor),
+        STROVIC_REGION_COLOURS(wallpaperColours, bg, "#00557f", "#34004f"),
+        text(at(&Q::wallpaperColours, &R::stop), ".3"),
+        number(at(&Q::wallpaperColours, &R::bg, &G::type), 1),
+        typeSlider("hoSlider7", at(&Q::wallpaperColours, &R::bg, &G::type)),
+        sheet(at(&Q::wallpaperColours, &R::bg, &G::sheet), Look::Vertical,
+              at(&Q::wallpaperColours, &R::bg, &G::gradColour), at(&Q::wallpaperColours, &R::stop),
+              at(&Q::wallpaperColours, &R::bg, &G::colour)),
         wallpaper(),
         call(&Q::reapplyPresetMarks),
-        copy(&Q::rainbowBorderSheet, &Q::keyBorderSheet),
+        copy(at(&Q::rainbowColours, &R::border, &G::sheet), at(&Q::keyColours, &R::border, &G::sheet)),
         call(&Q::fillRainbowBg), call(&Q::fillRainbowBorder), call(&Q::fillRainbowE), call(&Q::fillRainbowLow),
         call(&Q::fillRainbowUp),
     };
@@ -186,14 +199,15 @@ void quorvane::restylePresetLooks(const QString &russian, bool bordersOnAbcCells
     setSheet(f.aKeysMap4, kTransparent + english);
     uppercaseTextStyle = russian;
     lowercaseTextStyle = russian;
-    gamePlayBgGradColor = QStringLiteral("transparent");
-    gamePlayBgColor = QStringLiteral("transparent");
-    gamePlayBgSheet = gradientSheet(Surface::Background, 1, gamePlayBgColor, gamePlayBgGradColor, gamePlayGradStop);
+    gamePlayColours.bg.gradColour = QStringLiteral("transparent");
+    gamePlayColours.bg.colour = QStringLiteral("transparent");
+    gamePlayColours.bg.sheet = gradientSheet(Surface::Background, 1, gamePlayColours.bg.colour,
+                                             gamePlayColours.bg.gradColour, gamePlayColours.stop);
     matchFieldTextStyle = QStringLiteral("color: black;");
     entryFieldTextStyle = QStringLiteral("color: black;");
 
     restyleChosenGameFields();
-    gamePlayBorderSheet = QStringLiteral("border: 1px solid #6e6e6e;");
+    gamePlayColours.border.sheet = QStringLiteral("border: 1px solid #6e6e6e;");
 
     const QString previewRussian = kTransparent + russian + previewRussianFont + uppercaseFontFamily;
     const QString mapRussian = kTransparent + russian + uppercaseFontFamily;
@@ -203,17 +217,17 @@ void quorvane::restylePresetLooks(const QString &russian, bool bordersOnAbcCells
     setSheet(f.aKeysMap2, mapRussian);
     setSheet(f.demoLetter4UpperCase, previewRussian);
     setSheet(f.demoLetter4LowerCase, previewRussian);
-    setSheet(f.demoLetter1Bg, previewRadiusPrefix + keyBgSheet + keyBorderSheet);
-    setSheet(f.aKeysMap5, keyRadiusPrefix + keyBgSheet + keyBorderSheet);
+    setSheet(f.demoLetter1Bg, previewRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet);
+    setSheet(f.aKeysMap5, keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet);
 
-    const QString key = keyRadiusPrefix + keyBgSheet + keyBorderSheet;
+    const QString key = keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet;
     const QString legend = kTransparent + englishTextStyle + englishFontFamily;
     for (int k = 0; k < keyBackgrounds.size(); ++k) {
         setSheet(keyBackgrounds.at(k), key);
         setSheet(englishLegends.at(k), legend);
     }
     // The lower-case characters take the upper-case font family here too.
-    const QString cell = abcCellRadiusPrefix + keyBgSheet + (bordersOnAbcCells ? keyBorderSheet : QString());
+    const QString cell = abcCellRadiusPrefix + keyColours.bg.sheet + (bordersOnAbcCells ? keyColours.border.sheet : QString());
     const QString letter = uppercaseTextStyle + uppercaseFontFamily;
     for (int i = 0; i < abcCellBackgrounds.size(); ++i) {
         setSheet(abcCellBackgrounds.at(i), cell);

@@ -32,66 +32,66 @@ constexpr Choice unless(FormRadio a)
 
 constexpr unsigned kRadial = 1u << 4;
 
-// The members of one target, named by the region's prefix and the target's
-// role (Bg or Border).
-#define STROVIC_TARGET_COLOURS(prefix, Role)                                                                 \
-    &Q::prefix##Role##Color, &Q::prefix##Role##GradColor, &Q::prefix##Role##RadialColor,                    \
-        &Q::prefix##Role##RadialGradColor, &Q::prefix##Role##Sheet
+using R = ColourRegion;
+
+constexpr Field<GradientTarget> bgOf(ColourRegion ColourState::*region)
+{
+    return at(region, &R::bg);
+}
+constexpr Field<GradientTarget> borderOf(ColourRegion ColourState::*region)
+{
+    return at(region, &R::border);
+}
 
 // A region with a background/border radio pair: the border is built while
 // its radio is checked, the background while its own is; the swap button
 // exchanges the background's colours while the background radio is checked
-// and the border's otherwise.
-#define STROVIC_PAIRED_TARGETS(prefix, bgRadio, borderRadio, memoryOf)                                        \
-    {                                                                                                        \
-        Target{Surface::Border, &F::borderRadio, when(&F::borderRadio), unless(&F::bgRadio),                 \
-               STROVIC_TARGET_COLOURS(prefix, Border), &Q::prefix##BorderGradType, memoryOf(prefix, Border),  \
-               kRadial},                                                                                     \
-            Target{Surface::Background, &F::bgRadio, when(&F::bgRadio), when(&F::bgRadio),                   \
-                   STROVIC_TARGET_COLOURS(prefix, Bg), &Q::prefix##BgGradType, memoryOf(prefix, Bg), kRadial} \
-    }
-#define STROVIC_REMEMBERED(prefix, Role) &Q::prefix##Role##StopSlider
-#define STROVIC_NOT_REMEMBERED(prefix, Role) nullptr
+// and the border's otherwise. Both keep their type.
+constexpr std::array<Target, 2> pairedTargets(ColourRegion ColourState::*region, FormRadio bgRadio,
+                                              FormRadio borderRadio, bool remembersStop)
+{
+    return {Target{Surface::Border, borderRadio, when(borderRadio), unless(bgRadio), borderOf(region), true,
+                   remembersStop, kRadial},
+            Target{Surface::Background, bgRadio, when(bgRadio), when(bgRadio), bgOf(region), true, remembersStop,
+                   kRadial}};
+}
 
 // clang-format off
 const Region kRegions[] = {
-    {1, &F::hoSlider1, &F::slider1, &Q::keyGradStop, &Q::keyBorderWidth,
-     STROVIC_PAIRED_TARGETS(key, backgroundLeft, borderLeft, STROVIC_REMEMBERED)},
-    {2, &F::hoSlider2, &F::slider2, &Q::keyPressGradStop, &Q::keyPressBorderWidth,
-     STROVIC_PAIRED_TARGETS(keyPress, backgroundCenter, borderCenter, STROVIC_REMEMBERED)},
-    {3, &F::hoSlider3, &F::slider3, &Q::mouseoverGradStop, &Q::mouseoverBorderWidth,
-     STROVIC_PAIRED_TARGETS(mouseover, backgroundRight, borderRight, STROVIC_REMEMBERED)},
+    {1, &F::hoSlider1, &F::slider1, at(&Q::keyColours, &R::stop), at(&Q::keyColours, &R::borderWidth),
+     pairedTargets(&Q::keyColours, &F::backgroundLeft, &F::borderLeft, true)},
+    {2, &F::hoSlider2, &F::slider2, at(&Q::keyPressColours, &R::stop), at(&Q::keyPressColours, &R::borderWidth),
+     pairedTargets(&Q::keyPressColours, &F::backgroundCenter, &F::borderCenter, true)},
+    {3, &F::hoSlider3, &F::slider3, at(&Q::mouseoverColours, &R::stop), at(&Q::mouseoverColours, &R::borderWidth),
+     pairedTargets(&Q::mouseoverColours, &F::backgroundRight, &F::borderRight, true)},
     // The highlight builds its background whenever the border radio is not
     // checked, and its border of the diagonal type takes the radial pair.
-    {4, &F::hoSlider4, &F::slider4, &Q::highlightGradStop, &Q::highlightBorderWidth,
+    {4, &F::hoSlider4, &F::slider4, at(&Q::highlightColours, &R::stop), at(&Q::highlightColours, &R::borderWidth),
      {Target{Surface::Border, &F::borderHi, when(&F::borderHi), unless(&F::backgroundHi),
-             STROVIC_TARGET_COLOURS(highlight, Border), &Q::highlightBorderGradType,
-             &Q::highlightBorderStopSlider, (1u << 3) | kRadial},
+             borderOf(&Q::highlightColours), true, true, (1u << 3) | kRadial},
       Target{Surface::Background, &F::backgroundHi, unless(&F::borderHi), when(&F::backgroundHi),
-             STROVIC_TARGET_COLOURS(highlight, Bg), &Q::highlightBgGradType, &Q::highlightBgStopSlider, kRadial}}},
+             bgOf(&Q::highlightColours), true, true, kRadial}}},
     // The finished keys: a background only, whose type is the slider's
     // position and nothing else.
-    {5, &F::hoSlider5, &F::slider5, &Q::finishedGradStop, nullptr,
-     {Target{Surface::Background, nullptr, Choice{}, Choice{}, STROVIC_TARGET_COLOURS(finished, Bg), nullptr,
-             nullptr, kRadial},
+    {5, &F::hoSlider5, &F::slider5, at(&Q::finishedColours, &R::stop), nullptr,
+     {Target{Surface::Background, nullptr, Choice{}, Choice{}, bgOf(&Q::finishedColours), false, false, kRadial},
       Target{}}},
     // The line bars: the vertical bars' background for "Vertical" and
     // "Both", the horizontal bars' for "Horizontal"; no type is kept.
     {6, &F::hoSlider6, &F::slider6, &Q::lineHighGradStop, nullptr,
      {Target{Surface::Background, nullptr, when(&F::lhVerticalRadio, &F::lhBothRadio),
-             when(&F::lhVerticalRadio, &F::lhBothRadio), STROVIC_TARGET_COLOURS(lineHighVBg, ), nullptr, nullptr,
-             kRadial},
+             when(&F::lhVerticalRadio, &F::lhBothRadio), &Q::lineHighVBg, false, false, kRadial},
       Target{Surface::Background, nullptr, when(&F::lhHorizontalRadio), when(&F::lhHorizontalRadio),
-             STROVIC_TARGET_COLOURS(lineHighHBg, ), nullptr, nullptr, kRadial}}},
-    {7, &F::hoSlider7, &F::slider7, &Q::wallpaperGradStop, &Q::wallpaperBorderWidth,
-     STROVIC_PAIRED_TARGETS(wallpaper, backgroundWallpaper, borderWallpaper, STROVIC_REMEMBERED)},
+             &Q::lineHighHBg, false, false, kRadial}}},
+    {7, &F::hoSlider7, &F::slider7, at(&Q::wallpaperColours, &R::stop), at(&Q::wallpaperColours, &R::borderWidth),
+     pairedTargets(&Q::wallpaperColours, &F::backgroundWallpaper, &F::borderWallpaper, true)},
     // The rainbow brush's targets are two of the rainbow radios; with a
     // letter radio checked neither is built, and the swap takes the border.
     // Its stop slider remembers nothing.
-    {8, &F::hoSlider8, &F::slider8, &Q::rainbowGradStop, &Q::rainbowBorderWidth,
-     STROVIC_PAIRED_TARGETS(rainbow, rainbowBackground, rainbowBorder, STROVIC_NOT_REMEMBERED)},
-    {27, &F::hoSlider27, &F::slider27, &Q::gamePlayGradStop, &Q::gamePlayBorderWidth,
-     STROVIC_PAIRED_TARGETS(gamePlay, backgroundGamePlay, borderGamePlay, STROVIC_REMEMBERED)},
+    {8, &F::hoSlider8, &F::slider8, at(&Q::rainbowColours, &R::stop), at(&Q::rainbowColours, &R::borderWidth),
+     pairedTargets(&Q::rainbowColours, &F::rainbowBackground, &F::rainbowBorder, false)},
+    {27, &F::hoSlider27, &F::slider27, at(&Q::gamePlayColours, &R::stop), at(&Q::gamePlayColours, &R::borderWidth),
+     pairedTargets(&Q::gamePlayColours, &F::backgroundGamePlay, &F::borderGamePlay, true)},
 };
 
 const BorderWidthControls kBorderWidths[] = {
@@ -104,11 +104,6 @@ const BorderWidthControls kBorderWidths[] = {
     {27, 27, &F::sliderBorderWidth27, &F::spinBox27, 199},
 };
 // clang-format on
-
-#undef STROVIC_NOT_REMEMBERED
-#undef STROVIC_REMEMBERED
-#undef STROVIC_PAIRED_TARGETS
-#undef STROVIC_TARGET_COLOURS
 
 } // namespace
 

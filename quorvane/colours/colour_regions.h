@@ -1,14 +1,15 @@
 #pragma once
 // The colour regions as data: for each region its controls on the colour
 // panel and, for each of its targets (background, border, or the two kinds
-// of line bars), the members that hold its colours, type, remembered stop
-// position and style fragment. The builders, the stop sliders, the swap
-// buttons, the target radios and the gradient samples all read this one
-// table; what a region restyles afterwards is its own.
+// of line bars), the GradientTarget that holds its colours, type,
+// remembered stop position and style fragment. The builders, the stop
+// sliders, the swap buttons, the target radios and the gradient samples all
+// read this one table; what a region restyles afterwards is its own.
 
 #include "gradient_styles.h"
 #include "quorvane.h"
 #include "ui_quorvane.h"
+#include "window_field.h"
 
 #include <array>
 
@@ -21,8 +22,6 @@ namespace strovic::colours {
 using FormRadio = QRadioButton *Ui::quorvane::*;
 using FormSlider = QSlider *Ui::quorvane::*;
 using FormSpinBox = QSpinBox *Ui::quorvane::*;
-using TextMember = QString quorvane::*;
-using NumberMember = int quorvane::*;
 
 // A condition on radio buttons of the form: any of `radios` checked, or,
 // with `unless`, none of them. With no radio it always holds.
@@ -42,24 +41,21 @@ struct Target {
     FormRadio radio = nullptr;
     Choice build; // the builder builds this target while it holds
     Choice swap;  // the swap button exchanges this target's colours while it holds
-    TextMember colour = nullptr;           // at the stop; alone in type 0
-    TextMember gradColour = nullptr;       // at stop 0
-    TextMember radialColour = nullptr;     // in place of `colour` for the radial types
-    TextMember radialGradColour = nullptr; // in place of `gradColour` for the radial types
-    TextMember sheet = nullptr;            // nullptr: the region has no such target
-    NumberMember type = nullptr;           // nullptr: the region keeps no type
-    NumberMember stopMemory = nullptr;     // nullptr: no remembered stop position
-    unsigned radialTypes = 1u << 4;        // bit t set: type t takes the radial pair
+    Field<GradientTarget> colours;  // none: the region has no such target
+    bool keepsType = false;         // its type is kept in `type`
+    bool remembersStop = false;     // its stop position is kept in `stopSlider`
+    unsigned radialTypes = 1u << 4; // bit t set: type t takes the radial pair
 
-    bool exists() const { return sheet != nullptr; }
+    GradientTarget &of(quorvane &w) const { return colours.of(w); }
+    bool exists() const { return bool(colours); }
 };
 
 struct Region {
     int number = 0; // 1..8, 27: the number in the names of its controls
     FormSlider typeSlider = nullptr;
     FormSlider stopSlider = nullptr;
-    TextMember stop = nullptr;
-    TextMember borderWidth = nullptr; // nullptr: no border
+    Field<QString> stop;
+    Field<QString> borderWidth; // none: no border
     // Built in this order: the border before the background.
     std::array<Target, 2> targets{};
 };

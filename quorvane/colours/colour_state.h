@@ -7,14 +7,65 @@
 
 #include "window_constants.h"
 
-// Each region has a background and, most of them, a border target. A target's
-// look is a gradient from `...GradColor` (stop 0) to `...Color` (from the stop
-// `...GradStop` on), or the radial pair `...RadialGradColor`/`...RadialColor`
-// for the radial types; `...GradType` is its gradient type 0..5 (the type
-// slider), `...StopSlider` the stop slider's remembered position, `...Sheet`
-// the style fragment built from them. `...GradSwapped` and
-// `...GradColorChosen` record a swap and a chosen gradient colour. The members
-// keep the names the theme files and the region table reach them by.
+// A target of a region: its background or its border. Its look is a
+// gradient from `gradColour` (stop 0) to `colour` (from the region's stop
+// on), or the radial pair `radialGradColour`/`radialColour` for the radial
+// types; `type` is its gradient type 0..5 (the type slider), `stopSlider`
+// the stop slider's remembered position, `sheet` the style fragment built
+// from them. The finished keys and the line bars keep no type or position.
+struct GradientTarget
+{
+    QString colour = "black";
+    QString gradColour = "black";
+    QString radialColour = "black";
+    QString radialGradColour = "black";
+    int type = 1;
+    int stopSlider = 5;
+    QString sheet;
+
+    // A background of one colour, its radial pair `radial`, drawn as the
+    // vertical gradient of that colour.
+    static GradientTarget background(const QString &colour, const QString &radial)
+    {
+        GradientTarget t;
+        t.colour = t.gradColour = colour;
+        t.radialColour = t.radialGradColour = radial;
+        t.sheet = strovic::verticalGradientSheet(colour, ".5", colour);
+        return t;
+    }
+    static GradientTarget background(const QString &colour) { return background(colour, colour); }
+    // A border of one colour, its radial pair `radial`, and its fragment.
+    static GradientTarget border(const QString &colour, const QString &radial, const QString &sheet = QString())
+    {
+        GradientTarget t;
+        t.colour = t.gradColour = colour;
+        t.radialColour = t.radialGradColour = radial;
+        t.sheet = sheet;
+        return t;
+    }
+};
+
+// A colour region: the stop both its targets share, whether its colours
+// were swapped and its gradient colour chosen, its background and border,
+// and the border's width. The finished keys have no border.
+struct ColourRegion
+{
+    QString stop = ".5";
+    bool swapped = false;
+    bool colourChosen = false;
+    GradientTarget bg;
+    GradientTarget border;
+    QString borderWidth = "0";
+
+    static ColourRegion of(const GradientTarget &bg, const GradientTarget &border = GradientTarget())
+    {
+        ColourRegion r;
+        r.bg = bg;
+        r.border = border;
+        return r;
+    }
+};
+
 struct ColourState
 {
     // The text colours of the key looks.
@@ -33,171 +84,45 @@ struct ColourState
     QString finishedTextStyle = " color: white; ";
 
     // Region 1: the keys at rest.
-    QString keyGradStop = ".5";
-    bool keyGradSwapped = false;
-    bool keyGradColorChosen = false;
-    QString keyBgColor = "black";
-    QString keyBgGradColor = "black";
-    QString keyBgRadialColor = "black";
-    QString keyBgRadialGradColor = "black";
-    int keyBgGradType = 1;
-    int keyBgStopSlider = 5;
-    QString keyBgSheet = strovic::verticalGradientSheet("black", ".5", "black");
-    QString keyBorderColor = "black";
-    QString keyBorderGradColor = "black";
-    QString keyBorderRadialColor = "black";
-    QString keyBorderRadialGradColor = "black";
-    int keyBorderGradType = 1;
-    int keyBorderStopSlider = 5;
-    QString keyBorderWidth = "0";
-    QString keyBorderSheet;
-
+    ColourRegion keyColours = ColourRegion::of(GradientTarget::background("black"),
+                                               GradientTarget::border("black", "black"));
     // Region 2: a pressed key.
-    QString keyPressGradStop = ".5";
-    bool keyPressGradSwapped = false;
-    bool keyPressGradColorChosen = false;
-    QString keyPressBgColor = "black";
-    QString keyPressBgGradColor = "black";
-    QString keyPressBgRadialColor = "black";
-    QString keyPressBgRadialGradColor = "black";
-    int keyPressBgGradType = 1;
-    int keyPressBgStopSlider = 5;
-    QString keyPressBgSheet = strovic::verticalGradientSheet("black", ".5", "black");
-    QString keyPressBorderColor = "black";
-    QString keyPressBorderGradColor = "black";
-    QString keyPressBorderRadialColor = "black";
-    QString keyPressBorderRadialGradColor = "black";
-    int keyPressBorderGradType = 1;
-    int keyPressBorderStopSlider = 5;
-    QString keyPressBorderWidth = "0";
-    QString keyPressBorderSheet = "border-style:none; border-width:0px;  border-color: transparent;";
-
+    ColourRegion keyPressColours =
+        ColourRegion::of(GradientTarget::background("black"),
+                         GradientTarget::border("black", "black",
+                                                "border-style:none; border-width:0px;  border-color: transparent;"));
     // Region 3: the key under the pointer.
-    QString mouseoverGradStop = ".5";
-    bool mouseoverGradSwapped = false;
-    bool mouseoverGradColorChosen = false;
-    QString mouseoverBgColor = "gold";
-    QString mouseoverBgGradColor = "gold";
-    QString mouseoverBgRadialColor = "gold";
-    QString mouseoverBgRadialGradColor = "gold";
-    int mouseoverBgGradType = 1;
-    int mouseoverBgStopSlider = 5;
-    QString mouseoverBgSheet = strovic::verticalGradientSheet("gold", ".5", "gold");
-    QString mouseoverBorderColor = "gold";
-    QString mouseoverBorderGradColor = "gold";
-    QString mouseoverBorderRadialColor = "gold";
-    QString mouseoverBorderRadialGradColor = "gold";
-    int mouseoverBorderGradType = 1;
-    int mouseoverBorderStopSlider = 5;
-    QString mouseoverBorderWidth = "0";
-    QString mouseoverBorderSheet;
-
+    ColourRegion mouseoverColours = ColourRegion::of(GradientTarget::background("gold"),
+                                                     GradientTarget::border("gold", "gold"));
     // Region 4: the golden highlight.
-    QString highlightGradStop = ".5";
-    bool highlightGradSwapped = false;
-    bool highlightGradColorChosen = false;
-    QString highlightBgColor = "gold";
-    QString highlightBgGradColor = "gold";
-    QString highlightBgRadialColor = "gold";
-    QString highlightBgRadialGradColor = "gold";
-    int highlightBgGradType = 1;
-    int highlightBgStopSlider = 5;
-    QString highlightBgSheet = strovic::verticalGradientSheet("gold", ".5", "gold");
-    QString highlightBorderColor = "gold";
-    QString highlightBorderGradColor = "gold";
-    QString highlightBorderRadialColor = "gold";
-    QString highlightBorderRadialGradColor = "gold";
-    int highlightBorderGradType = 1;
-    int highlightBorderStopSlider = 5;
-    QString highlightBorderWidth = "0";
-    QString highlightBorderSheet;
+    ColourRegion highlightColours = ColourRegion::of(GradientTarget::background("gold"),
+                                                     GradientTarget::border("gold", "gold"));
+    // Region 5: the finished characters; a background only.
+    ColourRegion finishedColours = ColourRegion::of(GradientTarget::background("rgb(115, 115, 115)"));
 
-    // Region 5: the finished characters.
-    QString finishedGradStop = ".5";
-    bool finishedGradSwapped = false;
-    bool finishedGradColorChosen = false;
-    QString finishedBgColor = "rgb(115, 115, 115)";
-    QString finishedBgGradColor = "rgb(115, 115, 115)";
-    QString finishedBgRadialColor = "rgb(115, 115, 115)";
-    QString finishedBgRadialGradColor = "rgb(115, 115, 115)";
-    QString finishedBgSheet = strovic::verticalGradientSheet("rgb(115, 115, 115)", ".5", "rgb(115, 115, 115)");
-
-    // Region 6: the line highlight, its horizontal (H) and vertical (V) bar.
+    // Region 6: the line highlight, its horizontal (H) and vertical (V)
+    // bars, which share the region's stop.
     QString lineHighGradStop = ".5";
     bool lineHighGradSwapped = false;
     bool lineHighGradColorChosen = false;
-    QString lineHighHBgColor = "blue";
-    QString lineHighHBgGradColor = "blue";
-    QString lineHighHBgRadialColor = "transparent";
-    QString lineHighHBgRadialGradColor = "transparent";
-    QString lineHighHBgSheet = strovic::verticalGradientSheet("blue", ".5", "blue");
-    QString lineHighVBgColor = "blue";
-    QString lineHighVBgGradColor = "blue";
-    QString lineHighVBgRadialColor = "transparent";
-    QString lineHighVBgRadialGradColor = "transparent";
-    QString lineHighVBgSheet = strovic::verticalGradientSheet("blue", ".5", "blue");
+    GradientTarget lineHighHBg = GradientTarget::background("blue", "transparent");
+    GradientTarget lineHighVBg = GradientTarget::background("blue", "transparent");
 
     // Region 7: the wallpaper.
-    QString wallpaperGradStop = ".5";
-    bool wallpaperGradSwapped = false;
-    bool wallpaperGradColorChosen = false;
-    QString wallpaperBgColor = "white";
-    QString wallpaperBgGradColor = "white";
-    QString wallpaperBgRadialColor = "white";
-    QString wallpaperBgRadialGradColor = "white";
-    int wallpaperBgGradType = 1;
-    int wallpaperBgStopSlider = 5;
-    QString wallpaperBgSheet = strovic::verticalGradientSheet("white", ".5", "white");
-    QString wallpaperBorderColor = "transparent";
-    QString wallpaperBorderGradColor = "transparent";
-    QString wallpaperBorderRadialColor = "rgb(115, 115, 115)";
-    QString wallpaperBorderRadialGradColor = "rgb(115, 115, 115)";
-    int wallpaperBorderGradType = 1;
-    int wallpaperBorderStopSlider = 5;
-    QString wallpaperBorderWidth = "0";
-    QString wallpaperBorderSheet;
+    ColourRegion wallpaperColours =
+        ColourRegion::of(GradientTarget::background("white"),
+                         GradientTarget::border("transparent", "rgb(115, 115, 115)"));
     QString wallpaperSpareRadialColor = "white";
     QString wallpaperSpareRadialGradColor = "white";
 
     // Region 8: the rainbow brush; the per-key paint is in RainbowState.
-    QString rainbowGradStop = ".5";
-    bool rainbowGradSwapped = false;
-    bool rainbowGradColorChosen = false;
-    QString rainbowBgColor = "black";
-    QString rainbowBgGradColor = "black";
-    QString rainbowBgRadialColor = "black";
-    QString rainbowBgRadialGradColor = "black";
-    int rainbowBgGradType = 1;
-    int rainbowBgStopSlider = 5;
-    QString rainbowBgSheet = strovic::verticalGradientSheet("black", ".5", "black");
-    QString rainbowBorderColor = "black";
-    QString rainbowBorderGradColor = "black";
-    QString rainbowBorderRadialColor = "black";
-    QString rainbowBorderRadialGradColor = "black";
-    int rainbowBorderGradType = 1;
-    int rainbowBorderStopSlider = 5;
-    QString rainbowBorderWidth = "0";
-    QString rainbowBorderSheet;
+    ColourRegion rainbowColours = ColourRegion::of(GradientTarget::background("black"),
+                                                   GradientTarget::border("black", "black"));
 
     // Region 27: the game boxes.
-    QString gamePlayGradStop = ".5";
-    bool gamePlayGradSwapped = false;
-    bool gamePlayGradColorChosen = false;
-    QString gamePlayBgColor = "white";
-    QString gamePlayBgGradColor = "white";
-    QString gamePlayBgRadialColor = "white";
-    QString gamePlayBgRadialGradColor = "white";
-    int gamePlayBgGradType = 1;
-    int gamePlayBgStopSlider = 5;
-    QString gamePlayBgSheet = strovic::verticalGradientSheet("white", ".5", "white");
-    QString gamePlayBorderColor = "black";
-    QString gamePlayBorderGradColor = "black";
-    QString gamePlayBorderRadialColor = "white";
-    QString gamePlayBorderRadialGradColor = "white";
-    int gamePlayBorderGradType = 1;
-    int gamePlayBorderStopSlider = 5;
-    QString gamePlayBorderWidth = "0";
-    QString gamePlayBorderSheet = "border: 1px solid #6e6e6e;";
+    ColourRegion gamePlayColours = ColourRegion::of(GradientTarget::background("white"),
+                                                    GradientTarget::border("black", "white",
+                                                                           "border: 1px solid #6e6e6e;"));
 
     // The colour panel's ten tabs.
     // By tab number 1..10 at 0..9: "1" for the selected page.

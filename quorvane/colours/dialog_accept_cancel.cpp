@@ -82,7 +82,7 @@ bool paintsKeys(int n)
 
 const int kRegionNumbers[] = {1, 2, 3, 4, 5, 6, 7, 8, 27};
 
-themes::Line textLine(QString Q::*member)
+themes::Line textLine(strovic::Field<QString> member)
 {
     themes::Line line;
     line.text = member;
@@ -117,20 +117,24 @@ const std::vector<KeptText> &keptTexts()
         lines.insert(lines.end(), themes::paintLines().begin(), themes::paintLines().end());
         for (int number : kRegionNumbers) {
             const colours::Region &r = colours::region(number);
-            for (QString Q::*member : {r.stop, r.borderWidth})
+            for (const strovic::Field<QString> &member : {r.stop, r.borderWidth})
                 if (member)
                     lines.push_back(textLine(member));
             for (const colours::Target &t : r.targets)
                 if (t.exists())
-                    for (QString Q::*member : {t.colour, t.gradColour, t.radialColour, t.radialGradColour, t.sheet})
-                        if (member)
-                            lines.push_back(textLine(member));
+                    for (QString GradientTarget::*field :
+                         {&GradientTarget::colour, &GradientTarget::gradColour, &GradientTarget::radialColour,
+                          &GradientTarget::radialGradColour, &GradientTarget::sheet})
+                        lines.push_back(textLine(t.colours.field(field)));
         }
-        for (QString Q::*member : {&Q::goldKeyPressEnglishTextStyle, &Q::goldKeyPressRussianTextStyle,
-                                   &Q::rainbowBgSheet, &Q::rainbowBorderSheet})
+        for (const strovic::Field<QString> &member :
+             {strovic::Field<QString>(&Q::goldKeyPressEnglishTextStyle),
+              strovic::Field<QString>(&Q::goldKeyPressRussianTextStyle),
+              strovic::at(&Q::rainbowColours, &ColourRegion::bg, &GradientTarget::sheet),
+              strovic::at(&Q::rainbowColours, &ColourRegion::border, &GradientTarget::sheet)})
             lines.push_back(textLine(member));
         for (int g = 0; g < shadows::groupCount; ++g)
-            lines.push_back(textLine(shadows::controls(shadows::Group(g)).color));
+            lines.push_back(textLine(strovic::at(shadows::controls(shadows::Group(g)).state, &ShadowGroupState::colour)));
         std::vector<KeptText> kept;
         kept.reserve(lines.size());
         for (const themes::Line &line : lines)
@@ -142,10 +146,10 @@ const std::vector<KeptText> &keptTexts()
 
 // The numbers behind the theme files' number texts and the region types
 // and remembered stops.
-const std::vector<int Q::*> &keptNumbers()
+const std::vector<strovic::Field<int>> &keptNumbers()
 {
-    static const std::vector<int Q::*> numbers = [] {
-        std::vector<int Q::*> kept;
+    static const std::vector<strovic::Field<int>> numbers = [] {
+        std::vector<strovic::Field<int>> kept;
         for (const themes::NumberText &n : themes::keyboardNumbers())
             kept.push_back(n.number);
         for (const themes::NumberText &n : themes::paintTypes())
@@ -154,9 +158,12 @@ const std::vector<int Q::*> &keptNumbers()
             kept.push_back(n.number);
         for (int number : kRegionNumbers)
             for (const colours::Target &t : colours::region(number).targets)
-                for (int Q::*member : {t.type, t.stopMemory})
-                    if (member)
-                        kept.push_back(member);
+            {
+                if (t.keepsType)
+                    kept.push_back(t.colours.field(&GradientTarget::type));
+                if (t.remembersStop)
+                    kept.push_back(t.colours.field(&GradientTarget::stopSlider));
+            }
         return kept;
     }();
     return numbers;
@@ -165,10 +172,10 @@ const std::vector<int Q::*> &keptNumbers()
 // The flags behind the paint theme's flag texts: the rainbow modes. The
 // mark that the brush's second colour was chosen is left out, as are the
 // regions' marks: an opening sets them, and no Cancel takes them back.
-const std::vector<bool Q::*> &keptFlags()
+const std::vector<strovic::Field<bool>> &keptFlags()
 {
-    static const std::vector<bool Q::*> flags = [] {
-        std::vector<bool Q::*> kept;
+    static const std::vector<strovic::Field<bool>> flags = [] {
+        std::vector<strovic::Field<bool>> kept;
         for (const themes::FlagText &mode : themes::paintTargetFlags())
             kept.push_back(mode.flag);
         return kept;
@@ -262,11 +269,11 @@ void quorvane::captureLook(ColourDialogSnapshot &snap)
     for (const KeptText &kept : keptTexts())
         snap.texts.push_back(kept.line.of(*this));
     snap.numbers.clear();
-    for (int Q::*member : keptNumbers())
-        snap.numbers.push_back(this->*member);
+    for (const strovic::Field<int> &member : keptNumbers())
+        snap.numbers.push_back(member.of(*this));
     snap.flags.clear();
-    for (bool Q::*member : keptFlags())
-        snap.flags.push_back(this->*member);
+    for (const strovic::Field<bool> &member : keptFlags())
+        snap.flags.push_back(member.of(*this));
 }
 
 void quorvane::saveDialogState(int n)
@@ -303,12 +310,12 @@ void quorvane::restoreDialogState(int n)
         }
         member = snap.texts[i];
     }
-    const std::vector<int Q::*> &numbers = keptNumbers();
+    const std::vector<strovic::Field<int>> &numbers = keptNumbers();
     for (std::size_t i = 0; i < numbers.size() && i < snap.numbers.size(); ++i)
-        this->*numbers[i] = snap.numbers[i];
-    const std::vector<bool Q::*> &modes = keptFlags();
+        numbers[i].of(*this) = snap.numbers[i];
+    const std::vector<strovic::Field<bool>> &modes = keptFlags();
     for (std::size_t i = 0; !keepPainting && i < modes.size() && i < snap.flags.size(); ++i)
-        this->*modes[i] = snap.flags[i];
+        modes[i].of(*this) = snap.flags[i];
 
     for (const Snapshot::WidgetState &state : snap.widgets) {
         QWidget *widget = state.widget.data();
@@ -360,14 +367,14 @@ void quorvane::carryIntoSnapshots(const ColourDialogSnapshot &from, const std::v
                     to->texts[i] = now;
     }
     for (std::size_t i = 0; i < keptNumbers().size() && i < from.numbers.size(); ++i) {
-        const int now = this->*keptNumbers()[i];
+        const int now = keptNumbers()[i].of(*this);
         if (now != from.numbers[i])
             for (Snapshot *to : open)
                 if (i < to->numbers.size())
                     to->numbers[i] = now;
     }
     for (std::size_t i = 0; i < keptFlags().size() && i < from.flags.size(); ++i) {
-        const bool now = this->*keptFlags()[i];
+        const bool now = keptFlags()[i].of(*this);
         if (now != from.flags[i] || painting)
             for (Snapshot *to : open)
                 if (i < to->flags.size())
@@ -412,7 +419,7 @@ void quorvane::acceptColourDialog(int n)
     colorDialogAccepted[n - 1] = true;
     allRise();
     const auto restyleHighlightButton = [&] {
-        setSheet(f.goldenHighlight, keyRadiusPrefix + highlightBgSheet + highlightEnglishTextStyle);
+        setSheet(f.goldenHighlight, keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle);
         if (goldenHighlightOn)
             goldHighOn();
     };
@@ -435,14 +442,14 @@ void quorvane::acceptColourDialog(int n)
         // The brush starts from the key colours, the radial pair for the
         // radial type.
         if (f.hoSlider1->sliderPosition() == 4) {
-            rainbowBgColor = keyBgRadialColor;
-            rainbowBgGradColor = keyBgRadialGradColor;
+            rainbowColours.bg.colour = keyColours.bg.radialColour;
+            rainbowColours.bg.gradColour = keyColours.bg.radialGradColour;
         } else {
-            rainbowBgColor = keyBgColor;
-            rainbowBgGradColor = keyBgGradColor;
+            rainbowColours.bg.colour = keyColours.bg.colour;
+            rainbowColours.bg.gradColour = keyColours.bg.gradColour;
         }
-        rainbowGradStop = keyGradStop;
-        rainbowBgSheet = keyBgSheet;
+        rainbowColours.stop = keyColours.stop;
+        rainbowColours.bg.sheet = keyColours.bg.sheet;
         break;
     case 6:
         if (colorDialogs[5].currentColor() == QColor(QStringLiteral("white"))) {

@@ -33,10 +33,10 @@ void quorvane::stopSliderMoved(int number, int position)
     // Position 0 is not remembered: the target keeps its last stop.
     if (position >= 1 && position <= 10) {
         for (const colours::Target &t : r.targets)
-            if (t.stopMemory && t.radio && (f.*t.radio)->isChecked())
-                this->*t.stopMemory = position;
+            if (t.remembersStop && t.radio && (f.*t.radio)->isChecked())
+                t.of(*this).stopSlider = position;
     }
-    this->*r.stop = colours::stopText(position);
+    r.stop.of(*this) = colours::stopText(position);
     rebuildRegion(number);
 
     switch (number) {
@@ -54,7 +54,7 @@ void quorvane::stopSliderMoved(int number, int position)
         set_dem_StyleSheet();
         // The finished marks follow every step only at the keys' stops "1"
         // and ".1"; otherwise they wait for the release of the slider.
-        if ((keyGradStop == QLatin1String("1") || keyGradStop == QLatin1String(".1")) && correctCount != 0) {
+        if ((keyColours.stop == QLatin1String("1") || keyColours.stop == QLatin1String(".1")) && correctCount != 0) {
             if (f.rbForward_2->isChecked())
                 forwardIsKeyPressed_CSS();
             if (f.rbReverse_2->isChecked())
@@ -74,8 +74,9 @@ void quorvane::swapRegionColours(int number)
     for (const colours::Target &t : r.targets) {
         if (!t.exists() || !t.swap.holds(*ui))
             continue;
-        std::swap(this->*t.colour, this->*t.gradColour);
-        std::swap(this->*t.radialColour, this->*t.radialGradColour);
+        GradientTarget &g = t.of(*this);
+        std::swap(g.colour, g.gradColour);
+        std::swap(g.radialColour, g.radialGradColour);
     }
     rebuildRegion(number);
 
@@ -129,8 +130,8 @@ void quorvane::chooseColourTarget(int number, bool border)
     const colours::Region &r = colours::region(number);
     const colours::Target &t = pairedTarget(r, border);
     (f.*t.radio)->setChecked(true);
-    (f.*r.typeSlider)->setValue(this->*t.type);
-    (f.*r.stopSlider)->setValue(this->*t.stopMemory);
+    (f.*r.typeSlider)->setValue(t.of(*this).type);
+    (f.*r.stopSlider)->setValue(t.of(*this).stopSlider);
     if (number != 1)
         return;
 
@@ -138,7 +139,7 @@ void quorvane::chooseColourTarget(int number, bool border)
         // While the keys show the rainbow paint, the keys' type slider takes
         // the brush's background type.
         if (rainbowBackgroundOn)
-            f.hoSlider1->setValue(rainbowBgGradType);
+            f.hoSlider1->setValue(rainbowColours.bg.type);
         return;
     }
     // The keys' border takes the rainbow brush's width while the rainbow
@@ -155,9 +156,9 @@ void quorvane::chooseColourTarget(int number, bool border)
             continue;
         *pending = QStringLiteral("1");
         f.slider1->setValue(8);
-        keyGradStop = QStringLiteral(".8");
-        keyBorderGradType = borderType;
-        f.hoSlider1->setValue(keyBorderGradType);
+        keyColours.stop = QStringLiteral(".8");
+        keyColours.border.type = borderType;
+        f.hoSlider1->setValue(keyColours.border.type);
     }
 }
 
@@ -168,14 +169,14 @@ void quorvane::chooseGradientSample(int number, int type, void (quorvane::*entry
     QSlider *typeSlider = f.*r.typeSlider;
     // The finished keys and the line bars keep no type: the builder runs
     // first, then the slider's move runs it again with the new type.
-    if (!r.targets[0].type) {
+    if (!r.targets[0].keepsType) {
         (this->*entry)();
         typeSlider->setSliderPosition(type);
         return;
     }
     for (const colours::Target &t : r.targets)
         if (t.radio && (f.*t.radio)->isChecked())
-            this->*t.type = type;
+            t.of(*this).type = type;
     typeSlider->setSliderPosition(type);
     (this->*entry)();
 }

@@ -37,12 +37,13 @@ void quorvane::buildRegionSheets(int number)
     for (const colours::Target &t : r.targets) {
         if (!t.exists() || !t.build.holds(*ui))
             continue;
-        if (t.type)
-            this->*t.type = type;
+        GradientTarget &g = t.of(*this);
+        if (t.keepsType)
+            g.type = type;
         const bool radial = (t.radialTypes >> type) & 1u;
-        this->*t.sheet = colours::gradientSheet(t.surface, type, this->*(radial ? t.radialColour : t.colour),
-                                                this->*(radial ? t.radialGradColour : t.gradColour), this->*r.stop,
-                                                r.borderWidth ? this->*r.borderWidth : QString());
+        g.sheet = colours::gradientSheet(t.surface, type, radial ? g.radialColour : g.colour,
+                                         radial ? g.radialGradColour : g.gradColour, r.stop.of(*this),
+                                         r.borderWidth ? r.borderWidth.of(*this) : QString());
     }
 }
 
@@ -59,28 +60,28 @@ void quorvane::restyleRegion(int number)
     case 1:
         // The rainbow brush starts again from the key look, and every key's
         // painted background and border with it.
-        rainbowBgSheet = keyBgSheet;
+        rainbowColours.bg.sheet = keyColours.bg.sheet;
         fillRainbowBg();
-        rainbowBorderSheet = keyBorderSheet;
+        rainbowColours.border.sheet = keyColours.border.sheet;
         fillRainbowBorder();
         if (rainbowBackgroundOn) {
-            setSheet(f.demoLetter4Bg, previewRadiusPrefix + keyBgSheet + keyBorderSheet);
+            setSheet(f.demoLetter4Bg, previewRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet);
         } else {
-            setSheet(f.demoLetter1Bg, previewRadiusPrefix + keyBgSheet + keyBorderSheet);
-            setSheet(f.aKeysMap5, keyRadiusPrefix + keyBgSheet + keyBorderSheet);
+            setSheet(f.demoLetter1Bg, previewRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet);
+            setSheet(f.aKeysMap5, keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet);
         }
         break;
     case 2:
-        setSheet(f.demoLetterCenterBG, previewRadiusPrefix + keyPressBgSheet + keyPressBorderSheet);
+        setSheet(f.demoLetterCenterBG, previewRadiusPrefix + keyPressColours.bg.sheet + keyPressColours.border.sheet);
         break;
     case 3:
         restyleMouseoverPreview();
         break;
     case 4:
-        setSheet(f.demoLetterHiBg, previewRadiusPrefix + highlightBgSheet + highlightBorderSheet);
+        setSheet(f.demoLetterHiBg, previewRadiusPrefix + highlightColours.bg.sheet + highlightColours.border.sheet);
         // The highlight switch shows the highlight background and its Latin
         // text colour, without the border.
-        setSheet(f.goldenHighlight, keyRadiusPrefix + highlightBgSheet + highlightEnglishTextStyle);
+        setSheet(f.goldenHighlight, keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle);
         if (goldenHighlightOn)
             goldHighOn();
         break;
@@ -93,7 +94,7 @@ void quorvane::restyleRegion(int number)
     case 7:
         // The colours alone: the picture's repeat or alignment part comes
         // back when the repeat option is applied again.
-        setSheet(f.wallpaper, wallpaperBgSheet + wallpaperBorderSheet);
+        setSheet(f.wallpaper, wallpaperColours.bg.sheet + wallpaperColours.border.sheet);
         setSheet(f.pbQuit, QStringLiteral(
                                "font: 16pt 'MS Shell Dlg 2';  color: rgb(85, 0, 0); background-color: transparent; "));
         setSheet(f.hideNonVitals, QStringLiteral(
@@ -101,7 +102,7 @@ void quorvane::restyleRegion(int number)
         break;
     case 8: {
         // The letter brush is the plain background colour.
-        const QString brush = QStringLiteral("color: ") + rainbowBgColor + QStringLiteral(";");
+        const QString brush = QStringLiteral("color: ") + rainbowColours.bg.colour + QStringLiteral(";");
         if (f.rainbowEnglish->isChecked())
             englishTextStyle = brush;
         if (f.rainbowUppercase->isChecked())
@@ -124,7 +125,7 @@ void quorvane::restyleRegion(int number)
 void quorvane::restyleRainbowPreviews()
 {
     Ui::quorvane &f = *ui;
-    const QString background = previewRadiusPrefix + rainbowBgSheet + rainbowBorderSheet;
+    const QString background = previewRadiusPrefix + rainbowColours.bg.sheet + rainbowColours.border.sheet;
     const QString english = kTransparent + englishTextStyle + previewEnglishFont + englishFontFamily;
     const QString upper = kTransparent + uppercaseTextStyle + previewRussianFont + uppercaseFontFamily;
     const QString lower = kTransparent + lowercaseTextStyle + previewRussianFont + uppercaseFontFamily;
@@ -144,22 +145,22 @@ void quorvane::restyleRainbowPreviews()
 void quorvane::restyleGameBoxes()
 {
     Ui::quorvane &f = *ui;
-    const QString box = gameBoxRadiusPrefix + gamePlayBgSheet + gamePlayBorderSheet;
+    const QString box = gameBoxRadiusPrefix + gamePlayColours.bg.sheet + gamePlayColours.border.sheet;
     const bool headers = f.gamePlayCb->isChecked();
     if (f.matchThisCm->isChecked()) {
         setSheet(f.leMatchBg, box);
         if (headers)
-            setSheet(f.matchThisBg, gamePlayBgSheet);
+            setSheet(f.matchThisBg, gamePlayColours.bg.sheet);
     } else if (f.yourEntryCm->isChecked()) {
         setSheet(f.leUserBg, box);
         if (headers)
-            setSheet(f.yourEntryBg, gamePlayBgSheet);
+            setSheet(f.yourEntryBg, gamePlayColours.bg.sheet);
     } else {
         setSheet(f.leUserBg, box);
         setSheet(f.leMatchBg, box);
         if (headers) {
-            setSheet(f.matchThisBg, gamePlayBgSheet);
-            setSheet(f.yourEntryBg, gamePlayBgSheet);
+            setSheet(f.matchThisBg, gamePlayColours.bg.sheet);
+            setSheet(f.yourEntryBg, gamePlayColours.bg.sheet);
         }
     }
 }
@@ -171,29 +172,29 @@ void quorvane::restyleLineBars()
     Ui::quorvane &f = *ui;
     if (f.lhHorizontalRadio->isChecked()) {
         for (QLabel *bar : qAsConst(horizontalLineBars))
-            setSheet(bar, lineHighHBgSheet);
-        setSheet(f.liHordisplay, lineHighHBgSheet);
-        setSheet(f.lineScreen1, lineHighHBgSheet);
+            setSheet(bar, lineHighHBg.sheet);
+        setSheet(f.liHordisplay, lineHighHBg.sheet);
+        setSheet(f.lineScreen1, lineHighHBg.sheet);
     } else if (f.lhVerticalRadio->isChecked()) {
         for (QLabel *bar : qAsConst(verticalLineBars))
-            setSheet(bar, lineHighVBgSheet);
-        setSheet(f.lhVertDisplay, lineHighVBgSheet);
-        setSheet(f.lineScreen2, lineHighVBgSheet);
+            setSheet(bar, lineHighVBg.sheet);
+        setSheet(f.lhVertDisplay, lineHighVBg.sheet);
+        setSheet(f.lineScreen2, lineHighVBg.sheet);
     } else if (f.lhBothRadio->isChecked()) {
         for (QLabel *bar : qAsConst(horizontalLineBars))
-            setSheet(bar, lineHighVBgSheet);
+            setSheet(bar, lineHighVBg.sheet);
         for (QLabel *bar : qAsConst(verticalLineBars))
-            setSheet(bar, lineHighVBgSheet);
-        lineHighHBgSheet = lineHighVBgSheet;
+            setSheet(bar, lineHighVBg.sheet);
+        lineHighHBg.sheet = lineHighVBg.sheet;
         for (QLabel *preview : {f.liHordisplay, f.lhVertDisplay, f.lineScreen1, f.lineScreen2})
-            setSheet(preview, lineHighVBgSheet);
+            setSheet(preview, lineHighVBg.sheet);
     }
 }
 
 void quorvane::restyleMouseoverPreview()
 {
     Ui::quorvane &f = *ui;
-    setSheet(f.demoLetterRightBg, previewRadiusPrefix + mouseoverBgSheet + mouseoverBorderSheet);
+    setSheet(f.demoLetterRightBg, previewRadiusPrefix + mouseoverColours.bg.sheet + mouseoverColours.border.sheet);
     setSheet(f.demoLetter1_3, kTransparent + mouseoverEnglishTextStyle + previewEnglishFont + englishFontFamily);
 }
 
@@ -202,7 +203,7 @@ void quorvane::restyleMouseoverPreview()
 void quorvane::restyleKeyPressPreview()
 {
     Ui::quorvane &f = *ui;
-    setSheet(f.demoLetterCenterBG, previewRadiusPrefix + keyPressBgSheet + keyPressBorderSheet);
+    setSheet(f.demoLetterCenterBG, previewRadiusPrefix + keyPressColours.bg.sheet + keyPressColours.border.sheet);
     setSheet(f.demoLetter1, QStringLiteral("background-color: transparent; ") + keyPressEnglishTextStyle
                                 + previewEnglishFont + englishFontFamily);
 }
@@ -210,8 +211,8 @@ void quorvane::restyleKeyPressPreview()
 void quorvane::restyleKeyPreviewBackgrounds()
 {
     Ui::quorvane &f = *ui;
-    setSheet(f.demoLetter1Bg, previewRadiusPrefix + keyBgSheet + keyBorderSheet);
-    setSheet(f.aKeysMap5, keyRadiusPrefix + keyBgSheet + keyBorderSheet);
+    setSheet(f.demoLetter1Bg, previewRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet);
+    setSheet(f.aKeysMap5, keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet);
 }
 
 // The key previews of the colour panel and of the "A key's map" panel in the
@@ -229,10 +230,10 @@ void quorvane::restyleKeyPreviews()
 // per-key entries hold after the key builder's rainbow reset.
 void quorvane::restyleKeysFromKeySheets()
 {
-    const QString key = keyRadiusPrefix + keyBgSheet + keyBorderSheet;
+    const QString key = keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet;
     for (QLabel *background : qAsConst(keyBackgrounds))
         setSheet(background, key);
-    const QString cell = abcCellRadiusPrefix + keyBgSheet;
+    const QString cell = abcCellRadiusPrefix + keyColours.bg.sheet;
     for (QLabel *background : qAsConst(abcCellBackgrounds))
         setSheet(background, cell);
 }

@@ -24,8 +24,10 @@ namespace colours = strovic::colours;
 namespace {
 
 using Q = quorvane;
+using R = ColourRegion;
+using G = GradientTarget;
 using F = Ui::quorvane;
-using FlagMember = bool quorvane::*;
+using FlagMember = strovic::Field<bool>;
 
 // Colour as text: the rgba form the fragments are made of, and the #rrggbb
 // name (alpha dropped) of the radial colours and the shadows.
@@ -47,15 +49,15 @@ struct GradientDialog {
 
 // clang-format off
 const GradientDialog kGradientDialogs[] = {
-    {14, 1,  &Q::keyGradColorChosen},
-    {17, 2,  &Q::keyPressGradColorChosen},
-    {18, 3,  &Q::mouseoverGradColorChosen},
-    {19, 4,  &Q::highlightGradColorChosen},
-    {20, 5,  &Q::finishedGradColorChosen},
+    {14, 1,  strovic::at(&Q::keyColours, &R::colourChosen)},
+    {17, 2,  strovic::at(&Q::keyPressColours, &R::colourChosen)},
+    {18, 3,  strovic::at(&Q::mouseoverColours, &R::colourChosen)},
+    {19, 4,  strovic::at(&Q::highlightColours, &R::colourChosen)},
+    {20, 5,  strovic::at(&Q::finishedColours, &R::colourChosen)},
     {21, 6,  &Q::lineHighGradColorChosen},
-    {22, 7,  &Q::wallpaperGradColorChosen},
-    {24, 8,  &Q::rainbowGradColorChosen},
-    {28, 27, &Q::gamePlayGradColorChosen},
+    {22, 7,  strovic::at(&Q::wallpaperColours, &R::colourChosen)},
+    {24, 8,  strovic::at(&Q::rainbowColours, &R::colourChosen)},
+    {28, 27, strovic::at(&Q::gamePlayColours, &R::colourChosen)},
 };
 // clang-format on
 
@@ -83,10 +85,10 @@ struct BaseDialog {
 
 // clang-format off
 const BaseDialog kBaseDialogs[] = {
-    { 3, 1, &Q::keyGradColorChosen,       BaseForms::ByType, true},
-    {11, 5, &Q::finishedGradColorChosen,  BaseForms::Both,   true},
-    {16, 4, &Q::highlightGradColorChosen, BaseForms::Both,   false},
-    {23, 8, &Q::rainbowGradColorChosen,   BaseForms::Both,   true},
+    { 3, 1, strovic::at(&Q::keyColours, &R::colourChosen),       BaseForms::ByType, true},
+    {11, 5, strovic::at(&Q::finishedColours, &R::colourChosen),  BaseForms::Both,   true},
+    {16, 4, strovic::at(&Q::highlightColours, &R::colourChosen), BaseForms::Both,   false},
+    {23, 8, strovic::at(&Q::rainbowColours, &R::colourChosen),   BaseForms::Both,   true},
 };
 // clang-format on
 
@@ -115,31 +117,31 @@ bool targetChosen(const F &f, int region, const colours::Target &t)
     return t.build.holds(f);
 }
 
-// One shadow group's colour: its switch, its colour member, its swatch and,
+// One shadow group's colour: its switch, its group, its swatch and,
 // for the game fields, the slot that puts its shadow on again.
 struct ShadowColour {
     int dialog;
     QCheckBox *F::*box;
-    QString Q::*colour;
+    ShadowGroupState Q::*group;
     QLabel *F::*swatch;
     void (Q::*reapply)();
 };
 
 // clang-format off
 const ShadowColour kShadowColours[] = {
-    {26, &F::textShadowEnglish,          &Q::englishLegendShadowColor,   &F::textShadowEnglishDisplay,          nullptr},
-    {26, &F::textShadowQuorvane,         &Q::uppercaseLegendShadowColor, &F::textShadowQuorvaneDisplay,         nullptr},
-    {26, &F::textShadowQuorvaneLow,      &Q::lowercaseLegendShadowColor, &F::textShadowQuorvaneLowDisplay,      nullptr},
-    {26, &F::textShadowQuorvaneAbc,      &Q::uppercaseCellShadowColor,   &F::textShadowQuorvaneAbcDisplay,      nullptr},
-    {26, &F::textShadowQuorvaneLowAbc,   &Q::lowercaseCellShadowColor,   &F::textShadowQuorvaneLowAbcDisplay,   nullptr},
-    {26, &F::shadowKeys,                 &Q::oddKeyShadowColor,          &F::textShadowEnglishBgDisplay,        nullptr},
-    {26, &F::shadowKeys_2,               &Q::evenKeyShadowColor,         &F::textShadowEnglishBgDisplay_2,      nullptr},
-    {26, &F::textShadowQuorvaneAbcBg,    &Q::uppercaseCellBgShadowColor, &F::textShadowQuorvaneAbcBgDisplay,    nullptr},
-    {26, &F::textShadowQuorvaneLowAbcBg, &Q::lowercaseCellBgShadowColor, &F::textShadowQuorvaneLowAbcBgDisplay, nullptr},
-    {30, &F::tsGamePlayText,             &Q::matchFieldShadowColor,      &F::tsDisplayGpText,   &Q::tsGamePlayText_function},
-    {30, &F::tsGamePlayBg,               &Q::matchBoxShadowColor,        &F::tsDisplayGpBg,     &Q::tsGamePlayBg_function},
-    {30, &F::tsGamePlayText_2,           &Q::entryFieldShadowColor,      &F::tsDisplayGpText_2, &Q::tsGamePlayText_2_function},
-    {30, &F::tsGamePlayBg_2,             &Q::entryBoxShadowColor,        &F::tsDisplayGpBg_2,   &Q::tsGamePlayBg_2_function},
+    {26, &F::textShadowEnglish,         &Q::englishLegendShadow,   &F::textShadowEnglishDisplay,           nullptr},
+    {26, &F::textShadowQuorvane,        &Q::uppercaseLegendShadow, &F::textShadowQuorvaneDisplay,          nullptr},
+    {26, &F::textShadowQuorvaneLow,     &Q::lowercaseLegendShadow, &F::textShadowQuorvaneLowDisplay,       nullptr},
+    {26, &F::textShadowQuorvaneAbc,     &Q::uppercaseCellShadow,   &F::textShadowQuorvaneAbcDisplay,       nullptr},
+    {26, &F::textShadowQuorvaneLowAbc,  &Q::lowercaseCellShadow,   &F::textShadowQuorvaneLowAbcDisplay,    nullptr},
+    {26, &F::shadowKeys,                &Q::oddKeyShadow,          &F::textShadowEnglishBgDisplay,         nullptr},
+    {26, &F::shadowKeys_2,              &Q::evenKeyShadow,         &F::textShadowEnglishBgDisplay_2,       nullptr},
+    {26, &F::textShadowQuorvaneAbcBg,   &Q::uppercaseCellBgShadow, &F::textShadowQuorvaneAbcBgDisplay,     nullptr},
+    {26, &F::textShadowQuorvaneLowAbcBg, &Q::lowercaseCellBgShadow, &F::textShadowQuorvaneLowAbcBgDisplay,  nullptr},
+    {30, &F::tsGamePlayText,            &Q::matchFieldShadow,      &F::tsDisplayGpText,                    &Q::tsGamePlayText_function},
+    {30, &F::tsGamePlayBg,              &Q::matchBoxShadow,        &F::tsDisplayGpBg,                      &Q::tsGamePlayBg_function},
+    {30, &F::tsGamePlayText_2,          &Q::entryFieldShadow,      &F::tsDisplayGpText_2,                  &Q::tsGamePlayText_2_function},
+    {30, &F::tsGamePlayBg_2,            &Q::entryBoxShadow,        &F::tsDisplayGpBg_2,                    &Q::tsGamePlayBg_2_function},
 };
 // clang-format on
 
@@ -163,7 +165,7 @@ void quorvane::openColorDialog(int dialog)
             d.setWindowTitle(QStringLiteral("Rainbow Border Gradient 2"));
     }
     if (const GradientDialog *gradient = gradientDialog(dialog))
-        this->*gradient->chosen = true;
+        gradient->chosen.of(*this) = true;
     if (dialog == 23)
         rainbowPickerOpen = true;
     if (dialog == 24)
@@ -179,20 +181,21 @@ void quorvane::liveBaseColour(int dialog, const QColor &color)
     const colours::Region &r = colours::region(row.region);
     const QString rgba = rgbaText(color);
     const QString name = nameText(color);
-    const bool copy = !(this->*row.gradientChosen);
+    const bool copy = !row.gradientChosen.of(*this);
     const bool radialOnly = row.forms == BaseForms::ByType && (ui->*r.typeSlider)->value() == 4;
     for (const colours::Target &t : r.targets) {
         if (!t.exists() || !targetChosen(*ui, row.region, t))
             continue;
+        GradientTarget &g = t.of(*this);
         if (row.forms == BaseForms::Both || radialOnly) {
-            this->*t.radialColour = name;
+            g.radialColour = name;
             if (copy && row.copiesRadialGradient)
-                this->*t.radialGradColour = name;
+                g.radialGradColour = name;
         }
         if (row.forms == BaseForms::Both || !radialOnly) {
-            this->*t.colour = rgba;
+            g.colour = rgba;
             if (copy)
-                this->*t.gradColour = rgba;
+                g.gradColour = rgba;
         }
     }
     rebuildRegion(row.region);
@@ -215,8 +218,9 @@ void quorvane::liveGradientColour(int dialog, const QColor &color)
     for (const colours::Target &t : r.targets) {
         if (!t.exists() || !targetChosen(*ui, row->region, t))
             continue;
-        this->*t.radialGradColour = name;
-        this->*t.gradColour = rgba;
+        GradientTarget &g = t.of(*this);
+        g.radialGradColour = name;
+        g.gradColour = rgba;
     }
     rebuildRegion(row->region);
     // The gradient of the keys repaints them all, without the golden
@@ -328,7 +332,7 @@ void quorvane::liveShadowColours(int dialog, const QColor &color)
     for (const ShadowColour &row : kShadowColours) {
         if (row.dialog != dialog || !(ui->*row.box)->isChecked())
             continue;
-        this->*row.colour = name;
+        (this->*row.group).colour = name;
         setSheet(ui->*row.swatch, QStringLiteral("background-color: ") + name + QStringLiteral(";"));
         if (row.reapply)
             (this->*row.reapply)();

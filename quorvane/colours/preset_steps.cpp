@@ -25,7 +25,7 @@ Widget *named(quorvane &w, const char *name)
 
 QString valueOf(const quorvane &w, Text member)
 {
-    return member ? w.*member : QString();
+    return member ? member.of(w) : QString();
 }
 
 struct Made {
@@ -104,36 +104,36 @@ Step quietSlider(const char *widget, int position)
 Step typeSlider(const char *widget, Number pairedType)
 {
     return [widget, pairedType](quorvane &w) {
-        named<QAbstractSlider>(w, widget)->setSliderPosition(w.*pairedType);
+        named<QAbstractSlider>(w, widget)->setSliderPosition(pairedType.of(w));
     };
 }
 
 Step text(Text member, const char *value)
 {
-    return [member, written = QString::fromLatin1(value)](quorvane &w) { w.*member = written; };
+    return [member, written = QString::fromLatin1(value)](quorvane &w) { member.of(w) = written; };
 }
 
 Step number(Number member, int value)
 {
-    return [member, value](quorvane &w) { w.*member = value; };
+    return [member, value](quorvane &w) { member.of(w) = value; };
 }
 
 Step copy(Text target, Text source)
 {
-    return [target, source](quorvane &w) { w.*target = w.*source; };
+    return [target, source](quorvane &w) { target.of(w) = source.of(w); };
 }
 
 Step sheet(Text target, Look look, Text gradColour, Text stop, Text colour, Text width)
 {
     return [=](quorvane &w) {
-        w.*target = lookSheet(w, look, gradColour, valueOf(w, stop), colour, width, StopGap::Double);
+        target.of(w) = lookSheet(w, look, gradColour, valueOf(w, stop), colour, width, StopGap::Double);
     };
 }
 
 Step sheet(Text target, Look look, Text gradColour, const char *stop, Text colour, Text width, StopGap gap)
 {
     return [=, fixedStop = QString::fromLatin1(stop)](quorvane &w) {
-        w.*target = lookSheet(w, look, gradColour, fixedStop, colour, width, gap);
+        target.of(w) = lookSheet(w, look, gradColour, fixedStop, colour, width, gap);
     };
 }
 
@@ -151,12 +151,12 @@ Step style(const char *widget, Text member, const char *text)
 
 Step style(const char *widget, const char *text)
 {
-    return style(widget, nullptr, text);
+    return style(widget, Text{}, text);
 }
 
 Step wallpaper()
 {
-    return [](quorvane &w) { setSheet(w.ui->wallpaper, w.wallpaperBgSheet + w.wallpaperBorderSheet); };
+    return [](quorvane &w) { setSheet(w.ui->wallpaper, w.wallpaperColours.bg.sheet + w.wallpaperColours.border.sheet); };
 }
 
 } // namespace strovic::presets

@@ -11,6 +11,7 @@
 
 #include "gradient_styles.h"
 #include "quorvane.h"
+#include "window_field.h"
 
 #include <functional>
 #include <vector>
@@ -19,8 +20,8 @@ namespace strovic::presets {
 
 using Step = std::function<void(quorvane &)>;
 using Steps = std::vector<Step>;
-using Text = QString quorvane::*;
-using Number = int quorvane::*;
+using Text = Field<QString>;
+using Number = Field<int>;
 using Flag = bool quorvane::*;
 using Slot = void (quorvane::*)();
 
@@ -41,13 +42,19 @@ Step quietSlider(const char *widget, int position);
 Step typeSlider(const char *widget, Number pairedType);
 
 Step text(Text member, const char *value);
-// A region's colours, the plain and the radial pair alike: `gradient` at
-// stop 0, `colour` at the stop; e.g. (keyBg, "#ffd700", "black").
-#define STROVIC_REGION_COLOURS(prefix, gradient, colour)                                                       \
-    strovic::presets::text(&quorvane::prefix##GradColor, gradient),                                           \
-        strovic::presets::text(&quorvane::prefix##Color, colour),                                              \
-        strovic::presets::text(&quorvane::prefix##RadialGradColor, gradient),                                  \
-        strovic::presets::text(&quorvane::prefix##RadialColor, colour)
+// A target's colours, the plain and the radial pair alike: `gradientText`
+// at stop 0, `colourText` at the stop; e.g. (keyColours, bg, "#ffd700",
+// "black").
+#define STROVIC_REGION_COLOURS(region, role, gradientText, colourText)                                          \
+    strovic::presets::text(strovic::at(&quorvane::region, &ColourRegion::role, &GradientTarget::gradColour),    \
+                           gradientText),                                                                       \
+        strovic::presets::text(strovic::at(&quorvane::region, &ColourRegion::role, &GradientTarget::colour),    \
+                               colourText),                                                                     \
+        strovic::presets::text(                                                                                 \
+            strovic::at(&quorvane::region, &ColourRegion::role, &GradientTarget::radialGradColour),             \
+            gradientText),                                                                                      \
+        strovic::presets::text(                                                                                 \
+            strovic::at(&quorvane::region, &ColourRegion::role, &GradientTarget::radialColour), colourText)
 Step number(Number member, int value);
 // `target` takes the text `source` holds when the step runs.
 Step copy(Text target, Text source);

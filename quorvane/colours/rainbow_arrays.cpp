@@ -31,10 +31,10 @@ void quorvane::fillRainbowLow()
 
 void quorvane::fillRainbowBg()
 {
-    rainbowKeyBgSheets.fill(rainbowBgSheet);
+    rainbowKeyBgSheets.fill(rainbowColours.bg.sheet);
 }
 
 void quorvane::fillRainbowBorder()
 {
-    rainbowKeyBorderSheets.fill(rainbowBorderSheet);
+    rainbowKeyBorderSheets.fill(rainbowColours.border.sheet);
 }

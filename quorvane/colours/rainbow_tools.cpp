@@ -60,8 +60,8 @@ void quorvane::chooseRainbowTarget(RainbowSurface surface, bool gradientDialog)
     // that the brush builder run by the move builds the border.
     if (border) {
         (f.*target.radio)->setChecked(true);
-        f.hoSlider8->setValue(rainbowBorderGradType);
-        f.slider8->setValue(rainbowBorderStopSlider);
+        f.hoSlider8->setValue(rainbowColours.border.type);
+        f.slider8->setValue(rainbowColours.border.stopSlider);
     }
     dialog.raise();
     if (!gradientDialog)
@@ -84,8 +84,8 @@ void quorvane::chooseRainbowTarget(RainbowSurface surface, bool gradientDialog)
     // A background target moves the brush sliders only once its dialog is
     // ready: the builder they run reads the checked background radio.
     if (background) {
-        f.hoSlider8->setValue(rainbowBgGradType);
-        f.slider8->setValue(rainbowBgStopSlider);
+        f.hoSlider8->setValue(rainbowColours.bg.type);
+        f.slider8->setValue(rainbowColours.bg.stopSlider);
     }
     // Cancel goes back to the brush as this click made it, the sliders
     // included, not to the moment the dialog was shown.

@@ -170,7 +170,7 @@ void quorvane::construct()
     f.goldenHighlight->setStyleSheet(keyRadiusPrefix + QStringLiteral("background-color: gold;")
                                      + highlightEnglishTextStyle);
     // Previews of the colour panel.
-    f.demoLetterCenterBG->setStyleSheet(previewRadiusPrefix + keyPressBgSheet + keyPressBorderSheet);
+    f.demoLetterCenterBG->setStyleSheet(previewRadiusPrefix + keyPressColours.bg.sheet + keyPressColours.border.sheet);
     f.demoLetter1->setStyleSheet(QStringLiteral("background-color: transparent; ") + previewEnglishFont);
     for (QLabel *preview : {f.demoLetter2, f.demoLetter3})
         preview->setStyleSheet(QStringLiteral("background-color: transparent; color: blue;") + previewRussianFont);

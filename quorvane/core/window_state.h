@@ -16,7 +16,8 @@
 //   themes/theme_state.h            theme markers and text mirrors
 //
 // quorvane derives from WindowState, so each member keeps its plain name
-// (quorvane::keyBgSheet) for the code, the theme tables and the tests.
+// (quorvane::englishTextStyle, quorvane::keyColours) for the code, the
+// theme tables and the tests.
 
 #include "colour_dialog_state.h"
 #include "colour_state.h"

@@ -63,7 +63,7 @@ void quorvane::set_dem_StyleSheet()
     if (fontCase == Case::None)
         return;
 
-    const QString sheet = drillLetterRadiusPrefix + finishedBgSheet + finishedTextStyle + previewHighlightFont
+    const QString sheet = drillLetterRadiusPrefix + finishedColours.bg.sheet + finishedTextStyle + previewHighlightFont
         + (fontCase == Case::Upper ? uppercaseFontFamily : lowercaseFontFamily);
     for (QLabel *demo : {f.dem1, f.dem2, f.dem6})
         strovic::setSheet(demo, sheet);

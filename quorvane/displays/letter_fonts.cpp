@@ -189,10 +189,10 @@ void quorvane::newFontEnglish()
 
     reapplyMarksAfterFontChange();
 
-    setSheet(f.demoLetterCenterBG, previewRadiusPrefix + keyPressBgSheet + keyPressBorderSheet);
+    setSheet(f.demoLetterCenterBG, previewRadiusPrefix + keyPressColours.bg.sheet + keyPressColours.border.sheet);
     setSheet(f.demoLetter1, kClearBlank + keyPressEnglishTextStyle + previewEnglishFont + font);
-    setSheet(f.demoLetter1Bg, previewRadiusPrefix + keyBgSheet + keyBorderSheet);
-    setSheet(f.demoLetterRightBg, previewRadiusPrefix + mouseoverBgSheet + mouseoverBorderSheet);
+    setSheet(f.demoLetter1Bg, previewRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet);
+    setSheet(f.demoLetterRightBg, previewRadiusPrefix + mouseoverColours.bg.sheet + mouseoverColours.border.sheet);
     setSheet(f.demoLetter1_3, kClear + mouseoverEnglishTextStyle + previewEnglishFont + font);
     setSheet(f.demoLetterHiE, kClear + highlightEnglishTextStyle + previewEnglishFont + font);
     for (const PresetLetter &preset : kEnglishPresetLetters)

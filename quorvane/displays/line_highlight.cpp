@@ -115,12 +115,12 @@ void forEachBar(const Ui::quorvane &ui, Op op)
 
 void quorvane::fillLinehighlightV()
 {
-    fillBars(*ui, kVerticalBarNames, verticalLineBars, lineHighVBgSheet);
+    fillBars(*ui, kVerticalBarNames, verticalLineBars, lineHighVBg.sheet);
 }
 
 void quorvane::fillLinehighlightH()
 {
-    fillBars(*ui, kHorizontalBarNames, horizontalLineBars, lineHighHBgSheet);
+    fillBars(*ui, kHorizontalBarNames, horizontalLineBars, lineHighHBg.sheet);
 }
 
 void quorvane::lineHighOn()

@@ -92,10 +92,10 @@ void quorvane::fadeInShadowExample()
         effect->setColor(QColor(on ? color : QStringLiteral("transparent")));
         return effect;
     };
-    shadow(uppercaseLegendShadowX, uppercaseLegendShadowY, f.textShadowQuorvane->isChecked(),
-           uppercaseLegendShadowColor);
-    shadow(lowercaseLegendShadowX, lowercaseLegendShadowY, f.textShadowQuorvaneLow->isChecked(),
-           lowercaseLegendShadowColor);
-    shadow(englishLegendShadowX, englishLegendShadowY, f.textShadowEnglish->isChecked(), englishLegendShadowColor);
-    shadow(oddKeyShadowX, oddKeyShadowY, f.shadowKeys->isChecked(), oddKeyShadowColor);
+    shadow(uppercaseLegendShadow.x, uppercaseLegendShadow.y, f.textShadowQuorvane->isChecked(),
+           uppercaseLegendShadow.colour);
+    shadow(lowercaseLegendShadow.x, lowercaseLegendShadow.y, f.textShadowQuorvaneLow->isChecked(),
+           lowercaseLegendShadow.colour);
+    shadow(englishLegendShadow.x, englishLegendShadow.y, f.textShadowEnglish->isChecked(), englishLegendShadow.colour);
+    shadow(oddKeyShadow.x, oddKeyShadow.y, f.shadowKeys->isChecked(), oddKeyShadow.colour);
 }

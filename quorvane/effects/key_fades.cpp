@@ -139,7 +139,8 @@ void quorvane::fadeInKey(int key)
     if (!inRange(key))
         return;
     const bool characterKey = layout::isCharacterKey(key);
-    strovic::effects::fadeWidgets(*this, fadeLayers(*this, key), characterKey ? fadeInDuration : kSpecialFadeInMs, 0, 1);
+    strovic::effects::fadeWidgets(*this, fadeLayers(*this, key), characterKey ? fadeInDuration : kSpecialFadeInMs, 0,
+                                  1);
     if (characterKey)
         strovic::setShown(keyShields.at(key - 1), true);
     if (ui->shadow3dOn->isChecked())
@@ -163,39 +164,40 @@ void quorvane::shadowKeyAfterFadeIn(int key)
     if (!layout::isCharacterKey(key)) {
         const bool odd = key == layout::BackSpace;
         QGraphicsDropShadowEffect *caption =
-            dropShadow(*this, lowercaseLegendShadowX, lowercaseLegendShadowY, f.textShadowQuorvaneLow->isChecked(),
-                       lowercaseLegendShadowColor);
+            dropShadow(*this, lowercaseLegendShadow.x, lowercaseLegendShadow.y, f.textShadowQuorvaneLow->isChecked(),
+                       lowercaseLegendShadow.colour);
         QGraphicsDropShadowEffect *bg =
-            odd ? dropShadow(*this, oddKeyShadowX, oddKeyShadowY, f.shadowKeys->isChecked(), oddKeyShadowColor)
-                : dropShadow(*this, evenKeyShadowX, evenKeyShadowY, f.shadowKeys_2->isChecked(), evenKeyShadowColor);
+            odd ? dropShadow(*this, oddKeyShadow.x, oddKeyShadow.y, f.shadowKeys->isChecked(), oddKeyShadow.colour)
+                : dropShadow(*this, evenKeyShadow.x, evenKeyShadow.y, f.shadowKeys_2->isChecked(),
+                             evenKeyShadow.colour);
         englishLegends.at(position)->setGraphicsEffect(caption);
         background->setGraphicsEffect(bg);
         return;
     }
 
     QGraphicsDropShadowEffect *upper =
-        dropShadow(*this, uppercaseLegendShadowX, uppercaseLegendShadowY, f.textShadowQuorvane->isChecked(),
-                   uppercaseLegendShadowColor);
+        dropShadow(*this, uppercaseLegendShadow.x, uppercaseLegendShadow.y, f.textShadowQuorvane->isChecked(),
+                   uppercaseLegendShadow.colour);
     QGraphicsDropShadowEffect *lower =
-        dropShadow(*this, lowercaseLegendShadowX, lowercaseLegendShadowY, f.textShadowQuorvaneLow->isChecked(),
-                   lowercaseLegendShadowColor);
-    QGraphicsDropShadowEffect *latin = dropShadow(*this, englishLegendShadowX, englishLegendShadowY,
-                                                  f.textShadowEnglish->isChecked(), englishLegendShadowColor);
+        dropShadow(*this, lowercaseLegendShadow.x, lowercaseLegendShadow.y, f.textShadowQuorvaneLow->isChecked(),
+                   lowercaseLegendShadow.colour);
+    QGraphicsDropShadowEffect *latin = dropShadow(*this, englishLegendShadow.x, englishLegendShadow.y,
+                                                  f.textShadowEnglish->isChecked(), englishLegendShadow.colour);
 
     const bool odd = strovic::shadows::isOddRowKey(key);
     const bool trick = strovic::shadows::isTrickKey(key);
     const int tricks = trick ? (odd ? f.sliderTricks : f.sliderTricks_2)->sliderPosition() : 0;
-    int x = odd ? oddKeyShadowX : evenKeyShadowX;
-    int y = odd ? oddKeyShadowY : evenKeyShadowY;
+    int x = odd ? oddKeyShadow.x : evenKeyShadow.x;
+    int y = odd ? oddKeyShadow.y : evenKeyShadow.y;
     if (tricks == 1) {
-        x = odd ? oddKeyShadowTrick1X : evenKeyShadowTrick1X;
-        y = odd ? oddKeyShadowTrick1Y : evenKeyShadowTrick1Y;
+        x = odd ? oddKeyShadow.trick1X : evenKeyShadow.trick1X;
+        y = odd ? oddKeyShadow.trick1Y : evenKeyShadow.trick1Y;
     } else if (tricks == 2) {
-        x = odd ? oddKeyShadowTrick2X : evenKeyShadowTrick2X;
-        y = odd ? oddKeyShadowTrick2Y : evenKeyShadowTrick2Y;
+        x = odd ? oddKeyShadow.trick2X : evenKeyShadow.trick2X;
+        y = odd ? oddKeyShadow.trick2Y : evenKeyShadow.trick2Y;
     }
-    QGraphicsDropShadowEffect *bg = odd ? dropShadow(*this, x, y, f.shadowKeys->isChecked(), oddKeyShadowColor)
-                                        : dropShadow(*this, x, y, f.shadowKeys_2->isChecked(), evenKeyShadowColor);
+    QGraphicsDropShadowEffect *bg = odd ? dropShadow(*this, x, y, f.shadowKeys->isChecked(), oddKeyShadow.colour)
+                                        : dropShadow(*this, x, y, f.shadowKeys_2->isChecked(), evenKeyShadow.colour);
 
     russianLegends.at(layout::unshiftedIndexOnKey(key))->setGraphicsEffect(lower);
     russianLegends.at(layout::shiftedIndexOnKey(key))->setGraphicsEffect(upper);

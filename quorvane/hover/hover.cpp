@@ -159,7 +159,8 @@ Target targetOf(const quorvane &w, const QObject *watched)
 void showKeyFaceMouseover(quorvane &w, int key)
 {
     setSheet(w.englishLegends.at(key - 1), w.mouseoverEnglishTextStyle + w.englishFontFamily);
-    setSheet(w.keyBackgrounds.at(key - 1), w.keyRadiusPrefix + w.mouseoverBgSheet + w.mouseoverBorderSheet);
+    setSheet(w.keyBackgrounds.at(key - 1),
+             w.keyRadiusPrefix + w.mouseoverColours.bg.sheet + w.mouseoverColours.border.sheet);
     QLabel *image = w.keyImages.at(key - 1);
     if (chosen(w.mouseoverImageChosen)) {
         strovic::setShown(image, true);
@@ -190,7 +191,7 @@ void showKeyMouseover(quorvane &w, int key)
         return;
     showLetterNumber(w, lower);
     for (int index : {upper, lower}) {
-        setSheet(w.abcCellBackgrounds.at(index), w.abcCellRadiusPrefix + w.mouseoverBgSheet);
+        setSheet(w.abcCellBackgrounds.at(index), w.abcCellRadiusPrefix + w.mouseoverColours.bg.sheet);
         setSheet(w.abcCells.at(index), w.mouseoverRussianTextStyle + w.caseFontOf(index));
     }
     for (int index : {upper, lower})
@@ -221,7 +222,7 @@ void showCharacterMouseover(quorvane &w, int index)
     const QString font = w.caseFontOf(index);
     w.currentCharIndex = index;
     showLetterNumber(w, index);
-    setSheet(w.abcCellBackgrounds.at(index), w.abcCellRadiusPrefix + w.mouseoverBgSheet);
+    setSheet(w.abcCellBackgrounds.at(index), w.abcCellRadiusPrefix + w.mouseoverColours.bg.sheet);
     setSheet(w.abcCells.at(index), w.mouseoverRussianTextStyle + w.mouseoverCellFont + font);
     setSheet(w.russianLegends.at(index), w.mouseoverRussianTextStyle + w.mouseoverLegendFont + font);
     showKeyFaceMouseover(w, key);
@@ -242,13 +243,13 @@ void paintKeyBackground(quorvane &w, int key)
     const std::size_t k = std::size_t(key - 1);
     bool cells = true;
     if (ui.rainbowBoth->isChecked()) {
-        w.rainbowKeyBorderSheets[k] = w.rainbowBorderSheet;
-        w.rainbowKeyBgSheets[k] = w.rainbowBgSheet;
+        w.rainbowKeyBorderSheets[k] = w.rainbowColours.border.sheet;
+        w.rainbowKeyBgSheets[k] = w.rainbowColours.bg.sheet;
     } else if (ui.rainbowBorder->isChecked()) {
-        w.rainbowKeyBorderSheets[k] = w.rainbowBorderSheet;
+        w.rainbowKeyBorderSheets[k] = w.rainbowColours.border.sheet;
         cells = false;
     } else if (ui.rainbowBackground->isChecked()) {
-        w.rainbowKeyBgSheets[k] = w.rainbowBgSheet;
+        w.rainbowKeyBgSheets[k] = w.rainbowColours.bg.sheet;
     } else {
         return;
     }

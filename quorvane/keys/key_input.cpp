@@ -94,11 +94,11 @@ void quorvane::pressCharacter(int index)
     }
 
     setSheet(abcCellBackgrounds.at(index),
-             abcCellRadiusPrefix + (isKeyPressed[i] ? finishedBgSheet : keyPressBgSheet));
+             abcCellRadiusPrefix + (isKeyPressed[i] ? finishedColours.bg.sheet : keyPressColours.bg.sheet));
     setSheet(abcCells.at(index), keyPressRussianTextStyle + font);
     setSheet(russianLegends.at(index), keyPressRussianTextStyle + font);
     setSheet(englishLegends.at(key - 1), keyPressEnglishTextStyle + englishFontFamily);
-    setSheet(keyBackgrounds.at(key - 1), keyRadiusPrefix + keyPressBgSheet + keyPressBorderSheet);
+    setSheet(keyBackgrounds.at(key - 1), keyRadiusPrefix + keyPressColours.bg.sheet + keyPressColours.border.sheet);
 
     if (chosen(keyPressImageChosen)) {
         QLabel *image = keyImages.at(key - 1);
@@ -135,7 +135,7 @@ void quorvane::reHighlightPressedKey(int index)
 
     setSheet(russianLegends.at(index), goldKeyPressRussianTextStyle + font);
     setSheet(englishLegends.at(key - 1), goldKeyPressEnglishTextStyle + englishFontFamily);
-    setSheet(keyBackgrounds.at(key - 1), keyRadiusPrefix + highlightBgSheet);
+    setSheet(keyBackgrounds.at(key - 1), keyRadiusPrefix + highlightColours.bg.sheet);
     // The highlight image wins over the keypress image unless "Keypress
     // overrides highlight" is checked. The label is neither shown nor hidden.
     if (!ui->checkBox->isChecked())
@@ -151,7 +151,7 @@ void quorvane::reHighlightPressedKey(int index)
         ? ui->leMatch->text() == abcCells.at(kAsterisk)->text()
         : isCharacterIndex(currentCharIndex) && target == currentCharIndex;
     if (typedIsTarget) {
-        setSheet(abcCellBackgrounds.at(index), abcCellRadiusPrefix + highlightBgSheet);
+        setSheet(abcCellBackgrounds.at(index), abcCellRadiusPrefix + highlightColours.bg.sheet);
         setSheet(abcCells.at(index), goldKeyPressRussianTextStyle + font);
     }
 }

@@ -47,7 +47,7 @@ QString quorvane::restingLetterStyle(int index) const
 QString quorvane::restingCellBackground(int index) const
 {
     const int key = layout::keyNumberForCharacter(index);
-    return abcCellRadiusPrefix + (rainbowBackgroundOn ? rainbowKeyBgSheets[std::size_t(key - 1)] : keyBgSheet);
+    return abcCellRadiusPrefix + (rainbowBackgroundOn ? rainbowKeyBgSheets[std::size_t(key - 1)] : keyColours.bg.sheet);
 }
 
 QString quorvane::finishedLetterStyle(int index) const
@@ -57,7 +57,7 @@ QString quorvane::finishedLetterStyle(int index) const
 
 QString quorvane::finishedCellBackground() const
 {
-    return abcCellRadiusPrefix + finishedBgSheet;
+    return abcCellRadiusPrefix + finishedColours.bg.sheet;
 }
 
 QString quorvane::restingLegendStyle(int key) const
@@ -72,7 +72,7 @@ QString quorvane::restingKeyBackground(int key) const
     if (rainbowBackgroundOn || rainbowBorderOn)
         return keyRadiusPrefix + rainbowKeyBgSheets[std::size_t(key - 1)]
             + rainbowKeyBorderSheets[std::size_t(key - 1)];
-    return keyRadiusPrefix + keyBgSheet + keyBorderSheet;
+    return keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet;
 }
 
 QLabel *quorvane::homeRowMark(int key) const
@@ -141,7 +141,7 @@ void quorvane::changeColorBackSpace()
     if (rainbowBackgroundOn || rainbowBorderOn)
         setSheet(ui->bgSpacebar, keyRadiusPrefix + rainbowKeyBgSheets[entry] + rainbowKeyBorderSheets[entry]);
     else
-        setSheet(ui->bgSpacebar, keyRadiusPrefix + keyBgSheet + keyBorderSheet);
+        setSheet(ui->bgSpacebar, keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet);
 }
 
 // ---- golden highlight ----------------------------------------------------
@@ -161,8 +161,8 @@ void quorvane::goldHighOn()
         strovic::setShown(image, true);
         setMovieOn(image, &highlightImageMovie);
     }
-    setSheet(keyBackgrounds.at(key - 1), keyRadiusPrefix + highlightBgSheet + highlightBorderSheet);
-    setSheet(abcCellBackgrounds.at(index), abcCellRadiusPrefix + highlightBgSheet);
+    setSheet(keyBackgrounds.at(key - 1), keyRadiusPrefix + highlightColours.bg.sheet + highlightColours.border.sheet);
+    setSheet(abcCellBackgrounds.at(index), abcCellRadiusPrefix + highlightColours.bg.sheet);
     setSheet(abcCells.at(index), highlightRussianTextStyle + font);
 }
 

@@ -48,7 +48,7 @@ const LetterTip kLetterTips[] = {
 void quorvane::setGoldHigh()
 {
     Ui::quorvane &f = *ui;
-    f.goldenHighlight->setStyleSheet(keyRadiusPrefix + highlightBgSheet + highlightEnglishTextStyle);
+    f.goldenHighlight->setStyleSheet(keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle);
     if (!goldenHighlightOn) {
         f.hint->setEnabled(false);
         f.hint->setStyleSheet(QStringLiteral(" color: #6e6e6e; "));
@@ -72,7 +72,7 @@ void quorvane::hint2()
     Ui::quorvane &f = *ui;
     f.goldenHighlight->setEnabled(false);
     f.lineHighlight->setEnabled(false);
-    f.goldenHighlight->setStyleSheet(keyRadiusPrefix + highlightBgSheet + QStringLiteral("color: #6e6e6e; "));
+    f.goldenHighlight->setStyleSheet(keyRadiusPrefix + highlightColours.bg.sheet + QStringLiteral("color: #6e6e6e; "));
     const int index = targetCharIndex();
     if (index < 0 || !gameRunning || !hintReady)
         return;
@@ -89,7 +89,7 @@ void quorvane::boolFlag2()
     hintReady = true;
     f.goldenHighlight->setEnabled(true);
     f.lineHighlight->setEnabled(true);
-    f.goldenHighlight->setStyleSheet(keyRadiusPrefix + highlightBgSheet + highlightEnglishTextStyle);
+    f.goldenHighlight->setStyleSheet(keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle);
     f.hint->setChecked(false);
 }
 

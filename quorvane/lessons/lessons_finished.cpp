@@ -39,7 +39,7 @@ void quorvane::reverseIsKeyPressed()
         return;
     const int typed = set->last + 1 - correctCount;
     isKeyPressed[std::size_t(typed)] = true;
-    strovic::setSheet(abcCells.at(typed), abcCellRadiusPrefix + finishedBgSheet + finishedLetterStyle(typed));
+    strovic::setSheet(abcCells.at(typed), abcCellRadiusPrefix + finishedColours.bg.sheet + finishedLetterStyle(typed));
 }
 
 // Every character of the checked set before the forward target. A Number

@@ -80,7 +80,7 @@ void quorvane::matchGameEnable()
     lineHighlightOn = false;
     f.goldenHighlight->setEnabled(true);
     f.lineHighlight->setEnabled(true);
-    f.goldenHighlight->setStyleSheet(keyRadiusPrefix + highlightBgSheet + highlightEnglishTextStyle);
+    f.goldenHighlight->setStyleSheet(keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle);
     lineHighOff();
 
     f.display3->clear();
@@ -226,7 +226,7 @@ void quorvane::matchGameDisable()
     f.goldenHighlight->setEnabled(false);
     f.lineHighlight->setEnabled(false);
     lineHighOff();
-    f.goldenHighlight->setStyleSheet(keyRadiusPrefix + highlightBgSheet + QStringLiteral("color: #6e6e6e"));
+    f.goldenHighlight->setStyleSheet(keyRadiusPrefix + highlightColours.bg.sheet + QStringLiteral("color: #6e6e6e"));
     applyLooks(f, kStoppedLooks);
 }
 

@@ -90,7 +90,7 @@ void quorvane::rotateTick()
 void quorvane::pulsateTick()
 {
     Ui::quorvane &f = *ui;
-    gamePlayGradStop = QString::number(double(pulsatePhase), 'g', 6);
+    gamePlayColours.stop = QString::number(double(pulsatePhase), 'g', 6);
     if (!pulsateFalling) {
         pulsatePhase = float(double(pulsatePhase) + kPulsateStep);
         if (double(pulsatePhase) >= kPulsateTop)
@@ -102,34 +102,36 @@ void quorvane::pulsateTick()
     }
 
     namespace gradient = strovic::gamePlayGradient;
-    const gradient::Colors colors{gamePlayBgColor,           gamePlayBgGradColor,       gamePlayBorderColor,
-                                  gamePlayBorderGradColor,   gamePlayBgRadialColor,     gamePlayBgRadialGradColor,
-                                  gamePlayBorderRadialColor, gamePlayBorderRadialGradColor};
+    const gradient::Colors colors{gamePlayColours.bg.colour,           gamePlayColours.bg.gradColour,       gamePlayColours.border.colour,
+                                  gamePlayColours.border.gradColour, gamePlayColours.bg.radialColour,
+                                  gamePlayColours.bg.radialGradColour,
+                                  gamePlayColours.border.radialColour, gamePlayColours.border.radialGradColour};
     const auto rebuildBorder = [&](int type, gradient::BorderForm form) {
         if (gradient::isType(type))
-            gamePlayBorderSheet = gradient::borderText(type, form, colors, gamePlayBorderWidth, gamePlayGradStop);
+            gamePlayColours.border.sheet = gradient::borderText(type, form, colors, gamePlayColours.borderWidth,
+                                                                gamePlayColours.stop);
     };
     const auto rebuildBackground = [&](int type) {
         if (gradient::isType(type))
-            gamePlayBgSheet = gradient::backgroundText(type, colors, gamePlayGradStop);
+            gamePlayColours.bg.sheet = gradient::backgroundText(type, colors, gamePlayColours.stop);
     };
     const int chosenType = f.hoSlider27->value();
     if (f.borderGamePlay->isChecked() && gradient::isType(chosenType)) {
-        gamePlayBorderGradType = chosenType;
+        gamePlayColours.border.type = chosenType;
         rebuildBorder(chosenType, gradient::BorderForm::Plain);
     }
     if (f.backgroundGamePlay->isChecked() && gradient::isType(chosenType)) {
-        gamePlayBgGradType = chosenType;
+        gamePlayColours.bg.type = chosenType;
         rebuildBackground(chosenType);
     }
     if (f.animateGradientBothGamePlay->isChecked()) {
-        rebuildBorder(gamePlayBorderGradType, gradient::BorderForm::Both);
-        rebuildBackground(gamePlayBgGradType);
+        rebuildBorder(gamePlayColours.border.type, gradient::BorderForm::Both);
+        rebuildBackground(gamePlayColours.bg.type);
     }
 
     // No corner radius in front: the boxes lose a radius the colour options
     // gave them while the gradient pulsates.
-    const QString sheet = gamePlayBgSheet + gamePlayBorderSheet;
+    const QString sheet = gamePlayColours.bg.sheet + gamePlayColours.border.sheet;
     if (f.matchThisCm->isChecked()) {
         f.leMatchBg->setStyleSheet(sheet);
     } else if (f.yourEntryCm->isChecked()) {

@@ -76,11 +76,11 @@ void quorvane::mainRepeat()
 {
     Ui::quorvane &f = *ui;
     if (f.repeatYes->isChecked()) {
-        f.wallpaper->setStyleSheet(wallpaperBgSheet + wallpaperBorderSheet + wallpaperImageSheet);
+        f.wallpaper->setStyleSheet(wallpaperColours.bg.sheet + wallpaperColours.border.sheet + wallpaperImageSheet);
         mainAlign();
     }
     if (f.repeatNo->isChecked()) {
-        f.wallpaper->setStyleSheet(wallpaperBgSheet + wallpaperBorderSheet
+        f.wallpaper->setStyleSheet(wallpaperColours.bg.sheet + wallpaperColours.border.sheet
                                    + QStringLiteral("background-repeat: no-repeat;"));
         mainAlign();
     }

@@ -52,62 +52,61 @@ void quorvane::applyShadowGroup(Group group)
     const Ui::quorvane &f = *ui;
 
     // Distance: a position outside the slider's range keeps the last one.
+    ShadowGroupState &g = this->*c.state;
     const int position = (f.*c.slider)->sliderPosition();
     if (position >= kLowestPosition && position <= kHighestPosition)
-        this->*c.distance = position + c.distanceConstant;
-    const int d = this->*c.distance;
+        g.distance = position + c.distanceConstant;
+    const int d = g.distance;
 
     // The corner, each radio tested on its own; with none checked the
     // offset stays as it was.
     const auto checked = [&](Corner corner) { return (f.*c.corners[int(corner)])->isChecked(); };
-    const auto setPair = [this](int quorvane::*x, int quorvane::*y, int xValue, int yValue) {
-        this->*x = xValue;
-        this->*y = yValue;
+    const auto setPair = [](int &x, int &y, int xValue, int yValue) {
+        x = xValue;
+        y = yValue;
     };
     if (checked(Corner::TopRight))
-        setPair(c.x, c.y, d, -d);
+        setPair(g.x, g.y, d, -d);
     if (checked(Corner::TopLeft))
-        setPair(c.x, c.y, -d, -d);
+        setPair(g.x, g.y, -d, -d);
     if (checked(Corner::BottomRight))
-        setPair(c.x, c.y, d, d);
+        setPair(g.x, g.y, d, d);
     if (checked(Corner::BottomLeft))
-        setPair(c.x, c.y, -d, d);
-    const Offset normal{this->*c.x, this->*c.y};
+        setPair(g.x, g.y, -d, d);
+    const Offset normal{g.x, g.y};
 
     // The trick keys of a key background group: at "Face each other" the
     // normal pair with x mirrored; at "Up and down" the top corners with y
     // mirrored and the bottom corners with both. Only the pair of the
     // current position is computed; the other keeps its last value.
     Offset trick = normal;
-    const int tricks = c.tricks.slider ? (f.*c.tricks.slider)->sliderPosition() : 0;
+    const int tricks = c.tricks ? (f.*c.tricks)->sliderPosition() : 0;
     if (tricks == kFaceEachOther) {
-        const shadows::TrickMembers &t = c.tricks;
         if (checked(Corner::TopRight))
-            setPair(t.x1, t.y1, -d, -d);
+            setPair(g.trick1X, g.trick1Y, -d, -d);
         if (checked(Corner::TopLeft))
-            setPair(t.x1, t.y1, d, -d);
+            setPair(g.trick1X, g.trick1Y, d, -d);
         if (checked(Corner::BottomRight))
-            setPair(t.x1, t.y1, -d, d);
+            setPair(g.trick1X, g.trick1Y, -d, d);
         if (checked(Corner::BottomLeft))
-            setPair(t.x1, t.y1, d, d);
-        trick = {this->*t.x1, this->*t.y1};
+            setPair(g.trick1X, g.trick1Y, d, d);
+        trick = {g.trick1X, g.trick1Y};
     } else if (tricks == kUpAndDown) {
-        const shadows::TrickMembers &t = c.tricks;
         if (checked(Corner::TopRight))
-            setPair(t.x2, t.y2, d, d);
+            setPair(g.trick2X, g.trick2Y, d, d);
         if (checked(Corner::TopLeft))
-            setPair(t.x2, t.y2, -d, d);
+            setPair(g.trick2X, g.trick2Y, -d, d);
         if (checked(Corner::BottomRight))
-            setPair(t.x2, t.y2, -d, -d);
+            setPair(g.trick2X, g.trick2Y, -d, -d);
         if (checked(Corner::BottomLeft))
-            setPair(t.x2, t.y2, d, -d);
-        trick = {this->*t.x2, this->*t.y2};
+            setPair(g.trick2X, g.trick2Y, d, -d);
+        trick = {g.trick2X, g.trick2Y};
     }
 
     // An unchecked group keeps its offset but draws in no colour.
     const bool on = (f.*c.box)->isChecked();
     const QColor transparent(QStringLiteral("transparent"));
-    const QColor color = on ? QColor(this->*c.color) : transparent;
+    const QColor color = on ? QColor(g.colour) : transparent;
     for (const shadows::Target &target : shadows::targets(f, group))
         installShadow(*this, target.widget, target.trick ? trick : normal, color);
 
@@ -136,12 +135,12 @@ void quorvane::applyShadowGroupStep(Group group, const shadows::GroupStep &step)
         const QSignalBlocker quiet(f.*c.slider);
         (f.*c.slider)->setSliderPosition(*step.distance);
     }
-    if (step.tricks && c.tricks.slider) {
-        const QSignalBlocker quiet(f.*c.tricks.slider);
-        (f.*c.tricks.slider)->setSliderPosition(*step.tricks);
+    if (step.tricks && c.tricks) {
+        const QSignalBlocker quiet(f.*c.tricks);
+        (f.*c.tricks)->setSliderPosition(*step.tricks);
     }
     if (step.color)
-        this->*c.color = *step.color;
+        (this->*c.state).colour = *step.color;
     applyShadowGroup(group);
     if (step.swatch)
         (f.*c.swatch)->setStyleSheet(*step.swatch);

@@ -164,7 +164,7 @@ void reshapeKeyFamilies(quorvane &w, bool round)
 {
     const int side = round ? kRoundKeySide : kSquareKeySide;
     const int shift = round ? -kRoundGrowth : kRoundGrowth;
-    const QString background = w.keyRadiusPrefix + w.keyBgSheet + w.keyBorderSheet;
+    const QString background = w.keyRadiusPrefix + w.keyColours.bg.sheet + w.keyColours.border.sheet;
     const QString cover = w.keyRadiusPrefix + QString::fromLatin1(kCoverSheet);
     const auto reshape = [side, shift](QLabel *label, const QString &sheet) {
         setSheet(label, sheet);
@@ -176,7 +176,7 @@ void reshapeKeyFamilies(quorvane &w, bool round)
     }
     for (int i = 0; i < w.keyShields.size(); ++i)
         w.keyShields.at(i)->setGeometry(QRect(w.keyBackgrounds.at(i)->pos(), QSize(side, side)));
-    const QString cell = w.abcCellRadiusPrefix + w.keyBgSheet;
+    const QString cell = w.abcCellRadiusPrefix + w.keyColours.bg.sheet;
     for (QLabel *tile : qAsConst(w.abcCellBackgrounds))
         setSheet(tile, cell);
 }
@@ -239,7 +239,8 @@ void shapeKeyMapSample(quorvane &w, bool round)
 {
     QLabel *sample = w.ui->aKeysMap5;
     sample->setGeometry(round ? kKeyMapSampleRound : kKeyMapSampleSquare);
-    setSheet(sample, QString::fromLatin1(round ? kRoundRadii.key : kSquareRadii.key) + w.keyBgSheet + w.keyBorderSheet);
+    setSheet(sample,
+             QString::fromLatin1(round ? kRoundRadii.key : kSquareRadii.key) + w.keyColours.bg.sheet + w.keyColours.border.sheet);
 }
 
 void shapeSwatches(quorvane &w, bool round)
@@ -258,8 +259,8 @@ void shapeSwatches(quorvane &w, bool round)
 void shapeGameBoxes(quorvane &w, const QString &radius)
 {
     Ui::quorvane &f = *w.ui;
-    const QString &bg = w.gamePlayBgSheet;
-    const QString &border = w.gamePlayBorderSheet;
+    const QString &bg = w.gamePlayColours.bg.sheet;
+    const QString &border = w.gamePlayColours.border.sheet;
     setSheet(f.leMatchBg, radius + bg + border);
     setSheet(f.leUserBg, radius + bg + border);
     if (!f.gamePlayCb->isChecked())
@@ -298,12 +299,12 @@ void quorvane::makeCircle(int)
 
     // The previews and the keys in their current looks, in the new shape.
     Ui::quorvane &f = *ui;
-    setSheet(f.demoLetter1Bg, previewRadiusPrefix + keyBgSheet + keyBorderSheet);
-    setSheet(f.demoLetterCenterBG, previewRadiusPrefix + keyPressBgSheet + keyPressBorderSheet);
-    setSheet(f.demoLetterRightBg, previewRadiusPrefix + mouseoverBgSheet + mouseoverBorderSheet);
+    setSheet(f.demoLetter1Bg, previewRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet);
+    setSheet(f.demoLetterCenterBG, previewRadiusPrefix + keyPressColours.bg.sheet + keyPressColours.border.sheet);
+    setSheet(f.demoLetterRightBg, previewRadiusPrefix + mouseoverColours.bg.sheet + mouseoverColours.border.sheet);
     set_dem_StyleSheet();
-    setSheet(f.demoLetter4Bg, previewRadiusPrefix + rainbowBgSheet + rainbowBorderSheet);
-    setSheet(f.demoLetterHiBg, previewRadiusPrefix + highlightBgSheet + highlightBorderSheet);
+    setSheet(f.demoLetter4Bg, previewRadiusPrefix + rainbowColours.bg.sheet + rainbowColours.border.sheet);
+    setSheet(f.demoLetterHiBg, previewRadiusPrefix + highlightColours.bg.sheet + highlightColours.border.sheet);
     allChangeColorBack();
     if (rainbowEnglishOn)
         for (const SpecialKeyShape &shape : kSpecialKeyShapes)

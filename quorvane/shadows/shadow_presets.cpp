@@ -107,6 +107,8 @@ Step closing(ClosingOrder order)
 }
 
 using Q = quorvane;
+using R = ColourRegion;
+using G = GradientTarget;
 
 const char kCaptionFont[] = " background-color: transparent; font: 12pt 'MS Shell Dlg 2';";
 
@@ -138,55 +140,78 @@ const Steps &theme1()
         shadow(Group::EnglishLegends, false, 2, "#484848", "background-color: #484848;"),
         textColours("color: #aa0000;"),
         // wallpaper
-        text(&Q::wallpaperBgGradColor, "#ffff00"), text(&Q::wallpaperBgColor, "#ffff00"),
-        number(&Q::wallpaperBgGradType, 1), typeSlider("hoSlider7", &Q::wallpaperBgGradType),
-        sheet(&Q::wallpaperBgSheet, Look::Vertical, &Q::wallpaperBgGradColor, &Q::wallpaperGradStop, &Q::wallpaperBgColor),
-        text(&Q::wallpaperBorderGradColor, "#ffff00"), text(&Q::wallpaperBorderColor, "#ffff00"),
-        number(&Q::wallpaperBorderGradType, 1),
-        sheet(&Q::wallpaperBorderSheet, Look::VerticalBorder, &Q::wallpaperBorderGradColor, &Q::wallpaperGradStop,
-              &Q::wallpaperBorderColor, &Q::wallpaperBorderWidth),
+        text(at(&Q::wallpaperColours, &R::bg, &G::gradColour), "#ffff00"),
+        text(at(&Q::wallpaperColours, &R::bg, &G::colour), "#ffff00"),
+        number(at(&Q::wallpaperColours, &R::bg, &G::type), 1),
+        typeSlider("hoSlider7", at(&Q::wallpaperColours, &R::bg, &G::type)),
+        sheet(at(&Q::wallpaperColours, &R::bg, &G::sheet), Look::Vertical,
+              at(&Q::wallpaperColours, &R::bg, &G::gradColour), at(&Q::wallpaperColours, &R::stop),
+              at(&Q::wallpaperColours, &R::bg, &G::colour)),
+        text(at(&Q::wallpaperColours, &R::border, &G::gradColour), "#ffff00"),
+        text(at(&Q::wallpaperColours, &R::border, &G::colour), "#ffff00"),
+        number(at(&Q::wallpaperColours, &R::border, &G::type), 1),
+        sheet(at(&Q::wallpaperColours, &R::border, &G::sheet), Look::VerticalBorder,
+              at(&Q::wallpaperColours, &R::border, &G::gradColour), at(&Q::wallpaperColours, &R::stop),
+              at(&Q::wallpaperColours, &R::border, &G::colour), at(&Q::wallpaperColours, &R::borderWidth)),
         wallpaper(),
         // key background
-        text(&Q::keyBgSheet, "background-color: #ffff00;"), restyle(RestyleSet::KeyPreviews),
-        text(&Q::keyBorderSheet, "border: none;"),
+        text(at(&Q::keyColours, &R::bg, &G::sheet), "background-color: #ffff00;"), restyle(RestyleSet::KeyPreviews),
+        text(at(&Q::keyColours, &R::border, &G::sheet), "border: none;"),
         // game play
-        text(&Q::gamePlayBgSheet, "background-color: #ffff00;"),
+        text(at(&Q::gamePlayColours, &R::bg, &G::sheet), "background-color: #ffff00;"),
         // keypress
         text(&Q::keyPressEnglishTextStyle, "color: #ffff00;"), text(&Q::keyPressRussianTextStyle, "color: #ffff00;"),
-        text(&Q::keyPressBgGradColor, "#ffff00"), text(&Q::keyPressBgColor, "#ffff00"),
-        number(&Q::keyPressBgGradType, 1), typeSlider("hoSlider2", &Q::keyPressBgGradType),
-        sheet(&Q::keyPressBgSheet, Look::Vertical, &Q::keyPressBgGradColor, &Q::keyPressGradStop, &Q::keyPressBgColor),
+        text(at(&Q::keyPressColours, &R::bg, &G::gradColour), "#ffff00"),
+        text(at(&Q::keyPressColours, &R::bg, &G::colour), "#ffff00"),
+        number(at(&Q::keyPressColours, &R::bg, &G::type), 1),
+        typeSlider("hoSlider2", at(&Q::keyPressColours, &R::bg, &G::type)),
+        sheet(at(&Q::keyPressColours, &R::bg, &G::sheet), Look::Vertical,
+              at(&Q::keyPressColours, &R::bg, &G::gradColour), at(&Q::keyPressColours, &R::stop),
+              at(&Q::keyPressColours, &R::bg, &G::colour)),
         restyle(RestyleSet::KeypressPreview),
         // finished
         text(&Q::finishedTextStyle, "color: #ffff00;"),
-        text(&Q::finishedBgGradColor, "#550000"), text(&Q::finishedBgColor, "#550000"),
+        text(at(&Q::finishedColours, &R::bg, &G::gradColour), "#550000"),
+        text(at(&Q::finishedColours, &R::bg, &G::colour), "#550000"),
         slider("hoSlider5", 1),
-        sheet(&Q::finishedBgSheet, Look::Vertical, &Q::finishedBgGradColor, &Q::finishedGradStop, &Q::finishedBgColor),
+        sheet(at(&Q::finishedColours, &R::bg, &G::sheet), Look::Vertical,
+              at(&Q::finishedColours, &R::bg, &G::gradColour), at(&Q::finishedColours, &R::stop),
+              at(&Q::finishedColours, &R::bg, &G::colour)),
         call(&Q::set_dem_StyleSheet),
         // mouseover
         text(&Q::mouseoverEnglishTextStyle, "color: blue;"), text(&Q::mouseoverRussianTextStyle, "color: blue;"),
-        text(&Q::mouseoverBgGradColor, "gold"), text(&Q::mouseoverBgColor, "gold"), text(&Q::mouseoverGradStop, ".5"),
-        number(&Q::mouseoverBgGradType, 1), typeSlider("hoSlider3", &Q::mouseoverBgGradType),
-        sheet(&Q::mouseoverBgSheet, Look::Vertical, &Q::mouseoverBgGradColor, &Q::mouseoverGradStop, &Q::mouseoverBgColor),
+        text(at(&Q::mouseoverColours, &R::bg, &G::gradColour), "gold"),
+        text(at(&Q::mouseoverColours, &R::bg, &G::colour), "gold"), text(at(&Q::mouseoverColours, &R::stop), ".5"),
+        number(at(&Q::mouseoverColours, &R::bg, &G::type), 1),
+        typeSlider("hoSlider3", at(&Q::mouseoverColours, &R::bg, &G::type)),
+        sheet(at(&Q::mouseoverColours, &R::bg, &G::sheet), Look::Vertical,
+              at(&Q::mouseoverColours, &R::bg, &G::gradColour), at(&Q::mouseoverColours, &R::stop),
+              at(&Q::mouseoverColours, &R::bg, &G::colour)),
         restyle(RestyleSet::MouseoverPreviews),
         // highlight
         text(&Q::highlightEnglishTextStyle, "color: #005500;"), text(&Q::highlightRussianTextStyle, "color: #005500;"),
-        text(&Q::highlightBorderWidth, "4"), text(&Q::highlightBorderGradColor, "#ffff00"),
-        text(&Q::highlightBorderColor, "#aa0000"), text(&Q::highlightGradStop, ".8"),
-        number(&Q::highlightBorderGradType, 3), typeSlider("hoSlider4", &Q::highlightBorderGradType),
-        number(&Q::highlightBgGradType, 0), typeSlider("hoSlider4", &Q::highlightBgGradType),
-        text(&Q::highlightBgColor, "#ffff00"),
-        solid(&Q::highlightBgSheet, &Q::highlightBgColor),
-        sheet(&Q::highlightBorderSheet, Look::DiagonalBorder, &Q::highlightBorderGradColor, &Q::highlightGradStop,
-              &Q::highlightBorderColor, &Q::highlightBorderWidth),
+        text(at(&Q::highlightColours, &R::borderWidth), "4"),
+        text(at(&Q::highlightColours, &R::border, &G::gradColour), "#ffff00"),
+        text(at(&Q::highlightColours, &R::border, &G::colour), "#aa0000"),
+        text(at(&Q::highlightColours, &R::stop), ".8"),
+        number(at(&Q::highlightColours, &R::border, &G::type), 3),
+        typeSlider("hoSlider4", at(&Q::highlightColours, &R::border, &G::type)),
+        number(at(&Q::highlightColours, &R::bg, &G::type), 0),
+        typeSlider("hoSlider4", at(&Q::highlightColours, &R::bg, &G::type)),
+        text(at(&Q::highlightColours, &R::bg, &G::colour), "#ffff00"),
+        solid(at(&Q::highlightColours, &R::bg, &G::sheet), at(&Q::highlightColours, &R::bg, &G::colour)),
+        sheet(at(&Q::highlightColours, &R::border, &G::sheet), Look::DiagonalBorder,
+              at(&Q::highlightColours, &R::border, &G::gradColour), at(&Q::highlightColours, &R::stop),
+              at(&Q::highlightColours, &R::border, &G::colour), at(&Q::highlightColours, &R::borderWidth)),
         restyle(RestyleSet::HighlightPreviews),
         check("gamePlayCb"),
         fieldColours("color: #aa0000;"),
         // game boxes
-        text(&Q::gamePlayBorderSheet, "border: none;"), restyle(RestyleSet::GameBoxes),
+        text(at(&Q::gamePlayColours, &R::border, &G::sheet), "border: none;"), restyle(RestyleSet::GameBoxes),
         style("matchThis", "color: #aa0000; background-color: transparent; font: 12pt 'MS Shell Dlg 2';"),
         style("yourEntry", "color: #aa0000; background-color: transparent; font: 12pt 'MS Shell Dlg 2';"),
-        style("matchThisBg", &Q::gamePlayBgSheet), style("yourEntryBg", &Q::gamePlayBgSheet),
+        style("matchThisBg", at(&Q::gamePlayColours, &R::bg, &G::sheet)),
+        style("yourEntryBg", at(&Q::gamePlayColours, &R::bg, &G::sheet)),
         closing(MarksFirst),
     };
     return steps;
@@ -212,53 +237,76 @@ const Steps &theme2()
         shadow(Group::EvenKeys, true, {}, "#aa0000", "background-color: #aa0000;"),
         textColours("color: black;"),
         // key background
-        STROVIC_REGION_COLOURS(keyBg, "#aa0000", "black"),
-        number(&Q::keyBgGradType, 4), text(&Q::keyGradStop, "1"), typeSlider("hoSlider1", &Q::keyBgGradType),
-        sheet(&Q::keyBgSheet, Look::Radial, &Q::keyBgRadialGradColor, &Q::keyGradStop, &Q::keyBgRadialColor),
-        text(&Q::keyBorderSheet, "border: none;"),
+        STROVIC_REGION_COLOURS(keyColours, bg, "#aa0000", "black"),
+        number(at(&Q::keyColours, &R::bg, &G::type), 4), text(at(&Q::keyColours, &R::stop), "1"),
+        typeSlider("hoSlider1", at(&Q::keyColours, &R::bg, &G::type)),
+        sheet(at(&Q::keyColours, &R::bg, &G::sheet), Look::Radial, at(&Q::keyColours, &R::bg, &G::radialGradColour),
+              at(&Q::keyColours, &R::stop), at(&Q::keyColours, &R::bg, &G::radialColour)),
+        text(at(&Q::keyColours, &R::border, &G::sheet), "border: none;"),
         // wallpaper
-        text(&Q::wallpaperBgGradColor, "#aa0000"), text(&Q::wallpaperBgColor, "black"),
-        number(&Q::wallpaperBgGradType, 3), text(&Q::wallpaperGradStop, ".5"),
-        typeSlider("hoSlider7", &Q::wallpaperBgGradType),
-        sheet(&Q::wallpaperBgSheet, Look::Diagonal, &Q::wallpaperBgGradColor, &Q::wallpaperGradStop, &Q::wallpaperBgColor),
-        text(&Q::wallpaperBorderGradColor, "#aa0000"), text(&Q::wallpaperBorderColor, "black"),
-        number(&Q::wallpaperBorderGradType, 1),
-        sheet(&Q::wallpaperBorderSheet, Look::VerticalBorder, &Q::wallpaperBorderGradColor, &Q::wallpaperGradStop,
-              &Q::wallpaperBorderColor, &Q::wallpaperBorderWidth),
+        text(at(&Q::wallpaperColours, &R::bg, &G::gradColour), "#aa0000"),
+        text(at(&Q::wallpaperColours, &R::bg, &G::colour), "black"),
+        number(at(&Q::wallpaperColours, &R::bg, &G::type), 3), text(at(&Q::wallpaperColours, &R::stop), ".5"),
+        typeSlider("hoSlider7", at(&Q::wallpaperColours, &R::bg, &G::type)),
+        sheet(at(&Q::wallpaperColours, &R::bg, &G::sheet), Look::Diagonal,
+              at(&Q::wallpaperColours, &R::bg, &G::gradColour), at(&Q::wallpaperColours, &R::stop),
+              at(&Q::wallpaperColours, &R::bg, &G::colour)),
+        text(at(&Q::wallpaperColours, &R::border, &G::gradColour), "#aa0000"),
+        text(at(&Q::wallpaperColours, &R::border, &G::colour), "black"),
+        number(at(&Q::wallpaperColours, &R::border, &G::type), 1),
+        sheet(at(&Q::wallpaperColours, &R::border, &G::sheet), Look::VerticalBorder,
+              at(&Q::wallpaperColours, &R::border, &G::gradColour), at(&Q::wallpaperColours, &R::stop),
+              at(&Q::wallpaperColours, &R::border, &G::colour), at(&Q::wallpaperColours, &R::borderWidth)),
         wallpaper(), restyle(RestyleSet::KeyPreviews),
         // game play
-        STROVIC_REGION_COLOURS(gamePlayBg, "#aa0000", "black"),
-        text(&Q::gamePlayGradStop, "1"),
-        number(&Q::gamePlayBgGradType, 4), typeSlider("hoSlider27", &Q::gamePlayBgGradType),
-        sheet(&Q::gamePlayBgSheet, Look::Radial, &Q::gamePlayBgRadialGradColor, &Q::gamePlayGradStop,
-              &Q::gamePlayBgRadialColor),
-        text(&Q::gamePlayBorderSheet, "border: none;"),
+        STROVIC_REGION_COLOURS(gamePlayColours, bg, "#aa0000", "black"),
+        text(at(&Q::gamePlayColours, &R::stop), "1"),
+        number(at(&Q::gamePlayColours, &R::bg, &G::type), 4),
+        typeSlider("hoSlider27", at(&Q::gamePlayColours, &R::bg, &G::type)),
+        sheet(at(&Q::gamePlayColours, &R::bg, &G::sheet), Look::Radial,
+              at(&Q::gamePlayColours, &R::bg, &G::radialGradColour), at(&Q::gamePlayColours, &R::stop),
+              at(&Q::gamePlayColours, &R::bg, &G::radialColour)),
+        text(at(&Q::gamePlayColours, &R::border, &G::sheet), "border: none;"),
         // keypress
         text(&Q::keyPressEnglishTextStyle, "color: black;"), text(&Q::keyPressRussianTextStyle, "color: black;"),
-        text(&Q::keyPressBgGradColor, "#aa0000"), text(&Q::keyPressBgColor, "black"),
-        text(&Q::keyPressGradStop, ".5"),
-        number(&Q::keyPressBgGradType, 4), typeSlider("hoSlider2", &Q::keyPressBgGradType),
-        sheet(&Q::keyPressBgSheet, Look::Vertical, &Q::keyPressBgGradColor, &Q::keyPressGradStop, &Q::keyPressBgColor),
+        text(at(&Q::keyPressColours, &R::bg, &G::gradColour), "#aa0000"),
+        text(at(&Q::keyPressColours, &R::bg, &G::colour), "black"),
+        text(at(&Q::keyPressColours, &R::stop), ".5"),
+        number(at(&Q::keyPressColours, &R::bg, &G::type), 4),
+        typeSlider("hoSlider2", at(&Q::keyPressColours, &R::bg, &G::type)),
+        sheet(at(&Q::keyPressColours, &R::bg, &G::sheet), Look::Vertical,
+              at(&Q::keyPressColours, &R::bg, &G::gradColour), at(&Q::keyPressColours, &R::stop),
+              at(&Q::keyPressColours, &R::bg, &G::colour)),
         restyle(RestyleSet::KeypressPreview),
         // mouseover
         text(&Q::mouseoverEnglishTextStyle, "color: #aa0000;"), text(&Q::mouseoverRussianTextStyle, "color: #aa0000;"),
-        text(&Q::mouseoverBgGradColor, "black"), text(&Q::mouseoverBgColor, "black"), text(&Q::mouseoverGradStop, ".5"),
-        number(&Q::mouseoverBgGradType, 1), typeSlider("hoSlider3", &Q::mouseoverBgGradType),
-        sheet(&Q::mouseoverBgSheet, Look::Vertical, &Q::mouseoverBgGradColor, &Q::mouseoverGradStop, &Q::mouseoverBgColor),
+        text(at(&Q::mouseoverColours, &R::bg, &G::gradColour), "black"),
+        text(at(&Q::mouseoverColours, &R::bg, &G::colour), "black"), text(at(&Q::mouseoverColours, &R::stop), ".5"),
+        number(at(&Q::mouseoverColours, &R::bg, &G::type), 1),
+        typeSlider("hoSlider3", at(&Q::mouseoverColours, &R::bg, &G::type)),
+        sheet(at(&Q::mouseoverColours, &R::bg, &G::sheet), Look::Vertical,
+              at(&Q::mouseoverColours, &R::bg, &G::gradColour), at(&Q::mouseoverColours, &R::stop),
+              at(&Q::mouseoverColours, &R::bg, &G::colour)),
         restyle(RestyleSet::MouseoverPreviews),
         // highlight
         text(&Q::highlightEnglishTextStyle, "color: #ffd700;"), text(&Q::highlightRussianTextStyle, "color: #ffd700;"),
-        STROVIC_REGION_COLOURS(highlightBg, "#ffd700", "black"),
-        text(&Q::highlightGradStop, ".7"), text(&Q::highlightBorderSheet, "border: none;"),
-        number(&Q::highlightBgGradType, 4), typeSlider("hoSlider4", &Q::highlightBgGradType),
-        sheet(&Q::highlightBgSheet, Look::Radial, &Q::highlightBgRadialGradColor, &Q::highlightGradStop,
-              &Q::highlightBgRadialColor),
+        STROVIC_REGION_COLOURS(highlightColours, bg, "#ffd700", "black"),
+        text(at(&Q::highlightColours, &R::stop), ".7"),
+        text(at(&Q::highlightColours, &R::border, &G::sheet), "border: none;"),
+        number(at(&Q::highlightColours, &R::bg, &G::type), 4),
+        typeSlider("hoSlider4", at(&Q::highlightColours, &R::bg, &G::type)),
+        sheet(at(&Q::highlightColours, &R::bg, &G::sheet), Look::Radial,
+              at(&Q::highlightColours, &R::bg, &G::radialGradColour), at(&Q::highlightColours, &R::stop),
+              at(&Q::highlightColours, &R::bg, &G::radialColour)),
         restyle(RestyleSet::HighlightPreviews),
         // finished
         text(&Q::finishedTextStyle, "color: black;"),
-        text(&Q::finishedBgGradColor, "black"), text(&Q::finishedBgColor, "#aa0000"), text(&Q::finishedGradStop, ".8"),
+        text(at(&Q::finishedColours, &R::bg, &G::gradColour), "black"),
+        text(at(&Q::finishedColours, &R::bg, &G::colour), "#aa0000"), text(at(&Q::finishedColours, &R::stop), ".8"),
         slider("hoSlider5", 4),
-        sheet(&Q::finishedBgSheet, Look::Vertical, &Q::finishedBgGradColor, &Q::finishedGradStop, &Q::finishedBgColor),
+        sheet(at(&Q::finishedColours, &R::bg, &G::sheet), Look::Vertical,
+              at(&Q::finishedColours, &R::bg, &G::gradColour), at(&Q::finishedColours, &R::stop),
+              at(&Q::finishedColours, &R::bg, &G::colour)),
         call(&Q::set_dem_StyleSheet),
         fieldColours("color: #aa0000;"),
         // game boxes
@@ -292,64 +340,92 @@ const Steps &theme3()
         shadow(Group::EnglishLegends, false, 2, "#484848", "background-color: #484848;"),
         textColours("color: white;"),
         // wallpaper
-        text(&Q::wallpaperBgGradColor, "#3e3e3e"), text(&Q::wallpaperBgColor, "#3e3e3e"),
-        number(&Q::wallpaperBgGradType, 1), typeSlider("hoSlider7", &Q::wallpaperBgGradType),
-        sheet(&Q::wallpaperBgSheet, Look::Vertical, &Q::wallpaperBgGradColor, &Q::wallpaperGradStop, &Q::wallpaperBgColor),
-        text(&Q::wallpaperBorderGradColor, "#3e3e3e"), text(&Q::wallpaperBorderColor, "#3e3e3e"),
-        number(&Q::wallpaperBorderGradType, 1),
-        sheet(&Q::wallpaperBorderSheet, Look::VerticalBorder, &Q::wallpaperBorderGradColor, &Q::wallpaperGradStop,
-              &Q::wallpaperBorderColor, &Q::wallpaperBorderWidth),
+        text(at(&Q::wallpaperColours, &R::bg, &G::gradColour), "#3e3e3e"),
+        text(at(&Q::wallpaperColours, &R::bg, &G::colour), "#3e3e3e"),
+        number(at(&Q::wallpaperColours, &R::bg, &G::type), 1),
+        typeSlider("hoSlider7", at(&Q::wallpaperColours, &R::bg, &G::type)),
+        sheet(at(&Q::wallpaperColours, &R::bg, &G::sheet), Look::Vertical,
+              at(&Q::wallpaperColours, &R::bg, &G::gradColour), at(&Q::wallpaperColours, &R::stop),
+              at(&Q::wallpaperColours, &R::bg, &G::colour)),
+        text(at(&Q::wallpaperColours, &R::border, &G::gradColour), "#3e3e3e"),
+        text(at(&Q::wallpaperColours, &R::border, &G::colour), "#3e3e3e"),
+        number(at(&Q::wallpaperColours, &R::border, &G::type), 1),
+        sheet(at(&Q::wallpaperColours, &R::border, &G::sheet), Look::VerticalBorder,
+              at(&Q::wallpaperColours, &R::border, &G::gradColour), at(&Q::wallpaperColours, &R::stop),
+              at(&Q::wallpaperColours, &R::border, &G::colour), at(&Q::wallpaperColours, &R::borderWidth)),
         wallpaper(),
         // key background
-        text(&Q::keyBgSheet, "background-color: black;"), restyle(RestyleSet::KeyPreviews),
-        text(&Q::keyBorderSheet, "border: none;"),
+        text(at(&Q::keyColours, &R::bg, &G::sheet), "background-color: black;"), restyle(RestyleSet::KeyPreviews),
+        text(at(&Q::keyColours, &R::border, &G::sheet), "border: none;"),
         // keypress
         text(&Q::keyPressEnglishTextStyle, "color: blue;"), text(&Q::keyPressRussianTextStyle, "color: blue;"),
-        text(&Q::keyPressBgGradColor, "black"), text(&Q::keyPressBgColor, "black"),
-        number(&Q::keyPressBgGradType, 1), typeSlider("hoSlider2", &Q::keyPressBgGradType),
-        sheet(&Q::keyPressBgSheet, Look::Vertical, &Q::keyPressBgGradColor, &Q::keyPressGradStop, &Q::keyPressBgColor),
-        text(&Q::keyPressBorderSheet, "border: none;"),
+        text(at(&Q::keyPressColours, &R::bg, &G::gradColour), "black"),
+        text(at(&Q::keyPressColours, &R::bg, &G::colour), "black"),
+        number(at(&Q::keyPressColours, &R::bg, &G::type), 1),
+        typeSlider("hoSlider2", at(&Q::keyPressColours, &R::bg, &G::type)),
+        sheet(at(&Q::keyPressColours, &R::bg, &G::sheet), Look::Vertical,
+              at(&Q::keyPressColours, &R::bg, &G::gradColour), at(&Q::keyPressColours, &R::stop),
+              at(&Q::keyPressColours, &R::bg, &G::colour)),
+        text(at(&Q::keyPressColours, &R::border, &G::sheet), "border: none;"),
         restyle(RestyleSet::KeypressPreview),
         // finished
         text(&Q::finishedTextStyle, "color: black;"),
-        STROVIC_REGION_COLOURS(finishedBg, "#fefefe", "#3e3e3e"),
-        slider("hoSlider5", 4), text(&Q::finishedGradStop, ".5"), slider("slider5", 5),
-        sheet(&Q::finishedBgSheet, Look::Radial, &Q::finishedBgRadialGradColor, &Q::finishedGradStop,
-              &Q::finishedBgRadialColor),
+        STROVIC_REGION_COLOURS(finishedColours, bg, "#fefefe", "#3e3e3e"),
+        slider("hoSlider5", 4), text(at(&Q::finishedColours, &R::stop), ".5"), slider("slider5", 5),
+        sheet(at(&Q::finishedColours, &R::bg, &G::sheet), Look::Radial,
+              at(&Q::finishedColours, &R::bg, &G::radialGradColour), at(&Q::finishedColours, &R::stop),
+              at(&Q::finishedColours, &R::bg, &G::radialColour)),
         call(&Q::set_dem_StyleSheet),
         // mouseover
         text(&Q::mouseoverEnglishTextStyle, "color: black;"), text(&Q::mouseoverRussianTextStyle, "color: black;"),
-        text(&Q::mouseoverBgGradColor, "white"), text(&Q::mouseoverBgColor, "white"), text(&Q::mouseoverGradStop, ".5"),
-        number(&Q::mouseoverBgGradType, 1), typeSlider("hoSlider3", &Q::mouseoverBgGradType),
-        sheet(&Q::mouseoverBgSheet, Look::Vertical, &Q::mouseoverBgGradColor, &Q::mouseoverGradStop, &Q::mouseoverBgColor),
+        text(at(&Q::mouseoverColours, &R::bg, &G::gradColour), "white"),
+        text(at(&Q::mouseoverColours, &R::bg, &G::colour), "white"), text(at(&Q::mouseoverColours, &R::stop), ".5"),
+        number(at(&Q::mouseoverColours, &R::bg, &G::type), 1),
+        typeSlider("hoSlider3", at(&Q::mouseoverColours, &R::bg, &G::type)),
+        sheet(at(&Q::mouseoverColours, &R::bg, &G::sheet), Look::Vertical,
+              at(&Q::mouseoverColours, &R::bg, &G::gradColour), at(&Q::mouseoverColours, &R::stop),
+              at(&Q::mouseoverColours, &R::bg, &G::colour)),
         restyle(RestyleSet::MouseoverPreviews),
         // highlight
         text(&Q::highlightRussianTextStyle, "color: black;"), text(&Q::highlightEnglishTextStyle, "color: black;"),
-        text(&Q::highlightBorderWidth, "0"), text(&Q::highlightBorderGradColor, "yellow"),
-        text(&Q::highlightBorderColor, "yellow"), text(&Q::highlightGradStop, ".5"),
-        number(&Q::highlightBorderGradType, 1), typeSlider("hoSlider4", &Q::highlightBorderGradType),
-        number(&Q::highlightBgGradType, 1), typeSlider("hoSlider4", &Q::highlightBgGradType),
-        text(&Q::highlightBgColor, "yellow"),
-        solid(&Q::highlightBgSheet, &Q::highlightBgColor),
-        sheet(&Q::highlightBorderSheet, Look::DiagonalBorder, &Q::highlightBorderGradColor, &Q::highlightGradStop,
-              &Q::highlightBorderColor, &Q::highlightBorderWidth),
+        text(at(&Q::highlightColours, &R::borderWidth), "0"),
+        text(at(&Q::highlightColours, &R::border, &G::gradColour), "yellow"),
+        text(at(&Q::highlightColours, &R::border, &G::colour), "yellow"),
+        text(at(&Q::highlightColours, &R::stop), ".5"),
+        number(at(&Q::highlightColours, &R::border, &G::type), 1),
+        typeSlider("hoSlider4", at(&Q::highlightColours, &R::border, &G::type)),
+        number(at(&Q::highlightColours, &R::bg, &G::type), 1),
+        typeSlider("hoSlider4", at(&Q::highlightColours, &R::bg, &G::type)),
+        text(at(&Q::highlightColours, &R::bg, &G::colour), "yellow"),
+        solid(at(&Q::highlightColours, &R::bg, &G::sheet), at(&Q::highlightColours, &R::bg, &G::colour)),
+        sheet(at(&Q::highlightColours, &R::border, &G::sheet), Look::DiagonalBorder,
+              at(&Q::highlightColours, &R::border, &G::gradColour), at(&Q::highlightColours, &R::stop),
+              at(&Q::highlightColours, &R::border, &G::colour), at(&Q::highlightColours, &R::borderWidth)),
         restyle(RestyleSet::HighlightPreviews),
         // game play
-        text(&Q::gamePlayBgGradColor, "#3e3e3e"), text(&Q::gamePlayBgColor, "#3e3e3e"), text(&Q::gamePlayGradStop, "0"),
-        number(&Q::gamePlayBgGradType, 1), typeSlider("hoSlider27", &Q::gamePlayBgGradType),
-        sheet(&Q::gamePlayBgSheet, Look::Vertical, &Q::gamePlayBgGradColor, &Q::gamePlayGradStop, &Q::gamePlayBgColor),
-        slider("sliderBorderWidth27", 1), text(&Q::gamePlayBorderWidth, "1"),
-        text(&Q::gamePlayBorderGradColor, "white"), text(&Q::gamePlayBorderColor, "white"),
-        number(&Q::gamePlayBorderGradType, 1), typeSlider("hoSlider27", &Q::gamePlayBorderGradType),
-        sheet(&Q::gamePlayBorderSheet, Look::VerticalBorder, &Q::gamePlayBorderGradColor, &Q::gamePlayGradStop,
-              &Q::gamePlayBorderColor, &Q::gamePlayBorderWidth),
+        text(at(&Q::gamePlayColours, &R::bg, &G::gradColour), "#3e3e3e"),
+        text(at(&Q::gamePlayColours, &R::bg, &G::colour), "#3e3e3e"), text(at(&Q::gamePlayColours, &R::stop), "0"),
+        number(at(&Q::gamePlayColours, &R::bg, &G::type), 1),
+        typeSlider("hoSlider27", at(&Q::gamePlayColours, &R::bg, &G::type)),
+        sheet(at(&Q::gamePlayColours, &R::bg, &G::sheet), Look::Vertical,
+              at(&Q::gamePlayColours, &R::bg, &G::gradColour), at(&Q::gamePlayColours, &R::stop),
+              at(&Q::gamePlayColours, &R::bg, &G::colour)),
+        slider("sliderBorderWidth27", 1), text(at(&Q::gamePlayColours, &R::borderWidth), "1"),
+        text(at(&Q::gamePlayColours, &R::border, &G::gradColour), "white"),
+        text(at(&Q::gamePlayColours, &R::border, &G::colour), "white"),
+        number(at(&Q::gamePlayColours, &R::border, &G::type), 1),
+        typeSlider("hoSlider27", at(&Q::gamePlayColours, &R::border, &G::type)),
+        sheet(at(&Q::gamePlayColours, &R::border, &G::sheet), Look::VerticalBorder,
+              at(&Q::gamePlayColours, &R::border, &G::gradColour), at(&Q::gamePlayColours, &R::stop),
+              at(&Q::gamePlayColours, &R::border, &G::colour), at(&Q::gamePlayColours, &R::borderWidth)),
         uncheck("gamePlayCb"),
         fieldColours("color: black;"),
         // game boxes
         restyle(RestyleSet::GameBoxes),
         style("matchThis", &Q::matchFieldTextStyle, kCaptionFont),
         style("yourEntry", &Q::matchFieldTextStyle, kCaptionFont),
-        style("matchThisBg", &Q::gamePlayBgSheet), style("yourEntryBg", &Q::gamePlayBgSheet),
+        style("matchThisBg", at(&Q::gamePlayColours, &R::bg, &G::sheet)),
+        style("yourEntryBg", at(&Q::gamePlayColours, &R::bg, &G::sheet)),
         closing(MarksFirst),
     };
     return steps;
@@ -361,7 +437,8 @@ const Steps &theme4()
         rainbowOff(),
         PANEL_CORNERS, check("bottomRightGpText"), check("bottomRightGpBg"), check("bottomRightGpText_2"),
         check("bottomRightGpBg_2"), uncheck("yourEntryCb"), uncheck("matchThisCb"),
-        distance("sliderTsGpText", 0), distance("sliderTsGpBg", 2), distance("sliderTsGpText_2", 0), distance("sliderTsGpBg_2", 2),
+        distance("sliderTsGpText", 0), distance("sliderTsGpBg", 2), distance("sliderTsGpText_2", 0),
+        distance("sliderTsGpBg_2", 2),
         shadow(Group::MatchField, true, {}, "#e60000", "background-color: #e60000;"),
         shadow(Group::EntryField, true, {}, "#e60000", "background-color: #e60000;"),
         shadow(Group::MatchBox, true, {}, "#e60000", "background-color: #e60000;"),
@@ -379,55 +456,77 @@ const Steps &theme4()
         shadow(Group::EvenKeys, true, {}, "#e60000", "background-color: #e60000;"),
         textColours("color: #00d3d3;"),
         // key background
-        STROVIC_REGION_COLOURS(keyBg, "#00d3d3", "#00d3d3"),
-        number(&Q::keyBgGradType, 0), text(&Q::keyGradStop, "0"), typeSlider("hoSlider1", &Q::keyBgGradType),
-        sheet(&Q::keyBgSheet, Look::Radial, &Q::keyBgRadialGradColor, &Q::keyGradStop, &Q::keyBgRadialColor),
-        text(&Q::keyBorderSheet, "border: none;"),
+        STROVIC_REGION_COLOURS(keyColours, bg, "#00d3d3", "#00d3d3"),
+        number(at(&Q::keyColours, &R::bg, &G::type), 0), text(at(&Q::keyColours, &R::stop), "0"),
+        typeSlider("hoSlider1", at(&Q::keyColours, &R::bg, &G::type)),
+        sheet(at(&Q::keyColours, &R::bg, &G::sheet), Look::Radial, at(&Q::keyColours, &R::bg, &G::radialGradColour),
+              at(&Q::keyColours, &R::stop), at(&Q::keyColours, &R::bg, &G::radialColour)),
+        text(at(&Q::keyColours, &R::border, &G::sheet), "border: none;"),
         // wallpaper
-        STROVIC_REGION_COLOURS(wallpaperBg, "#00d3d3", "#00d3d3"),
-        number(&Q::wallpaperBgGradType, 0), text(&Q::wallpaperGradStop, "0"),
-        typeSlider("hoSlider7", &Q::wallpaperBgGradType),
-        sheet(&Q::wallpaperBgSheet, Look::Diagonal, &Q::wallpaperBgGradColor, &Q::wallpaperGradStop, &Q::wallpaperBgColor),
-        text(&Q::wallpaperBorderGradColor, "#00d3d3"), text(&Q::wallpaperBorderColor, "#00d3d3"),
-        number(&Q::wallpaperBorderGradType, 1),
-        sheet(&Q::wallpaperBorderSheet, Look::VerticalBorder, &Q::wallpaperBorderGradColor, &Q::wallpaperGradStop,
-              &Q::wallpaperBorderColor, &Q::wallpaperBorderWidth),
+        STROVIC_REGION_COLOURS(wallpaperColours, bg, "#00d3d3", "#00d3d3"),
+        number(at(&Q::wallpaperColours, &R::bg, &G::type), 0), text(at(&Q::wallpaperColours, &R::stop), "0"),
+        typeSlider("hoSlider7", at(&Q::wallpaperColours, &R::bg, &G::type)),
+        sheet(at(&Q::wallpaperColours, &R::bg, &G::sheet), Look::Diagonal,
+              at(&Q::wallpaperColours, &R::bg, &G::gradColour), at(&Q::wallpaperColours, &R::stop),
+              at(&Q::wallpaperColours, &R::bg, &G::colour)),
+        text(at(&Q::wallpaperColours, &R::border, &G::gradColour), "#00d3d3"),
+        text(at(&Q::wallpaperColours, &R::border, &G::colour), "#00d3d3"),
+        number(at(&Q::wallpaperColours, &R::border, &G::type), 1),
+        sheet(at(&Q::wallpaperColours, &R::border, &G::sheet), Look::VerticalBorder,
+              at(&Q::wallpaperColours, &R::border, &G::gradColour), at(&Q::wallpaperColours, &R::stop),
+              at(&Q::wallpaperColours, &R::border, &G::colour), at(&Q::wallpaperColours, &R::borderWidth)),
         wallpaper(), restyle(RestyleSet::KeyPreviewsNoBorder),
         // game play
-        STROVIC_REGION_COLOURS(gamePlayBg, "#00d3d3", "#00d3d3"),
-        text(&Q::gamePlayGradStop, "0"),
-        number(&Q::gamePlayBgGradType, 0), typeSlider("hoSlider27", &Q::gamePlayBgGradType),
-        sheet(&Q::gamePlayBgSheet, Look::Radial, &Q::gamePlayBgRadialGradColor, &Q::gamePlayGradStop,
-              &Q::gamePlayBgRadialColor),
-        text(&Q::gamePlayBorderSheet, "border: none;"),
+        STROVIC_REGION_COLOURS(gamePlayColours, bg, "#00d3d3", "#00d3d3"),
+        text(at(&Q::gamePlayColours, &R::stop), "0"),
+        number(at(&Q::gamePlayColours, &R::bg, &G::type), 0),
+        typeSlider("hoSlider27", at(&Q::gamePlayColours, &R::bg, &G::type)),
+        sheet(at(&Q::gamePlayColours, &R::bg, &G::sheet), Look::Radial,
+              at(&Q::gamePlayColours, &R::bg, &G::radialGradColour), at(&Q::gamePlayColours, &R::stop),
+              at(&Q::gamePlayColours, &R::bg, &G::radialColour)),
+        text(at(&Q::gamePlayColours, &R::border, &G::sheet), "border: none;"),
         fieldColours("color: #00d3d3;"),
         // keypress
         text(&Q::keyPressEnglishTextStyle, "color: #00d3d3;"), text(&Q::keyPressRussianTextStyle, "color: #00d3d3;"),
-        text(&Q::keyPressBgGradColor, "#e60000"), text(&Q::keyPressBgColor, "#00d3d3"),
-        text(&Q::keyPressGradStop, "1"),
-        number(&Q::keyPressBgGradType, 5), typeSlider("hoSlider2", &Q::keyPressBgGradType),
-        sheet(&Q::keyPressBgSheet, Look::Vertical, &Q::keyPressBgGradColor, &Q::keyPressGradStop, &Q::keyPressBgColor),
+        text(at(&Q::keyPressColours, &R::bg, &G::gradColour), "#e60000"),
+        text(at(&Q::keyPressColours, &R::bg, &G::colour), "#00d3d3"),
+        text(at(&Q::keyPressColours, &R::stop), "1"),
+        number(at(&Q::keyPressColours, &R::bg, &G::type), 5),
+        typeSlider("hoSlider2", at(&Q::keyPressColours, &R::bg, &G::type)),
+        sheet(at(&Q::keyPressColours, &R::bg, &G::sheet), Look::Vertical,
+              at(&Q::keyPressColours, &R::bg, &G::gradColour), at(&Q::keyPressColours, &R::stop),
+              at(&Q::keyPressColours, &R::bg, &G::colour)),
         restyle(RestyleSet::KeypressPreview),
         // mouseover
         text(&Q::mouseoverEnglishTextStyle, "color: #e60000;"), text(&Q::mouseoverRussianTextStyle, "color: #e60000;"),
-        text(&Q::mouseoverBgGradColor, "#00d3d3"), text(&Q::mouseoverBgColor, "#00d3d3"),
-        text(&Q::mouseoverGradStop, ".5"),
-        number(&Q::mouseoverBgGradType, 0), typeSlider("hoSlider3", &Q::mouseoverBgGradType),
-        sheet(&Q::mouseoverBgSheet, Look::Vertical, &Q::mouseoverBgGradColor, &Q::mouseoverGradStop, &Q::mouseoverBgColor),
+        text(at(&Q::mouseoverColours, &R::bg, &G::gradColour), "#00d3d3"),
+        text(at(&Q::mouseoverColours, &R::bg, &G::colour), "#00d3d3"),
+        text(at(&Q::mouseoverColours, &R::stop), ".5"),
+        number(at(&Q::mouseoverColours, &R::bg, &G::type), 0),
+        typeSlider("hoSlider3", at(&Q::mouseoverColours, &R::bg, &G::type)),
+        sheet(at(&Q::mouseoverColours, &R::bg, &G::sheet), Look::Vertical,
+              at(&Q::mouseoverColours, &R::bg, &G::gradColour), at(&Q::mouseoverColours, &R::stop),
+              at(&Q::mouseoverColours, &R::bg, &G::colour)),
         restyle(RestyleSet::MouseoverPreviews),
         // highlight
         text(&Q::highlightEnglishTextStyle, "color: #00d3d3;"), text(&Q::highlightRussianTextStyle, "color: #00d3d3;"),
-        STROVIC_REGION_COLOURS(highlightBg, "#00d3d3", "#e60000"),
-        text(&Q::highlightGradStop, "1"), text(&Q::highlightBorderSheet, "border: none;"),
-        number(&Q::highlightBgGradType, 4), typeSlider("hoSlider4", &Q::highlightBgGradType),
-        sheet(&Q::highlightBgSheet, Look::Radial, &Q::highlightBgRadialGradColor, &Q::highlightGradStop,
-              &Q::highlightBgRadialColor),
+        STROVIC_REGION_COLOURS(highlightColours, bg, "#00d3d3", "#e60000"),
+        text(at(&Q::highlightColours, &R::stop), "1"),
+        text(at(&Q::highlightColours, &R::border, &G::sheet), "border: none;"),
+        number(at(&Q::highlightColours, &R::bg, &G::type), 4),
+        typeSlider("hoSlider4", at(&Q::highlightColours, &R::bg, &G::type)),
+        sheet(at(&Q::highlightColours, &R::bg, &G::sheet), Look::Radial,
+              at(&Q::highlightColours, &R::bg, &G::radialGradColour), at(&Q::highlightColours, &R::stop),
+              at(&Q::highlightColours, &R::bg, &G::radialColour)),
         restyle(RestyleSet::HighlightPreviews),
         // finished
         text(&Q::finishedTextStyle, "color: #00d3d3;"),
-        text(&Q::finishedBgGradColor, "#00ffff"), text(&Q::finishedBgColor, "#00ffff"), text(&Q::finishedGradStop, ".8"),
+        text(at(&Q::finishedColours, &R::bg, &G::gradColour), "#00ffff"),
+        text(at(&Q::finishedColours, &R::bg, &G::colour), "#00ffff"), text(at(&Q::finishedColours, &R::stop), ".8"),
         slider("hoSlider5", 0),
-        sheet(&Q::finishedBgSheet, Look::Vertical, &Q::finishedBgGradColor, &Q::finishedGradStop, &Q::finishedBgColor),
+        sheet(at(&Q::finishedColours, &R::bg, &G::sheet), Look::Vertical,
+              at(&Q::finishedColours, &R::bg, &G::gradColour), at(&Q::finishedColours, &R::stop),
+              at(&Q::finishedColours, &R::bg, &G::colour)),
         call(&Q::set_dem_StyleSheet), call(&Q::set_Match_StyleSheet),
         // game boxes
         uncheck("gamePlayCb"),
@@ -484,25 +583,25 @@ void quorvane::restyleForPreset(int set)
     switch (RestyleSet(set)) {
     case RestyleSet::KeyPreviews:
     case RestyleSet::KeyPreviewsNoBorder:
-        setSheet(f.demoLetter1Bg, previewRadiusPrefix + keyBgSheet);
+        setSheet(f.demoLetter1Bg, previewRadiusPrefix + keyColours.bg.sheet);
         setSheet(f.aKeysMap4, clear + englishTextStyle + englishFontFamily);
         setSheet(f.aKeysMap3, clear + lowercaseTextStyle + uppercaseFontFamily);
         setSheet(f.aKeysMap2, clear + uppercaseTextStyle + uppercaseFontFamily);
-        setSheet(f.aKeysMap5, keyRadiusPrefix + keyBgSheet
-                                  + (RestyleSet(set) == RestyleSet::KeyPreviews ? keyBorderSheet : QString()));
+        setSheet(f.aKeysMap5, keyRadiusPrefix + keyColours.bg.sheet
+                                  + (RestyleSet(set) == RestyleSet::KeyPreviews ? keyColours.border.sheet : QString()));
         break;
     case RestyleSet::KeypressPreview:
-        setSheet(f.demoLetterCenterBG, previewRadiusPrefix + keyPressBgSheet + keyPressBorderSheet);
+        setSheet(f.demoLetterCenterBG, previewRadiusPrefix + keyPressColours.bg.sheet + keyPressColours.border.sheet);
         break;
     case RestyleSet::MouseoverPreviews:
-        setSheet(f.demoLetterRightBg, previewRadiusPrefix + mouseoverBgSheet + mouseoverBorderSheet);
+        setSheet(f.demoLetterRightBg, previewRadiusPrefix + mouseoverColours.bg.sheet + mouseoverColours.border.sheet);
         setSheet(f.demoLetter1_3, clear + mouseoverEnglishTextStyle + previewEnglishFont + englishFontFamily);
         setSheet(f.demoLetter2_3, clear + mouseoverRussianTextStyle + previewRussianFont + uppercaseFontFamily);
         setSheet(f.demoLetter3_3, clear + mouseoverRussianTextStyle + previewRussianFont + uppercaseFontFamily);
         break;
     case RestyleSet::HighlightPreviews:
-        setSheet(f.demoLetterHiBg, previewRadiusPrefix + highlightBgSheet + highlightBorderSheet);
-        setSheet(f.goldenHighlight, keyRadiusPrefix + highlightBgSheet + highlightEnglishTextStyle);
+        setSheet(f.demoLetterHiBg, previewRadiusPrefix + highlightColours.bg.sheet + highlightColours.border.sheet);
+        setSheet(f.goldenHighlight, keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle);
         setSheet(f.demoLetterHiE, clear + highlightEnglishTextStyle + previewEnglishFont + englishFontFamily);
         setSheet(f.demoLetterHiUpD, clear + highlightRussianTextStyle + previewHighlightFont + uppercaseFontFamily);
         setSheet(f.demoLetterHiLowD, clear + highlightRussianTextStyle + previewHighlightFont + uppercaseFontFamily);
@@ -510,8 +609,8 @@ void quorvane::restyleForPreset(int set)
     case RestyleSet::GameBoxes:
         // No radius prefix: the boxes stay square until the game-play
         // gradient restyles them.
-        setSheet(f.leUserBg, gamePlayBgSheet + gamePlayBorderSheet);
-        setSheet(f.leMatchBg, gamePlayBgSheet + gamePlayBorderSheet);
+        setSheet(f.leUserBg, gamePlayColours.bg.sheet + gamePlayColours.border.sheet);
+        setSheet(f.leMatchBg, gamePlayColours.bg.sheet + gamePlayColours.border.sheet);
         break;
     }
 }
@@ -523,9 +622,9 @@ void quorvane::closeShadowPreset(bool marksFirst)
     using strovic::setSheet;
     const QString clear = QStringLiteral("background-color: transparent;");
     for (QLabel *key : qAsConst(keyBackgrounds))
-        setSheet(key, keyRadiusPrefix + keyBgSheet + keyBorderSheet);
+        setSheet(key, keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet);
     for (QLabel *cell : qAsConst(abcCellBackgrounds))
-        setSheet(cell, abcCellRadiusPrefix + keyBgSheet);
+        setSheet(cell, abcCellRadiusPrefix + keyColours.bg.sheet);
     for (QLabel *legend : qAsConst(englishLegends))
         setSheet(legend, clear + englishTextStyle + englishFontFamily);
     const QString character = uppercaseTextStyle + uppercaseFontFamily;

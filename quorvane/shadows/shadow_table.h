@@ -1,6 +1,6 @@
 #pragma once
-// What each shadow group is made of: its controls in the form, the members of
-// the main window that hold its colour and offset, and the widgets that take
+// What each shadow group is made of: its controls in the form, the member of
+// the main window that holds its colour and offset, and the widgets that take
 // its shadows. The shadow routine, the presets and the tests read the groups
 // from here.
 
@@ -16,22 +16,14 @@ class QSlider;
 class QString;
 class QWidget;
 class quorvane;
+struct ShadowGroupState;
 
 namespace Ui {
 class quorvane;
+struct ShadowGroupState;
 }
 
 namespace strovic::shadows {
-
-// The mirrored offsets of a key background group's trick keys: one pair for
-// tricks position 1 "Face each other", one for position 2 "Up and down".
-struct TrickMembers {
-    QSlider *Ui::quorvane::*slider;
-    int quorvane::*x1;
-    int quorvane::*y1;
-    int quorvane::*x2;
-    int quorvane::*y2;
-};
 
 struct GroupControls {
     const char *slot; // the group's slot, without parentheses
@@ -42,16 +34,14 @@ struct GroupControls {
     std::array<QLabel *Ui::quorvane::*, 4> cornerLabels;  // by Corner
     // Distance = slider position + this (1 or 2 px at position 0).
     int distanceConstant;
-    QString quorvane::*color;
-    int quorvane::*x;
-    int quorvane::*y;
-    int quorvane::*distance;
+    ShadowGroupState quorvane::*state; // its colour, distance and offsets
     // Game-play groups: the "Include Header" box and the caption (or the
     // caption's box) the group's shadow extends to. Null elsewhere.
     QCheckBox *Ui::quorvane::*headerBox;
     QLabel *Ui::quorvane::*caption;
-    // Key background groups only; a null slider elsewhere.
-    TrickMembers tricks;
+    // Key background groups only: the tricks slider, whose positions 1 and 2
+    // give the trick keys the mirrored offsets. Null elsewhere.
+    QSlider *Ui::quorvane::*tricks;
 };
 
 const GroupControls &controls(Group group);

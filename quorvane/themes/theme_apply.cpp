@@ -59,8 +59,9 @@ bool placeRegionSliders(quorvane &w, int number)
     const colours::Region &r = colours::region(number);
     const bool border = (f.*r.targets[0].radio)->isChecked();
     const colours::Target &t = r.targets[border ? 0 : 1];
-    const bool typeMoved = placeQuietly(f.*r.typeSlider, w.*t.type);
-    const bool stopMoved = placeQuietly(f.*r.stopSlider, t.stopMemory ? w.*t.stopMemory : w.rainbowBgStopSlider);
+    const bool typeMoved = placeQuietly(f.*r.typeSlider, t.of(w).type);
+    const bool stopMoved =
+        placeQuietly(f.*r.stopSlider, t.remembersStop ? t.of(w).stopSlider : w.rainbowColours.bg.stopSlider);
     return typeMoved || stopMoved;
 }
 
@@ -89,7 +90,7 @@ void quorvane::loadKeyboard()
     shadowThClear();
     for (const th::NumberText &number : th::keyboardNumbers())
         th::readText(*this, number);
-    setSheet(f.wallpaper, wallpaperBgSheet + wallpaperBorderSheet);
+    setSheet(f.wallpaper, wallpaperColours.bg.sheet + wallpaperColours.border.sheet);
     for (int region : {1, 2, 3, 4, 7, 27})
         placeRegionSliders(*this, region);
     // The brush takes the settings now on its controls, as a move of them
@@ -97,14 +98,14 @@ void quorvane::loadKeyboard()
     if (placeRegionSliders(*this, 8))
         buildRegionSheets(8);
 
-    const QString key = keyRadiusPrefix + keyBgSheet + keyBorderSheet;
+    const QString key = keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet;
     for (int i = 0; i < keyCount; ++i) {
         setSheet(keyBackgrounds.at(i), key);
         setSheet(englishLegends.at(i), englishTextStyle);
     }
     // Every character takes the upper-case colour and font here, the
     // lower-case ones too.
-    const QString cell = abcCellRadiusPrefix + keyBgSheet;
+    const QString cell = abcCellRadiusPrefix + keyColours.bg.sheet;
     for (int i = 0; i < characterCount; ++i) {
         setSheet(abcCellBackgrounds.at(i), cell);
         setSheet(abcCells.at(i), uppercaseTextStyle);
@@ -130,14 +131,14 @@ void quorvane::loadKeyboard()
     setSheet(f.demoLetter3_3, kTransparent + mouseoverRussianTextStyle + previewRussian);
     set_dem_StyleSheet();
     // The rainbow key shows key 1's paint inside the brush's border.
-    setSheet(f.demoLetter4Bg, previewRadiusPrefix + rainbowKeyBgSheets[0] + rainbowBorderSheet);
+    setSheet(f.demoLetter4Bg, previewRadiusPrefix + rainbowKeyBgSheets[0] + rainbowColours.border.sheet);
     setSheet(f.demoLetter4English, kTransparent + rainbowEnglishTextStyles[0] + previewEnglish);
     setSheet(f.demoLetter4UpperCase,
              kTransparent + rainbowLetterTextStyles[std::size_t(layout::shiftedIndexOnKey(1))] + previewRussian);
     setSheet(f.demoLetter4LowerCase,
              kTransparent + rainbowLetterTextStyles[std::size_t(layout::unshiftedIndexOnKey(1))] + previewRussian);
-    setSheet(f.demoLetterHiBg, previewRadiusPrefix + highlightBgSheet + highlightBorderSheet);
-    setSheet(f.goldenHighlight, keyRadiusPrefix + highlightBgSheet + highlightEnglishTextStyle);
+    setSheet(f.demoLetterHiBg, previewRadiusPrefix + highlightColours.bg.sheet + highlightColours.border.sheet);
+    setSheet(f.goldenHighlight, keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle);
     setSheet(f.demoLetterHiE, kTransparent + highlightEnglishTextStyle + previewEnglish);
     setSheet(f.demoLetterHiUpD, kTransparent + highlightRussianTextStyle + highlightRussian);
     setSheet(f.demoLetterHiLowD, kTransparent + highlightRussianTextStyle + highlightRussian);
@@ -159,14 +160,14 @@ void quorvane::loadPaint1()
 {
     Ui::quorvane &f = *ui;
     // Key 1's paint is the key look from now on.
-    keyBgSheet = rainbowKeyBgSheets[0];
-    keyBorderSheet = rainbowKeyBorderSheets[0];
+    keyColours.bg.sheet = rainbowKeyBgSheets[0];
+    keyColours.border.sheet = rainbowKeyBorderSheets[0];
     shadowThClear();
 
     // The brush's width on its slider and spin box, each bounding it to its
     // range; a width that is no number counts as 0. The width itself stays
     // as the file gives it.
-    const int width = rainbowBorderWidth.toInt();
+    const int width = rainbowColours.borderWidth.toInt();
     const bool sliderMoved = placeQuietly(f.sliderBorderWidth8, width);
     const bool spinBoxMoved = placeQuietly(f.spinBox8, width);
     rainbowBorderWidthValue = f.spinBox8->value();
@@ -183,7 +184,7 @@ void quorvane::loadPaint1()
     const bool brushMoved = placeRegionSliders(*this, 8);
     // The brush's stop is the one its slider shows.
     if (f.slider8->value() != stopBefore)
-        rainbowGradStop = colours::stopText(f.slider8->value());
+        rainbowColours.stop = colours::stopText(f.slider8->value());
     // The brush takes the settings now on its controls, as a move of them
     // would have it; the looks below come from the paint itself.
     if (sliderMoved || spinBoxMoved || brushMoved)
@@ -242,7 +243,7 @@ void quorvane::loadPaint3()
         setSheet(russianLegends.at(i), rainbowLetterTextStyles[std::size_t(i)] + uppercaseFontFamily);
     setSheet(f.underscore_left, rainbowUnderscoreLeftTextStyle + englishFontFamily);
     setSheet(f.underscore_right, rainbowUnderscoreRightTextStyle + englishFontFamily);
-    setSheet(f.goldenHighlight, keyRadiusPrefix + highlightBgSheet + highlightEnglishTextStyle);
+    setSheet(f.goldenHighlight, keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle);
     bgColorLoops();
     f.fontComboBoxEnglish->setCurrentText(englishFontComboText);
     f.fontComboBoxUppercase->setCurrentText(uppercaseFontComboText);

@@ -4,8 +4,10 @@ namespace strovic::themes {
 namespace {
 
 using Q = quorvane;
+using R = ColourRegion;
+using G = GradientTarget;
 
-constexpr Line line(int number, QString Q::*member, Use use = Use::Sheet)
+constexpr Line line(int number, Field<QString> member, Use use = Use::Sheet)
 {
     Line line;
     line.number = number;
@@ -14,7 +16,7 @@ constexpr Line line(int number, QString Q::*member, Use use = Use::Sheet)
     return line;
 }
 
-constexpr Line fontBox(int number, QString Q::*member)
+constexpr Line fontBox(int number, Field<QString> member)
 {
     return line(number, member, Use::FontBox);
 }
@@ -24,38 +26,51 @@ constexpr KeyboardLines kKeyboardLines = {{
     // The kind and the language marker.
     line(1, &Q::keyboardThemeMarker), line(2, &Q::themeLanguageMarker),
     // Background gradient and base colours of the regions.
-    line(3, &Q::keyBgGradColor), line(4, &Q::keyBgColor),
-    line(5, &Q::keyPressBgGradColor), line(6, &Q::keyPressBgColor),
-    line(7, &Q::mouseoverBgGradColor), line(8, &Q::mouseoverBgColor),
-    line(9, &Q::highlightBgGradColor), line(10, &Q::highlightBgColor),
-    line(11, &Q::finishedBgGradColor), line(12, &Q::finishedBgColor),
-    line(13, &Q::lineHighHBgGradColor), line(14, &Q::lineHighHBgColor),
-    line(15, &Q::wallpaperBgGradColor), line(16, &Q::wallpaperBgColor),
-    line(17, &Q::rainbowBgGradColor), line(18, &Q::rainbowBgColor),
-    line(19, &Q::gamePlayBgGradColor), line(20, &Q::gamePlayBgColor),
+    line(3, at(&Q::keyColours, &R::bg, &G::gradColour)), line(4, at(&Q::keyColours, &R::bg, &G::colour)),
+    line(5, at(&Q::keyPressColours, &R::bg, &G::gradColour)), line(6, at(&Q::keyPressColours, &R::bg, &G::colour)),
+    line(7, at(&Q::mouseoverColours, &R::bg, &G::gradColour)), line(8, at(&Q::mouseoverColours, &R::bg, &G::colour)),
+    line(9, at(&Q::highlightColours, &R::bg, &G::gradColour)), line(10, at(&Q::highlightColours, &R::bg, &G::colour)),
+    line(11, at(&Q::finishedColours, &R::bg, &G::gradColour)), line(12, at(&Q::finishedColours, &R::bg, &G::colour)),
+    line(13, at(&Q::lineHighHBg, &G::gradColour)), line(14, at(&Q::lineHighHBg, &G::colour)),
+    line(15, at(&Q::wallpaperColours, &R::bg, &G::gradColour)), line(16, at(&Q::wallpaperColours, &R::bg, &G::colour)),
+    line(17, at(&Q::rainbowColours, &R::bg, &G::gradColour)), line(18, at(&Q::rainbowColours, &R::bg, &G::colour)),
+    line(19, at(&Q::gamePlayColours, &R::bg, &G::gradColour)), line(20, at(&Q::gamePlayColours, &R::bg, &G::colour)),
     // Border base colours, then border gradient colours.
-    line(21, &Q::keyBorderColor), line(22, &Q::keyPressBorderColor), line(23, &Q::mouseoverBorderColor),
-    line(24, &Q::highlightBorderColor), line(25, &Q::rainbowBorderColor), line(26, &Q::gamePlayBorderColor),
-    line(27, &Q::keyBorderGradColor), line(28, &Q::keyPressBorderGradColor), line(29, &Q::mouseoverBorderGradColor),
-    line(30, &Q::highlightBorderGradColor), line(31, &Q::rainbowBorderGradColor), line(32, &Q::gamePlayBorderGradColor),
+    line(21, at(&Q::keyColours, &R::border, &G::colour)), line(22, at(&Q::keyPressColours, &R::border, &G::colour)),
+    line(23, at(&Q::mouseoverColours, &R::border, &G::colour)),
+    line(24, at(&Q::highlightColours, &R::border, &G::colour)),
+    line(25, at(&Q::rainbowColours, &R::border, &G::colour)), line(26, at(&Q::gamePlayColours, &R::border, &G::colour)),
+    line(27, at(&Q::keyColours, &R::border, &G::gradColour)),
+    line(28, at(&Q::keyPressColours, &R::border, &G::gradColour)),
+    line(29, at(&Q::mouseoverColours, &R::border, &G::gradColour)),
+    line(30, at(&Q::highlightColours, &R::border, &G::gradColour)),
+    line(31, at(&Q::rainbowColours, &R::border, &G::gradColour)),
+    line(32, at(&Q::gamePlayColours, &R::border, &G::gradColour)),
     // Stop texts.
-    line(33, &Q::keyGradStop), line(34, &Q::keyPressGradStop), line(35, &Q::mouseoverGradStop),
-    line(36, &Q::highlightGradStop), line(37, &Q::finishedGradStop), line(38, &Q::lineHighGradStop),
-    line(39, &Q::wallpaperGradStop), line(40, &Q::rainbowGradStop), line(41, &Q::gamePlayGradStop),
+    line(33, at(&Q::keyColours, &R::stop)), line(34, at(&Q::keyPressColours, &R::stop)),
+    line(35, at(&Q::mouseoverColours, &R::stop)),
+    line(36, at(&Q::highlightColours, &R::stop)), line(37, at(&Q::finishedColours, &R::stop)),
+    line(38, &Q::lineHighGradStop),
+    line(39, at(&Q::wallpaperColours, &R::stop)), line(40, at(&Q::rainbowColours, &R::stop)),
+    line(41, at(&Q::gamePlayColours, &R::stop)),
     // Background fragments.
-    line(42, &Q::keyBgSheet), line(43, &Q::keyPressBgSheet), line(44, &Q::mouseoverBgSheet),
-    line(45, &Q::highlightBgSheet), line(46, &Q::finishedBgSheet),
+    line(42, at(&Q::keyColours, &R::bg, &G::sheet)), line(43, at(&Q::keyPressColours, &R::bg, &G::sheet)),
+    line(44, at(&Q::mouseoverColours, &R::bg, &G::sheet)),
+    line(45, at(&Q::highlightColours, &R::bg, &G::sheet)), line(46, at(&Q::finishedColours, &R::bg, &G::sheet)),
     // Border widths.
-    line(47, &Q::keyBorderWidth), line(48, &Q::keyPressBorderWidth), line(49, &Q::mouseoverBorderWidth),
-    line(50, &Q::rainbowBorderWidth),
+    line(47, at(&Q::keyColours, &R::borderWidth)), line(48, at(&Q::keyPressColours, &R::borderWidth)),
+    line(49, at(&Q::mouseoverColours, &R::borderWidth)),
+    line(50, at(&Q::rainbowColours, &R::borderWidth)),
     // Text colours of the looks.
     line(51, &Q::englishTextStyle), line(52, &Q::lowercaseTextStyle), line(53, &Q::uppercaseTextStyle),
     line(54, &Q::keyPressEnglishTextStyle), line(55, &Q::keyPressRussianTextStyle),
     line(56, &Q::mouseoverEnglishTextStyle), line(57, &Q::mouseoverRussianTextStyle),
     line(58, &Q::finishedTextStyle), line(59, &Q::highlightRussianTextStyle), line(60, &Q::highlightEnglishTextStyle),
     // Border fragments and the wallpaper's background.
-    line(61, &Q::keyBorderSheet), line(62, &Q::keyPressBorderSheet), line(63, &Q::mouseoverBorderSheet),
-    line(64, &Q::highlightBorderSheet), line(65, &Q::wallpaperBorderSheet), line(66, &Q::wallpaperBgSheet),
+    line(61, at(&Q::keyColours, &R::border, &G::sheet)), line(62, at(&Q::keyPressColours, &R::border, &G::sheet)),
+    line(63, at(&Q::mouseoverColours, &R::border, &G::sheet)),
+    line(64, at(&Q::highlightColours, &R::border, &G::sheet)),
+    line(65, at(&Q::wallpaperColours, &R::border, &G::sheet)), line(66, at(&Q::wallpaperColours, &R::bg, &G::sheet)),
     // The numbers of the four key regions, as text.
     line(67, &Q::keyBorderGradTypeText), line(68, &Q::keyPressBorderGradTypeText),
     line(69, &Q::mouseoverBorderGradTypeText), line(70, &Q::highlightBorderGradTypeText),
@@ -66,26 +81,41 @@ constexpr KeyboardLines kKeyboardLines = {{
     line(79, &Q::keyBorderStopSliderText), line(80, &Q::keyPressBorderStopSliderText),
     line(81, &Q::mouseoverBorderStopSliderText), line(82, &Q::highlightBorderStopSliderText),
     // The colour pairs of the centred radial gradient.
-    line(83, &Q::keyBgRadialColor), line(84, &Q::keyBgRadialGradColor),
-    line(85, &Q::keyBorderRadialColor), line(86, &Q::keyBorderRadialGradColor),
-    line(87, &Q::keyPressBgRadialColor), line(88, &Q::keyPressBgRadialGradColor),
-    line(89, &Q::keyPressBorderRadialColor), line(90, &Q::keyPressBorderRadialGradColor),
-    line(91, &Q::mouseoverBgRadialColor), line(92, &Q::mouseoverBgRadialGradColor),
-    line(93, &Q::mouseoverBorderRadialColor), line(94, &Q::mouseoverBorderRadialGradColor),
-    line(95, &Q::highlightBgRadialColor), line(96, &Q::highlightBgRadialGradColor),
-    line(97, &Q::highlightBorderRadialColor), line(98, &Q::highlightBorderRadialGradColor),
-    line(99, &Q::finishedBgRadialColor), line(100, &Q::finishedBgRadialGradColor),
-    line(101, &Q::wallpaperBorderRadialColor), line(102, &Q::wallpaperBorderRadialGradColor),
-    line(103, &Q::lineHighHBgRadialColor), line(104, &Q::lineHighHBgRadialGradColor),
-    line(105, &Q::lineHighVBgRadialColor), line(106, &Q::lineHighVBgRadialGradColor),
-    line(107, &Q::wallpaperBgRadialColor), line(108, &Q::wallpaperBgRadialGradColor),
+    line(83, at(&Q::keyColours, &R::bg, &G::radialColour)), line(84, at(&Q::keyColours, &R::bg, &G::radialGradColour)),
+    line(85, at(&Q::keyColours, &R::border, &G::radialColour)),
+    line(86, at(&Q::keyColours, &R::border, &G::radialGradColour)),
+    line(87, at(&Q::keyPressColours, &R::bg, &G::radialColour)),
+    line(88, at(&Q::keyPressColours, &R::bg, &G::radialGradColour)),
+    line(89, at(&Q::keyPressColours, &R::border, &G::radialColour)),
+    line(90, at(&Q::keyPressColours, &R::border, &G::radialGradColour)),
+    line(91, at(&Q::mouseoverColours, &R::bg, &G::radialColour)),
+    line(92, at(&Q::mouseoverColours, &R::bg, &G::radialGradColour)),
+    line(93, at(&Q::mouseoverColours, &R::border, &G::radialColour)),
+    line(94, at(&Q::mouseoverColours, &R::border, &G::radialGradColour)),
+    line(95, at(&Q::highlightColours, &R::bg, &G::radialColour)),
+    line(96, at(&Q::highlightColours, &R::bg, &G::radialGradColour)),
+    line(97, at(&Q::highlightColours, &R::border, &G::radialColour)),
+    line(98, at(&Q::highlightColours, &R::border, &G::radialGradColour)),
+    line(99, at(&Q::finishedColours, &R::bg, &G::radialColour)),
+    line(100, at(&Q::finishedColours, &R::bg, &G::radialGradColour)),
+    line(101, at(&Q::wallpaperColours, &R::border, &G::radialColour)),
+    line(102, at(&Q::wallpaperColours, &R::border, &G::radialGradColour)),
+    line(103, at(&Q::lineHighHBg, &G::radialColour)), line(104, at(&Q::lineHighHBg, &G::radialGradColour)),
+    line(105, at(&Q::lineHighVBg, &G::radialColour)), line(106, at(&Q::lineHighVBg, &G::radialGradColour)),
+    line(107, at(&Q::wallpaperColours, &R::bg, &G::radialColour)),
+    line(108, at(&Q::wallpaperColours, &R::bg, &G::radialGradColour)),
     line(109, &Q::wallpaperSpareRadialColor), line(110, &Q::wallpaperSpareRadialGradColor),
-    line(111, &Q::rainbowBgRadialColor), line(112, &Q::rainbowBgRadialGradColor),
-    line(113, &Q::rainbowBorderRadialColor), line(114, &Q::rainbowBorderRadialGradColor),
-    line(115, &Q::gamePlayBgRadialColor), line(116, &Q::gamePlayBgRadialGradColor),
-    line(117, &Q::gamePlayBorderRadialColor), line(118, &Q::gamePlayBorderRadialGradColor),
+    line(111, at(&Q::rainbowColours, &R::bg, &G::radialColour)),
+    line(112, at(&Q::rainbowColours, &R::bg, &G::radialGradColour)),
+    line(113, at(&Q::rainbowColours, &R::border, &G::radialColour)),
+    line(114, at(&Q::rainbowColours, &R::border, &G::radialGradColour)),
+    line(115, at(&Q::gamePlayColours, &R::bg, &G::radialColour)),
+    line(116, at(&Q::gamePlayColours, &R::bg, &G::radialGradColour)),
+    line(117, at(&Q::gamePlayColours, &R::border, &G::radialColour)),
+    line(118, at(&Q::gamePlayColours, &R::border, &G::radialGradColour)),
     // The game fields and the fonts.
-    line(119, &Q::matchFieldTextStyle), line(120, &Q::gamePlayBorderSheet), line(121, &Q::gamePlayBgSheet),
+    line(119, &Q::matchFieldTextStyle), line(120, at(&Q::gamePlayColours, &R::border, &G::sheet)),
+    line(121, at(&Q::gamePlayColours, &R::bg, &G::sheet)),
     line(122, &Q::englishFontFamily), line(123, &Q::uppercaseFontFamily),
     fontBox(124, &Q::englishFontComboText), fontBox(125, &Q::uppercaseFontComboText),
     line(126, &Q::entryFieldTextStyle),
@@ -128,14 +158,14 @@ constexpr PaintLines makePaintLines()
              line(263, &Q::rainbowBorderOnText),
              line(264, &Q::rainbowBorderGradTypeText),
              line(265, &Q::rainbowBgGradTypeText),
-             line(266, &Q::keyBorderWidth),
+             line(266, at(&Q::keyColours, &R::borderWidth)),
              line(267, &Q::rainbowGradColorChosenText),
              line(268, &Q::rainbowBgStopSliderText),
              line(269, &Q::rainbowBorderStopSliderText),
              line(270, &Q::englishTextStyle),
              line(271, &Q::uppercaseTextStyle),
              line(272, &Q::lowercaseTextStyle),
-             line(273, &Q::rainbowBorderWidth),
+             line(273, at(&Q::rainbowColours, &R::borderWidth)),
              line(274, &Q::rainbowUnderscoreLeftTextStyle),
              line(275, &Q::rainbowUnderscoreRightTextStyle),
              line(276, &Q::englishFontFamily),
@@ -154,7 +184,7 @@ constexpr bool same(const Line &a, const Line &b)
     return a.text == b.text && a.perCharacter == b.perCharacter && a.perKey == b.perKey && a.entry == b.entry;
 }
 
-// Every line names a member, and no member is on two lines.
+// Every line names a field, and no field is on two lines.
 template <std::size_t N>
 constexpr bool eachMemberOnce(const std::array<Line, N> &lines)
 {
@@ -191,22 +221,22 @@ static_assert(kPaintLines[204].perKey == &Q::rainbowKeyBorderSheets && kPaintLin
 static_assert(kPaintLines[257].perKey == &Q::rainbowKeyBorderSheets && kPaintLines[257].entry == 53);
 
 constexpr KeyboardNumbers kKeyboardNumbers = {{
-    {&Q::keyBorderGradType, &Q::keyBorderGradTypeText, 5},
-    {&Q::keyPressBorderGradType, &Q::keyPressBorderGradTypeText, 5},
-    {&Q::mouseoverBorderGradType, &Q::mouseoverBorderGradTypeText, 5},
-    {&Q::highlightBorderGradType, &Q::highlightBorderGradTypeText, 5},
-    {&Q::keyBgGradType, &Q::keyBgGradTypeText, 5},
-    {&Q::keyPressBgGradType, &Q::keyPressBgGradTypeText, 5},
-    {&Q::mouseoverBgGradType, &Q::mouseoverBgGradTypeText, 5},
-    {&Q::highlightBgGradType, &Q::highlightBgGradTypeText, 5},
-    {&Q::keyBgStopSlider, &Q::keyBgStopSliderText, 10},
-    {&Q::keyPressBgStopSlider, &Q::keyPressBgStopSliderText, 10},
-    {&Q::mouseoverBgStopSlider, &Q::mouseoverBgStopSliderText, 10},
-    {&Q::highlightBgStopSlider, &Q::highlightBgStopSliderText, 10},
-    {&Q::keyBorderStopSlider, &Q::keyBorderStopSliderText, 10},
-    {&Q::keyPressBorderStopSlider, &Q::keyPressBorderStopSliderText, 10},
-    {&Q::mouseoverBorderStopSlider, &Q::mouseoverBorderStopSliderText, 10},
-    {&Q::highlightBorderStopSlider, &Q::highlightBorderStopSliderText, 10},
+    {at(&Q::keyColours, &R::border, &G::type), &Q::keyBorderGradTypeText, 5},
+    {at(&Q::keyPressColours, &R::border, &G::type), &Q::keyPressBorderGradTypeText, 5},
+    {at(&Q::mouseoverColours, &R::border, &G::type), &Q::mouseoverBorderGradTypeText, 5},
+    {at(&Q::highlightColours, &R::border, &G::type), &Q::highlightBorderGradTypeText, 5},
+    {at(&Q::keyColours, &R::bg, &G::type), &Q::keyBgGradTypeText, 5},
+    {at(&Q::keyPressColours, &R::bg, &G::type), &Q::keyPressBgGradTypeText, 5},
+    {at(&Q::mouseoverColours, &R::bg, &G::type), &Q::mouseoverBgGradTypeText, 5},
+    {at(&Q::highlightColours, &R::bg, &G::type), &Q::highlightBgGradTypeText, 5},
+    {at(&Q::keyColours, &R::bg, &G::stopSlider), &Q::keyBgStopSliderText, 10},
+    {at(&Q::keyPressColours, &R::bg, &G::stopSlider), &Q::keyPressBgStopSliderText, 10},
+    {at(&Q::mouseoverColours, &R::bg, &G::stopSlider), &Q::mouseoverBgStopSliderText, 10},
+    {at(&Q::highlightColours, &R::bg, &G::stopSlider), &Q::highlightBgStopSliderText, 10},
+    {at(&Q::keyColours, &R::border, &G::stopSlider), &Q::keyBorderStopSliderText, 10},
+    {at(&Q::keyPressColours, &R::border, &G::stopSlider), &Q::keyPressBorderStopSliderText, 10},
+    {at(&Q::mouseoverColours, &R::border, &G::stopSlider), &Q::mouseoverBorderStopSliderText, 10},
+    {at(&Q::highlightColours, &R::border, &G::stopSlider), &Q::highlightBorderStopSliderText, 10},
 }};
 
 constexpr std::array<FlagText, 5> kPaintTargetFlags = {{
@@ -217,13 +247,14 @@ constexpr std::array<FlagText, 5> kPaintTargetFlags = {{
     {&Q::rainbowBorderOn, &Q::rainbowBorderOnText, false},
 }};
 constexpr std::array<NumberText, 2> kPaintTypes = {{
-    {&Q::rainbowBorderGradType, &Q::rainbowBorderGradTypeText, 5},
-    {&Q::rainbowBgGradType, &Q::rainbowBgGradTypeText, 5},
+    {at(&Q::rainbowColours, &R::border, &G::type), &Q::rainbowBorderGradTypeText, 5},
+    {at(&Q::rainbowColours, &R::bg, &G::type), &Q::rainbowBgGradTypeText, 5},
 }};
-constexpr FlagText kPaintSecondColorChosen = {&Q::rainbowGradColorChosen, &Q::rainbowGradColorChosenText, true};
+constexpr FlagText kPaintSecondColorChosen = {at(&Q::rainbowColours,
+                                                 &R::colourChosen), &Q::rainbowGradColorChosenText, true};
 constexpr std::array<NumberText, 2> kPaintStops = {{
-    {&Q::rainbowBgStopSlider, &Q::rainbowBgStopSliderText, 10},
-    {&Q::rainbowBorderStopSlider, &Q::rainbowBorderStopSliderText, 10},
+    {at(&Q::rainbowColours, &R::bg, &G::stopSlider), &Q::rainbowBgStopSliderText, 10},
+    {at(&Q::rainbowColours, &R::border, &G::stopSlider), &Q::rainbowBorderStopSliderText, 10},
 }};
 
 } // namespace
@@ -234,7 +265,7 @@ QString &Line::of(quorvane &w) const
         return (w.*perCharacter)[std::size_t(entry)];
     if (perKey)
         return (w.*perKey)[std::size_t(entry)];
-    return w.*text;
+    return text.of(w);
 }
 
 const KeyboardLines &keyboardLines()
@@ -275,7 +306,7 @@ const std::array<NumberText, 2> &paintStops()
 // A number out of its range has no text: the line keeps what it held.
 void writeText(quorvane &w, const NumberText &n)
 {
-    const int value = w.*n.number;
+    const int value = n.number.of(w);
     if (value >= 0 && value <= n.highest)
         w.*n.text = QString::number(value);
 }
@@ -286,7 +317,7 @@ void readText(quorvane &w, const NumberText &n)
     const QString &text = w.*n.text;
     for (int value = 0; value <= n.highest; ++value) {
         if (text == QString::number(value)) {
-            w.*n.number = value;
+            n.number.of(w) = value;
             return;
         }
     }
@@ -294,13 +325,13 @@ void readText(quorvane &w, const NumberText &n)
 
 void writeText(quorvane &w, const FlagText &f)
 {
-    w.*f.text = QLatin1String(w.*f.flag ? "1" : "0");
+    w.*f.text = QLatin1String(f.flag.of(w) ? "1" : "0");
 }
 
 void readText(quorvane &w, const FlagText &f)
 {
     const QString &text = w.*f.text;
-    w.*f.flag = f.setUnlessZero ? text != QLatin1String("0") : text == QLatin1String("1");
+    f.flag.of(w) = f.setUnlessZero ? text != QLatin1String("0") : text == QLatin1String("1");
 }
 
 QList<QString quorvane::*> keyboardMirrors()

@@ -8,6 +8,7 @@
 
 #include "quorvane.h"
 #include "theme_file.h"
+#include "window_field.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,13 +18,13 @@
 
 namespace strovic::themes {
 
-// One line, by its number in the file: a text member, or one entry of a
-// per-character or per-key array, and what the open does with its text.
+// One line, by its number in the file: a text field (a member, or a field
+// of a colour region), or one entry of a per-character or per-key array, and what the open does with its text.
 // The tables are checked when they are compiled to number their lines
-// 1, 2, 3.. in order, each member once.
+// 1, 2, 3.. in order, each field once.
 struct Line {
     int number = 0;
-    QString quorvane::*text = nullptr;
+    Field<QString> text;
     std::array<QString, quorvane::characterCount> quorvane::*perCharacter = nullptr;
     std::array<QString, quorvane::keyCount> quorvane::*perKey = nullptr;
     int entry = 0;
@@ -71,14 +72,14 @@ void store(quorvane &w, const std::array<Line, N> &lines, const QStringList &val
 // Any other text leaves the number as it is (files of older saves hold an
 // empty line for a 0).
 struct NumberText {
-    int quorvane::*number;
+    Field<int> number;
     QString quorvane::*text;
     int highest;
 };
 // A flag and its text, "1" or "0". Reading, a flag that `setUnlessZero` is
 // set by every text but "0"; any other flag only by "1".
 struct FlagText {
-    bool quorvane::*flag;
+    Field<bool> flag;
     QString quorvane::*text;
     bool setUnlessZero;
 };

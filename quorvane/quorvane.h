@@ -488,18 +488,15 @@ public slots:
 
 public:
 #undef STROVIC_COLOUR_DIALOG_CLOSE_SLOTS
-    // What dialog N (1..30) puts back on Cancel: its colour, and the whole
-    // look as it stood when the dialog opened. Its opening slot calls this
-    // when it opens it, not when its swatch is clicked again while it is open.
+    // What dialog N (1..30) puts back on Cancel: the whole look of its first
+    // opening (a second click on its swatch while it is open keeps that one).
     void saveDialogState(int n); void acceptColourDialog(int n); void cancelColourDialog(int n);
 
 protected:
-    // Closing the window closes the colour dialogs first.
-    void closeEvent(QCloseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override; // closes the colour dialogs first
 
 private:
-    void captureLook(ColourDialogSnapshot &snap);
-    void restoreDialogState(int n);
+    void captureLook(ColourDialogSnapshot &snap); void restoreDialogState(int n);
     std::vector<ColourDialogSnapshot *> openSnapshotsBut(int n);
     void carryIntoSnapshots(const ColourDialogSnapshot &from, const std::vector<ColourDialogSnapshot *> &open,
                             bool painting);
@@ -533,13 +530,11 @@ public:
     // now on; the border only through the first dialog.
     void switchOnCheckedRainbowTargets(bool withBorder);
     // The restyle every preset ends with, in the preset's Russian colour.
-    void restylePresetLooks(const QString &russian, bool bordersOnAbcCells);
-    void reapplyPresetMarks();
+    void restylePresetLooks(const QString &russian, bool bordersOnAbcCells); void reapplyPresetMarks();
 
 private:
     void applyPresetBorder(int preset); void applyPresetBackground(int preset);
-    // Runs one step list of colour_presets.cpp.
-    void runColourPreset(int list);
+    void runColourPreset(int list); // one step list of colour_presets.cpp
 
     // ==== shadows/ drop shadows, key shape, shadow presets =======================================
     // The slot of each of the thirteen shadow groups, run by the group's controls
@@ -565,8 +560,7 @@ public slots:
     void matchThisCb_function(); void yourEntryCb_function();
     // The fixed shadow of the colour panel's tab labels, given once.
     void colorMadnessTabsShadow();
-    // Every group switched off, its settings kept.
-    void shadowThClear();
+    void shadowThClear(); // every group switched off, its settings kept
     // The whole Shadows panel disabled or enabled; nothing calls them.
     void turnOffShadow(); void turnOnShadow();
 
@@ -584,12 +578,10 @@ public slots:
     // The four looks of the Shadows panel, run by a click on their pictures:
     // every shadow group, the key text colours and the colour regions at once.
     void shadowTh1(); void shadowTh2(); void shadowTh3(); void shadowTh4();
-    // "Include Header" of the game-play colours.
-    void gamePlayCb_function();
+    void gamePlayCb_function(); // "Include Header" of the game-play colours
 
 private:
-    // Runs the step list of preset 1..4.
-    void runShadowPreset(int preset);
+    void runShadowPreset(int preset); // the step list of preset 1..4
 
 public:
     void restyleForPreset(int set);

@@ -250,8 +250,8 @@ const Steps &theme2()
         restyle(RestyleSet::HighlightPreviews),
         // finished
         text(&Q::finishedTextStyle, "color: black;"),
-        text(at(&Q::finishedColours, &R::bg, &G::gradColour), "black"),
-        text(at(&Q::finishedColours, &R::bg, &G::colour), "#aa0000"), text(at(&Q::finishedColours, &R::stop), ".8"),
+        regionColours(&Q::finishedColours, &R::bg, "black", "#aa0000"),
+        text(at(&Q::finishedColours, &R::stop), ".8"),
         slider("hoSlider5", 4),
         regionSheet(&Q::finishedColours, &R::bg, Look::Vertical),
         call(&Q::set_dem_StyleSheet),
@@ -410,8 +410,8 @@ const Steps &theme4()
         restyle(RestyleSet::HighlightPreviews),
         // finished
         text(&Q::finishedTextStyle, "color: #00d3d3;"),
-        text(at(&Q::finishedColours, &R::bg, &G::gradColour), "#00ffff"),
-        text(at(&Q::finishedColours, &R::bg, &G::colour), "#00ffff"), text(at(&Q::finishedColours, &R::stop), ".8"),
+        regionColours(&Q::finishedColours, &R::bg, "#00ffff", "#00ffff"),
+        text(at(&Q::finishedColours, &R::stop), ".8"),
         slider("hoSlider5", 0),
         regionSheet(&Q::finishedColours, &R::bg, Look::Vertical),
         call(&Q::set_dem_StyleSheet), call(&Q::set_Match_StyleSheet),

@@ -146,6 +146,17 @@ const QList<QPair<const char *, QList<Action>>> &scenarios()
         {"after shadow preset 4",
          {{"shadow preset 4", [](quorvane &w) { w.shadowTh4(); }, false}, preset("theme2"), preset("theme1"),
           preset("theme3")}},
+        // The shadow presets' own outcomes, alone and one after another.
+        {"shadow preset 1", {{"shadow preset 1", [](quorvane &w) { w.shadowTh1(); }, true}}},
+        {"shadow preset 2", {{"shadow preset 2", [](quorvane &w) { w.shadowTh2(); }, true}}},
+        {"shadow preset 3", {{"shadow preset 3", [](quorvane &w) { w.shadowTh3(); }, true}}},
+        {"shadow preset 4", {{"shadow preset 4", [](quorvane &w) { w.shadowTh4(); }, true}}},
+        {"shadow presets in turn",
+         {{"shadow preset 3", [](quorvane &w) { w.shadowTh3(); }, true},
+          {"shadow preset 1", [](quorvane &w) { w.shadowTh1(); }, true},
+          {"shadow preset 4", [](quorvane &w) { w.shadowTh4(); }, true},
+          {"shadow preset 2", [](quorvane &w) { w.shadowTh2(); }, true},
+          {"shadow preset 3", [](quorvane &w) { w.shadowTh3(); }, true}}},
         {"border target",
          {{"border radio", [](quorvane &w) { w.ui->borderLeft->click(); }, true}, preset("theme1"),
           {"border radio", [](quorvane &w) { w.ui->borderLeft->click(); }, true}, preset("theme3"),
@@ -380,8 +391,9 @@ private slots:
     // theme member after each preset, from several starting states, against
     // tests/fixtures/colour_preset_states.txt. That file was recorded once
     // from the presets as they were written branch by branch, before they
-    // became step tables, and is literal data since: a preset that changes
-    // any byte of its outcome fails here.
+    // became step tables (the shadow presets' own sections from their step
+    // tables before these were compacted), and is literal data since: a
+    // preset that changes any byte of its outcome fails here.
     void presetOutcomeIsPinned()
     {
         const QMap<QString, Changes> expected = parseStates(tk::fixtureLines("colour_preset_states.txt"));

@@ -39,20 +39,6 @@ Step looks(const char *russian, bool bordersOnAbcCells)
     };
 }
 
-// The centred radial key looks of presets 2 and 3, at the keys' stop.
-Step radialKeyBorder()
-{
-    return sheet(at(&Q::keyColours, &R::border, &G::sheet), Look::RadialBorder,
-                 at(&Q::keyColours, &R::border, &G::radialGradColour), at(&Q::keyColours, &R::stop),
-                 at(&Q::keyColours, &R::border, &G::radialColour), at(&Q::keyColours, &R::borderWidth));
-}
-
-Step radialKeyBackground()
-{
-    return sheet(at(&Q::keyColours, &R::bg, &G::sheet), Look::Radial, at(&Q::keyColours, &R::bg, &G::radialGradColour),
-                 at(&Q::keyColours, &R::stop), at(&Q::keyColours, &R::bg, &G::radialColour));
-}
-
 // The border halves of presets 1 and 2, then their background halves.
 // clang-format off
 const Steps &border1()
@@ -63,7 +49,7 @@ const Steps &border1()
         text(at(&Q::keyColours, &R::borderWidth), "10"),
         slider("slider1", 8), text(at(&Q::keyColours, &R::stop), ".8"),
         number(at(&Q::keyColours, &R::border, &G::type), 5),
-        typeSlider("hoSlider1", at(&Q::keyColours, &R::border, &G::type)),
+        typeSlider("hoSlider1", &Q::keyColours, &R::border),
         slider("sliderBorderWidth1", 10),
         sheet(at(&Q::keyColours, &R::border, &G::sheet), Look::RepeatingRadialBorder,
               at(&Q::keyColours, &R::border, &G::radialGradColour), ".8",
@@ -84,8 +70,8 @@ const Steps &border2()
         slider("sliderBorderWidth1", 6),
         slider("slider1", 8), text(at(&Q::keyColours, &R::stop), ".8"),
         number(at(&Q::keyColours, &R::border, &G::type), 4),
-        typeSlider("hoSlider1", at(&Q::keyColours, &R::border, &G::type)),
-        radialKeyBorder(),
+        typeSlider("hoSlider1", &Q::keyColours, &R::border),
+        regionSheet(&Q::keyColours, &R::border, Look::RadialBorder),
         copy(at(&Q::rainbowColours, &R::border, &G::sheet), at(&Q::keyColours, &R::border, &G::sheet)),
         call(&Q::fillRainbowBorder),
     };
@@ -100,8 +86,7 @@ const Steps &background1()
         // The type slider stays on the border half's type.
         slider("slider1", 10), text(at(&Q::keyColours, &R::stop), "1"), number(at(&Q::keyColours, &R::bg, &G::type), 1),
         STROVIC_REGION_COLOURS(keyColours, bg, "#ffd700", "black"),
-        sheet(at(&Q::keyColours, &R::bg, &G::sheet), Look::Vertical, at(&Q::keyColours, &R::bg, &G::gradColour),
-              at(&Q::keyColours, &R::stop), at(&Q::keyColours, &R::bg, &G::colour)),
+        regionSheet(&Q::keyColours, &R::bg, Look::Vertical),
         text(&Q::englishTextStyle, " color: white;"), looks("color: white;", false), call(&Q::reapplyPresetMarks),
         call(&Q::fillRainbowBg), call(&Q::fillRainbowE), call(&Q::fillRainbowLow), call(&Q::fillRainbowUp),
     };
@@ -114,9 +99,9 @@ const Steps &background2()
         off(&Q::rainbowBackgroundOn), off(&Q::rainbowEnglishOn), off(&Q::rainbowLowercaseOn),
         off(&Q::rainbowUppercaseOn),
         slider("slider1", 6), text(at(&Q::keyColours, &R::stop), ".6"),
-        number(at(&Q::keyColours, &R::bg, &G::type), 4), typeSlider("hoSlider1", at(&Q::keyColours, &R::bg, &G::type)),
+        number(at(&Q::keyColours, &R::bg, &G::type), 4), typeSlider("hoSlider1", &Q::keyColours, &R::bg),
         STROVIC_REGION_COLOURS(keyColours, bg, "#ffd700", "black"),
-        radialKeyBackground(),
+        regionSheet(&Q::keyColours, &R::bg, Look::Radial),
         text(&Q::englishTextStyle, " color: yellow;"), looks("color: yellow;", false), call(&Q::reapplyPresetMarks),
         call(&Q::fillRainbowBg), call(&Q::fillRainbowE), call(&Q::fillRainbowLow), call(&Q::fillRainbowUp),
     };
@@ -130,20 +115,18 @@ const Steps &preset3()
     static const Steps steps{
         call(&Q::shadowThClear), rainbowOff(),
         slider("slider1", 3), text(at(&Q::keyColours, &R::stop), ".3"),
-        number(at(&Q::keyColours, &R::bg, &G::type), 4), typeSlider("hoSlider1", at(&Q::keyColours, &R::bg, &G::type)),
+        number(at(&Q::keyColours, &R::bg, &G::type), 4), typeSlider("hoSlider1", &Q::keyColours, &R::bg),
         STROVIC_REGION_COLOURS(keyColours, bg, "blue", "black"),
         STROVIC_REGION_COLOURS(keyColours, border, "black", "black"),
         slider("sliderBorderWidth1", 0), text(at(&Q::keyColours, &R::borderWidth), "0"),
-        radialKeyBackground(), radialKeyBorder(),
+        regionSheet(&Q::keyColours, &R::bg, Look::Radial), regionSheet(&Q::keyColours, &R::border, Look::RadialBorder),
         text(&Q::englishTextStyle, " color: #65307f;"), looks("color: #00557f;", true),
         // wallpaper
         STROVIC_REGION_COLOURS(wallpaperColours, bg, "#00557f", "#34004f"),
         text(at(&Q::wallpaperColours, &R::stop), ".3"),
         number(at(&Q::wallpaperColours, &R::bg, &G::type), 1),
-        typeSlider("hoSlider7", at(&Q::wallpaperColours, &R::bg, &G::type)),
-        sheet(at(&Q::wallpaperColours, &R::bg, &G::sheet), Look::Vertical,
-              at(&Q::wallpaperColours, &R::bg, &G::gradColour), at(&Q::wallpaperColours, &R::stop),
-              at(&Q::wallpaperColours, &R::bg, &G::colour)),
+        typeSlider("hoSlider7", &Q::wallpaperColours, &R::bg),
+        regionSheet(&Q::wallpaperColours, &R::bg, Look::Vertical),
         wallpaper(),
         call(&Q::reapplyPresetMarks),
         copy(at(&Q::rainbowColours, &R::border, &G::sheet), at(&Q::keyColours, &R::border, &G::sheet)),

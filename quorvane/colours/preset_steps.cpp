@@ -118,6 +118,41 @@ Step number(Number member, int value)
     return [member, value](quorvane &w) { member.of(w) = value; };
 }
 
+Step regionColours(Region region, Target target, const char *gradientText, const char *colourText)
+{
+    return [gradient = text(Text(region, target, &GradientTarget::gradColour), gradientText),
+            colour = text(Text(region, target, &GradientTarget::colour), colourText)](quorvane &w) {
+        gradient(w);
+        colour(w);
+    };
+}
+
+Step regionLook(Region region, Target target, const char *gradientText, const char *colourText, int type)
+{
+    return [colours = regionColours(region, target, gradientText, colourText),
+            typed = number(Number(region, target, &GradientTarget::type), type)](quorvane &w) {
+        colours(w);
+        typed(w);
+    };
+}
+
+Step regionLook(Region region, Target target, const char *gradientText, const char *colourText, const char *stop,
+                int type)
+{
+    return [colours = regionColours(region, target, gradientText, colourText),
+            stopped = text(Text(region, &ColourRegion::stop), stop),
+            typed = number(Number(region, target, &GradientTarget::type), type)](quorvane &w) {
+        colours(w);
+        stopped(w);
+        typed(w);
+    };
+}
+
+Step typeSlider(const char *widget, Region region, Target target)
+{
+    return typeSlider(widget, Number(region, target, &GradientTarget::type));
+}
+
 Step copy(Text target, Text source)
 {
     return [target, source](quorvane &w) { target.of(w) = source.of(w); };
@@ -135,6 +170,17 @@ Step sheet(Text target, Look look, Text gradColour, const char *stop, Text colou
     return [=, fixedStop = QString::fromLatin1(stop)](quorvane &w) {
         target.of(w) = lookSheet(w, look, gradColour, fixedStop, colour, width, gap);
     };
+}
+
+Step regionSheet(Region region, Target target, Look look)
+{
+    const bool radial = look == Look::Radial || look == Look::RadialBorder || look == Look::RepeatingRadialBorder;
+    const bool border = look >= Look::VerticalBorder;
+    return sheet(Text(region, target, &GradientTarget::sheet), look,
+                 Text(region, target, radial ? &GradientTarget::radialGradColour : &GradientTarget::gradColour),
+                 Text(region, &ColourRegion::stop),
+                 Text(region, target, radial ? &GradientTarget::radialColour : &GradientTarget::colour),
+                 border ? Text(region, &ColourRegion::borderWidth) : Text{});
 }
 
 Step solid(Text target, Text colour)

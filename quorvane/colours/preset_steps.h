@@ -56,6 +56,19 @@ Step text(Text member, const char *value);
         strovic::presets::text(                                                                                 \
             strovic::at(&quorvane::region, &ColourRegion::role, &GradientTarget::radialColour), colourText)
 Step number(Number member, int value);
+
+// A colour region's target, e.g. (&quorvane::keyPressColours, &ColourRegion::bg).
+using Region = ColourRegion quorvane::*;
+using Target = GradientTarget ColourRegion::*;
+// The target's plain pair: `gradientText` at stop 0, `colourText` at the stop.
+Step regionColours(Region region, Target target, const char *gradientText, const char *colourText);
+// The plain pair, then the region's stop (when given), then the target's
+// gradient type, one step after the other in that order.
+Step regionLook(Region region, Target target, const char *gradientText, const char *colourText, int type);
+Step regionLook(Region region, Target target, const char *gradientText, const char *colourText, const char *stop,
+                int type);
+// A gradient type slider moved to the target's type.
+Step typeSlider(const char *widget, Region region, Target target);
 // `target` takes the text `source` holds when the step runs.
 Step copy(Text target, Text source);
 
@@ -77,6 +90,9 @@ Step sheet(Text target, Look look, Text gradColour, Text stop, Text colour, Text
 // A stop written as it stands, whatever the stop member holds after the
 // slider handlers that ran since it was set; and the gap before the colour.
 Step sheet(Text target, Look look, Text gradColour, const char *stop, Text colour, Text width, colours::StopGap gap);
+// The target's sheet in `look` from its own colours (the radial pair for a
+// radial look), the region's stop and, for a border, the region's width.
+Step regionSheet(Region region, Target target, Look look);
 Step solid(Text target, Text colour);
 
 // `widget` takes `member` (when given) followed by `text`.

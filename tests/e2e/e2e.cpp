@@ -634,6 +634,18 @@ bool clickWhenShown(Session &s, const QString &name)
     return shown && s.click(w.geometry.center().x(), w.geometry.top() + 4);
 }
 
+bool openOptions(Session &s, const QPoint &origin)
+{
+    if (!clickWhenShown(s, QStringLiteral("options")))
+        return false;
+    const QPoint resting = origin + QPoint(1070, 0);
+    return s.waitUntil(QStringLiteral("the options strip at its place"), [&](QString &seen) {
+        const QPoint at = named(s, QStringLiteral("tableOfContents")).geometry.topLeft();
+        seen = describe(at);
+        return at == resting;
+    });
+}
+
 QString keycodeOf(int index)
 {
     namespace layout = strovic::layout;

@@ -227,6 +227,10 @@ namespace e2e {
 
 // The main window's widget `name`, from a fresh reading of the tree.
 WidgetInfo named(Session &s, const QString &name);
+// Clicks "options" once it shows and waits until the options strip rests
+// at its place along the right edge of the main window whose central
+// widget's top-left corner is `origin` on the screen.
+bool openOptions(Session &s, const QPoint &origin);
 QString textOf(Session &s, const QString &name);
 
 // Waits until the main window's widget `name` shows, then clicks near its

@@ -77,8 +77,7 @@ private slots:
         QVERIFY(s.ok());
         QPoint origin;
         QVERIFY2(s.openMainWindow(&origin), qPrintable(s.stallReport()));
-        QVERIFY(clickNamed(s, QStringLiteral("options")));
-        E2E_TRY_COMPARE(s, named(s, QStringLiteral("tableOfContents")).geometry.topLeft(), origin + QPoint(1070, 0));
+        QVERIFY2(e2e::openOptions(s, origin), qPrintable(s.stallReport()));
         QVERIFY(clickNamed(s, QStringLiteral("menuColorMadness")));
         E2E_TRY_COMPARE(s, named(s, QStringLiteral("menuColorMadness")).text, QStringLiteral("Close"));
         E2E_TRY_VERIFY(s, named(s, QStringLiteral("labelTab6")).visible);

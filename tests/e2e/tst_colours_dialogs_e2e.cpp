@@ -426,8 +426,7 @@ private slots:
         QVERIFY(s.ok());
         QPoint origin;
         QVERIFY2(s.openMainWindow(&origin), qPrintable(s.stallReport()));
-        QVERIFY(e2e::clickWhenShown(s, QStringLiteral("options")));
-        E2E_TRY_COMPARE(s, e2e::named(s, QStringLiteral("tableOfContents")).geometry.topLeft(), origin + QPoint(1070, 0));
+        QVERIFY2(e2e::openOptions(s, origin), qPrintable(s.stallReport()));
         QVERIFY(e2e::clickWhenShown(s, QStringLiteral("menuShadows")));
         E2E_TRY_COMPARE(s, e2e::textOf(s, QStringLiteral("menuShadows")), QStringLiteral("Close"));
         E2E_TRY_VERIFY(s, e2e::named(s, QStringLiteral("shadowTheme4")).visible);

@@ -65,8 +65,7 @@ private slots:
 
         // Options, the Strovic Keyboard panel, "Fire Ball", and the menu
         // closed again, which loads the GIF into the key movies.
-        QVERIFY(clickWhenShown(s, QStringLiteral("options")));
-        E2E_TRY_COMPARE(s, named(s, QStringLiteral("tableOfContents")).geometry.topLeft(), origin + QPoint(1070, 0));
+        QVERIFY2(e2e::openOptions(s, origin), qPrintable(s.stallReport()));
         QVERIFY(clickWhenShown(s, QStringLiteral("menuStrovicKeyboard")));
         E2E_TRY_COMPARE(s, textOf(s, QStringLiteral("menuStrovicKeyboard")), QStringLiteral("Close"));
         const e2e::WidgetInfo radio = named(s, QStringLiteral("explosion"));
@@ -157,8 +156,7 @@ private slots:
         }
         QPoint origin;
         QVERIFY2(s.openMainWindow(&origin), qPrintable(s.stallReport()));
-        QVERIFY(clickWhenShown(s, QStringLiteral("options")));
-        E2E_TRY_COMPARE(s, named(s, QStringLiteral("tableOfContents")).geometry.topLeft(), origin + QPoint(1070, 0));
+        QVERIFY2(e2e::openOptions(s, origin), qPrintable(s.stallReport()));
         QVERIFY(clickWhenShown(s, QStringLiteral("menuStrovicKeyboard")));
         E2E_TRY_COMPARE(s, textOf(s, QStringLiteral("menuStrovicKeyboard")), QStringLiteral("Close"));
         // The empty label: its frame is all that is drawn.

@@ -53,8 +53,7 @@ private slots:
         QVERIFY2(typingLights(s), qPrintable("typing lit nothing before the menu opened. " + s.stallReport()));
 
         // The strip and the close button slide in.
-        QVERIFY(clickNamed(s, QStringLiteral("options")));
-        E2E_TRY_COMPARE(s, named(s, QStringLiteral("tableOfContents")).geometry.topLeft(), origin + QPoint(1070, 0));
+        QVERIFY2(e2e::openOptions(s, origin), qPrintable(s.stallReport()));
         E2E_TRY_COMPARE(s, named(s, QStringLiteral("closeX")).geometry.topLeft(), origin + QPoint(890, 629));
 
         // The Fonts panel comes in with its three font boxes.
@@ -95,8 +94,7 @@ private slots:
         QVERIFY(s.ok());
         QPoint origin;
         QVERIFY2(s.openMainWindow(&origin), qPrintable(s.stallReport()));
-        QVERIFY(clickNamed(s, QStringLiteral("options")));
-        E2E_TRY_COMPARE(s, named(s, QStringLiteral("tableOfContents")).geometry.topLeft(), origin + QPoint(1070, 0));
+        QVERIFY2(e2e::openOptions(s, origin), qPrintable(s.stallReport()));
         QVERIFY(e2e::clickWhenShown(s, QStringLiteral("menuColorMadness")));
         QVERIFY(e2e::clickWhenShown(s, QStringLiteral("labelTab6")));
         E2E_TRY_VERIFY(s, named(s, QStringLiteral("spinBox5")).visible);

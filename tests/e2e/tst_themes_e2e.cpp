@@ -98,8 +98,7 @@ private slots:
 
         QPoint origin;
         QVERIFY2(s.openMainWindow(&origin), qPrintable(s.stallReport()));
-        QVERIFY(clickWhenShown(s, QStringLiteral("options")));
-        E2E_TRY_COMPARE(s, named(s, QStringLiteral("tableOfContents")).geometry.topLeft(), origin + QPoint(1070, 0));
+        QVERIFY2(e2e::openOptions(s, origin), qPrintable(s.stallReport()));
         // The learner's look: a horizontal gradient on the wallpaper.
         const QImage first = settledShot(s);
         QVERIFY(colourPanel(s, 6, QStringLiteral("grad72")));

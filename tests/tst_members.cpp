@@ -433,30 +433,23 @@ void TestMembers::shadowGroup_data()
     auto row = [](const char *name, const QString &color, QList<int> actual, QList<int> expected) {
         QTest::newRow(name) << color << actual << expected;
     };
-    row("Latin legends", m.englishLegendShadow.colour,
-        {m.englishLegendShadow.x, m.englishLegendShadow.y, m.englishLegendShadow.distance}, {4, 4, 4});
-    row("upper-case legends", m.uppercaseLegendShadow.colour,
-        {m.uppercaseLegendShadow.x, m.uppercaseLegendShadow.y, m.uppercaseLegendShadow.distance}, {4, 4, 4});
-    row("lower-case legends", m.lowercaseLegendShadow.colour,
-        {m.lowercaseLegendShadow.x, m.lowercaseLegendShadow.y, m.lowercaseLegendShadow.distance}, {2, 2, 4});
-    row("upper-case ABC letters", m.uppercaseCellShadow.colour,
-        {m.uppercaseCellShadow.x, m.uppercaseCellShadow.y, m.uppercaseCellShadow.distance}, {2, 2, 2});
-    row("lower-case ABC letters", m.lowercaseCellShadow.colour,
-        {m.lowercaseCellShadow.x, m.lowercaseCellShadow.y, m.lowercaseCellShadow.distance}, {2, 2, 2});
-    row("upper-case ABC cells", m.uppercaseCellBgShadow.colour,
-        {m.uppercaseCellBgShadow.x, m.uppercaseCellBgShadow.y, m.uppercaseCellBgShadow.distance}, {2, 2, 2});
-    row("lower-case ABC cells", m.lowercaseCellBgShadow.colour,
-        {m.lowercaseCellBgShadow.x, m.lowercaseCellBgShadow.y, m.lowercaseCellBgShadow.distance}, {4, 4, 2});
-    row("odd keys", m.oddKeyShadow.colour, {m.oddKeyShadow.x, m.oddKeyShadow.y, m.oddKeyShadow.distance}, {4, 4, 4});
-    row("even keys", m.evenKeyShadow.colour, {m.evenKeyShadow.x, m.evenKeyShadow.y, m.evenKeyShadow.distance}, {4, 4, 0});
-    row("match field text", m.matchFieldShadow.colour,
-        {m.matchFieldShadow.x, m.matchFieldShadow.y, m.matchFieldShadow.distance}, {4, 4, 4});
-    row("match field box", m.matchBoxShadow.colour,
-        {m.matchBoxShadow.x, m.matchBoxShadow.y, m.matchBoxShadow.distance}, {4, 4, 4});
-    row("entry field text", m.entryFieldShadow.colour,
-        {m.entryFieldShadow.x, m.entryFieldShadow.y, m.entryFieldShadow.distance}, {4, 4, 4});
-    row("entry field box", m.entryBoxShadow.colour,
-        {m.entryBoxShadow.x, m.entryBoxShadow.y, m.entryBoxShadow.distance}, {4, 4, 4});
+    // x, y and distance of one group.
+    auto group = [&row](const char *name, const ShadowGroupState &g, QList<int> expected) {
+        row(name, g.colour, {g.x, g.y, g.distance}, expected);
+    };
+    group("Latin legends", m.englishLegendShadow, {4, 4, 4});
+    group("upper-case legends", m.uppercaseLegendShadow, {4, 4, 4});
+    group("lower-case legends", m.lowercaseLegendShadow, {2, 2, 4});
+    group("upper-case ABC letters", m.uppercaseCellShadow, {2, 2, 2});
+    group("lower-case ABC letters", m.lowercaseCellShadow, {2, 2, 2});
+    group("upper-case ABC cells", m.uppercaseCellBgShadow, {2, 2, 2});
+    group("lower-case ABC cells", m.lowercaseCellBgShadow, {4, 4, 2});
+    group("odd keys", m.oddKeyShadow, {4, 4, 4});
+    group("even keys", m.evenKeyShadow, {4, 4, 0});
+    group("match field text", m.matchFieldShadow, {4, 4, 4});
+    group("match field box", m.matchBoxShadow, {4, 4, 4});
+    group("entry field text", m.entryFieldShadow, {4, 4, 4});
+    group("entry field box", m.entryBoxShadow, {4, 4, 4});
     row("tricks of every other key", m.oddKeyShadow.colour,
         {m.oddKeyShadow.trick1X, m.oddKeyShadow.trick1Y, m.oddKeyShadow.trick2X, m.oddKeyShadow.trick2Y,
          m.evenKeyShadow.trick1X, m.evenKeyShadow.trick1Y, m.evenKeyShadow.trick2X, m.evenKeyShadow.trick2Y},

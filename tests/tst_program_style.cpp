@@ -29,9 +29,8 @@ namespace {
 
 // A spin box, a slider with ticks, a check box or a radio button over a
 // white label, as the wallpaper frame's controls lie over the colour panel;
-// the sheet
-// goes on the control itself or, as the wallpaper frame has it, on a frame
-// holding it. Drawn by the given style, or by the application's.
+// the sheet goes on the control itself or, as the wallpaper frame has it, on
+// a frame holding it. Drawn by the given style, or by the application's.
 QImage controlOnWhite(const QString &kind, const QString &sheet, const QString &sheetOn, QStyle *style = nullptr)
 {
     QWidget ground;

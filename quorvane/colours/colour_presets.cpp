@@ -45,7 +45,7 @@ const Steps &border1()
 {
     static const Steps steps{
         call(&Q::shadowThClear), off(&Q::rainbowBorderOn),
-        STROVIC_REGION_COLOURS(keyColours, border, "#ffd700", "black"),
+        regionAllColours(&Q::keyColours, &R::border, "#ffd700", "black"),
         text(at(&Q::keyColours, &R::borderWidth), "10"),
         slider("slider1", 8), text(at(&Q::keyColours, &R::stop), ".8"),
         number(at(&Q::keyColours, &R::border, &G::type), 5),
@@ -64,7 +64,7 @@ const Steps &border2()
 {
     static const Steps steps{
         call(&Q::shadowThClear), off(&Q::rainbowBorderOn),
-        STROVIC_REGION_COLOURS(keyColours, border, "#ffd700", "black"),
+        regionAllColours(&Q::keyColours, &R::border, "#ffd700", "black"),
         // The width reaches keyColours.borderWidth only through the width slider's
         // handler: standing at 6 already, the width stays as it is.
         slider("sliderBorderWidth1", 6),
@@ -85,7 +85,7 @@ const Steps &background1()
         off(&Q::rainbowUppercaseOn),
         // The type slider stays on the border half's type.
         slider("slider1", 10), text(at(&Q::keyColours, &R::stop), "1"), number(at(&Q::keyColours, &R::bg, &G::type), 1),
-        STROVIC_REGION_COLOURS(keyColours, bg, "#ffd700", "black"),
+        regionAllColours(&Q::keyColours, &R::bg, "#ffd700", "black"),
         regionSheet(&Q::keyColours, &R::bg, Look::Vertical),
         text(&Q::englishTextStyle, " color: white;"), looks("color: white;", false), call(&Q::reapplyPresetMarks),
         call(&Q::fillRainbowBg), call(&Q::fillRainbowE), call(&Q::fillRainbowLow), call(&Q::fillRainbowUp),
@@ -100,7 +100,7 @@ const Steps &background2()
         off(&Q::rainbowUppercaseOn),
         slider("slider1", 6), text(at(&Q::keyColours, &R::stop), ".6"),
         number(at(&Q::keyColours, &R::bg, &G::type), 4), typeSlider("hoSlider1", &Q::keyColours, &R::bg),
-        STROVIC_REGION_COLOURS(keyColours, bg, "#ffd700", "black"),
+        regionAllColours(&Q::keyColours, &R::bg, "#ffd700", "black"),
         regionSheet(&Q::keyColours, &R::bg, Look::Radial),
         text(&Q::englishTextStyle, " color: yellow;"), looks("color: yellow;", false), call(&Q::reapplyPresetMarks),
         call(&Q::fillRainbowBg), call(&Q::fillRainbowE), call(&Q::fillRainbowLow), call(&Q::fillRainbowUp),
@@ -116,13 +116,13 @@ const Steps &preset3()
         call(&Q::shadowThClear), rainbowOff(),
         slider("slider1", 3), text(at(&Q::keyColours, &R::stop), ".3"),
         number(at(&Q::keyColours, &R::bg, &G::type), 4), typeSlider("hoSlider1", &Q::keyColours, &R::bg),
-        STROVIC_REGION_COLOURS(keyColours, bg, "blue", "black"),
-        STROVIC_REGION_COLOURS(keyColours, border, "black", "black"),
+        regionAllColours(&Q::keyColours, &R::bg, "blue", "black"),
+        regionAllColours(&Q::keyColours, &R::border, "black", "black"),
         slider("sliderBorderWidth1", 0), text(at(&Q::keyColours, &R::borderWidth), "0"),
         regionSheet(&Q::keyColours, &R::bg, Look::Radial), regionSheet(&Q::keyColours, &R::border, Look::RadialBorder),
         text(&Q::englishTextStyle, " color: #65307f;"), looks("color: #00557f;", true),
         // wallpaper
-        STROVIC_REGION_COLOURS(wallpaperColours, bg, "#00557f", "#34004f"),
+        regionAllColours(&Q::wallpaperColours, &R::bg, "#00557f", "#34004f"),
         text(at(&Q::wallpaperColours, &R::stop), ".3"),
         number(at(&Q::wallpaperColours, &R::bg, &G::type), 1),
         typeSlider("hoSlider7", &Q::wallpaperColours, &R::bg),

@@ -127,6 +127,17 @@ Step regionColours(Region region, Target target, const char *gradientText, const
     };
 }
 
+Step regionAllColours(Region region, Target target, const char *gradientText, const char *colourText)
+{
+    return [plain = regionColours(region, target, gradientText, colourText),
+            radialGradient = text(Text(region, target, &GradientTarget::radialGradColour), gradientText),
+            radial = text(Text(region, target, &GradientTarget::radialColour), colourText)](quorvane &w) {
+        plain(w);
+        radialGradient(w);
+        radial(w);
+    };
+}
+
 Step regionLook(Region region, Target target, const char *gradientText, const char *colourText, int type)
 {
     return [colours = regionColours(region, target, gradientText, colourText),

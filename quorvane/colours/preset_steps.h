@@ -42,19 +42,6 @@ Step quietSlider(const char *widget, int position);
 Step typeSlider(const char *widget, Number pairedType);
 
 Step text(Text member, const char *value);
-// A target's colours, the plain and the radial pair alike: `gradientText`
-// at stop 0, `colourText` at the stop; e.g. (keyColours, bg, "#ffd700",
-// "black").
-#define STROVIC_REGION_COLOURS(region, role, gradientText, colourText)                                          \
-    strovic::presets::text(strovic::at(&quorvane::region, &ColourRegion::role, &GradientTarget::gradColour),    \
-                           gradientText),                                                                       \
-        strovic::presets::text(strovic::at(&quorvane::region, &ColourRegion::role, &GradientTarget::colour),    \
-                               colourText),                                                                     \
-        strovic::presets::text(                                                                                 \
-            strovic::at(&quorvane::region, &ColourRegion::role, &GradientTarget::radialGradColour),             \
-            gradientText),                                                                                      \
-        strovic::presets::text(                                                                                 \
-            strovic::at(&quorvane::region, &ColourRegion::role, &GradientTarget::radialColour), colourText)
 Step number(Number member, int value);
 
 // A colour region's target, e.g. (&quorvane::keyPressColours, &ColourRegion::bg).
@@ -62,6 +49,8 @@ using Region = ColourRegion quorvane::*;
 using Target = GradientTarget ColourRegion::*;
 // The target's plain pair: `gradientText` at stop 0, `colourText` at the stop.
 Step regionColours(Region region, Target target, const char *gradientText, const char *colourText);
+// The plain pair, then the radial pair with the same two colours.
+Step regionAllColours(Region region, Target target, const char *gradientText, const char *colourText);
 // The plain pair, then the region's stop (when given), then the target's
 // gradient type, one step after the other in that order.
 Step regionLook(Region region, Target target, const char *gradientText, const char *colourText, int type);

@@ -212,7 +212,7 @@ const Steps &theme2()
         shadow(Group::EvenKeys, true, {}, "#aa0000", "background-color: #aa0000;"),
         textColours("color: black;"),
         // key background
-        STROVIC_REGION_COLOURS(keyColours, bg, "#aa0000", "black"),
+        regionAllColours(&Q::keyColours, &R::bg, "#aa0000", "black"),
         number(at(&Q::keyColours, &R::bg, &G::type), 4), text(at(&Q::keyColours, &R::stop), "1"),
         typeSlider("hoSlider1", &Q::keyColours, &R::bg), regionSheet(&Q::keyColours, &R::bg, Look::Radial),
         text(at(&Q::keyColours, &R::border, &G::sheet), "border: none;"),
@@ -224,7 +224,7 @@ const Steps &theme2()
         regionSheet(&Q::wallpaperColours, &R::border, Look::VerticalBorder),
         wallpaper(), restyle(RestyleSet::KeyPreviews),
         // game play
-        STROVIC_REGION_COLOURS(gamePlayColours, bg, "#aa0000", "black"),
+        regionAllColours(&Q::gamePlayColours, &R::bg, "#aa0000", "black"),
         text(at(&Q::gamePlayColours, &R::stop), "1"),
         number(at(&Q::gamePlayColours, &R::bg, &G::type), 4),
         typeSlider("hoSlider27", &Q::gamePlayColours, &R::bg), regionSheet(&Q::gamePlayColours, &R::bg, Look::Radial),
@@ -242,7 +242,7 @@ const Steps &theme2()
         restyle(RestyleSet::MouseoverPreviews),
         // highlight
         text(&Q::highlightEnglishTextStyle, "color: #ffd700;"), text(&Q::highlightRussianTextStyle, "color: #ffd700;"),
-        STROVIC_REGION_COLOURS(highlightColours, bg, "#ffd700", "black"),
+        regionAllColours(&Q::highlightColours, &R::bg, "#ffd700", "black"),
         text(at(&Q::highlightColours, &R::stop), ".7"),
         text(at(&Q::highlightColours, &R::border, &G::sheet), "border: none;"),
         number(at(&Q::highlightColours, &R::bg, &G::type), 4),
@@ -304,7 +304,7 @@ const Steps &theme3()
         restyle(RestyleSet::KeypressPreview),
         // finished
         text(&Q::finishedTextStyle, "color: black;"),
-        STROVIC_REGION_COLOURS(finishedColours, bg, "#fefefe", "#3e3e3e"),
+        regionAllColours(&Q::finishedColours, &R::bg, "#fefefe", "#3e3e3e"),
         slider("hoSlider5", 4), text(at(&Q::finishedColours, &R::stop), ".5"), slider("slider5", 5),
         regionSheet(&Q::finishedColours, &R::bg, Look::Radial),
         call(&Q::set_dem_StyleSheet),
@@ -370,12 +370,12 @@ const Steps &theme4()
         shadow(Group::EvenKeys, true, {}, "#e60000", "background-color: #e60000;"),
         textColours("color: #00d3d3;"),
         // key background
-        STROVIC_REGION_COLOURS(keyColours, bg, "#00d3d3", "#00d3d3"),
+        regionAllColours(&Q::keyColours, &R::bg, "#00d3d3", "#00d3d3"),
         number(at(&Q::keyColours, &R::bg, &G::type), 0), text(at(&Q::keyColours, &R::stop), "0"),
         typeSlider("hoSlider1", &Q::keyColours, &R::bg), regionSheet(&Q::keyColours, &R::bg, Look::Radial),
         text(at(&Q::keyColours, &R::border, &G::sheet), "border: none;"),
         // wallpaper
-        STROVIC_REGION_COLOURS(wallpaperColours, bg, "#00d3d3", "#00d3d3"),
+        regionAllColours(&Q::wallpaperColours, &R::bg, "#00d3d3", "#00d3d3"),
         number(at(&Q::wallpaperColours, &R::bg, &G::type), 0), text(at(&Q::wallpaperColours, &R::stop), "0"),
         typeSlider("hoSlider7", &Q::wallpaperColours, &R::bg),
         regionSheet(&Q::wallpaperColours, &R::bg, Look::Diagonal),
@@ -383,7 +383,7 @@ const Steps &theme4()
         regionSheet(&Q::wallpaperColours, &R::border, Look::VerticalBorder),
         wallpaper(), restyle(RestyleSet::KeyPreviewsNoBorder),
         // game play
-        STROVIC_REGION_COLOURS(gamePlayColours, bg, "#00d3d3", "#00d3d3"),
+        regionAllColours(&Q::gamePlayColours, &R::bg, "#00d3d3", "#00d3d3"),
         text(at(&Q::gamePlayColours, &R::stop), "0"),
         number(at(&Q::gamePlayColours, &R::bg, &G::type), 0),
         typeSlider("hoSlider27", &Q::gamePlayColours, &R::bg), regionSheet(&Q::gamePlayColours, &R::bg, Look::Radial),
@@ -402,7 +402,7 @@ const Steps &theme4()
         restyle(RestyleSet::MouseoverPreviews),
         // highlight
         text(&Q::highlightEnglishTextStyle, "color: #00d3d3;"), text(&Q::highlightRussianTextStyle, "color: #00d3d3;"),
-        STROVIC_REGION_COLOURS(highlightColours, bg, "#00d3d3", "#e60000"),
+        regionAllColours(&Q::highlightColours, &R::bg, "#00d3d3", "#e60000"),
         text(at(&Q::highlightColours, &R::stop), "1"),
         text(at(&Q::highlightColours, &R::border, &G::sheet), "border: none;"),
         number(at(&Q::highlightColours, &R::bg, &G::type), 4),

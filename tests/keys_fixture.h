@@ -264,7 +264,7 @@ inline void reset(quorvane &w)
     w.explosionEffectOn = false;
     w.isKeyPressed.fill(false);
     w.characterExploding.fill(false);
-    w.keyPressImageChosen = w.keysImageChosen = w.mouseoverImageChosen = w.highlightImageChosen = QStringLiteral("0");
+    w.keyPressImage.chosen = w.keysImage.chosen = w.mouseoverImage.chosen = w.highlightImage.chosen = QStringLiteral("0");
     w.keySound = QStringLiteral(":/new/prefix1/bark.wav");
     w.currentCharIndex = 0;
     w.ui->leMatch->clear();

@@ -440,11 +440,11 @@ private slots:
         TH_COMPARE_SCHEDULE(th::recordedSchedule(), (Schedule{{900, "hidePulseShowKey_Ran_" + QByteArray::number(key)}}));
 
         // The restore of the typed character keeps the image hidden meanwhile.
-        w->keysImageChosen = QStringLiteral("1");
+        w->keysImage.chosen = QStringLiteral("1");
         QVERIFY(QMetaObject::invokeMethod(w.get(), ("changeColorBack" + QByteArray::number(character)).constData(),
                                           Qt::DirectConnection));
         QVERIFY(image->isHidden());
-        w->keysImageChosen = QString();
+        w->keysImage.chosen = QString();
 
         w->characterExploding[std::size_t(k.unshifted - 1)] = true;
         w->characterExploding[std::size_t(k.shifted - 1)] = true;
@@ -498,8 +498,8 @@ private slots:
             image->show();
         w->ui->img1->show();
         w->goldenHighlightOn = goldOn;
-        w->keysImageChosen = keysChosen;
-        w->highlightImageChosen = highlightChosen;
+        w->keysImage.chosen = keysChosen;
+        w->highlightImage.chosen = highlightChosen;
         w->killGoldHighForGoodAtEnd();
         for (QLabel *image : images)
             QCOMPARE(image->isHidden(), hidden);

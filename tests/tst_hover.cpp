@@ -646,13 +646,13 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, flag);
         QFETCH(bool, shown);
-        w->mouseoverImageChosen = flag;
+        w->mouseoverImage.chosen = flag;
         QLabel *image = w->keyImages.at(key - 1);
         image->setVisible(!shown);
         enter(widget(watched));
         QCOMPARE(!image->isHidden(), shown);
         if (shown)
-            QCOMPARE(image->movie(), &w->mouseoverImageMovie);
+            QCOMPARE(image->movie(), &w->mouseoverImage.movie);
         leave(widget(watched));
         QVERIFY(image->isHidden());
     }

@@ -416,11 +416,11 @@ private slots:
         QFETCH(int, exploding);
         QFETCH(bool, imageShown);
         const int key = strovic::layout::keyNumberForCharacter(exploding - 1);
-        w->keysImageChosen = QStringLiteral("1");
+        w->keysImage.chosen = QStringLiteral("1");
         w->characterExploding[std::size_t(exploding - 1)] = true;
         release(qtKey, mods, scan);
         QCOMPARE(!w->keyImages.at(key - 1)->isHidden(), imageShown);
-        QCOMPARE(w->keyImages.at(key - 1)->movie(), &w->keysImageMovie);
+        QCOMPARE(w->keyImages.at(key - 1)->movie(), &w->keysImage.movie);
     }
 
     // In Flash mode a release restores nothing.
@@ -483,11 +483,11 @@ private slots:
     {
         QFETCH(QString, chosen);
         QFETCH(bool, shown);
-        w->keyPressImageChosen = chosen;
+        w->keyPressImage.chosen = chosen;
         press(Qt::Key_J, Qt::ShiftModifier, 44);
         QLabel *image = w->keyImages.at(9);
         QCOMPARE(!image->isHidden(), shown);
-        QCOMPARE(image->movie(), shown ? &w->keyPressImageMovie : nullptr);
+        QCOMPARE(image->movie(), shown ? &w->keyPressImage.movie : nullptr);
     }
 
     // A look already on a label is not set again: repeated presses cause no

@@ -138,17 +138,17 @@ private slots:
         QFETCH(QString, keysChosen);
         QFETCH(bool, shownOn);
         QFETCH(bool, shownOff);
-        w->highlightImageChosen = highlightChosen;
-        w->keysImageChosen = keysChosen;
+        w->highlightImage.chosen = highlightChosen;
+        w->keysImage.chosen = keysChosen;
         w->ui->leMatch->setText(QStringLiteral("в"));
         QLabel *image = w->keyImages.at(3);
         QVERIFY(invoke(*w, "goldHighOn"));
         QCOMPARE(!image->isHidden(), shownOn);
-        QCOMPARE(image->movie(), shownOn ? &w->highlightImageMovie : nullptr);
+        QCOMPARE(image->movie(), shownOn ? &w->highlightImage.movie : nullptr);
         QVERIFY(invoke(*w, "goldHighOff"));
         QCOMPARE(!image->isHidden(), shownOff);
         if (shownOff)
-            QCOMPARE(image->movie(), &w->keysImageMovie);
+            QCOMPARE(image->movie(), &w->keysImage.movie);
     }
 
     // The removal gives a finished target its resting cell, and repaints the
@@ -253,13 +253,13 @@ private slots:
         QMovie before;
         QLabel *image = w->keyImages.at(24);
         image->setMovie(&before);
-        w->keyPressImageChosen = keyPressChosen;
+        w->keyPressImage.chosen = keyPressChosen;
         w->ui->checkBox->setChecked(overrides);
         w->ui->leMatch->setText(QStringLiteral("н"));
         w->goldenHighlightOn = true;
         QVERIFY(invoke(*w, "key15"));
-        QMovie *expected = movie == "highlight" ? &w->highlightImageMovie
-                           : movie == "keypress"  ? &w->keyPressImageMovie
+        QMovie *expected = movie == "highlight" ? &w->highlightImage.movie
+                           : movie == "keypress"  ? &w->keyPressImage.movie
                                                   : &before;
         QCOMPARE(image->movie(), expected);
         image->setMovie(nullptr);
@@ -361,13 +361,13 @@ private slots:
         QFETCH(bool, keysMovie);
         QLabel *image = w->keyImages.at(0);
         image->setVisible(shownBefore);
-        w->keyPressImageChosen = keyPress;
-        w->mouseoverImageChosen = mouseover;
-        w->keysImageChosen = keys;
+        w->keyPressImage.chosen = keyPress;
+        w->mouseoverImage.chosen = mouseover;
+        w->keysImage.chosen = keys;
         w->characterExploding[21] = exploding;
         QVERIFY(invoke(*w, "changeColorBack22"));
         QCOMPARE(!image->isHidden(), shown);
-        QCOMPARE(image->movie() == &w->keysImageMovie, keysMovie);
+        QCOMPARE(image->movie() == &w->keysImage.movie, keysMovie);
     }
 
     // Rainbow paint: the flags pick the per-character and per-key entries.

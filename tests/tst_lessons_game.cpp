@@ -416,14 +416,14 @@ private slots:
         QFETCH(QString, set);
         QFETCH(QString, image);
         auto w = lk::makeWindow();
-        w->keysImageChosen = QStringLiteral("1");
+        w->keysImage.chosen = QStringLiteral("1");
         Ui::quorvane &f = *w->ui;
         lk::startGame(w.get(), direction, set, true);
         while (w->gameRunning)
             lk::enter(w.get(), f.leMatch->text());
         QLabel *label = th::find<QLabel>(w.get(), image);
         QVERIFY(!label->isHidden());
-        QCOMPARE(label->movie(), &w->keysImageMovie);
+        QCOMPARE(label->movie(), &w->keysImage.movie);
     }
 
     // The message centre asks to play again two seconds after the end.

@@ -191,7 +191,7 @@ void TestMembers::initialValue_data()
     row("animationInterval", m.animationInterval, 50);
     row("randomAnimationInterval", m.randomAnimationInterval, 100);
     row("fadeInDuration", m.fadeInDuration, 1000);
-    row("keysImageFitHeight", m.keysImageFitHeight, 54);
+    row("keysImage.fitHeight", m.keysImage.fitHeight, 54);
     row("rainbowBorderStopSlider", m.rainbowColours.border.stopSlider, 5);
     row("gamePlayBorderGradType", m.gamePlayColours.border.type, 1);
     row("lowercaseCellBgShadowX", m.lowercaseCellBgShadow.x, 4);
@@ -205,8 +205,8 @@ void TestMembers::initialValue_data()
     row("gameRunning", m.gameRunning, false);
 
     // Flags kept as text for the theme files.
-    row("highlightImageChosen", m.highlightImageChosen, QString("0"));
-    row("mouseoverImageChosen", m.mouseoverImageChosen, QString(""));
+    row("highlightImage.chosen", m.highlightImage.chosen, QString("0"));
+    row("mouseoverImage.chosen", m.mouseoverImage.chosen, QString(""));
     row("theme2BorderPending", m.theme2BorderPending, QString("2"));
     row("keyboardThemeMarker", m.keyboardThemeMarker, QString("0"));
     row("paintThemeMarker", m.paintThemeMarker, QString("1"));

@@ -476,12 +476,12 @@ private slots:
         const char *radios[] = {"radioKeys", "radioKeypress", "radioHighlight", "radioMouseover"};
         const char *previews[] = {"displayKeys", "displayKeypress", "displayHighlight", "displayMouseover"};
         const char *lines[] = {"radioLineKeys", "radioLineKeypress", "radioLineHighlight", "radioLineMouseover"};
-        QString *flags[] = {&w->keysImageChosen, &w->keyPressImageChosen, &w->highlightImageChosen,
-                            &w->mouseoverImageChosen};
-        QString *paths[] = {&w->keysImagePath, &w->keyPressImagePath, &w->highlightImagePath,
-                            &w->mouseoverImagePath};
-        QMovie *movies[] = {&w->keysImageMovie, &w->keyPressImageMovie, &w->highlightImageMovie,
-                            &w->mouseoverImageMovie};
+        QString *flags[] = {&w->keysImage.chosen, &w->keyPressImage.chosen, &w->highlightImage.chosen,
+                            &w->mouseoverImage.chosen};
+        QString *paths[] = {&w->keysImage.path, &w->keyPressImage.path, &w->highlightImage.path,
+                            &w->mouseoverImage.path};
+        QMovie *movies[] = {&w->keysImage.movie, &w->keyPressImage.movie, &w->highlightImage.movie,
+                            &w->mouseoverImage.movie};
         static_cast<QRadioButton *>(named(*w, radios[role]))->setChecked(true);
         // The role radios take the check mark from each other only.
         for (int r = 0; r < 4; ++r)
@@ -507,7 +507,7 @@ private slots:
         QCOMPARE(movies[role]->state(), QMovie::Running);
         int keysShowing = 0;
         for (QLabel *image : qAsConst(w->keyImages))
-            keysShowing += !image->isHidden() && image->movie() == &w->keysImageMovie;
+            keysShowing += !image->isHidden() && image->movie() == &w->keysImage.movie;
         QCOMPARE(keysShowing, role == 0 ? 54 : 0);
 
         // "None" clears the checked role only.
@@ -534,8 +534,8 @@ private slots:
         QFETCH(int, role);
         auto w = th::makeMainWindow();
         const char *radios[] = {"radioKeys", "radioKeypress", "radioHighlight", "radioMouseover"};
-        QMovie *movies[] = {&w->keysImageMovie, &w->keyPressImageMovie, &w->highlightImageMovie,
-                            &w->mouseoverImageMovie};
+        QMovie *movies[] = {&w->keysImage.movie, &w->keyPressImage.movie, &w->highlightImage.movie,
+                            &w->mouseoverImage.movie};
         QVERIFY(w->ui->radioNone->isChecked());
         QSignalSpy ends(movies[role], &QMovie::finished);
         static_cast<QRadioButton *>(named(*w, radios[role]))->click();
@@ -574,10 +574,10 @@ private slots:
         const char *fileLines[] = {"radioLineKeys_2", "radioLineKeypress_2", "radioLineHighlight_2",
                                    "radioLineMouseover_2"};
         const char *previews[] = {"displayKeys", "displayKeypress", "displayHighlight", "displayMouseover"};
-        QString *flags[] = {&w->keysImageChosen, &w->keyPressImageChosen, &w->highlightImageChosen,
-                            &w->mouseoverImageChosen};
-        QMovie *movies[] = {&w->keysImageMovie, &w->keyPressImageMovie, &w->highlightImageMovie,
-                            &w->mouseoverImageMovie};
+        QString *flags[] = {&w->keysImage.chosen, &w->keyPressImage.chosen, &w->highlightImage.chosen,
+                            &w->mouseoverImage.chosen};
+        QMovie *movies[] = {&w->keysImage.movie, &w->keyPressImage.movie, &w->highlightImage.movie,
+                            &w->mouseoverImage.movie};
         w->ui->radioRain->setChecked(true);
         th::pressAt(w.get(), named(*w, folders[role]));
         QCOMPARE(chooser.filters, QStringList{kImageFilter});
@@ -615,7 +615,7 @@ private slots:
         Chooser chooser;
         auto w = th::makeMainWindow();
         w->movie1(); // Swirl on the Keys role
-        const QString keysPath = w->keysImagePath;
+        const QString keysPath = w->keysImage.path;
         const QSet<QString> hiddenBefore = hiddenWidgets(*w);
         const QString keysPreview = w->ui->displayKeys->styleSheet();
         chooser.answer = QStringList{QString(), files.missing, files.textPng, files.cutGif}.at(which);
@@ -624,14 +624,14 @@ private slots:
                           &quorvane::openImageMain_Function})
             ((*w).*open)();
         QCOMPARE(chooser.filters.size(), 5);
-        QCOMPARE(w->keysImageChosen, QStringLiteral("1"));
-        QCOMPARE(w->keysImagePath, keysPath);
-        QCOMPARE(w->keyPressImageChosen, QStringLiteral("0"));
-        QCOMPARE(w->highlightImageChosen, QStringLiteral("0"));
-        QVERIFY(w->mouseoverImageChosen.isEmpty());
-        QVERIFY(w->keyPressImagePath.isEmpty());
-        QCOMPARE(w->keyPressImageFitWidth, 54);
-        QCOMPARE(w->keyPressImageFitHeight, 54);
+        QCOMPARE(w->keysImage.chosen, QStringLiteral("1"));
+        QCOMPARE(w->keysImage.path, keysPath);
+        QCOMPARE(w->keyPressImage.chosen, QStringLiteral("0"));
+        QCOMPARE(w->highlightImage.chosen, QStringLiteral("0"));
+        QVERIFY(w->mouseoverImage.chosen.isEmpty());
+        QVERIFY(w->keyPressImage.path.isEmpty());
+        QCOMPARE(w->keyPressImage.fitWidth, 54);
+        QCOMPARE(w->keyPressImage.fitHeight, 54);
         QCOMPARE(hiddenWidgets(*w), hiddenBefore);
         QCOMPARE(w->ui->displayKeys->styleSheet(), keysPreview);
         QVERIFY(w->ui->radioSwirl->isChecked());
@@ -662,12 +662,12 @@ private slots:
         const char *clears[] = {"clearKeysImage", "clearKeypressImage", "clearHighlightImage",
                                 "clearMouseoverImage"};
         const char *previews[] = {"displayKeys", "displayKeypress", "displayHighlight", "displayMouseover"};
-        QString *flags[] = {&w->keysImageChosen, &w->keyPressImageChosen, &w->highlightImageChosen,
-                            &w->mouseoverImageChosen};
-        QString *paths[] = {&w->keysImagePath, &w->keyPressImagePath, &w->highlightImagePath,
-                            &w->mouseoverImagePath};
-        QMovie *movies[] = {&w->keysImageMovie, &w->keyPressImageMovie, &w->highlightImageMovie,
-                            &w->mouseoverImageMovie};
+        QString *flags[] = {&w->keysImage.chosen, &w->keyPressImage.chosen, &w->highlightImage.chosen,
+                            &w->mouseoverImage.chosen};
+        QString *paths[] = {&w->keysImage.path, &w->keyPressImage.path, &w->highlightImage.path,
+                            &w->mouseoverImage.path};
+        QMovie *movies[] = {&w->keysImage.movie, &w->keyPressImage.movie, &w->highlightImage.movie,
+                            &w->mouseoverImage.movie};
         for (auto open : {&quorvane::openImageKeys_Function, &quorvane::openImageKeypress_Function,
                           &quorvane::openImageHighlight_Function, &quorvane::openImageMouseover_Function})
             ((*w).*open)();
@@ -685,7 +685,7 @@ private slots:
         QCOMPARE(movies[role]->state(), QMovie::NotRunning);
         int keysShowing = 0;
         for (QLabel *image : qAsConst(w->keyImages))
-            keysShowing += !image->isHidden() && image->movie() == &w->keysImageMovie;
+            keysShowing += !image->isHidden() && image->movie() == &w->keysImage.movie;
         QCOMPARE(keysShowing, role == 0 ? 0 : 54);
     }
 
@@ -699,10 +699,10 @@ private slots:
         auto w = th::makeMainWindow();
         w->openImageKeypress_Function();
         w->ui->normalSize->click();
-        QCOMPARE(w->keyPressImageMovie.scaledSize(), QSize(-1, -1));
-        QCOMPARE(w->keysImageMovie.scaledSize(), QSize());
+        QCOMPARE(w->keyPressImage.movie.scaledSize(), QSize(-1, -1));
+        QCOMPARE(w->keysImage.movie.scaledSize(), QSize());
         w->ui->setToFit->click();
-        QCOMPARE(w->keyPressImageMovie.scaledSize(), QSize(54, 27));
+        QCOMPARE(w->keyPressImage.movie.scaledSize(), QSize(54, 27));
     }
 
     // "Fill Size" stretches the eight wide keys' pictures, not the others.

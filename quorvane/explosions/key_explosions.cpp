@@ -250,9 +250,9 @@ void quorvane::killGoldHighForGoodAtEnd()
 {
     if (goldenHighlightOn)
         return;
-    if (keysImageChosen != QLatin1String("0") && !keysImageChosen.isEmpty())
+    if (keysImage.chosen != QLatin1String("0") && !keysImage.chosen.isEmpty())
         return;
-    if (highlightImageChosen != QLatin1String("1"))
+    if (highlightImage.chosen != QLatin1String("1"))
         return;
     const Ui::quorvane &f = *ui;
     for (QLabel *image : {f.img26, f.img47, f.img6, f.img28})

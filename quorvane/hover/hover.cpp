@@ -162,9 +162,9 @@ void showKeyFaceMouseover(quorvane &w, int key)
     setSheet(w.keyBackgrounds.at(key - 1),
              w.keyRadiusPrefix + w.mouseoverColours.bg.sheet + w.mouseoverColours.border.sheet);
     QLabel *image = w.keyImages.at(key - 1);
-    if (chosen(w.mouseoverImageChosen)) {
+    if (chosen(w.mouseoverImage.chosen)) {
         strovic::setShown(image, true);
-        setMovieOn(image, &w.mouseoverImageMovie);
+        setMovieOn(image, &w.mouseoverImage.movie);
     } else {
         strovic::setShown(image, false);
     }

@@ -100,10 +100,10 @@ void quorvane::pressCharacter(int index)
     setSheet(englishLegends.at(key - 1), keyPressEnglishTextStyle + englishFontFamily);
     setSheet(keyBackgrounds.at(key - 1), keyRadiusPrefix + keyPressColours.bg.sheet + keyPressColours.border.sheet);
 
-    if (chosen(keyPressImageChosen)) {
+    if (chosen(keyPressImage.chosen)) {
         QLabel *image = keyImages.at(key - 1);
         strovic::setShown(image, true);
-        setMovieOn(image, &keyPressImageMovie);
+        setMovieOn(image, &keyPressImage.movie);
     }
 
     if (goldenHighlightOn)
@@ -139,9 +139,9 @@ void quorvane::reHighlightPressedKey(int index)
     // The highlight image wins over the keypress image unless "Keypress
     // overrides highlight" is checked. The label is neither shown nor hidden.
     if (!ui->checkBox->isChecked())
-        setMovieOn(image, &highlightImageMovie);
-    else if (chosen(keyPressImageChosen))
-        setMovieOn(image, &keyPressImageMovie);
+        setMovieOn(image, &highlightImage.movie);
+    else if (chosen(keyPressImage.chosen))
+        setMovieOn(image, &keyPressImage.movie);
 
     // The ABC bar cell joins in when the character last typed is the target.
     // The "*" cell compares its own text instead. The typed index can run

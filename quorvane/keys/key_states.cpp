@@ -114,10 +114,10 @@ void quorvane::restoreCharacter(int index)
         setSheet(mark, restingMarkStyle(key));
     setSheet(keyBackgrounds.at(key - 1), restingKeyBackground(key));
 
-    if (chosen(keyPressImageChosen) || chosen(mouseoverImageChosen))
+    if (chosen(keyPressImage.chosen) || chosen(mouseoverImage.chosen))
         strovic::setShown(image, false);
-    if (chosen(keysImageChosen)) {
-        setMovieOn(image, &keysImageMovie);
+    if (chosen(keysImage.chosen)) {
+        setMovieOn(image, &keysImage.movie);
         strovic::setShown(image, true);
     }
     if (characterExploding[i])
@@ -157,9 +157,9 @@ void quorvane::goldHighOn()
 
     setSheet(russianLegends.at(index), highlightRussianTextStyle + font);
     setSheet(englishLegends.at(key - 1), highlightEnglishTextStyle + englishFontFamily);
-    if (chosen(highlightImageChosen)) {
+    if (chosen(highlightImage.chosen)) {
         strovic::setShown(image, true);
-        setMovieOn(image, &highlightImageMovie);
+        setMovieOn(image, &highlightImage.movie);
     }
     setSheet(keyBackgrounds.at(key - 1), keyRadiusPrefix + highlightColours.bg.sheet + highlightColours.border.sheet);
     setSheet(abcCellBackgrounds.at(index), abcCellRadiusPrefix + highlightColours.bg.sheet);
@@ -181,9 +181,9 @@ void quorvane::goldHighOff()
     if (QLabel *mark = homeRowMark(key))
         setSheet(mark, restingMarkStyle(key));
     setSheet(keyBackgrounds.at(key - 1), restingKeyBackground(key));
-    if (chosen(keysImageChosen)) {
+    if (chosen(keysImage.chosen)) {
         strovic::setShown(image, true);
-        setMovieOn(image, &keysImageMovie);
+        setMovieOn(image, &keysImage.movie);
     } else {
         strovic::setShown(image, false);
     }

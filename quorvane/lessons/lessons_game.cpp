@@ -205,7 +205,7 @@ void quorvane::matchGameDisable()
             strovic::setShown(keyBackgrounds.at(key), true);
         }
     }
-    if (keysImageChosen == QLatin1String("0") || keysImageChosen.isEmpty()) {
+    if (keysImage.chosen == QLatin1String("0") || keysImage.chosen.isEmpty()) {
         for (QLabel *image : qAsConst(keyImages))
             strovic::setShown(image, false);
     }

@@ -217,10 +217,10 @@ void quorvane::endPass(Direction direction)
         const int final = direction == Direction::Forward ? set->last : set->first;
         isKeyPressed[std::size_t(final)] = true;
         restoreCharacter(final);
-        if (keysImageChosen == QLatin1String("1")) {
+        if (keysImage.chosen == QLatin1String("1")) {
             QLabel *image = keyImages.at(strovic::layout::keyNumberForCharacter(final) - 1);
             strovic::setShown(image, true);
-            image->setMovie(&keysImageMovie);
+            image->setMovie(&keysImage.movie);
         }
     }
     stopCounter();

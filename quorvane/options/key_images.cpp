@@ -28,12 +28,7 @@ constexpr int kFittedWidth = 54;
 enum ImageRole { Keys, Keypress, Highlight, Mouseover, RoleCount };
 
 struct RoleSpec {
-    QString quorvane::*flag;
-    QString quorvane::*path;
-    QMovie quorvane::*movie;
-    QMovie quorvane::*probe;
-    int quorvane::*fitWidth;
-    int quorvane::*fitHeight;
+    KeyPictureRole quorvane::*state;
     QRadioButton *Ui::quorvane::*radio;
     QLabel *Ui::quorvane::*preview;
     QLabel *Ui::quorvane::*line;
@@ -42,22 +37,14 @@ struct RoleSpec {
 
 // clang-format off
 const RoleSpec kRoles[RoleCount] = {
-    {&quorvane::keysImageChosen, &quorvane::keysImagePath, &quorvane::keysImageMovie,
-     &quorvane::keysImageProbeMovie, &quorvane::keysImageFitWidth, &quorvane::keysImageFitHeight,
-     &Ui::quorvane::radioKeys, &Ui::quorvane::displayKeys, &Ui::quorvane::radioLineKeys,
-     &Ui::quorvane::radioLineKeys_2},
-    {&quorvane::keyPressImageChosen, &quorvane::keyPressImagePath, &quorvane::keyPressImageMovie,
-     &quorvane::keyPressImageProbeMovie, &quorvane::keyPressImageFitWidth, &quorvane::keyPressImageFitHeight,
-     &Ui::quorvane::radioKeypress, &Ui::quorvane::displayKeypress, &Ui::quorvane::radioLineKeypress,
-     &Ui::quorvane::radioLineKeypress_2},
-    {&quorvane::highlightImageChosen, &quorvane::highlightImagePath, &quorvane::highlightImageMovie,
-     &quorvane::highlightImageProbeMovie, &quorvane::highlightImageFitWidth, &quorvane::highlightImageFitHeight,
-     &Ui::quorvane::radioHighlight, &Ui::quorvane::displayHighlight, &Ui::quorvane::radioLineHighlight,
-     &Ui::quorvane::radioLineHighlight_2},
-    {&quorvane::mouseoverImageChosen, &quorvane::mouseoverImagePath, &quorvane::mouseoverImageMovie,
-     &quorvane::mouseoverImageProbeMovie, &quorvane::mouseoverImageFitWidth, &quorvane::mouseoverImageFitHeight,
-     &Ui::quorvane::radioMouseover, &Ui::quorvane::displayMouseover, &Ui::quorvane::radioLineMouseover,
-     &Ui::quorvane::radioLineMouseover_2},
+    {&quorvane::keysImage, &Ui::quorvane::radioKeys, &Ui::quorvane::displayKeys,
+     &Ui::quorvane::radioLineKeys, &Ui::quorvane::radioLineKeys_2},
+    {&quorvane::keyPressImage, &Ui::quorvane::radioKeypress, &Ui::quorvane::displayKeypress,
+     &Ui::quorvane::radioLineKeypress, &Ui::quorvane::radioLineKeypress_2},
+    {&quorvane::highlightImage, &Ui::quorvane::radioHighlight, &Ui::quorvane::displayHighlight,
+     &Ui::quorvane::radioLineHighlight, &Ui::quorvane::radioLineHighlight_2},
+    {&quorvane::mouseoverImage, &Ui::quorvane::radioMouseover, &Ui::quorvane::displayMouseover,
+     &Ui::quorvane::radioLineMouseover, &Ui::quorvane::radioLineMouseover_2},
 };
 // clang-format on
 
@@ -104,7 +91,7 @@ void uncheckGifRadios(const Ui::quorvane &f)
 void showOnEveryKey(quorvane &w)
 {
     for (QLabel *image : qAsConst(w.keyImages))
-        strovic::setMovieOn(image, &w.keysImageMovie);
+        strovic::setMovieOn(image, &w.keysImage.movie);
     for (QLabel *image : qAsConst(w.keyImages))
         strovic::setShown(image, true);
 }
@@ -143,18 +130,19 @@ void restoreEndOfSet(quorvane &w)
 void quorvane::clearRole(int role)
 {
     const RoleSpec &r = kRoles[role];
+    KeyPictureRole &state = this->*r.state;
     (ui->*r.preview)->clear();
-    (this->*r.path).clear();
-    (this->*r.movie).stop();
+    state.path.clear();
+    state.movie.stop();
     if (role == Highlight) {
         goldHighOff();
-        highlightImageChosen = QStringLiteral("0");
+        highlightImage.chosen = QStringLiteral("0");
         if (goldenHighlightOn)
             goldHighOn();
         restoreEndOfSet(*this);
         return;
     }
-    this->*r.flag = QStringLiteral("0");
+    state.chosen = QStringLiteral("0");
     if (role == Keys)
         for (QLabel *image : qAsConst(keyImages))
             strovic::setShown(image, false);
@@ -166,6 +154,7 @@ void quorvane::selectRole(int role)
 {
     Ui::quorvane &f = *ui;
     const RoleSpec &r = kRoles[role];
+    KeyPictureRole &state = this->*r.state;
     (f.*r.radio)->setChecked(true);
     showOnlyLine(f, role, &RoleSpec::line);
     for (int other = 0; other < RoleCount; ++other)
@@ -173,13 +162,13 @@ void quorvane::selectRole(int role)
     for (int other = 0; other < RoleCount; ++other)
         (f.*(kRoles[other].preview))->setStyleSheet(QLatin1String(other == role ? kBlue : kBlack));
     clearRole(role);
-    this->*r.flag = QStringLiteral("1");
+    state.chosen = QStringLiteral("1");
     const BuiltInGif *gif = checkedGif(f);
     if (gif)
-        this->*r.path = QString::fromLatin1(gif->path);
-    QMovie &movie = this->*r.movie;
+        state.path = QString::fromLatin1(gif->path);
+    QMovie &movie = state.movie;
     movie.setScaledSize(gif ? gif->size : kOwnSize);
-    movie.setFileName(this->*r.path);
+    movie.setFileName(state.path);
     (f.*r.preview)->setMovie(&movie);
     if (role == Keys)
         showOnEveryKey(*this);
@@ -195,6 +184,7 @@ void quorvane::openRoleImage(int role)
 {
     Ui::quorvane &f = *ui;
     const RoleSpec &r = kRoles[role];
+    KeyPictureRole &state = this->*r.state;
     const QString path = strovic::chooseLearnerFile(this, strovic::LearnerFile::Picture);
     if (path.isEmpty())
         return;
@@ -206,26 +196,26 @@ void quorvane::openRoleImage(int role)
     for (int other = 0; other < RoleCount; ++other)
         (f.*(kRoles[other].preview))->setStyleSheet(QLatin1String(other == role ? kBlue : kBlack));
 
-    this->*r.flag = QStringLiteral("1");
-    QMovie &movie = this->*r.movie;
-    QMovie &probe = this->*r.probe;
+    state.chosen = QStringLiteral("1");
+    QMovie &movie = state.movie;
+    QMovie &probe = state.probeMovie;
     (f.*r.preview)->clear();
     movie.stop();
     probe.stop();
     probe.setFileName(QString());
-    this->*r.path = path;
+    state.path = path;
 
     // The first frame, scaled to the width of a key with its shape kept.
     probe.setFileName(path);
     probe.start();
     const QImage fitted = probe.currentImage().scaledToWidth(kFittedWidth, Qt::FastTransformation);
-    this->*r.fitWidth = fitted.width();
-    this->*r.fitHeight = fitted.height();
+    state.fitWidth = fitted.width();
+    state.fitHeight = fitted.height();
     // Measured: an animated file need not go on decoding where no one sees it.
     probe.stop();
 
     movie.setFileName(path);
-    movie.setScaledSize(QSize(this->*r.fitWidth, this->*r.fitHeight));
+    movie.setScaledSize(QSize(state.fitWidth, state.fitHeight));
     (f.*r.preview)->setMovie(&movie);
     if (role == Keys)
         showOnEveryKey(*this);
@@ -245,10 +235,11 @@ void quorvane::resizeRoles(bool fitted)
     Ui::quorvane &f = *ui;
     for (int role = 0; role < RoleCount; ++role) {
         const RoleSpec &r = kRoles[role];
-        if (this->*r.flag != QLatin1String("1"))
+        KeyPictureRole &state = this->*r.state;
+        if (state.chosen != QLatin1String("1"))
             continue;
-        QMovie &movie = this->*r.movie;
-        movie.setScaledSize(fitted ? QSize(this->*r.fitWidth, this->*r.fitHeight) : kOwnSize);
+        QMovie &movie = state.movie;
+        movie.setScaledSize(fitted ? QSize(state.fitWidth, state.fitHeight) : kOwnSize);
         (f.*r.preview)->setMovie(&movie);
         if (role == Keys)
             showOnEveryKey(*this);
@@ -264,13 +255,14 @@ void quorvane::applyBuiltInGif(int index)
     const BuiltInGif &gif = kGifs[index];
     for (int role = 0; role < RoleCount; ++role) {
         const RoleSpec &r = kRoles[role];
+        KeyPictureRole &state = this->*r.state;
         if (!(f.*r.radio)->isChecked())
             continue;
         clearRole(role);
-        this->*r.path = QString::fromLatin1(gif.path);
-        this->*r.flag = QStringLiteral("1");
-        QMovie &movie = this->*r.movie;
-        movie.setFileName(this->*r.path);
+        state.path = QString::fromLatin1(gif.path);
+        state.chosen = QStringLiteral("1");
+        QMovie &movie = state.movie;
+        movie.setFileName(state.path);
         movie.setScaledSize(gif.size);
         (f.*r.preview)->setMovie(&movie);
         movie.start();

@@ -8,6 +8,22 @@
 
 #include "window_constants.h"
 
+// One key picture role (Keys, Keypress, Highlight, Mouseover).
+struct KeyPictureRole
+{
+    // "1" while a picture is chosen; two roles start at "0", two empty.
+    QString chosen;
+    QString path;
+    QMovie movie;
+    // Measures the file to find the size that fits it to a key.
+    QMovie probeMovie;
+    int fitWidth = 54;
+    int fitHeight = 54;
+
+    KeyPictureRole() = default;
+    explicit KeyPictureRole(const QString &chosenAtStart) : chosen(chosenAtStart) {}
+};
+
 struct OptionsState
 {
     // The options menu and the seven panels; at most one panel is open.
@@ -31,33 +47,11 @@ struct OptionsState
     // A guide cycle is scheduled or running, so a second Start adds none.
     bool demoCycleRunning = false;
 
-    // The four key picture roles (Keys, Keypress, Highlight, Mouseover): each
-    // its flag ("1" while a picture is chosen), its file, its movie, the probe
-    // that measures the file and the size that fits it to a key.
-    QString keysImageChosen;
-    QString keysImagePath;
-    QMovie keysImageMovie;
-    QMovie keysImageProbeMovie;
-    int keysImageFitWidth = 54;
-    int keysImageFitHeight = 54;
-    QString keyPressImageChosen = "0";
-    QString keyPressImagePath;
-    QMovie keyPressImageMovie;
-    QMovie keyPressImageProbeMovie;
-    int keyPressImageFitWidth = 54;
-    int keyPressImageFitHeight = 54;
-    QString highlightImageChosen = "0";
-    QString highlightImagePath;
-    QMovie highlightImageMovie;
-    QMovie highlightImageProbeMovie;
-    int highlightImageFitWidth = 54;
-    int highlightImageFitHeight = 54;
-    QString mouseoverImageChosen;
-    QString mouseoverImagePath;
-    QMovie mouseoverImageMovie;
-    QMovie mouseoverImageProbeMovie;
-    int mouseoverImageFitWidth = 54;
-    int mouseoverImageFitHeight = 54;
+    // The four key picture roles.
+    KeyPictureRole keysImage;
+    KeyPictureRole keyPressImage{QStringLiteral("0")};
+    KeyPictureRole highlightImage{QStringLiteral("0")};
+    KeyPictureRole mouseoverImage;
 
     // The wallpaper picture.
     QString mainImagePath;

@@ -488,18 +488,23 @@ public slots:
 
 public:
 #undef STROVIC_COLOUR_DIALOG_CLOSE_SLOTS
-    // What dialog N (1..30) puts back on Cancel: the whole look of its first
-    // opening (a second click on its swatch while it is open keeps that one).
+    // Dialog N (1..30) opens: it remembers its colour, and what the learner's
+    // pointing changes from now on is noted for its Cancel to take back (a
+    // second click on its swatch while it is open changes neither).
     void saveDialogState(int n); void acceptColourDialog(int n); void cancelColourDialog(int n);
+    // Around each run of dialog N's live handler (dialog_accept_cancel.cpp).
+    void beginPointing(int n); void endPointing(int n);
+    // What dialog N's colour shows, worked out from the members as they
+    // stand: the live handler's second half, after it took the colour into
+    // the members (live_colours.cpp).
+    void showDialogColour(int n);
 
 protected:
     void closeEvent(QCloseEvent *event) override; // closes the colour dialogs first
 
 private:
-    void captureLook(ColourDialogSnapshot &snap); void restoreDialogState(int n);
-    std::vector<ColourDialogSnapshot *> openSnapshotsBut(int n);
-    void carryIntoSnapshots(const ColourDialogSnapshot &from, const std::vector<ColourDialogSnapshot *> &open,
-                            bool painting);
+    // Cancel's part: what dialog N's pointing changed goes back.
+    void takeBackPointing(int n);
     // The restyles of a region's builder, from its sheets as they stand.
     void restyleRegion(int region); void commitTextColour(int dialog, const QColor &color);
 

@@ -196,13 +196,11 @@ private slots:
         w->grad2();
         const QMap<QString, QString> before = allSheets(w.get());
         QColorDialog &d = dialog(w.get(), 17);
-        // The gradient dialog's live repaint: its colour at stop 0.
-        QObject::connect(&d, &QColorDialog::currentColorChanged, w.get(), [&w](const QColor &c) {
-            w->keyPressColours.bg.gradColour = c.name();
-            w->grad2();
-        });
         openDialog(w.get(), 17);
+        // The gradient dialog's live handler repaints with its colour at
+        // stop 0.
         d.setCurrentColor(kGreen);
+        QVERIFY(w->keyPressColours.bg.gradColour != QStringLiteral("rgba(9, 99, 199, 255 ) "));
         d.reject();
         QCOMPARE(w->keyPressColours.bg.gradColour, QStringLiteral("rgba(9, 99, 199, 255 ) "));
         QCOMPARE(w->keyPressColours.bg.sheet,

@@ -60,7 +60,7 @@ void quorvane::newColor6(const QColor &color)
         writeTarget(keyPressColours.bg, color, Follows::Both, keyPressColours.colourChosen);
     else
         writeTarget(keyPressColours.border, color, Follows::Both, keyPressColours.colourChosen);
-    grad2();
+    showDialogColour(6);
 }
 
 void quorvane::newColor9(const QColor &color)
@@ -78,7 +78,7 @@ void quorvane::newColor9(const QColor &color)
     }
     if (!mouseoverColours.colourChosen)
         (f.backgroundRight->isChecked() ? mouseoverColours.bg.gradColour : mouseoverColours.border.gradColour) = rgba;
-    grad3();
+    showDialogColour(9);
 }
 
 void quorvane::newColor11(const QColor &color)
@@ -95,7 +95,7 @@ void quorvane::newColor12(const QColor &color)
         writeTarget(lineHighVBg, color, Follows::Both, lineHighGradColorChosen);
     else if (f.lhHorizontalRadio->isChecked())
         writeTarget(lineHighHBg, color, Follows::Both, lineHighGradColorChosen);
-    grad6();
+    showDialogColour(12);
 }
 
 void quorvane::newColor13(const QColor &color)
@@ -104,7 +104,7 @@ void quorvane::newColor13(const QColor &color)
         writeTarget(wallpaperColours.bg, color, Follows::Plain, wallpaperColours.colourChosen);
     else
         writeTarget(wallpaperColours.border, color, Follows::Plain, wallpaperColours.colourChosen);
-    grad7();
+    showDialogColour(13);
 }
 
 void quorvane::newColor16(const QColor &color)
@@ -135,18 +135,16 @@ void quorvane::newColor27(const QColor &color)
         writeTarget(gamePlayColours.bg, color, Follows::Both, gamePlayColours.colourChosen);
     else
         writeTarget(gamePlayColours.border, color, Follows::Both, gamePlayColours.colourChosen);
-    grad27();
+    showDialogColour(27);
 }
 
 // ---- text colours ------------------------------------------------------
 
 void quorvane::commitTextColour(int dialog, const QColor &c)
 {
-    Ui::quorvane &f = *ui;
     const QString doubled = QStringLiteral("color: ") + rgbaText(c, " );") + QStringLiteral(";");
     const QString plain = QStringLiteral("color: ") + rgbaText(c) + QStringLiteral(";");
     const QString padded = QStringLiteral(" color: ") + rgbaText(c) + QStringLiteral("; ");
-    const QString transparent = QStringLiteral("background-color: transparent;");
     switch (dialog) {
     case 1:
         englishTextStyle = doubled;
@@ -158,25 +156,22 @@ void quorvane::commitTextColour(int dialog, const QColor &c)
         fillRainbowUp();
         fillRainbowLow();
         break;
+    // The key-press and mouse-over colours are live handlers too.
     case 4:
         keyPressEnglishTextStyle = doubled;
-        goldKeyPressEnglishTextStyle = keyPressEnglishTextStyle;
-        restyleKeyPressPreview();
+        showDialogColour(4);
         break;
     case 5:
         keyPressRussianTextStyle = doubled;
-        goldKeyPressRussianTextStyle = keyPressRussianTextStyle;
-        setSheet(f.demoLetter2, transparent + keyPressRussianTextStyle + previewRussianFont + uppercaseFontFamily);
-        setSheet(f.demoLetter3, transparent + keyPressRussianTextStyle + previewRussianFont + uppercaseFontFamily);
+        showDialogColour(5);
         break;
     case 7:
         mouseoverEnglishTextStyle = plain;
-        restyleMouseoverPreview();
+        showDialogColour(7);
         break;
     case 8:
         mouseoverRussianTextStyle = plain;
-        setSheet(f.demoLetter2_3, transparent + mouseoverRussianTextStyle + previewRussianFont + uppercaseFontFamily);
-        setSheet(f.demoLetter3_3, transparent + mouseoverRussianTextStyle + previewRussianFont + uppercaseFontFamily);
+        showDialogColour(8);
         break;
     case 10:
         finishedTextStyle = padded;

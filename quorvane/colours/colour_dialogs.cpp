@@ -161,7 +161,13 @@ void quorvane::connectColorDialogs()
         const DialogHandlers &row = handlersOf(setUp.number);
         QColorDialog &dialog = colorDialogs[row.number - 1];
         const QByteArray number = QByteArray::number(row.number);
+        // The learner's pointing is watched around the live handler, for
+        // Cancel; the signal calls its slots in the order they were
+        // connected.
+        const int n = row.number;
+        QObject::connect(&dialog, &QColorDialog::currentColorChanged, this, [this, n] { beginPointing(n); });
         connectTo(dialog, SIGNAL(currentColorChanged(QColor)), row.live, "QColor");
+        QObject::connect(&dialog, &QColorDialog::currentColorChanged, this, [this, n] { endPointing(n); });
         if (row.chosen)
             connectTo(dialog, SIGNAL(colorSelected(QColor)), row.chosen, "QColor");
         if (row.before)

@@ -1,22 +1,31 @@
 // OK, Cancel and closing of the thirty colour dialogs.
 //
-// While a dialog is open its live slot repaints the screen with every colour
-// the learner points at. Cancel must give back exactly the look the dialog
-// found when it opened. Which widgets and members a live slot reaches
-// depends on the dialog, on its region's target radios, on the key shape
-// and on whatever a preset or a theme left behind, so no list per dialog
-// can be trusted to name them all. The first opening of a dialog therefore
-// keeps the whole look: every style sheet of the window, every slider and
-// spin box, every drop shadow's colour and offset, and the members the looks
-// are built from (everything a theme file stores, and the region colours
-// and shadow colours the dialogs write). Cancel puts all of it back, last,
-// so that nothing a live slot does on the way can outlast it.
+// While a dialog is open its live handler repaints the screen with every
+// colour the learner points at. Cancel takes back what that pointing changed,
+// and nothing else: whatever happened meanwhile (another dialog's colour, a
+// preset, a slider, a game going on, a painting, a theme opened) stays.
 //
-// The rainbow brush's dialogs are the exception: what the learner painted
-// while one was open is kept by Cancel as by OK.
+// Which widgets and members a live handler reaches depends on the dialog, on
+// its region's target radios, on the key shape and on whatever a preset or a
+// theme left behind, so no list per dialog can be trusted to name them all.
+// Each run of a live handler for the learner's pointing is watched instead:
+// the look before and after it (every widget's style sheet, slider or spin
+// box value and drop shadow, and the members the looks are built from), and
+// every item it changed is noted with what it held before the pointing first
+// changed it and what the pointing last made it.
+//
+// Cancel then decides item by item:
+// - an item that still holds what the pointing made it goes back to what it
+//   held before, to the letter;
+// - an item that something else has changed since, but that still shows
+//   what the dialog's colour gives with the members as they stand (a key
+//   that a key shape change rebuilt in the trial colour, a sheet that carries
+//   another dialog's colour too), is worked out again with the dialog's own
+//   members put back;
+// - any other item keeps what it holds (a key painted meanwhile, a mark of
+//   the game, a preset's look).
 
 #include "colour_regions.h"
-#include "layout.h"
 #include "quorvane.h"
 #include "restyle.h"
 #include "scheduler.h"
@@ -31,21 +40,22 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
+#include <QHash>
 #include <QSignalBlocker>
+
+#include <algorithm>
+#include <iterator>
 #include <QSlider>
 #include <QSpinBox>
 
 using strovic::setSheet;
 namespace colours = strovic::colours;
-namespace layout = strovic::layout;
 namespace shadows = strovic::shadows;
 namespace themes = strovic::themes;
 
 namespace {
 
 using Q = quorvane;
-using Snapshot = quorvane::ColourDialogSnapshot;
 
 // Whether OK and Cancel of a dialog take the keyboard focus away a second
 // later.
@@ -71,14 +81,7 @@ const DialogRow &rowOf(int n)
     return kDialogRows[qBound(1, n, Q::colorDialogCount) - 1];
 }
 
-// The two dialogs of the rainbow brush: while one is open, the pointer
-// paints the keys it enters.
-bool paintsKeys(int n)
-{
-    return n == 23 || n == 24;
-}
-
-// ---- The members a snapshot keeps ------------------------------------------
+// ---- The members a look holds ---------------------------------------------
 
 const int kRegionNumbers[] = {1, 2, 3, 4, 5, 6, 7, 8, 27};
 
@@ -89,30 +92,11 @@ themes::Line textLine(strovic::Field<QString> member)
     return line;
 }
 
-// A text member, or one entry of a painted array, and whether it belongs
-// to the learner's rainbow painting.
-struct KeptText {
-    themes::Line line;
-    bool painting;
-};
-
-bool isPaintingLine(const themes::Line &line)
-{
-    if (line.perCharacter || line.perKey)
-        return true;
-    if (line.text == &Q::rainbowUnderscoreLeftTextStyle || line.text == &Q::rainbowUnderscoreRightTextStyle)
-        return true;
-    for (const themes::FlagText &mode : themes::paintTargetFlags())
-        if (line.text == mode.text)
-            return true;
-    return false;
-}
-
 // Both theme files' lines, then the colours of every region target and of
 // every shadow group, which the dialogs write and no theme holds.
-const std::vector<KeptText> &keptTexts()
+const std::vector<themes::Line> &keptTexts()
 {
-    static const std::vector<KeptText> texts = [] {
+    static const std::vector<themes::Line> texts = [] {
         std::vector<themes::Line> lines(themes::keyboardLines().begin(), themes::keyboardLines().end());
         lines.insert(lines.end(), themes::paintLines().begin(), themes::paintLines().end());
         for (int number : kRegionNumbers) {
@@ -135,11 +119,7 @@ const std::vector<KeptText> &keptTexts()
             lines.push_back(textLine(member));
         for (int g = 0; g < shadows::groupCount; ++g)
             lines.push_back(textLine(strovic::at(shadows::controls(shadows::Group(g)).state, &ShadowGroupState::colour)));
-        std::vector<KeptText> kept;
-        kept.reserve(lines.size());
-        for (const themes::Line &line : lines)
-            kept.push_back({line, isPaintingLine(line)});
-        return kept;
+        return lines;
     }();
     return texts;
 }
@@ -183,98 +163,349 @@ const std::vector<strovic::Field<bool>> &keptFlags()
     return flags;
 }
 
-// ---- The widgets that show the painting ------------------------------------
+// ---- Looks ------------------------------------------------------------------
 
-// The sample key of the key colour previews shows я and Я.
-const int kSampleLower = layout::characterIndexOf(u'я');
-const int kSampleUpper = layout::characterIndexOf(u'Я');
+using colours::Look;
+using colours::WidgetLook;
 
-// The widgets that show one entry of a painted array.
-void addPaintedWidgets(const quorvane &w, const themes::Line &line, QSet<QWidget *> &out)
+WidgetLook widgetLookOf(QWidget *widget)
 {
-    const Ui::quorvane &f = *w.ui;
-    const int sampleKey = layout::keyNumberForCharacter(kSampleLower);
-    if (line.perCharacter) {
-        const int index = line.entry;
-        out << w.russianLegends.at(index) << w.abcCells.at(index);
-        if (index == kSampleLower)
-            out << f.aKeysMap3;
-        if (index == kSampleUpper)
-            out << f.aKeysMap2;
-        return;
-    }
-    if (line.perKey) {
-        const int key = line.entry + 1;
-        const int position = layout::keyListPosition(key);
-        if (line.perKey == &Q::rainbowEnglishTextStyles) {
-            if (position >= 0)
-                out << w.englishLegends.at(position);
-            if (key == sampleKey)
-                out << f.aKeysMap4;
-            return;
-        }
-        if (position >= 0)
-            out << w.keyBackgrounds.at(position);
-        if (key == sampleKey)
-            out << f.aKeysMap5;
-        const int lower = layout::unshiftedIndexOnKey(key);
-        const int upper = layout::shiftedIndexOnKey(key);
-        if (line.perKey == &Q::rainbowKeyBgSheets && lower >= 0 && upper >= 0)
-            out << w.abcCellBackgrounds.at(lower) << w.abcCellBackgrounds.at(upper);
-        return;
-    }
-    if (line.text == &Q::rainbowUnderscoreLeftTextStyle)
-        out << f.underscore_left;
-    if (line.text == &Q::rainbowUnderscoreRightTextStyle)
-        out << f.underscore_right;
-}
-
-// What a snapshot keeps of one widget.
-Snapshot::WidgetState stateOf(QWidget *widget)
-{
-    Snapshot::WidgetState state;
-    state.widget = widget;
-    state.sheet = widget->styleSheet();
+    WidgetLook look;
+    look.sheet = widget->styleSheet();
     if (const auto *slider = qobject_cast<const QAbstractSlider *>(widget))
-        state.value = slider->value();
+        look.value = slider->value();
     else if (const auto *spinBox = qobject_cast<const QSpinBox *>(widget))
-        state.value = spinBox->value();
-    state.effect = widget->graphicsEffect() != nullptr;
+        look.value = spinBox->value();
+    look.effect = widget->graphicsEffect() != nullptr;
     if (const auto *shadow = qobject_cast<const QGraphicsDropShadowEffect *>(widget->graphicsEffect())) {
-        state.shadow = shadow->color();
-        state.shadowOffset = shadow->offset();
+        look.shadow = shadow->color();
+        look.shadowOffset = shadow->offset();
     }
-    return state;
+    return look;
 }
 
-bool sameLook(const Snapshot::WidgetState &a, const Snapshot::WidgetState &b)
+void captureLook(quorvane &w, Look &look)
 {
-    return a.sheet == b.sheet && a.value == b.value && a.effect == b.effect && a.shadow == b.shadow
-        && a.shadowOffset == b.shadowOffset;
+    const QList<QWidget *> children = w.findChildren<QWidget *>();
+    look.widgets.clear();
+    look.widgetLooks.clear();
+    look.widgets.reserve(std::size_t(children.size()) + 1);
+    look.widgetLooks.reserve(std::size_t(children.size()) + 1);
+    look.widgets.push_back(&w);
+    look.widgetLooks.push_back(widgetLookOf(&w));
+    for (QWidget *child : children) {
+        look.widgets.push_back(child);
+        look.widgetLooks.push_back(widgetLookOf(child));
+    }
+    look.texts.clear();
+    look.texts.reserve(keptTexts().size());
+    for (const themes::Line &line : keptTexts())
+        look.texts.push_back(line.of(w));
+    look.numbers.clear();
+    for (const strovic::Field<int> &member : keptNumbers())
+        look.numbers.push_back(member.of(w));
+    look.flags.clear();
+    for (const strovic::Field<bool> &member : keptFlags())
+        look.flags.push_back(member.of(w));
+}
+
+// Where each widget of `look` stands in it.
+QHash<const QWidget *, std::size_t> placesOf(const Look &look)
+{
+    QHash<const QWidget *, std::size_t> places;
+    places.reserve(int(look.widgets.size()));
+    for (std::size_t i = 0; i < look.widgets.size(); ++i)
+        places.insert(look.widgets[i], i);
+    return places;
+}
+
+// The look `other` gives the widget at `place` of `look`; none where the
+// widget is not in `other`. The lists are the same unless a widget came or
+// went between the two captures.
+const WidgetLook *sameWidget(const Look &look, std::size_t place, const Look &other,
+                             const QHash<const QWidget *, std::size_t> &otherPlaces)
+{
+    if (place < other.widgets.size() && other.widgets[place] == look.widgets[place])
+        return &other.widgetLooks[place];
+    const auto it = otherPlaces.constFind(look.widgets[place]);
+    return it == otherPlaces.constEnd() ? nullptr : &other.widgetLooks[*it];
+}
+
+// The members as `look` holds them.
+void putMembers(quorvane &w, const Look &look)
+{
+    const std::vector<themes::Line> &texts = keptTexts();
+    for (std::size_t i = 0; i < texts.size() && i < look.texts.size(); ++i) {
+        QString &member = texts[i].of(w);
+        if (member != look.texts[i])
+            member = look.texts[i];
+    }
+    for (std::size_t i = 0; i < keptNumbers().size() && i < look.numbers.size(); ++i)
+        keptNumbers()[i].of(w) = look.numbers[i];
+    for (std::size_t i = 0; i < keptFlags().size() && i < look.flags.size(); ++i)
+        keptFlags()[i].of(w) = look.flags[i];
+}
+
+// The widgets as `look` shows them where `now` shows otherwise: sliders and
+// spin boxes without their signals (which would rebuild the looks from the
+// members once more), drop shadows, and the style sheets last.
+void putWidgets(const Look &look, const Look &now)
+{
+    const QHash<const QWidget *, std::size_t> places = placesOf(now);
+    std::vector<std::size_t> restyle;
+    for (std::size_t i = 0; i < look.widgets.size(); ++i) {
+        const WidgetLook *current = sameWidget(look, i, now, places);
+        if (!current || *current == look.widgetLooks[i])
+            continue;
+        QWidget *widget = look.widgets[i];
+        const WidgetLook &wanted = look.widgetLooks[i];
+        if (auto *slider = qobject_cast<QAbstractSlider *>(widget)) {
+            if (slider->value() != wanted.value) {
+                const QSignalBlocker quiet(slider);
+                slider->setValue(wanted.value);
+            }
+        } else if (auto *spinBox = qobject_cast<QSpinBox *>(widget)) {
+            if (spinBox->value() != wanted.value) {
+                const QSignalBlocker quiet(spinBox);
+                spinBox->setValue(wanted.value);
+            }
+        }
+        if (auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(widget->graphicsEffect())) {
+            // A shadow that came with the pointing goes.
+            if (!wanted.effect) {
+                widget->setGraphicsEffect(nullptr);
+            } else if (wanted.shadow.isValid()) {
+                if (shadow->color() != wanted.shadow)
+                    shadow->setColor(wanted.shadow);
+                if (shadow->offset() != wanted.shadowOffset)
+                    shadow->setOffset(wanted.shadowOffset);
+            }
+        }
+        restyle.push_back(i);
+    }
+    for (std::size_t i : restyle)
+        setSheet(look.widgets[i], look.widgetLooks[i].sheet);
+}
+
+// ---- What the pointing changed ---------------------------------------------
+
+using colours::History;
+using colours::PointingHistories;
+using colours::WidgetHistory;
+
+template <class T>
+void dropStep(History<T> &history, int n)
+{
+    auto &steps = history.steps;
+    steps.erase(std::remove_if(steps.begin(), steps.end(), [n](const auto &step) { return step.first == n; }),
+                steps.end());
+}
+
+// Dialog `n`'s pointing changed an item from `before` to `after`. `known`:
+// the item had a history already.
+template <class T>
+void noteStep(History<T> &history, bool known, int n, const T &before, const T &after)
+{
+    // Anything else that changed the item since buried what the pointing did
+    // before: the history starts again from what it left.
+    if (!known || history.steps.empty() || history.last() != before) {
+        history.start = before;
+        history.steps.clear();
+    }
+    dropStep(history, n);
+    history.steps.emplace_back(n, after);
+}
+
+template <class T>
+void noteAll(std::map<std::size_t, History<T>> &histories, int n, const std::vector<T> &before,
+             const std::vector<T> &after)
+{
+    for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
+        if (before[i] == after[i])
+            continue;
+        const auto [it, added] = histories.try_emplace(i);
+        noteStep(it->second, !added, n, T(before[i]), T(after[i]));
+    }
+}
+
+void noteChanges(PointingHistories &histories, int n, const Look &before, const Look &after)
+{
+    noteAll(histories.texts, n, before.texts, after.texts);
+    noteAll(histories.numbers, n, before.numbers, after.numbers);
+    noteAll(histories.flags, n, before.flags, after.flags);
+    const QHash<const QWidget *, std::size_t> places = placesOf(after);
+    for (std::size_t i = 0; i < before.widgets.size(); ++i) {
+        const WidgetLook *now = sameWidget(before, i, after, places);
+        if (!now || *now == before.widgetLooks[i])
+            continue;
+        QWidget *widget = before.widgets[i];
+        const auto [it, added] = histories.widgets.try_emplace(widget);
+        // An address that a new widget took over starts afresh.
+        const bool known = !added && it->second.widget;
+        it->second.widget = widget;
+        noteStep(it->second, known, n, before.widgetLooks[i], *now);
+    }
+}
+
+// Dialog `n` was accepted: its pointing stands, no one's to take back, and
+// is kept as one settled step at the place of its latest.
+template <class T>
+void settle(History<T> &history, int n)
+{
+    auto &steps = history.steps;
+    std::ptrdiff_t latest = -1;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i].first == n)
+            steps[i].first = 0;
+        if (steps[i].first == 0)
+            latest = std::ptrdiff_t(i);
+    }
+    std::vector<std::pair<int, T>> kept;
+    kept.reserve(steps.size());
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        if (steps[i].first != 0 || std::ptrdiff_t(i) == latest)
+            kept.push_back(std::move(steps[i]));
+    steps = std::move(kept);
+}
+
+// A history left with nothing an open dialog can take back is dropped.
+template <class Map>
+void settleAll(Map &histories, int n)
+{
+    for (auto it = histories.begin(); it != histories.end();) {
+        settle(it->second, n);
+        const auto &steps = it->second.steps;
+        const bool anyOpen = std::any_of(steps.begin(), steps.end(), [](const auto &step) { return step.first != 0; });
+        it = anyOpen ? std::next(it) : histories.erase(it);
+    }
+}
+
+// ---- What Cancel leaves -------------------------------------------------------
+
+// How Cancel of a dialog treats one item.
+enum class Back {
+    ByTrial, // the pointing is not the last to have changed it
+    Start,   // the pointing changed it last, and no other open dialog did
+    Redone,  // the pointing changed it last, other open dialogs' pointing too
+};
+
+// Takes dialog `n`'s change out of the item's history.
+template <class T>
+Back planBack(History<T> &history, int n, const T &now)
+{
+    auto &steps = history.steps;
+    const auto own = std::find_if(steps.begin(), steps.end(), [n](const auto &step) { return step.first == n; });
+    if (own == steps.end())
+        return Back::ByTrial;
+    const bool untouched = now == history.last();
+    steps.erase(own);
+    if (!untouched)
+        return Back::ByTrial;
+    return steps.empty() ? Back::Start : Back::Redone;
+}
+
+// What the item holds before the dialog's look is worked out again.
+template <class T>
+const T &valueBeforeRedoing(Back back, const History<T> &history, const T &now)
+{
+    switch (back) {
+    case Back::Start:
+        return history.start;
+    case Back::Redone:
+        return history.last();
+    case Back::ByTrial:
+        break;
+    }
+    return now;
+}
+
+// What the item holds after Cancel, from its value before Cancel (`now`),
+// what the dialog's colour gives it with the members as they stood
+// (`trial`) and with the dialog's own members put back (`redone`).
+template <class T>
+T valueAfter(Back back, const History<T> *history, const T &now, const T &trial, const T &redone)
+{
+    switch (back) {
+    case Back::Start:
+        return history->start;
+    case Back::Redone:
+        return redone;
+    case Back::ByTrial:
+        break;
+    }
+    return now == trial ? redone : now;
+}
+
+// The other dialogs' changes left in the history go on from what the item
+// holds after Cancel, so that Cancel counts as none of their "anything
+// else".
+template <class T>
+void carryOn(History<T> &history, Back back, const T &now, const T &after)
+{
+    if (!history.steps.empty() && (back == Back::Redone || history.last() == now))
+        history.steps.back().second = after;
+}
+
+// The members of one kind: plans, values before redoing, values after, and
+// their histories carried on; `list` reaches each member of the window.
+template <class T, class List>
+struct MemberKind {
+    std::map<std::size_t, History<T>> &histories;
+    const List &list;
+    std::map<std::size_t, Back> backs;
+
+    void plan(quorvane &w, int n, const std::vector<T> &now)
+    {
+        for (auto &[i, history] : histories) {
+            if (i >= now.size())
+                continue;
+            const Back back = planBack(history, n, T(now[i]));
+            if (back != Back::ByTrial)
+                list[i].of(w) = valueBeforeRedoing(back, history, T(now[i]));
+            backs.emplace(i, back);
+        }
+    }
+
+    void decide(std::vector<T> &after, const std::vector<T> &now, const std::vector<T> &trial,
+                const std::vector<T> &redone)
+    {
+        after.resize(now.size());
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            const auto it = histories.find(i);
+            const Back back = it == histories.end() ? Back::ByTrial : backs.at(i);
+            after[i] = valueAfter(back, it == histories.end() ? nullptr : &it->second, T(now[i]), T(trial.at(i)),
+                                  T(redone.at(i)));
+        }
+        for (auto it = histories.begin(); it != histories.end();) {
+            carryOn(it->second, backs.at(it->first), T(now[it->first]), T(after[it->first]));
+            it = it->second.steps.empty() ? histories.erase(it) : std::next(it);
+        }
+    }
+};
+
+template <class Map>
+bool anyStepOf(const Map &histories, int n)
+{
+    for (const auto &[key, history] : histories)
+        for (const auto &step : history.steps)
+            if (step.first == n)
+                return true;
+    return false;
+}
+
+bool anyStepOf(const PointingHistories &histories, int n)
+{
+    return anyStepOf(histories.texts, n) || anyStepOf(histories.numbers, n) || anyStepOf(histories.flags, n)
+        || anyStepOf(histories.widgets, n);
+}
+
+template <class T, class List>
+MemberKind<T, List> memberKind(std::map<std::size_t, History<T>> &histories, const List &list)
+{
+    return {histories, list, {}};
 }
 
 } // namespace
-
-// The look now, into `snap`.
-void quorvane::captureLook(ColourDialogSnapshot &snap)
-{
-    const QList<QWidget *> widgets = findChildren<QWidget *>();
-    snap.widgets.clear();
-    snap.widgets.reserve(std::size_t(widgets.size()) + 1);
-    snap.widgets.push_back(stateOf(this));
-    for (QWidget *widget : widgets)
-        snap.widgets.push_back(stateOf(widget));
-    snap.texts.clear();
-    snap.texts.reserve(keptTexts().size());
-    for (const KeptText &kept : keptTexts())
-        snap.texts.push_back(kept.line.of(*this));
-    snap.numbers.clear();
-    for (const strovic::Field<int> &member : keptNumbers())
-        snap.numbers.push_back(member.of(*this));
-    snap.flags.clear();
-    for (const strovic::Field<bool> &member : keptFlags())
-        snap.flags.push_back(member.of(*this));
-}
 
 void quorvane::saveDialogState(int n)
 {
@@ -283,123 +514,100 @@ void quorvane::saveDialogState(int n)
     // Dialog 23 gives back no colour of its own: it remembers none.
     if (n != 23)
         savedColors[n - 1] = colorDialogs[n - 1].currentColor();
-    static quint64 openings = 0;
-    Snapshot &snap = colourDialogSnapshots[n - 1];
-    captureLook(snap);
-    snap.opening = ++openings;
-    snap.taken = true;
+    // Whatever an earlier opening's pointing left that neither OK nor
+    // Cancel settled (a dialog hidden by other means) stands.
+    settleAll(pointingHistories.texts, n);
+    settleAll(pointingHistories.numbers, n);
+    settleAll(pointingHistories.flags, n);
+    settleAll(pointingHistories.widgets, n);
+    pointingNoted[n - 1] = true;
 }
 
-// Everything back as the snapshot holds it: the members, then the sliders
-// and spin boxes without their signals (which would rebuild the looks from
-// the restored members once more), the drop shadows, and the style sheets
-// last. A painting dialog keeps what the learner painted, and the sheets of
-// the widgets that show it.
-void quorvane::restoreDialogState(int n)
+// Around every run of an open dialog's live handler for the learner's
+// pointing; a dialog not opened by the learner, or a run inside another,
+// is not watched.
+void quorvane::beginPointing(int n)
 {
-    const Snapshot &snap = colourDialogSnapshots[n - 1];
-    const bool keepPainting = paintsKeys(n);
-    QSet<QWidget *> painted;
-    const std::vector<KeptText> &texts = keptTexts();
-    for (std::size_t i = 0; i < texts.size() && i < snap.texts.size(); ++i) {
-        QString &member = texts[i].line.of(*this);
-        if (keepPainting && texts[i].painting) {
-            if (member != snap.texts[i])
-                addPaintedWidgets(*this, texts[i].line, painted);
-            continue;
-        }
-        member = snap.texts[i];
-    }
-    const std::vector<strovic::Field<int>> &numbers = keptNumbers();
-    for (std::size_t i = 0; i < numbers.size() && i < snap.numbers.size(); ++i)
-        numbers[i].of(*this) = snap.numbers[i];
-    const std::vector<strovic::Field<bool>> &modes = keptFlags();
-    for (std::size_t i = 0; !keepPainting && i < modes.size() && i < snap.flags.size(); ++i)
-        modes[i].of(*this) = snap.flags[i];
-
-    for (const Snapshot::WidgetState &state : snap.widgets) {
-        QWidget *widget = state.widget.data();
-        if (!widget)
-            continue;
-        if (auto *slider = qobject_cast<QAbstractSlider *>(widget)) {
-            if (slider->value() != state.value) {
-                const QSignalBlocker quiet(slider);
-                slider->setValue(state.value);
-            }
-        } else if (auto *spinBox = qobject_cast<QSpinBox *>(widget)) {
-            if (spinBox->value() != state.value) {
-                const QSignalBlocker quiet(spinBox);
-                spinBox->setValue(state.value);
-            }
-        }
-        // A shadow the dialog's colour gave a widget that had none goes.
-        if (auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(widget->graphicsEffect())) {
-            if (!state.effect) {
-                widget->setGraphicsEffect(nullptr);
-            } else if (state.shadow.isValid()) {
-                if (shadow->color() != state.shadow)
-                    shadow->setColor(state.shadow);
-                if (shadow->offset() != state.shadowOffset)
-                    shadow->setOffset(state.shadowOffset);
-            }
-        }
-    }
-    for (const Snapshot::WidgetState &state : snap.widgets)
-        if (QWidget *widget = state.widget.data())
-            if (!painted.contains(widget))
-                setSheet(widget, state.sheet);
-}
-
-// What the window shows now, where it differs from `from`, becomes what
-// the snapshots `open` go back to. With `painting`, the painted entries and
-// the modes are handed on whole, changed or not.
-void quorvane::carryIntoSnapshots(const ColourDialogSnapshot &from, const std::vector<ColourDialogSnapshot *> &open,
-                                  bool painting)
-{
-    if (open.empty())
+    if (pointedDialog != 0 || !pointingNoted[n - 1])
         return;
-    const std::vector<KeptText> &texts = keptTexts();
-    for (std::size_t i = 0; i < texts.size() && i < from.texts.size(); ++i) {
-        const QString &now = texts[i].line.of(*this);
-        if (now != from.texts[i] || (painting && texts[i].painting))
-            for (Snapshot *to : open)
-                if (i < to->texts.size())
-                    to->texts[i] = now;
+    pointedDialog = n;
+    captureLook(*this, lookBeforePointing);
+}
+
+void quorvane::endPointing(int n)
+{
+    if (pointedDialog != n)
+        return;
+    pointedDialog = 0;
+    Look after;
+    captureLook(*this, after);
+    noteChanges(pointingHistories, n, lookBeforePointing, after);
+    lookBeforePointing = Look();
+}
+
+void quorvane::takeBackPointing(int n)
+{
+    PointingHistories &histories = pointingHistories;
+    if (!anyStepOf(histories, n))
+        return;
+    Look now;
+    captureLook(*this, now);
+    // What the dialog's colour gives every item with the members as they
+    // stand: an item that shows that is in step with the trial colour.
+    showDialogColour(n);
+    Look trial;
+    captureLook(*this, trial);
+
+    // The members as they stood, those the pointing changed last put back,
+    // and the dialog's look worked out again from them.
+    putMembers(*this, now);
+    auto texts = memberKind(histories.texts, keptTexts());
+    auto numbers = memberKind(histories.numbers, keptNumbers());
+    auto flags = memberKind(histories.flags, keptFlags());
+    texts.plan(*this, n, now.texts);
+    numbers.plan(*this, n, now.numbers);
+    flags.plan(*this, n, now.flags);
+    const QHash<const QWidget *, std::size_t> nowPlaces = placesOf(now);
+    std::map<const QWidget *, Back> widgetBacks;
+    for (auto &[widget, history] : histories.widgets) {
+        const auto place = nowPlaces.constFind(widget);
+        if (history.widget && place != nowPlaces.constEnd())
+            widgetBacks.emplace(widget, planBack(history, n, now.widgetLooks[*place]));
     }
-    for (std::size_t i = 0; i < keptNumbers().size() && i < from.numbers.size(); ++i) {
-        const int now = keptNumbers()[i].of(*this);
-        if (now != from.numbers[i])
-            for (Snapshot *to : open)
-                if (i < to->numbers.size())
-                    to->numbers[i] = now;
-    }
-    for (std::size_t i = 0; i < keptFlags().size() && i < from.flags.size(); ++i) {
-        const bool now = keptFlags()[i].of(*this);
-        if (now != from.flags[i] || painting)
-            for (Snapshot *to : open)
-                if (i < to->flags.size())
-                    to->flags[i] = now;
-    }
-    for (std::size_t i = 0; i < from.widgets.size(); ++i) {
-        const Snapshot::WidgetState &was = from.widgets[i];
-        QWidget *widget = was.widget.data();
-        if (!widget)
+    showDialogColour(n);
+    Look redone;
+    captureLook(*this, redone);
+
+    Look after;
+    texts.decide(after.texts, now.texts, trial.texts, redone.texts);
+    numbers.decide(after.numbers, now.numbers, trial.numbers, redone.numbers);
+    flags.decide(after.flags, now.flags, trial.flags, redone.flags);
+    after.widgets = now.widgets;
+    after.widgetLooks.resize(now.widgets.size());
+    const QHash<const QWidget *, std::size_t> trialPlaces = placesOf(trial);
+    const QHash<const QWidget *, std::size_t> redonePlaces = placesOf(redone);
+    for (std::size_t i = 0; i < now.widgets.size(); ++i) {
+        const WidgetLook &before = now.widgetLooks[i];
+        const WidgetLook *inTrial = sameWidget(now, i, trial, trialPlaces);
+        const WidgetLook *inRedone = sameWidget(now, i, redone, redonePlaces);
+        const auto back = widgetBacks.find(now.widgets[i]);
+        const auto history = histories.widgets.find(now.widgets[i]);
+        if (!inTrial || !inRedone) {
+            after.widgetLooks[i] = before;
             continue;
-        const Snapshot::WidgetState now = stateOf(widget);
-        if (sameLook(now, was))
-            continue;
-        for (Snapshot *to : open) {
-            // The snapshots list the same widgets in the same order unless
-            // a widget came or went between their openings.
-            Snapshot::WidgetState *same = i < to->widgets.size() && to->widgets[i].widget == widget ? &to->widgets[i]
-                                                                                                     : nullptr;
-            for (std::size_t j = 0; !same && j < to->widgets.size(); ++j)
-                if (to->widgets[j].widget == widget)
-                    same = &to->widgets[j];
-            if (same)
-                *same = now;
         }
+        after.widgetLooks[i] = back == widgetBacks.end()
+            ? valueAfter<WidgetLook>(Back::ByTrial, nullptr, before, *inTrial, *inRedone)
+            : valueAfter(back->second, &history->second, before, *inTrial, *inRedone);
+        if (back != widgetBacks.end())
+            carryOn(history->second, back->second, before, after.widgetLooks[i]);
+        else if (history != histories.widgets.end())
+            carryOn(history->second, Back::ByTrial, before, after.widgetLooks[i]);
     }
+    for (auto it = histories.widgets.begin(); it != histories.widgets.end();)
+        it = it->second.steps.empty() || !it->second.widget ? histories.widgets.erase(it) : std::next(it);
+    putMembers(*this, after);
+    putWidgets(after, redone);
 }
 
 // The order in which the open dialogs are stacked: the one raised last ends
@@ -476,65 +684,39 @@ void quorvane::acceptColourDialog(int n)
     default:
         break;
     }
-    // The accepted look is now what the other open dialogs go back to.
-    if (colourDialogSnapshots[n - 1].taken)
-        carryIntoSnapshots(colourDialogSnapshots[n - 1], openSnapshotsBut(n), paintsKeys(n));
-    // Dropped whole: it would keep every old sheet alive.
-    colourDialogSnapshots[n - 1] = Snapshot();
+    // The pointing stands.
+    settleAll(pointingHistories.texts, n);
+    settleAll(pointingHistories.numbers, n);
+    settleAll(pointingHistories.flags, n);
+    settleAll(pointingHistories.widgets, n);
+    pointingNoted[n - 1] = false;
     const DialogRow &row = rowOf(n);
     if (row.focusAfterAccept)
         strovic::scheduleSlot(1000, this, "clearFocusEverywhere");
 }
 
-std::vector<quorvane::ColourDialogSnapshot *> quorvane::openSnapshotsBut(int n)
-{
-    std::vector<Snapshot *> open;
-    for (int other = 1; other <= colorDialogCount; ++other)
-        if (other != n && colourDialogSnapshots[other - 1].taken)
-            open.push_back(&colourDialogSnapshots[other - 1]);
-    return open;
-}
 
 void quorvane::cancelColourDialog(int n)
 {
     if (n < 1 || n > colorDialogCount)
         return;
     allRise();
-    // Cancel of the brush's dialogs ends painting.
+    // Cancel of the brush's dialogs ends painting; what was painted stays.
     if (n == 23)
         rainbowPickerOpen = false;
     if (n == 24)
         rainbowGradPickerOpen = false;
-    // The dialog shows its colour from the opening again. Its live slot
-    // would repaint with that colour alone, into whichever target radio is
-    // checked now; the snapshot puts back the whole look instead. A dialog
-    // that was never opened has no colour to give back.
+    // The dialog shows its colour from the opening again, quietly: its live
+    // handler would repaint with that colour alone, into whichever target
+    // radio is checked now. A dialog that was never opened has no colour to
+    // give back.
     if (savedColors[n - 1].isValid() && n != 23) {
         const QSignalBlocker quiet(&colorDialogs[n - 1]);
         colorDialogs[n - 1].setCurrentColor(savedColors[n - 1]);
     }
-    Snapshot &snap = colourDialogSnapshots[n - 1];
-    if (snap.taken) {
-        // The dialogs opened after this one took this one's trial colours
-        // into their snapshots; what this Cancel takes back must not come
-        // back with theirs, whichever is closed first.
-        std::vector<Snapshot *> later;
-        for (Snapshot *other : openSnapshotsBut(n))
-            if (other->opening > snap.opening)
-                later.push_back(other);
-        Snapshot trial;
-        if (!later.empty())
-            captureLook(trial);
-        restoreDialogState(n);
-        carryIntoSnapshots(trial, later, false);
-        // What the learner painted stays, and no other open dialog's
-        // Cancel takes it back either. The click that chose the target
-        // turned its mode on before the brush's dialog took its snapshot,
-        // so the painting is handed on whole.
-        if (paintsKeys(n))
-            carryIntoSnapshots(snap, openSnapshotsBut(n), true);
-        snap = Snapshot();
-    }
+    if (pointingNoted[n - 1])
+        takeBackPointing(n);
+    pointingNoted[n - 1] = false;
     if (rowOf(n).focusAfterCancel)
         strovic::scheduleSlot(1000, this, "clearFocusEverywhere");
 }
@@ -545,8 +727,8 @@ void quorvane::closeOther()
         dialog.close();
 }
 
-// An open dialog is rejected by its close, so its Cancel gives back the
-// look it found; every colour accepted before stays.
+// An open dialog is rejected by its close, so its Cancel takes back its
+// pointing; every colour accepted before stays.
 void quorvane::closeEvent(QCloseEvent *event)
 {
     closeOther();

@@ -1,10 +1,10 @@
 // Opening the colour dialogs and their live colours: while the learner
 // points at colours in a dialog, what the dialog colours follows at once.
-// The region dialogs write into the colour members of their region's chosen
-// target and run the region's builder; the text dialogs rewrite a text
-// colour fragment and restyle what shows it; the shadow dialogs recolour the
-// shadow groups that are on. Cancel sets the colour remembered on opening
-// back on the dialog, which runs the same handler again.
+// Each live handler takes the colour into members (the region dialogs into
+// the colour members of their region's chosen target, the text dialogs into
+// a text colour fragment, the shadow dialogs into the shadow groups that are
+// on), then shows what those members colour (showDialogColour). Cancel puts
+// back the members the pointing changed and runs the second half alone.
 
 #include "colour_regions.h"
 #include "quorvane.h"
@@ -152,7 +152,7 @@ void quorvane::openColorDialog(int dialog)
     QColorDialog &d = colorDialogs[dialog - 1];
     // A click on the swatch of a dialog that is open already must not take
     // the colour being tried out for the one to go back to.
-    const bool opening = !d.isVisible() || !colourDialogSnapshots[dialog - 1].taken;
+    const bool opening = !d.isVisible() || !pointingNoted[dialog - 1];
     // Every shown dialog comes to the front before this one opens.
     allRise();
     // Never exec(): the window must go on taking the pointer (the rainbow
@@ -170,7 +170,7 @@ void quorvane::openColorDialog(int dialog)
         rainbowPickerOpen = true;
     if (dialog == 24)
         rainbowGradPickerOpen = true;
-    // The look this dialog may change, for Cancel to put back.
+    // From now on the learner's pointing is noted, for Cancel.
     if (opening)
         saveDialogState(dialog);
 }
@@ -198,13 +198,7 @@ void quorvane::liveBaseColour(int dialog, const QColor &color)
                 g.gradColour = rgba;
         }
     }
-    rebuildRegion(row.region);
-    if (row.region == 1) {
-        // The builder of the keys restyles only its previews.
-        restyleKeysFromKeySheets();
-        if (goldenHighlightOn)
-            goldHighOn();
-    }
+    showDialogColour(dialog);
 }
 
 void quorvane::liveGradientColour(int dialog, const QColor &color)
@@ -222,119 +216,203 @@ void quorvane::liveGradientColour(int dialog, const QColor &color)
         g.radialGradColour = name;
         g.gradColour = rgba;
     }
-    rebuildRegion(row->region);
-    // The gradient of the keys repaints them all, without the golden
-    // highlight, which comes back when it is next applied.
-    if (row->region == 1)
-        restyleKeysFromKeySheets();
+    showDialogColour(dialog);
 }
 
 // The legend colours close their rgba text with " );", so the fragments
 // built from them end in two semicolons; the keyboard theme keeps them so.
 void quorvane::akoKeysEng_2(const QColor &color)
 {
-    Ui::quorvane &f = *ui;
     englishTextStyle = QStringLiteral("color: ") + rgbaText(color, " );") + QStringLiteral(";");
-    setSheet(f.demoLetter1_2, kTransparent + englishTextStyle + previewEnglishFont + englishFontFamily);
-    const QString legend = kTransparent + englishTextStyle + englishFontFamily;
-    setSheet(f.aKeysMap4, legend);
-    for (QLabel *label : qAsConst(englishLegends))
-        setSheet(label, legend);
-    for (QLabel *mark : {f.underscore_right, f.underscore_left})
-        setSheet(mark, englishTextStyle + englishFontFamily);
-    fillRainbowE();
+    showDialogColour(1);
 }
 
-// Every Russian character, lower case too, takes the upper-case fragment
-// and family here.
+// Every Russian character, lower case too, takes the upper-case fragment.
 void quorvane::akoKeysQrv_2(const QColor &color)
 {
-    Ui::quorvane &f = *ui;
     uppercaseTextStyle = QStringLiteral("color: ") + rgbaText(color, " );") + QStringLiteral(";");
     lowercaseTextStyle = uppercaseTextStyle;
-    setSheet(f.demoLetter2_2, kTransparent + uppercaseTextStyle + previewRussianFont + uppercaseFontFamily);
-    setSheet(f.aKeysMap2, kTransparent + uppercaseTextStyle + uppercaseFontFamily);
-    setSheet(f.demoLetter3_2, kTransparent + lowercaseTextStyle + previewRussianFont + uppercaseFontFamily);
-    setSheet(f.aKeysMap3, kTransparent + lowercaseTextStyle + uppercaseFontFamily);
-    setSheet(f.demoLetter4UpperCase, kTransparent + uppercaseTextStyle + previewRussianFont + uppercaseFontFamily);
-    setSheet(f.demoLetter4LowerCase, kTransparent + lowercaseTextStyle + previewRussianFont + uppercaseFontFamily);
-    const QString letter = uppercaseTextStyle + uppercaseFontFamily;
-    for (int i = 0; i < russianLegends.size() && i < abcCells.size(); ++i) {
-        setSheet(russianLegends[i], letter);
-        setSheet(abcCells[i], letter);
-    }
-    if (correctCount != 0) {
-        if (f.rbForward_2->isChecked())
-            forwardIsKeyPressed_CSS();
-        if (f.rbReverse_2->isChecked())
-            reverseIsKeyPressed_CSS();
-    }
-    if (goldenHighlightOn)
-        goldHighOn();
-    fillRainbowUp();
-    fillRainbowLow();
+    showDialogColour(2);
 }
 
-// The ABC bar letters already finished take the colour when they are next
-// restyled; the drill letters show it at once.
 void quorvane::akoFinishedKeysColor(const QColor &color)
 {
     finishedTextStyle = QStringLiteral(" color: ") + rgbaText(color) + QStringLiteral("; ");
-    set_dem_StyleSheet();
+    showDialogColour(10);
 }
 
-// The lower-case preview too takes the upper-case family.
 void quorvane::akoKeysQrv_3(const QColor &color)
 {
-    Ui::quorvane &f = *ui;
     highlightRussianTextStyle = QStringLiteral("color: ") + rgbaText(color) + QStringLiteral(";");
-    const QString preview = kTransparent + highlightRussianTextStyle + previewHighlightFont + uppercaseFontFamily;
-    setSheet(f.demoLetterHiUpD, preview);
-    setSheet(f.demoLetterHiLowD, preview);
+    showDialogColour(15);
 }
 
 void quorvane::akoKeysEng_25(const QColor &color)
 {
     highlightEnglishTextStyle = QStringLiteral("color: ") + rgbaText(color) + QStringLiteral(";");
-    setSheet(ui->demoLetterHiE, kTransparent + highlightEnglishTextStyle + previewEnglishFont + englishFontFamily);
+    showDialogColour(25);
 }
 
-// "Match This", "Your Entry" or, with neither checked, "Both". The captions
-// above the fields always show the match field's colour.
+// "Match This", "Your Entry" or, with neither checked, "Both".
 void quorvane::ako29(const QColor &color)
 {
     Ui::quorvane &f = *ui;
     const QString style = QStringLiteral("color: ") + rgbaText(color) + QStringLiteral(";");
-    const QString caption = QStringLiteral("background-color: transparent; font: 12pt 'MS Shell Dlg 2';");
     const bool match = f.matchThisCm->isChecked();
     const bool entry = !match && f.yourEntryCm->isChecked();
-    if (!entry) {
-        matchFieldTextStyle = style;
-    }
-    if (!match) {
-        entryFieldTextStyle = style;
-    }
     if (!entry)
-        set_Match_StyleSheet();
+        matchFieldTextStyle = style;
     if (!match)
-        set_User_StyleSheet();
-    if (f.gamePlayCb->isChecked()) {
-        if (!entry)
-            setSheet(f.matchThis, caption + matchFieldTextStyle);
-        if (!match)
-            setSheet(f.yourEntry, caption + matchFieldTextStyle);
-    }
+        entryFieldTextStyle = style;
+    showDialogColour(29);
 }
 
 void quorvane::liveShadowColours(int dialog, const QColor &color)
 {
-    const QString name = nameText(color);
-    for (const ShadowColour &row : kShadowColours) {
-        if (row.dialog != dialog || !(ui->*row.box)->isChecked())
-            continue;
-        (this->*row.group).colour = name;
-        setSheet(ui->*row.swatch, QStringLiteral("background-color: ") + name + QStringLiteral(";"));
-        if (row.reapply)
-            (this->*row.reapply)();
+    for (const ShadowColour &row : kShadowColours)
+        if (row.dialog == dialog && (ui->*row.box)->isChecked())
+            (this->*row.group).colour = nameText(color);
+    showDialogColour(dialog);
+}
+
+void quorvane::showDialogColour(int dialog)
+{
+    Ui::quorvane &f = *ui;
+    if (const GradientDialog *gradient = gradientDialog(dialog)) {
+        rebuildRegion(gradient->region);
+        // The gradient of the keys repaints them all, without the golden
+        // highlight, which comes back when it is next applied.
+        if (gradient->region == 1)
+            restyleKeysFromKeySheets();
+        return;
+    }
+    switch (dialog) {
+    case 1: {
+        setSheet(f.demoLetter1_2, kTransparent + englishTextStyle + previewEnglishFont + englishFontFamily);
+        const QString legend = kTransparent + englishTextStyle + englishFontFamily;
+        setSheet(f.aKeysMap4, legend);
+        for (QLabel *label : qAsConst(englishLegends))
+            setSheet(label, legend);
+        for (QLabel *mark : {f.underscore_right, f.underscore_left})
+            setSheet(mark, englishTextStyle + englishFontFamily);
+        fillRainbowE();
+        break;
+    }
+    case 2: {
+        // Every Russian character takes the upper-case family here.
+        setSheet(f.demoLetter2_2, kTransparent + uppercaseTextStyle + previewRussianFont + uppercaseFontFamily);
+        setSheet(f.aKeysMap2, kTransparent + uppercaseTextStyle + uppercaseFontFamily);
+        setSheet(f.demoLetter3_2, kTransparent + lowercaseTextStyle + previewRussianFont + uppercaseFontFamily);
+        setSheet(f.aKeysMap3, kTransparent + lowercaseTextStyle + uppercaseFontFamily);
+        setSheet(f.demoLetter4UpperCase, kTransparent + uppercaseTextStyle + previewRussianFont + uppercaseFontFamily);
+        setSheet(f.demoLetter4LowerCase, kTransparent + lowercaseTextStyle + previewRussianFont + uppercaseFontFamily);
+        const QString letter = uppercaseTextStyle + uppercaseFontFamily;
+        for (int i = 0; i < russianLegends.size() && i < abcCells.size(); ++i) {
+            setSheet(russianLegends[i], letter);
+            setSheet(abcCells[i], letter);
+        }
+        if (correctCount != 0) {
+            if (f.rbForward_2->isChecked())
+                forwardIsKeyPressed_CSS();
+            if (f.rbReverse_2->isChecked())
+                reverseIsKeyPressed_CSS();
+        }
+        if (goldenHighlightOn)
+            goldHighOn();
+        fillRainbowUp();
+        fillRainbowLow();
+        break;
+    }
+    case 3:
+    case 11:
+    case 16:
+    case 23: {
+        const int region = baseDialog(dialog).region;
+        rebuildRegion(region);
+        if (region == 1) {
+            // The builder of the keys restyles only its previews.
+            restyleKeysFromKeySheets();
+            if (goldenHighlightOn)
+                goldHighOn();
+        }
+        break;
+    }
+    case 4:
+        goldKeyPressEnglishTextStyle = keyPressEnglishTextStyle;
+        restyleKeyPressPreview();
+        break;
+    case 5:
+        goldKeyPressRussianTextStyle = keyPressRussianTextStyle;
+        setSheet(f.demoLetter2, kTransparent + keyPressRussianTextStyle + previewRussianFont + uppercaseFontFamily);
+        setSheet(f.demoLetter3, kTransparent + keyPressRussianTextStyle + previewRussianFont + uppercaseFontFamily);
+        break;
+    case 6:
+        grad2();
+        break;
+    case 7:
+        restyleMouseoverPreview();
+        break;
+    case 8:
+        setSheet(f.demoLetter2_3, kTransparent + mouseoverRussianTextStyle + previewRussianFont + uppercaseFontFamily);
+        setSheet(f.demoLetter3_3, kTransparent + mouseoverRussianTextStyle + previewRussianFont + uppercaseFontFamily);
+        break;
+    case 9:
+        grad3();
+        break;
+    case 10:
+        // The ABC bar letters already finished take the colour when they are
+        // next restyled; the drill letters show it at once.
+        set_dem_StyleSheet();
+        break;
+    case 12:
+        grad6();
+        break;
+    case 13:
+        grad7();
+        break;
+    case 15: {
+        // The lower-case preview too takes the upper-case family.
+        const QString preview = kTransparent + highlightRussianTextStyle + previewHighlightFont + uppercaseFontFamily;
+        setSheet(f.demoLetterHiUpD, preview);
+        setSheet(f.demoLetterHiLowD, preview);
+        break;
+    }
+    case 25:
+        setSheet(f.demoLetterHiE, kTransparent + highlightEnglishTextStyle + previewEnglishFont + englishFontFamily);
+        break;
+    case 26:
+    case 30:
+        // The groups that are on show their colour; the others keep theirs,
+        // their swatch and their shadows.
+        for (const ShadowColour &row : kShadowColours) {
+            if (row.dialog != dialog || !(f.*row.box)->isChecked())
+                continue;
+            setSheet(f.*row.swatch, QStringLiteral("background-color: ") + (this->*row.group).colour + QStringLiteral(";"));
+            if (row.reapply)
+                (this->*row.reapply)();
+        }
+        break;
+    case 27:
+        grad27();
+        break;
+    case 29: {
+        // The captions above the fields always show the match field's colour.
+        const QString caption = QStringLiteral("background-color: transparent; font: 12pt 'MS Shell Dlg 2';");
+        const bool match = f.matchThisCm->isChecked();
+        const bool entry = !match && f.yourEntryCm->isChecked();
+        if (!entry)
+            set_Match_StyleSheet();
+        if (!match)
+            set_User_StyleSheet();
+        if (f.gamePlayCb->isChecked()) {
+            if (!entry)
+                setSheet(f.matchThis, caption + matchFieldTextStyle);
+            if (!match)
+                setSheet(f.yourEntry, caption + matchFieldTextStyle);
+        }
+        break;
+    }
+    default:
+        break;
     }
 }

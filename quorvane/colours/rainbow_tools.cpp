@@ -51,7 +51,6 @@ void quorvane::chooseRainbowTarget(RainbowSurface surface, bool gradientDialog)
     const RainbowTarget target = targetOf(surface);
     const int number = gradientDialog ? 24 : 23;
     QColorDialog &dialog = colorDialogs[number - 1];
-    const bool opening = !dialog.isVisible() || !colourDialogSnapshots[number - 1].taken;
     const bool border = surface == RainbowSurface::Border;
     const bool background = surface == RainbowSurface::Background;
 
@@ -87,10 +86,6 @@ void quorvane::chooseRainbowTarget(RainbowSurface surface, bool gradientDialog)
         f.hoSlider8->setValue(rainbowColours.bg.type);
         f.slider8->setValue(rainbowColours.bg.stopSlider);
     }
-    // Cancel goes back to the brush as this click made it, the sliders
-    // included, not to the moment the dialog was shown.
-    if (opening)
-        saveDialogState(number);
 }
 
 void quorvane::switchOnCheckedRainbowTargets(bool withBorder)

@@ -4,11 +4,15 @@
 // button, or the options frame closing it) leaves every style sheet, every
 // slider and spin box and every member a theme file stores as they were
 // when the dialog opened. The rainbow brush's dialogs keep the learner's
-// painting.
+// painting. Cancel takes back that dialog's pointing and nothing else: what
+// happened meanwhile (another dialog's colour, a preset, a slider, a game,
+// a theme opened) stays as if the dialog had never been pointed at.
 
 #include "form_lookup.h"
 #include "harness.h"
+#include "lessons_kit.h"
 #include "quorvane.h"
+#include "scheduler.h"
 #include "themes_kit.h"
 #include "ui_quorvane.h"
 
@@ -22,6 +26,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace {
 
@@ -149,7 +155,110 @@ void cancel(quorvane &w, int n, Way way)
     QVERIFY(!d.isVisible());
 }
 
+// One thing the learner does. A step marked `pointingOnly` belongs to the
+// pointing of the dialog a row cancels (its colours and its Cancel): the
+// row's window without those steps is what Cancel must leave.
+struct Step {
+    std::function<void(quorvane &)> act;
+    bool pointingOnly = false;
+};
+using Script = std::vector<Step>;
+
+Step open(int n)
+{
+    return {[n](quorvane &w) { openDialog(w, n); }};
+}
+
+Step point(int n, const QColor &colour, bool pointingOnly = false)
+{
+    return {[n, colour](quorvane &w) { dialogOf(w, n).setCurrentColor(colour); }, pointingOnly};
+}
+
+// Pointing of the cancelled dialog, and its Cancel.
+Step trial(int n, const QColor &colour)
+{
+    return point(n, colour, true);
+}
+
+Step cancelOf(int n)
+{
+    return {[n](quorvane &w) { dialogOf(w, n).reject(); }, true};
+}
+
+Step ok(int n)
+{
+    return {[n](quorvane &w) { dialogOf(w, n).accept(); }};
+}
+
+Step press(const char *label)
+{
+    return {[label](quorvane &w) { pressOver(w, label); }};
+}
+
+Step click(const char *button)
+{
+    return {[button](quorvane &w) { th::find<QAbstractButton>(&w, QLatin1String(button))->click(); }};
+}
+
+// A slider dragged by the learner to `value` and let go.
+Step drag(const char *slider, int value)
+{
+    return {[slider, value](quorvane &w) {
+        auto *s = th::find<QAbstractSlider>(&w, QLatin1String(slider));
+        s->setSliderDown(true);
+        s->setSliderPosition(value);
+        s->setSliderDown(false);
+    }};
+}
+
+Step call(const char *slot)
+{
+    return {[slot](quorvane &w) { QVERIFY(QMetaObject::invokeMethod(&w, slot)); }};
+}
+
+Step later(int ms)
+{
+    return {[ms](quorvane &) { strovic::advanceVirtualClock(ms); }};
+}
+
+// A Lowercase game in forward order under the soft rule, and its first
+// letters typed right.
+Step startGame()
+{
+    return {[](quorvane &w) { lk::startGame(&w, QStringLiteral("Forward"), QStringLiteral("Various"), false); }};
+}
+
+Step typeRight(int count)
+{
+    return {[count](quorvane &w) {
+        for (int i = 0; i < count; ++i)
+            lk::enter(&w, w.ui->leMatch->text());
+    }};
+}
+
+Step openTheme(const QString *keyboard)
+{
+    return {[keyboard](quorvane &w) {
+        tk::Chooser chooser;
+        chooser.answer = *keyboard;
+        w.ui->openKeyboard->click();
+    }};
+}
+
+Step enterKey(const char *shield)
+{
+    return {[shield](quorvane &w) {
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(th::find<QWidget>(&w, QLatin1String(shield)), &enter);
+    }};
+}
+
+const QColor kGreen(10, 200, 10);
+const QColor kPlum(120, 20, 90, 180);
+
 } // namespace
+
+Q_DECLARE_METATYPE(Script)
 
 class TestColoursCancelStates : public QObject
 {
@@ -445,6 +554,94 @@ private slots:
         for (int n : openings)
             QVERIFY(!dialogOf(*w, n).isVisible());
         const QStringList changed = differences(before, lookOf(*w));
+        QVERIFY2(changed.isEmpty(), qPrintable(joined(changed)));
+    }
+
+    // Cancel takes back what its dialog's pointing changed and nothing
+    // else: the window ends as it would without that pointing, whatever
+    // else was done while the dialog was open.
+    void cancelTakesBackOnlyItsOwnPointing_data()
+    {
+        QTest::addColumn<Script>("script");
+        // Two dialogs pointed, the first cancelled, the second accepted:
+        // the second keeps its colour, whoever pointed last.
+        const QList<QPair<int, int>> pairs{{13, 2}, {27, 14}, {19, 3}, {14, 1}, {3, 14}, {14, 3},
+                                           {10, 11}, {11, 10}, {26, 30}, {1, 2}, {6, 17}, {29, 27}};
+        for (const auto &[a, b] : pairs) {
+            QTest::addRow("%d cancelled, then %d accepted", a, b)
+                << Script{open(a), trial(a, kRed), open(b), point(b, kGreen), cancelOf(a), ok(b)};
+            QTest::addRow("%d cancelled after %d pointed over it, then %d accepted", a, b, b)
+                << Script{open(a), open(b), trial(a, kRed), point(b, kGreen), trial(a, kPlum), cancelOf(a), ok(b)};
+            QTest::addRow("%d accepted, then %d cancelled", a, b)
+                << Script{open(a), point(a, kGreen), open(b), trial(b, kRed), ok(a), cancelOf(b)};
+            QTest::addRow("%d cancelled after %d pointed over it, then %d accepted", b, a, a)
+                << Script{open(a), point(a, kGreen), open(b), trial(b, kRed), point(a, kPlum), cancelOf(b), ok(a)};
+        }
+        QTest::addRow("colour preset 3 clicked after pointing at the key background")
+            << Script{open(3), trial(3, kRed), press("theme3"), cancelOf(3)};
+        QTest::addRow("pointing at the key background after colour preset 3")
+            << Script{open(3), press("theme3"), trial(3, kRed), cancelOf(3)};
+        QTest::addRow("shadow preset 2 while the Latin colour is open")
+            << Script{open(1), trial(1, kRed), call("shadowTh2"), cancelOf(1)};
+        QTest::addRow("border width dragged to 6 while the wallpaper colour is open")
+            << Script{open(13), trial(13, kRed), drag("sliderBorderWidth1", 6), cancelOf(13)};
+        QTest::addRow("border width dragged to 6 while the key background is open")
+            << Script{open(3), trial(3, kRed), drag("sliderBorderWidth1", 6), cancelOf(3)};
+        QTest::addRow("strict chosen while the wallpaper colour is open")
+            << Script{open(13), trial(13, kRed), click("strict"), cancelOf(13)};
+        QTest::addRow("round keys while the wallpaper colour is open")
+            << Script{open(13), trial(13, kRed), drag("sliderKeyShape", 1), cancelOf(13)};
+        QTest::addRow("round keys while the key background is open")
+            << Script{open(3), trial(3, kRed), drag("sliderKeyShape", 1), cancelOf(3)};
+        QTest::addRow("Latin shadows on while the wallpaper colour is open")
+            << Script{open(13), trial(13, kRed), click("textShadowEnglish"), cancelOf(13)};
+        QTest::addRow("Latin shadows on while the shadow colour is open")
+            << Script{open(26), trial(26, kRed), click("textShadowEnglish"), cancelOf(26)};
+        QTest::addRow("keyboard theme opened while the wallpaper colour is open")
+            << Script{open(13), trial(13, kRed), openTheme(&keyboardTheme), cancelOf(13)};
+        QTest::addRow("keyboard theme opened while the key background is open")
+            << Script{open(3), trial(3, kRed), openTheme(&keyboardTheme), cancelOf(3)};
+        QTest::addRow("three letters typed while the wallpaper colour is open")
+            << Script{startGame(), open(13), trial(13, kRed), typeRight(3), cancelOf(13)};
+        QTest::addRow("three letters typed while the Russian colour is open")
+            << Script{startGame(), typeRight(2), open(2), trial(2, kRed), typeRight(3), cancelOf(2)};
+        QTest::addRow("three letters typed while the finished colour is open")
+            << Script{startGame(), open(10), trial(10, kRed), typeRight(3), cancelOf(10)};
+        QTest::addRow("colour tab switched while the key background is open")
+            << Script{open(3), trial(3, kRed), press("labelTab2"), cancelOf(3)};
+        QTest::addRow("start guide going on while the wallpaper colour is open")
+            << Script{call("demo"), later(3600), open(13), trial(13, kRed), later(3500), cancelOf(13)};
+        QTest::addRow("the brush target clicked twice while its dialog is open")
+            << Script{press("theme2"), click("rainbowBackground"), trial(23, kRed), click("rainbowBackground"),
+                      trial(23, kPlum), cancelOf(23)};
+        QTest::addRow("the letter brush target while the Latin colour is open")
+            << Script{open(1), point(1, kGreen), click("rainbowEnglish"), trial(23, kRed), cancelOf(23), ok(1)};
+        // Closing the options frame cancels the open dialog and does its
+        // own part as with no dialog open.
+        QTest::addRow("options frame closed with the wallpaper colour open")
+            << Script{{[](quorvane &w) { openDialog(w, 13); }, true}, trial(13, kRed), call("hideFrame")};
+        // A key painted with a brush that its entry holds already.
+        QTest::addRow("a key painted after colour preset 1")
+            << Script{press("theme1"), click("rainbowBackground"), enterKey("shield8"), cancelOf(23)};
+    }
+
+    void cancelTakesBackOnlyItsOwnPointing()
+    {
+        QFETCH(Script, script);
+        const auto lookAfter = [&](bool withPointing) {
+            strovic::setVirtualClock(true);
+            auto w = th::makeMainWindow();
+            for (const Step &step : script)
+                if (withPointing || !step.pointingOnly)
+                    step.act(*w);
+            const Look look = lookOf(*w);
+            w.reset();
+            strovic::setVirtualClock(false);
+            return look;
+        };
+        const Look expected = lookAfter(false);
+        const Look actual = lookAfter(true);
+        const QStringList changed = differences(expected, actual);
         QVERIFY2(changed.isEmpty(), qPrintable(joined(changed)));
     }
 };

@@ -47,10 +47,12 @@ struct Look {
 
 // What the open dialogs' pointing did to one item since anything else last
 // changed it: what it held before, and for each dialog the value its latest
-// change left, in the order of those latest changes. Dialog 0 stands for
-// pointing that was since accepted. A dialog's earlier changes count as its
-// latest: taking back a dialog's pointing only asks which changes are left
-// and which came last, and the list stays one entry per dialog.
+// change left, in the order of those latest changes. A dialog's earlier
+// changes count as its latest: taking back a dialog's pointing asks only
+// which changes are left and whose came last, and the list stays one entry
+// per dialog. An accepted dialog's entry stays, with its number negated: no
+// one takes it back, but another dialog's Cancel may have to work out again
+// what it showed.
 template <class T>
 struct History {
     T start{};
@@ -59,9 +61,14 @@ struct History {
     const T &last() const { return steps.back().second; }
 };
 
-// A widget's, which notices that the widget went.
+// A widget's, which notices that the widget went, and when its sheet was
+// last written by a dialog's pointing or Cancel (`strovic::sheetWrites`): a
+// write since by anything else, of the same text or not, takes it out of
+// the pointing's hands.
 struct WidgetHistory : History<WidgetLook> {
     QPointer<QWidget> widget;
+    quint64 writtenAt = 0;
+    bool overwritten = false;
 };
 
 // Items are members by their place in the lists, widgets by their address.
@@ -70,6 +77,22 @@ struct PointingHistories {
     std::map<std::size_t, History<int>> numbers;
     std::map<std::size_t, History<bool>> flags;
     std::map<const QWidget *, WidgetHistory> widgets;
+};
+
+// Keeps `strovic::sheetWrites` counting while a window has a colour dialog
+// open.
+class SheetWriteWatch
+{
+public:
+    SheetWriteWatch() = default;
+    SheetWriteWatch(const SheetWriteWatch &) = delete;
+    SheetWriteWatch &operator=(const SheetWriteWatch &) = delete;
+    ~SheetWriteWatch() { stop(); }
+    void start();
+    void stop();
+
+private:
+    bool m_on = false;
 };
 
 } // namespace strovic::colours
@@ -91,4 +114,6 @@ struct ColourDialogState
     // (0: none), and the look just before it started.
     int pointedDialog = 0;
     strovic::colours::Look lookBeforePointing;
+    quint64 writesBeforePointing = 0;
+    strovic::colours::SheetWriteWatch sheetWriteWatch;
 };

@@ -44,7 +44,9 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
+#include <set>
 #include <QSlider>
 #include <QSpinBox>
 
@@ -184,7 +186,7 @@ WidgetLook widgetLookOf(QWidget *widget)
     return look;
 }
 
-void captureLook(quorvane &w, Look &look)
+void captureWidgets(quorvane &w, Look &look)
 {
     const QList<QWidget *> children = w.findChildren<QWidget *>();
     look.widgets.clear();
@@ -197,6 +199,10 @@ void captureLook(quorvane &w, Look &look)
         look.widgets.push_back(child);
         look.widgetLooks.push_back(widgetLookOf(child));
     }
+}
+
+void captureMembers(quorvane &w, Look &look)
+{
     look.texts.clear();
     look.texts.reserve(keptTexts().size());
     for (const themes::Line &line : keptTexts())
@@ -207,6 +213,12 @@ void captureLook(quorvane &w, Look &look)
     look.flags.clear();
     for (const strovic::Field<bool> &member : keptFlags())
         look.flags.push_back(member.of(w));
+}
+
+void captureLook(quorvane &w, Look &look)
+{
+    captureWidgets(w, look);
+    captureMembers(w, look);
 }
 
 // Where each widget of `look` stands in it.
@@ -294,21 +306,21 @@ using colours::PointingHistories;
 using colours::WidgetHistory;
 
 template <class T>
-void dropStep(History<T> &history, int n)
+void dropStep(History<T> &history, int owner)
 {
     auto &steps = history.steps;
-    steps.erase(std::remove_if(steps.begin(), steps.end(), [n](const auto &step) { return step.first == n; }),
+    steps.erase(std::remove_if(steps.begin(), steps.end(), [owner](const auto &step) { return step.first == owner; }),
                 steps.end());
 }
 
-// Dialog `n`'s pointing changed an item from `before` to `after`. `known`:
-// the item had a history already.
+// Dialog `n`'s pointing changed an item from `before` to `after`. Not
+// `intact`: the item is new to the histories, or anything else changed it
+// since the last change noted, which buried what the pointing did before;
+// the history starts again from what that left.
 template <class T>
-void noteStep(History<T> &history, bool known, int n, const T &before, const T &after)
+void noteStep(History<T> &history, bool intact, int n, const T &before, const T &after)
 {
-    // Anything else that changed the item since buried what the pointing did
-    // before: the history starts again from what it left.
-    if (!known || history.steps.empty() || history.last() != before) {
+    if (!intact) {
         history.start = before;
         history.steps.clear();
     }
@@ -324,31 +336,52 @@ void noteAll(std::map<std::size_t, History<T>> &histories, int n, const std::vec
         if (before[i] == after[i])
             continue;
         const auto [it, added] = histories.try_emplace(i);
-        noteStep(it->second, !added, n, T(before[i]), T(after[i]));
+        const bool intact = !added && !it->second.steps.empty() && it->second.last() == before[i];
+        noteStep(it->second, intact, n, T(before[i]), T(after[i]));
     }
 }
 
-void noteChanges(PointingHistories &histories, int n, const Look &before, const Look &after)
+// The widgets whose sheet anything wrote since a dialog's pointing or
+// Cancel last did are no longer in its hands.
+void markOverwritten(std::map<const QWidget *, WidgetHistory> &histories)
 {
-    noteAll(histories.texts, n, before.texts, after.texts);
-    noteAll(histories.numbers, n, before.numbers, after.numbers);
-    noteAll(histories.flags, n, before.flags, after.flags);
+    for (auto &[widget, history] : histories)
+        if (strovic::sheetWrites.lastOf(widget) > history.writtenAt)
+            history.overwritten = true;
+}
+
+// `writesBefore`: the write count when the pointing's run began; a widget
+// written since by this run, with the same text, stays in the pointing's
+// hands where the pointing changed it before.
+void noteWidgets(std::map<const QWidget *, WidgetHistory> &histories, int n, const Look &before, const Look &after,
+                 quint64 writesBefore)
+{
     const QHash<const QWidget *, std::size_t> places = placesOf(after);
     for (std::size_t i = 0; i < before.widgets.size(); ++i) {
         const WidgetLook *now = sameWidget(before, i, after, places);
-        if (!now || *now == before.widgetLooks[i])
+        if (!now)
             continue;
         QWidget *widget = before.widgets[i];
-        const auto [it, added] = histories.widgets.try_emplace(widget);
-        // An address that a new widget took over starts afresh.
-        const bool known = !added && it->second.widget;
-        it->second.widget = widget;
-        noteStep(it->second, known, n, before.widgetLooks[i], *now);
+        const quint64 written = strovic::sheetWrites.lastOf(widget);
+        auto it = histories.find(widget);
+        const bool known = it != histories.end() && it->second.widget;
+        if (*now == before.widgetLooks[i] && !(known && written > writesBefore))
+            continue;
+        if (it == histories.end())
+            it = histories.try_emplace(widget).first;
+        WidgetHistory &history = it->second;
+        const bool intact = known && !history.overwritten && !history.steps.empty()
+            && history.last() == before.widgetLooks[i];
+        history.widget = widget;
+        noteStep(history, intact, n, before.widgetLooks[i], *now);
+        history.writtenAt = written;
+        history.overwritten = false;
     }
 }
 
 // Dialog `n` was accepted: its pointing stands, no one's to take back, and
-// is kept as one settled step at the place of its latest.
+// stays as a step of its own (its number negated) for another dialog's
+// Cancel to work out again what it showed.
 template <class T>
 void settle(History<T> &history, int n)
 {
@@ -356,14 +389,15 @@ void settle(History<T> &history, int n)
     std::ptrdiff_t latest = -1;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (steps[i].first == n)
-            steps[i].first = 0;
-        if (steps[i].first == 0)
+            steps[i].first = -n;
+        if (steps[i].first == -n)
             latest = std::ptrdiff_t(i);
     }
+    // An earlier opening's step of the same dialog gives way to this one.
     std::vector<std::pair<int, T>> kept;
     kept.reserve(steps.size());
     for (std::size_t i = 0; i < steps.size(); ++i)
-        if (steps[i].first != 0 || std::ptrdiff_t(i) == latest)
+        if (steps[i].first != -n || std::ptrdiff_t(i) == latest)
             kept.push_back(std::move(steps[i]));
     steps = std::move(kept);
 }
@@ -375,113 +409,18 @@ void settleAll(Map &histories, int n)
     for (auto it = histories.begin(); it != histories.end();) {
         settle(it->second, n);
         const auto &steps = it->second.steps;
-        const bool anyOpen = std::any_of(steps.begin(), steps.end(), [](const auto &step) { return step.first != 0; });
+        const bool anyOpen = std::any_of(steps.begin(), steps.end(), [](const auto &step) { return step.first > 0; });
         it = anyOpen ? std::next(it) : histories.erase(it);
     }
 }
 
-// ---- What Cancel leaves -------------------------------------------------------
-
-// How Cancel of a dialog treats one item.
-enum class Back {
-    ByTrial, // the pointing is not the last to have changed it
-    Start,   // the pointing changed it last, and no other open dialog did
-    Redone,  // the pointing changed it last, other open dialogs' pointing too
-};
-
-// Takes dialog `n`'s change out of the item's history.
-template <class T>
-Back planBack(History<T> &history, int n, const T &now)
+void settleAll(PointingHistories &histories, int n)
 {
-    auto &steps = history.steps;
-    const auto own = std::find_if(steps.begin(), steps.end(), [n](const auto &step) { return step.first == n; });
-    if (own == steps.end())
-        return Back::ByTrial;
-    const bool untouched = now == history.last();
-    steps.erase(own);
-    if (!untouched)
-        return Back::ByTrial;
-    return steps.empty() ? Back::Start : Back::Redone;
+    settleAll(histories.texts, n);
+    settleAll(histories.numbers, n);
+    settleAll(histories.flags, n);
+    settleAll(histories.widgets, n);
 }
-
-// What the item holds before the dialog's look is worked out again.
-template <class T>
-const T &valueBeforeRedoing(Back back, const History<T> &history, const T &now)
-{
-    switch (back) {
-    case Back::Start:
-        return history.start;
-    case Back::Redone:
-        return history.last();
-    case Back::ByTrial:
-        break;
-    }
-    return now;
-}
-
-// What the item holds after Cancel, from its value before Cancel (`now`),
-// what the dialog's colour gives it with the members as they stood
-// (`trial`) and with the dialog's own members put back (`redone`).
-template <class T>
-T valueAfter(Back back, const History<T> *history, const T &now, const T &trial, const T &redone)
-{
-    switch (back) {
-    case Back::Start:
-        return history->start;
-    case Back::Redone:
-        return redone;
-    case Back::ByTrial:
-        break;
-    }
-    return now == trial ? redone : now;
-}
-
-// The other dialogs' changes left in the history go on from what the item
-// holds after Cancel, so that Cancel counts as none of their "anything
-// else".
-template <class T>
-void carryOn(History<T> &history, Back back, const T &now, const T &after)
-{
-    if (!history.steps.empty() && (back == Back::Redone || history.last() == now))
-        history.steps.back().second = after;
-}
-
-// The members of one kind: plans, values before redoing, values after, and
-// their histories carried on; `list` reaches each member of the window.
-template <class T, class List>
-struct MemberKind {
-    std::map<std::size_t, History<T>> &histories;
-    const List &list;
-    std::map<std::size_t, Back> backs;
-
-    void plan(quorvane &w, int n, const std::vector<T> &now)
-    {
-        for (auto &[i, history] : histories) {
-            if (i >= now.size())
-                continue;
-            const Back back = planBack(history, n, T(now[i]));
-            if (back != Back::ByTrial)
-                list[i].of(w) = valueBeforeRedoing(back, history, T(now[i]));
-            backs.emplace(i, back);
-        }
-    }
-
-    void decide(std::vector<T> &after, const std::vector<T> &now, const std::vector<T> &trial,
-                const std::vector<T> &redone)
-    {
-        after.resize(now.size());
-        for (std::size_t i = 0; i < now.size(); ++i) {
-            const auto it = histories.find(i);
-            const Back back = it == histories.end() ? Back::ByTrial : backs.at(i);
-            after[i] = valueAfter(back, it == histories.end() ? nullptr : &it->second, T(now[i]), T(trial.at(i)),
-                                  T(redone.at(i)));
-        }
-        for (auto it = histories.begin(); it != histories.end();) {
-            carryOn(it->second, backs.at(it->first), T(now[it->first]), T(after[it->first]));
-            it = it->second.steps.empty() ? histories.erase(it) : std::next(it);
-        }
-    }
-};
 
 template <class Map>
 bool anyStepOf(const Map &histories, int n)
@@ -499,13 +438,177 @@ bool anyStepOf(const PointingHistories &histories, int n)
         || anyStepOf(histories.widgets, n);
 }
 
-template <class T, class List>
-MemberKind<T, List> memberKind(std::map<std::size_t, History<T>> &histories, const List &list)
+// ---- What Cancel leaves -------------------------------------------------------
+
+// How Cancel of a dialog treats one item.
+enum class Back {
+    ByTrial, // the pointing is not the last to have changed it
+    Start,   // the pointing changed it last, and no other dialog's pointing did
+    Redone,  // the pointing changed it last, another dialog's pointing too
+};
+
+struct Plan {
+    Back back = Back::ByTrial;
+    int by = 0; // Redone: the dialog whose look works the item out again
+};
+
+// Takes dialog `n`'s change out of the item's history.
+template <class T>
+Plan planBack(History<T> &history, int n, const T &now, bool intact = true)
 {
-    return {histories, list, {}};
+    auto &steps = history.steps;
+    const auto own = std::find_if(steps.begin(), steps.end(), [n](const auto &step) { return step.first == n; });
+    if (own == steps.end())
+        return {};
+    const bool untouched = intact && now == history.last();
+    steps.erase(own);
+    if (!untouched)
+        return {};
+    if (steps.empty())
+        return {Back::Start, 0};
+    return {Back::Redone, std::abs(steps.back().first)};
+}
+
+// What the item holds while the dialogs' looks are worked out again.
+template <class T>
+const T &valueWhileRedoing(const Plan &plan, const History<T> &history, const T &now)
+{
+    switch (plan.back) {
+    case Back::Start:
+        return history.start;
+    case Back::Redone:
+        return history.last();
+    case Back::ByTrial:
+        break;
+    }
+    return now;
+}
+
+// What the item holds after Cancel, from its value before Cancel (`now`),
+// what dialog n's look gives it with the members as they stood (`trial`)
+// and what each dialog's look gives it with n's members put back (`redone`,
+// by dialog). An item that shows dialog n's trial colour as its look gives
+// it is worked out again; anything else that changed it since stays.
+template <class T, class RedoneBy>
+T valueAfter(const Plan &plan, const History<T> *history, const T &now, const T &trial, int n,
+             const RedoneBy &redone)
+{
+    switch (plan.back) {
+    case Back::Start:
+        return history->start;
+    case Back::Redone:
+        return redone(plan.by);
+    case Back::ByTrial:
+        break;
+    }
+    return now == trial ? redone(n) : now;
+}
+
+// The other dialogs' changes left in the history go on from what the item
+// holds after Cancel: Cancel counts as none of their "anything else".
+template <class T>
+void carryOn(History<T> &history, const Plan &plan, const T &now, const T &after)
+{
+    if (!history.steps.empty() && (plan.back == Back::Redone || history.last() == now))
+        history.steps.back().second = after;
+}
+
+// The members of one kind (texts, numbers or flags); `list` reaches each
+// member of the window.
+template <class T, class List>
+struct MemberKind {
+    std::map<std::size_t, History<T>> &histories;
+    const List &list;
+    std::vector<T> Look::*values;
+    std::map<std::size_t, Plan> plans;
+
+    void plan(quorvane &w, int n, const Look &now)
+    {
+        const std::vector<T> &nowValues = now.*values;
+        for (auto &[i, history] : histories) {
+            if (i >= nowValues.size())
+                continue;
+            const Plan p = planBack(history, n, T(nowValues[i]));
+            if (p.back != Back::ByTrial)
+                list[i].of(w) = valueWhileRedoing(p, history, T(nowValues[i]));
+            plans.emplace(i, p);
+        }
+    }
+
+    void owners(std::set<int> &by) const
+    {
+        for (const auto &[i, p] : plans)
+            if (p.back == Back::Redone)
+                by.insert(p.by);
+    }
+
+    void decide(Look &after, const Look &now, const Look &trial, int n, const std::map<int, Look> &redone)
+    {
+        const std::vector<T> &nowValues = now.*values;
+        std::vector<T> &out = after.*values;
+        out.resize(nowValues.size());
+        for (std::size_t i = 0; i < nowValues.size(); ++i) {
+            const auto it = histories.find(i);
+            const auto p = plans.find(i);
+            const Plan plan = p == plans.end() ? Plan() : p->second;
+            out[i] = valueAfter(plan, it == histories.end() ? nullptr : &it->second, T(nowValues[i]),
+                                T((trial.*values).at(i)), n,
+                                [&](int by) { return T((redone.at(by).*values).at(i)); });
+            if (it != histories.end())
+                carryOn(it->second, plan, T(nowValues[i]), T(out[i]));
+        }
+        for (auto it = histories.begin(); it != histories.end();)
+            it = it->second.steps.empty() ? histories.erase(it) : std::next(it);
+    }
+};
+
+template <class T, class List>
+MemberKind<T, List> memberKind(std::map<std::size_t, History<T>> &histories, const List &list,
+                               std::vector<T> Look::*values)
+{
+    return {histories, list, values, {}};
+}
+
+// The place of a member among the kept texts; -1: none.
+std::ptrdiff_t placeOf(quorvane &w, const QString &member)
+{
+    const std::vector<themes::Line> &texts = keptTexts();
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (&texts[i].of(w) == &member)
+            return std::ptrdiff_t(i);
+    return -1;
+}
+
+// `to` takes `from`'s text at an OK: what open dialogs' pointing did to
+// `from` comes along, so that their Cancel takes it back from `to` too.
+void copyPointed(quorvane &w, QString &to, const QString &from)
+{
+    to = from;
+    const std::ptrdiff_t source = placeOf(w, from);
+    const std::ptrdiff_t target = placeOf(w, to);
+    if (source < 0 || target < 0)
+        return;
+    auto &texts = w.pointingHistories.texts;
+    const auto it = texts.find(std::size_t(source));
+    if (it != texts.end() && it->second.last() == from)
+        texts[std::size_t(target)] = it->second;
 }
 
 } // namespace
+
+void colours::SheetWriteWatch::start()
+{
+    if (!m_on)
+        ++strovic::sheetWrites.watchers;
+    m_on = true;
+}
+
+void colours::SheetWriteWatch::stop()
+{
+    if (m_on && --strovic::sheetWrites.watchers == 0)
+        strovic::sheetWrites.last.clear();
+    m_on = false;
+}
 
 void quorvane::saveDialogState(int n)
 {
@@ -514,13 +617,21 @@ void quorvane::saveDialogState(int n)
     // Dialog 23 gives back no colour of its own: it remembers none.
     if (n != 23)
         savedColors[n - 1] = colorDialogs[n - 1].currentColor();
-    // Whatever an earlier opening's pointing left that neither OK nor
-    // Cancel settled (a dialog hidden by other means) stands.
-    settleAll(pointingHistories.texts, n);
-    settleAll(pointingHistories.numbers, n);
-    settleAll(pointingHistories.flags, n);
-    settleAll(pointingHistories.widgets, n);
+    // What an earlier opening's pointing left that neither OK nor Cancel
+    // settled (a dialog hidden some other way) stands.
+    settleAll(pointingHistories, n);
     pointingNoted[n - 1] = true;
+    sheetWriteWatch.start();
+}
+
+// The dialog is closed: what its pointing left is settled or taken back.
+void quorvane::endNoting(int n)
+{
+    pointingNoted[n - 1] = false;
+    if (std::none_of(pointingNoted.begin(), pointingNoted.end(), [](bool noted) { return noted; })) {
+        pointingHistories = PointingHistories();
+        sheetWriteWatch.stop();
+    }
 }
 
 // Around every run of an open dialog's live handler for the learner's
@@ -531,6 +642,8 @@ void quorvane::beginPointing(int n)
     if (pointedDialog != 0 || !pointingNoted[n - 1])
         return;
     pointedDialog = n;
+    markOverwritten(pointingHistories.widgets);
+    writesBeforePointing = strovic::sheetWrites.clock;
     captureLook(*this, lookBeforePointing);
 }
 
@@ -541,8 +654,23 @@ void quorvane::endPointing(int n)
     pointedDialog = 0;
     Look after;
     captureLook(*this, after);
-    noteChanges(pointingHistories, n, lookBeforePointing, after);
+    PointingHistories &histories = pointingHistories;
+    noteAll(histories.texts, n, lookBeforePointing.texts, after.texts);
+    noteAll(histories.numbers, n, lookBeforePointing.numbers, after.numbers);
+    noteAll(histories.flags, n, lookBeforePointing.flags, after.flags);
+    noteWidgets(histories.widgets, n, lookBeforePointing, after, writesBeforePointing);
     lookBeforePointing = Look();
+}
+
+// Every key's and character's look by the state of the game, and the
+// brush's previews, worked out from the members as they stand: whatever was
+// built from a dialog's members meanwhile (a finished mark, a key put back
+// after a press, the brush shown on round keys) is built again with them.
+void quorvane::workOutLooks()
+{
+    allChangeColorBack();
+    bgColorLoops();
+    restyleRainbowPreviews();
 }
 
 void quorvane::takeBackPointing(int n)
@@ -550,64 +678,105 @@ void quorvane::takeBackPointing(int n)
     PointingHistories &histories = pointingHistories;
     if (!anyStepOf(histories, n))
         return;
+    markOverwritten(histories.widgets);
     Look now;
     captureLook(*this, now);
-    // What the dialog's colour gives every item with the members as they
-    // stand: an item that shows that is in step with the trial colour.
-    showDialogColour(n);
+    // What every item shows with dialog n's look worked out from the members
+    // as they stand: an item that shows that is in step with the trial
+    // colour.
     Look trial;
-    captureLook(*this, trial);
-
-    // The members as they stood, those the pointing changed last put back,
-    // and the dialog's look worked out again from them.
+    showDialogColour(n);
+    captureMembers(*this, trial);
     putMembers(*this, now);
-    auto texts = memberKind(histories.texts, keptTexts());
-    auto numbers = memberKind(histories.numbers, keptNumbers());
-    auto flags = memberKind(histories.flags, keptFlags());
-    texts.plan(*this, n, now.texts);
-    numbers.plan(*this, n, now.numbers);
-    flags.plan(*this, n, now.flags);
+    workOutLooks();
+    captureWidgets(*this, trial);
+
+    // The members as they stood, those the pointing changed last put back.
+    putMembers(*this, now);
+    auto texts = memberKind(histories.texts, keptTexts(), &Look::texts);
+    auto numbers = memberKind(histories.numbers, keptNumbers(), &Look::numbers);
+    auto flags = memberKind(histories.flags, keptFlags(), &Look::flags);
+    texts.plan(*this, n, now);
+    numbers.plan(*this, n, now);
+    flags.plan(*this, n, now);
     const QHash<const QWidget *, std::size_t> nowPlaces = placesOf(now);
-    std::map<const QWidget *, Back> widgetBacks;
+    std::map<const QWidget *, Plan> widgetPlans;
     for (auto &[widget, history] : histories.widgets) {
         const auto place = nowPlaces.constFind(widget);
         if (history.widget && place != nowPlaces.constEnd())
-            widgetBacks.emplace(widget, planBack(history, n, now.widgetLooks[*place]));
+            widgetPlans.emplace(widget, planBack(history, n, now.widgetLooks[*place], !history.overwritten));
     }
-    showDialogColour(n);
-    Look redone;
-    captureLook(*this, redone);
+    Look putBack;
+    captureMembers(*this, putBack);
 
+    // Each dialog's look worked out again from there: dialog n's, and that
+    // of every dialog whose change of an item is now the last. First the
+    // members, which some looks build from others ...
+    std::set<int> by{n};
+    texts.owners(by);
+    numbers.owners(by);
+    flags.owners(by);
+    for (const auto &[widget, plan] : widgetPlans)
+        if (plan.back == Back::Redone)
+            by.insert(plan.by);
+    std::map<int, Look> redone;
+    for (int m : by) {
+        putMembers(*this, putBack);
+        showDialogColour(m);
+        captureMembers(*this, redone[m]);
+    }
     Look after;
-    texts.decide(after.texts, now.texts, trial.texts, redone.texts);
-    numbers.decide(after.numbers, now.numbers, trial.numbers, redone.numbers);
-    flags.decide(after.flags, now.flags, trial.flags, redone.flags);
+    texts.decide(after, now, trial, n, redone);
+    numbers.decide(after, now, trial, n, redone);
+    flags.decide(after, now, trial, n, redone);
+
+    // ... then the widgets, from the members as Cancel leaves them.
+    for (int m : by) {
+        putMembers(*this, after);
+        showDialogColour(m);
+        putMembers(*this, after);
+        workOutLooks();
+        captureWidgets(*this, redone[m]);
+    }
+    const Look &current = redone.at(*by.rbegin());
     after.widgets = now.widgets;
     after.widgetLooks.resize(now.widgets.size());
     const QHash<const QWidget *, std::size_t> trialPlaces = placesOf(trial);
-    const QHash<const QWidget *, std::size_t> redonePlaces = placesOf(redone);
+    std::map<int, QHash<const QWidget *, std::size_t>> redonePlaces;
+    for (const auto &[m, look] : redone)
+        redonePlaces.emplace(m, placesOf(look));
     for (std::size_t i = 0; i < now.widgets.size(); ++i) {
         const WidgetLook &before = now.widgetLooks[i];
         const WidgetLook *inTrial = sameWidget(now, i, trial, trialPlaces);
-        const WidgetLook *inRedone = sameWidget(now, i, redone, redonePlaces);
-        const auto back = widgetBacks.find(now.widgets[i]);
+        const auto planned = widgetPlans.find(now.widgets[i]);
+        const Plan plan = planned == widgetPlans.end() ? Plan() : planned->second;
         const auto history = histories.widgets.find(now.widgets[i]);
-        if (!inTrial || !inRedone) {
-            after.widgetLooks[i] = before;
+        const WidgetHistory *kept = history == histories.widgets.end() ? nullptr : &history->second;
+        bool gone = !inTrial;
+        const auto redoneBy = [&](int m) {
+            const WidgetLook *look = sameWidget(now, i, redone.at(m), redonePlaces.at(m));
+            gone = gone || !look;
+            return look ? *look : before;
+        };
+        const WidgetLook value = valueAfter(plan, kept, before, inTrial ? *inTrial : before, n, redoneBy);
+        after.widgetLooks[i] = gone ? before : value;
+        if (kept)
+            carryOn(history->second, plan, before, after.widgetLooks[i]);
+    }
+    putMembers(*this, after);
+    putWidgets(after, current);
+
+    // The other dialogs' histories go on from what this Cancel wrote.
+    for (auto it = histories.widgets.begin(); it != histories.widgets.end();) {
+        WidgetHistory &history = it->second;
+        if (history.steps.empty() || !history.widget) {
+            it = histories.widgets.erase(it);
             continue;
         }
-        after.widgetLooks[i] = back == widgetBacks.end()
-            ? valueAfter<WidgetLook>(Back::ByTrial, nullptr, before, *inTrial, *inRedone)
-            : valueAfter(back->second, &history->second, before, *inTrial, *inRedone);
-        if (back != widgetBacks.end())
-            carryOn(history->second, back->second, before, after.widgetLooks[i]);
-        else if (history != histories.widgets.end())
-            carryOn(history->second, Back::ByTrial, before, after.widgetLooks[i]);
+        if (!history.overwritten)
+            history.writtenAt = strovic::sheetWrites.lastOf(it->first);
+        ++it;
     }
-    for (auto it = histories.widgets.begin(); it != histories.widgets.end();)
-        it = it->second.steps.empty() || !it->second.widget ? histories.widgets.erase(it) : std::next(it);
-    putMembers(*this, after);
-    putWidgets(after, redone);
 }
 
 // The order in which the open dialogs are stacked: the one raised last ends
@@ -650,14 +819,14 @@ void quorvane::acceptColourDialog(int n)
         // The brush starts from the key colours, the radial pair for the
         // radial type.
         if (f.hoSlider1->sliderPosition() == 4) {
-            rainbowColours.bg.colour = keyColours.bg.radialColour;
-            rainbowColours.bg.gradColour = keyColours.bg.radialGradColour;
+            copyPointed(*this, rainbowColours.bg.colour, keyColours.bg.radialColour);
+            copyPointed(*this, rainbowColours.bg.gradColour, keyColours.bg.radialGradColour);
         } else {
-            rainbowColours.bg.colour = keyColours.bg.colour;
-            rainbowColours.bg.gradColour = keyColours.bg.gradColour;
+            copyPointed(*this, rainbowColours.bg.colour, keyColours.bg.colour);
+            copyPointed(*this, rainbowColours.bg.gradColour, keyColours.bg.gradColour);
         }
-        rainbowColours.stop = keyColours.stop;
-        rainbowColours.bg.sheet = keyColours.bg.sheet;
+        copyPointed(*this, rainbowColours.stop, keyColours.stop);
+        copyPointed(*this, rainbowColours.bg.sheet, keyColours.bg.sheet);
         break;
     case 6:
         if (colorDialogs[5].currentColor() == QColor(QStringLiteral("white"))) {
@@ -685,11 +854,10 @@ void quorvane::acceptColourDialog(int n)
         break;
     }
     // The pointing stands.
-    settleAll(pointingHistories.texts, n);
-    settleAll(pointingHistories.numbers, n);
-    settleAll(pointingHistories.flags, n);
-    settleAll(pointingHistories.widgets, n);
-    pointingNoted[n - 1] = false;
+    if (pointingNoted[n - 1]) {
+        settleAll(pointingHistories, n);
+        endNoting(n);
+    }
     const DialogRow &row = rowOf(n);
     if (row.focusAfterAccept)
         strovic::scheduleSlot(1000, this, "clearFocusEverywhere");
@@ -714,9 +882,10 @@ void quorvane::cancelColourDialog(int n)
         const QSignalBlocker quiet(&colorDialogs[n - 1]);
         colorDialogs[n - 1].setCurrentColor(savedColors[n - 1]);
     }
-    if (pointingNoted[n - 1])
+    if (pointingNoted[n - 1]) {
         takeBackPointing(n);
-    pointingNoted[n - 1] = false;
+        endNoting(n);
+    }
     if (rowOf(n).focusAfterCancel)
         strovic::scheduleSlot(1000, this, "clearFocusEverywhere");
 }

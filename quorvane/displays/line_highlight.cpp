@@ -8,6 +8,7 @@
 #include "form_lookup.h"
 #include "layout.h"
 #include "quorvane.h"
+#include "restyle.h"
 #include "scheduler.h"
 #include "ui_quorvane.h"
 #include "visibility.h"
@@ -96,7 +97,7 @@ void fillBars(const Ui::quorvane &ui, const char *const (&names)[N], QList<QLabe
         list.append(static_cast<QLabel *>(strovic::formWidget(ui, name)));
     for (QLabel *bar : qAsConst(list)) {
         bar->hide();
-        bar->setStyleSheet(sheet);
+        strovic::restyle(bar, sheet);
     }
 }
 

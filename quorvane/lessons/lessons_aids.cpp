@@ -2,6 +2,7 @@
 // the message centre: letter tips and their clearing.
 
 #include "quorvane.h"
+#include "restyle.h"
 #include "scheduler.h"
 #include "ui_quorvane.h"
 
@@ -48,17 +49,17 @@ const LetterTip kLetterTips[] = {
 void quorvane::setGoldHigh()
 {
     Ui::quorvane &f = *ui;
-    f.goldenHighlight->setStyleSheet(keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle);
+    strovic::restyle(f.goldenHighlight, keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle);
     if (!goldenHighlightOn) {
         f.hint->setEnabled(false);
-        f.hint->setStyleSheet(QStringLiteral(" color: #6e6e6e; "));
+        strovic::restyle(f.hint, QStringLiteral(" color: #6e6e6e; "));
         goldHighOn();
         goldenHighlightOn = true;
         f.letterOfAlphabet2->clear();
         strovic::scheduleSlot(kHighlightMessageMs, this, "clearGoodJob");
     } else {
         f.hint->setEnabled(true);
-        f.hint->setStyleSheet(QStringLiteral(" color: blue; "));
+        strovic::restyle(f.hint, QStringLiteral(" color: blue; "));
         goldenHighlightOn = false;
         goldHighOff();
     }
@@ -72,7 +73,7 @@ void quorvane::hint2()
     Ui::quorvane &f = *ui;
     f.goldenHighlight->setEnabled(false);
     f.lineHighlight->setEnabled(false);
-    f.goldenHighlight->setStyleSheet(keyRadiusPrefix + highlightColours.bg.sheet + QStringLiteral("color: #6e6e6e; "));
+    strovic::restyle(f.goldenHighlight, keyRadiusPrefix + highlightColours.bg.sheet + QStringLiteral("color: #6e6e6e; "));
     const int index = targetCharIndex();
     if (index < 0 || !gameRunning || !hintReady)
         return;
@@ -89,7 +90,7 @@ void quorvane::boolFlag2()
     hintReady = true;
     f.goldenHighlight->setEnabled(true);
     f.lineHighlight->setEnabled(true);
-    f.goldenHighlight->setStyleSheet(keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle);
+    strovic::restyle(f.goldenHighlight, keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle);
     f.hint->setChecked(false);
 }
 

@@ -5,6 +5,7 @@
 #include "layout.h"
 #include "lessons_sets.h"
 #include "quorvane.h"
+#include "restyle.h"
 #include "scheduler.h"
 #include "timers.h"
 #include "ui_quorvane.h"
@@ -47,9 +48,9 @@ const ControlLooks kStoppedLooks = {
 
 void applyLooks(Ui::quorvane &ui, const ControlLooks &looks)
 {
-    ui.start->setStyleSheet(QLatin1String(looks.start));
-    ui.stop->setStyleSheet(QLatin1String(looks.stop));
-    ui.mustStopGameToAccess->setStyleSheet(QLatin1String(looks.mustStop));
+    strovic::restyle(ui.start, QLatin1String(looks.start));
+    strovic::restyle(ui.stop, QLatin1String(looks.stop));
+    strovic::restyle(ui.mustStopGameToAccess, QLatin1String(looks.mustStop));
 }
 
 const int kClockIntervalMs = 1000;
@@ -75,12 +76,12 @@ void quorvane::matchGameEnable()
     displayBoth();
 
     f.hint->setEnabled(true);
-    f.hint->setStyleSheet(QStringLiteral(" color: blue;  "));
+    strovic::restyle(f.hint, QStringLiteral(" color: blue;  "));
     goldenHighlightOn = false;
     lineHighlightOn = false;
     f.goldenHighlight->setEnabled(true);
     f.lineHighlight->setEnabled(true);
-    f.goldenHighlight->setStyleSheet(keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle);
+    strovic::restyle(f.goldenHighlight, keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle);
     lineHighOff();
 
     f.display3->clear();
@@ -90,7 +91,7 @@ void quorvane::matchGameEnable()
     animationEnabled = false;
     for (QPushButton *button : {f.animationOff, f.animationOn}) {
         button->setEnabled(false);
-        button->setStyleSheet(QStringLiteral("color: #6e6e6e;"));
+        strovic::restyle(button, QStringLiteral("color: #6e6e6e;"));
     }
     // The guided demo of the options button stays stopped for good once a
     // game has been started.
@@ -217,8 +218,8 @@ void quorvane::matchGameDisable()
     f.animationOff->setEnabled(true);
     f.animationOn->setEnabled(true);
     animationEnabled = true;
-    f.animationOff->setStyleSheet(QStringLiteral("color: black;"));
-    f.animationOn->setStyleSheet(QStringLiteral("color: blue;"));
+    strovic::restyle(f.animationOff, QStringLiteral("color: black;"));
+    strovic::restyle(f.animationOn, QStringLiteral("color: blue;"));
     killChebTimer();
 
     goldenHighlightOn = false;
@@ -226,7 +227,7 @@ void quorvane::matchGameDisable()
     f.goldenHighlight->setEnabled(false);
     f.lineHighlight->setEnabled(false);
     lineHighOff();
-    f.goldenHighlight->setStyleSheet(keyRadiusPrefix + highlightColours.bg.sheet + QStringLiteral("color: #6e6e6e"));
+    strovic::restyle(f.goldenHighlight, keyRadiusPrefix + highlightColours.bg.sheet + QStringLiteral("color: #6e6e6e"));
     applyLooks(f, kStoppedLooks);
 }
 
@@ -257,9 +258,9 @@ void quorvane::changeDifficultySoft()
 {
     Ui::quorvane &f = *ui;
     f.soft->setChecked(true);
-    f.soft->setStyleSheet(QStringLiteral("color: blue;"));
+    strovic::restyle(f.soft, QStringLiteral("color: blue;"));
     f.strict->setChecked(false);
-    f.strict->setStyleSheet(QStringLiteral("color: black;"));
+    strovic::restyle(f.strict, QStringLiteral("color: black;"));
     strovic::setShown(f.displaySoft, true);
     strovic::setShown(f.displayStrict, false);
 }
@@ -268,9 +269,9 @@ void quorvane::changeDifficultyStrict()
 {
     Ui::quorvane &f = *ui;
     f.soft->setChecked(false);
-    f.soft->setStyleSheet(QStringLiteral("color: black;"));
+    strovic::restyle(f.soft, QStringLiteral("color: black;"));
     f.strict->setChecked(true);
-    f.strict->setStyleSheet(QStringLiteral("color: blue;"));
+    strovic::restyle(f.strict, QStringLiteral("color: blue;"));
     strovic::setShown(f.displaySoft, false);
     strovic::setShown(f.displayStrict, true);
 }
@@ -289,6 +290,6 @@ void quorvane::setCountsItalic(bool italic)
 {
     const QString sheet = italic ? QStringLiteral("background-color: transparent; font-style:italic;")
                                  : QString::fromLatin1(kUprightCounts);
-    ui->labelCorrect->setStyleSheet(sheet);
-    ui->labelIncorrect->setStyleSheet(sheet);
+    strovic::restyle(ui->labelCorrect, sheet);
+    strovic::restyle(ui->labelIncorrect, sheet);
 }

@@ -4,6 +4,7 @@
 
 #include "lessons_gradient.h"
 #include "quorvane.h"
+#include "restyle.h"
 #include "scheduler.h"
 #include "timers.h"
 #include "ui_quorvane.h"
@@ -133,12 +134,12 @@ void quorvane::pulsateTick()
     // gave them while the gradient pulsates.
     const QString sheet = gamePlayColours.bg.sheet + gamePlayColours.border.sheet;
     if (f.matchThisCm->isChecked()) {
-        f.leMatchBg->setStyleSheet(sheet);
+        strovic::restyle(f.leMatchBg, sheet);
     } else if (f.yourEntryCm->isChecked()) {
-        f.leUserBg->setStyleSheet(sheet);
+        strovic::restyle(f.leUserBg, sheet);
     } else {
-        f.leUserBg->setStyleSheet(sheet);
-        f.leMatchBg->setStyleSheet(sheet);
+        strovic::restyle(f.leUserBg, sheet);
+        strovic::restyle(f.leMatchBg, sheet);
     }
 }
 

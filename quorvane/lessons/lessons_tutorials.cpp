@@ -4,6 +4,7 @@
 
 #include "lessons_sets.h"
 #include "quorvane.h"
+#include "restyle.h"
 #include "scheduler.h"
 #include "ui_quorvane.h"
 #include "visibility.h"
@@ -245,15 +246,15 @@ void quorvane::hideShields()
 void quorvane::animationOn_function()
 {
     animationEnabled = true;
-    ui->animationOn->setStyleSheet(QStringLiteral("color:  blue;"));
-    ui->animationOff->setStyleSheet(QStringLiteral("color: black;"));
+    strovic::restyle(ui->animationOn, QStringLiteral("color:  blue;"));
+    strovic::restyle(ui->animationOff, QStringLiteral("color: black;"));
 }
 
 void quorvane::animationOff_function()
 {
     animationEnabled = false;
-    ui->animationOn->setStyleSheet(QStringLiteral("color: black;"));
-    ui->animationOff->setStyleSheet(QStringLiteral("color: blue;"));
+    strovic::restyle(ui->animationOn, QStringLiteral("color: black;"));
+    strovic::restyle(ui->animationOff, QStringLiteral("color: blue;"));
 }
 
 // ---- The tutorials ------------------------------------------------------

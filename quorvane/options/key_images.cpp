@@ -158,9 +158,9 @@ void quorvane::selectRole(int role)
     (f.*r.radio)->setChecked(true);
     showOnlyLine(f, role, &RoleSpec::line);
     for (int other = 0; other < RoleCount; ++other)
-        (f.*(kRoles[other].line))->setStyleSheet(QLatin1String(other == role ? kBlue : kBlack));
+        strovic::restyle((f.*(kRoles[other].line)), QLatin1String(other == role ? kBlue : kBlack));
     for (int other = 0; other < RoleCount; ++other)
-        (f.*(kRoles[other].preview))->setStyleSheet(QLatin1String(other == role ? kBlue : kBlack));
+        strovic::restyle((f.*(kRoles[other].preview)), QLatin1String(other == role ? kBlue : kBlack));
     clearRole(role);
     state.chosen = QStringLiteral("1");
     const BuiltInGif *gif = checkedGif(f);
@@ -192,9 +192,9 @@ void quorvane::openRoleImage(int role)
     showOnlyLine(f, role, &RoleSpec::fileLine);
     for (int other = 0; other < RoleCount; ++other)
         strovic::setShown(f.*(kRoles[other].line), false);
-    (f.*r.fileLine)->setStyleSheet(QLatin1String(kBlue));
+    strovic::restyle((f.*r.fileLine), QLatin1String(kBlue));
     for (int other = 0; other < RoleCount; ++other)
-        (f.*(kRoles[other].preview))->setStyleSheet(QLatin1String(other == role ? kBlue : kBlack));
+        strovic::restyle((f.*(kRoles[other].preview)), QLatin1String(other == role ? kBlue : kBlack));
 
     state.chosen = QStringLiteral("1");
     QMovie &movie = state.movie;

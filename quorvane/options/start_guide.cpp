@@ -4,6 +4,7 @@
 // hiding of the non-essential widgets.
 
 #include "quorvane.h"
+#include "restyle.h"
 #include "scheduler.h"
 #include "ui_quorvane.h"
 #include "visibility.h"
@@ -57,8 +58,8 @@ void quorvane::demo()
 void quorvane::demoStep(int step)
 {
     Ui::quorvane &f = *ui;
-    stepBox(f, step)->setStyleSheet(QLatin1String(kLit));
-    stepBox(f, step == 1 ? 4 : step - 1)->setStyleSheet(QLatin1String(kPlain));
+    strovic::restyle(stepBox(f, step), QLatin1String(kLit));
+    strovic::restyle(stepBox(f, step == 1 ? 4 : step - 1), QLatin1String(kPlain));
     if (step == 1) {
         for (QLabel *arrow : {f.arrow1, f.arrow2, f.arrow3})
             strovic::setShown(arrow, true);
@@ -71,7 +72,7 @@ void quorvane::demoStep(int step)
 
 void quorvane::arrowShow()
 {
-    ui->demo4->setStyleSheet(QLatin1String(kPlain));
+    strovic::restyle(ui->demo4, QLatin1String(kPlain));
     strovic::setShown(ui->arrow6, true);
     strovic::scheduleSlot(50, this, "demo");
 }

@@ -4,6 +4,7 @@
 
 #include "file_choice.h"
 #include "quorvane.h"
+#include "restyle.h"
 #include "style_text.h"
 #include "ui_quorvane.h"
 #include "visibility.h"
@@ -53,7 +54,7 @@ void quorvane::openImageMain_Function()
         QStringLiteral("background-image: url(") + strovic::quotedStyleString(mainImagePath) + QStringLiteral(");");
     mainImageMovie.setFileName(mainImagePath);
     ui->wallpaper->setMovie(&mainImageMovie);
-    ui->radioLineMain->setStyleSheet(QStringLiteral("border: 1px solid blue;"));
+    strovic::restyle(ui->radioLineMain, QStringLiteral("border: 1px solid blue;"));
     mainImageMovie.start();
 }
 
@@ -69,18 +70,18 @@ void quorvane::clearMainImage_function()
     mainImagePath.clear();
     mainImageMovie.stop();
     f.wallpaper->clear();
-    f.radioLineMain->setStyleSheet(QStringLiteral("border: 1px solid black;"));
+    strovic::restyle(f.radioLineMain, QStringLiteral("border: 1px solid black;"));
 }
 
 void quorvane::mainRepeat()
 {
     Ui::quorvane &f = *ui;
     if (f.repeatYes->isChecked()) {
-        f.wallpaper->setStyleSheet(wallpaperColours.bg.sheet + wallpaperColours.border.sheet + wallpaperImageSheet);
+        strovic::restyle(f.wallpaper, wallpaperColours.bg.sheet + wallpaperColours.border.sheet + wallpaperImageSheet);
         mainAlign();
     }
     if (f.repeatNo->isChecked()) {
-        f.wallpaper->setStyleSheet(wallpaperColours.bg.sheet + wallpaperColours.border.sheet
+        strovic::restyle(f.wallpaper, wallpaperColours.bg.sheet + wallpaperColours.border.sheet
                                    + QStringLiteral("background-repeat: no-repeat;"));
         mainAlign();
     }

@@ -8,6 +8,7 @@
 // made here is installed at once, so none is left over under the window.
 
 #include "quorvane.h"
+#include "restyle.h"
 #include "shadow_table.h"
 #include "ui_quorvane.h"
 
@@ -143,7 +144,7 @@ void quorvane::applyShadowGroupStep(Group group, const shadows::GroupStep &step)
         (this->*c.state).colour = *step.color;
     applyShadowGroup(group);
     if (step.swatch)
-        (f.*c.swatch)->setStyleSheet(*step.swatch);
+        strovic::restyle((f.*c.swatch), *step.swatch);
 }
 
 // The tab labels keep this shadow, in the effect's own colour and blur, for

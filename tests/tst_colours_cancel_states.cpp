@@ -570,11 +570,11 @@ private slots:
         for (const auto &[a, b] : pairs) {
             QTest::addRow("%d cancelled, then %d accepted", a, b)
                 << Script{open(a), trial(a, kRed), open(b), point(b, kGreen), cancelOf(a), ok(b)};
-            QTest::addRow("%d cancelled after %d pointed over it, then %d accepted", a, b, b)
+            QTest::addRow("%d pointed before and after %d, then cancelled; %d accepted", a, b, b)
                 << Script{open(a), open(b), trial(a, kRed), point(b, kGreen), trial(a, kPlum), cancelOf(a), ok(b)};
             QTest::addRow("%d accepted, then %d cancelled", a, b)
                 << Script{open(a), point(a, kGreen), open(b), trial(b, kRed), ok(a), cancelOf(b)};
-            QTest::addRow("%d cancelled after %d pointed over it, then %d accepted", b, a, a)
+            QTest::addRow("%d pointed between two colours of %d, then cancelled; %d accepted", b, a, a)
                 << Script{open(a), point(a, kGreen), open(b), trial(b, kRed), point(a, kPlum), cancelOf(b), ok(a)};
         }
         QTest::addRow("colour preset 3 clicked after pointing at the key background")
@@ -619,7 +619,8 @@ private slots:
         // Closing the options frame cancels the open dialog and does its
         // own part as with no dialog open.
         QTest::addRow("options frame closed with the wallpaper colour open")
-            << Script{{[](quorvane &w) { openDialog(w, 13); }, true}, trial(13, kRed), call("hideFrame")};
+            << Script{call("showFrame"), {[](quorvane &w) { openDialog(w, 13); }, true}, trial(13, kRed),
+                      call("hideFrame")};
         // A key painted with a brush that its entry holds already.
         QTest::addRow("a key painted after colour preset 1")
             << Script{press("theme1"), click("rainbowBackground"), enterKey("shield8"), cancelOf(23)};

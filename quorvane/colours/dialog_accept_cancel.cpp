@@ -10,20 +10,27 @@
 // theme left behind, so no list per dialog can be trusted to name them all.
 // Each run of a live handler for the learner's pointing is watched instead:
 // the look before and after it (every widget's style sheet, slider or spin
-// box value and drop shadow, and the members the looks are built from), and
-// every item it changed is noted with what it held before the pointing first
-// changed it and what the pointing last made it.
+// box value and drop shadow, and the members the looks are built from). For
+// every item a run changed, the item's history keeps what it held before the
+// open dialogs' pointing first changed it and, per dialog, what that
+// dialog's pointing last made it.
 //
 // Cancel then decides item by item:
-// - an item that still holds what the pointing made it goes back to what it
-//   held before, to the letter;
-// - an item that something else has changed since, but that still shows
-//   what the dialog's colour gives with the members as they stand (a key
-//   that a key shape change rebuilt in the trial colour, a sheet that carries
-//   another dialog's colour too), is worked out again with the dialog's own
-//   members put back;
-// - any other item keeps what it holds (a key painted meanwhile, a mark of
-//   the game, a preset's look).
+// - an item that this pointing changed last, and nothing else since, goes
+//   back to what it held before, to the letter, where no other open dialog
+//   changed it; where one did too (a key's sheet carries the background of
+//   one dialog and the gradient of another), the look of the dialog that
+//   changed it last is worked out again with this dialog's members put
+//   back;
+// - an item that something else changed since, but that still shows what
+//   this dialog's look gives with the members as they stand (a key that a
+//   key shape change rebuilt in the trial colour, a finished mark of a
+//   game), is worked out again the same way;
+// - any other item keeps what it holds (a key painted meanwhile, a preset's
+//   look).
+//
+// The rainbow brush's dialogs thus keep what the learner painted with them:
+// painting is no pointing.
 
 #include "colour_regions.h"
 #include "quorvane.h"
@@ -38,17 +45,17 @@
 #include <QCloseEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
+#include <QHash>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QHash>
 #include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
 
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <set>
-#include <QSlider>
-#include <QSpinBox>
 
 using strovic::setSheet;
 namespace colours = strovic::colours;
@@ -83,7 +90,7 @@ const DialogRow &rowOf(int n)
     return kDialogRows[qBound(1, n, Q::colorDialogCount) - 1];
 }
 
-// ---- The members a look holds ---------------------------------------------
+// ---- The members a look holds -------------------------------------------------
 
 const int kRegionNumbers[] = {1, 2, 3, 4, 5, 6, 7, 8, 27};
 
@@ -264,7 +271,7 @@ void putMembers(quorvane &w, const Look &look)
 void putWidgets(const Look &look, const Look &now)
 {
     const QHash<const QWidget *, std::size_t> places = placesOf(now);
-    std::vector<std::size_t> restyle;
+    std::vector<std::size_t> restyled;
     for (std::size_t i = 0; i < look.widgets.size(); ++i) {
         const WidgetLook *current = sameWidget(look, i, now, places);
         if (!current || *current == look.widgetLooks[i])
@@ -293,9 +300,9 @@ void putWidgets(const Look &look, const Look &now)
                     shadow->setOffset(wanted.shadowOffset);
             }
         }
-        restyle.push_back(i);
+        restyled.push_back(i);
     }
-    for (std::size_t i : restyle)
+    for (std::size_t i : restyled)
         setSheet(look.widgets[i], look.widgetLooks[i].sheet);
 }
 

@@ -737,15 +737,20 @@ void quorvane::takeBackPointing(int n)
     numbers.decide(after, now, trial, n, redone);
     flags.decide(after, now, trial, n, redone);
 
-    // ... then the widgets, from the members as Cancel leaves them.
-    for (int m : by) {
-        putMembers(*this, after);
-        showDialogColour(m);
+    // ... then the widgets, from the members as Cancel leaves them. A look
+    // builds its widgets from the same members it built its own from, so
+    // the look worked out last need not be worked out again.
+    const int shownLast = *by.rbegin();
+    for (auto m = by.rbegin(); m != by.rend(); ++m) {
+        if (*m != shownLast) {
+            putMembers(*this, after);
+            showDialogColour(*m);
+        }
         putMembers(*this, after);
         workOutLooks();
-        captureWidgets(*this, redone[m]);
+        captureWidgets(*this, redone[*m]);
     }
-    const Look &current = redone.at(*by.rbegin());
+    const Look &current = redone.at(*by.begin());
     after.widgets = now.widgets;
     after.widgetLooks.resize(now.widgets.size());
     const QHash<const QWidget *, std::size_t> trialPlaces = placesOf(trial);

@@ -140,7 +140,7 @@ bool readTerm(QStringRef text, int &i)
             ++i;
         return QColor(text.mid(start, i - start).toString()).isValid();
     }
-    int j = i + (c == QLatin1Char('-') || c == QLatin1Char('+') ? 1 : 0);
+    int j = i + (c == QLatin1Char('-') ? 1 : 0);
     if (at(j).isDigit() || (at(j) == QLatin1Char('.') && at(j + 1).isDigit())) {
         while (at(j).isDigit())
             ++j;
@@ -184,8 +184,9 @@ bool readTerm(QStringRef text, int &i)
     return depth == 0;
 }
 
-// A declaration's value as the program writes them: terms apart, one comma
-// at most between two. Empty too: an older file's line of a number of 0.
+// A declaration's value as the program writes them: terms with blanks
+// between them (a comma outside a call is refused before). Empty too: an
+// older file's line of a number of 0.
 bool isValueText(QStringRef text)
 {
     int i = 0;
@@ -193,21 +194,11 @@ bool isValueText(QStringRef text)
         while (i < text.size() && (text.at(i) == QLatin1Char(' ') || text.at(i) == QLatin1Char('\t')))
             ++i;
     };
-    skipBlanks();
-    bool termDue = false;
-    while (i < text.size()) {
-        if (!termDue && text.at(i) == QLatin1Char(',')) {
-            ++i;
-            skipBlanks();
-            termDue = true;
-            continue;
-        }
+    for (skipBlanks(); i < text.size(); skipBlanks()) {
         if (!readTerm(text, i))
             return false;
-        skipBlanks();
-        termDue = false;
     }
-    return !termDue;
+    return true;
 }
 
 // One declaration without its ";": a property the program writes, its

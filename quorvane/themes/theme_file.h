@@ -14,9 +14,9 @@ namespace strovic::themes {
 inline constexpr qint64 kLargestThemeBytes = 1 << 20;
 
 // Longer than any line the program writes, so that a file cannot make the
-// window parse one huge sheet on hundreds of widgets. Every line but eight
+// window parse one huge sheet on hundreds of widgets. Every line but four
 // has a fixed form (a colour, a number, a border with a two-stop gradient)
-// of under 200 characters. The eight font lines hold a family as the font
+// of under 200 characters. The four font lines hold a family as the font
 // box shows it, or a "font-family" declaration of it: in quotes, where the
 // family is not plain words, with each quote and backslash escaped (a
 // backslash followed by a hex digit takes seven characters more). Windows
@@ -65,6 +65,9 @@ ReadResult readTheme(const QString &path, const QString &kindMarker, const QVect
 //   digits, blanks and "-_.%#(),:;" ("#" before a name, "," only inside
 //   parentheses), and no "url(": no comment, no "@" rule, nothing that
 //   spoils the declarations after it;
+// - a value is made of terms the engine reads whole: strings, "#" colours
+//   it knows, numbers with their units, names and calls; a term of any
+//   other form makes it drop the declarations after it;
 // - a value line: one bare value (no ";" or ":" outside parentheses);
 // - a sheet line: a bare value too, or whole declarations, each ended by
 //   ";", of the properties the program itself writes (sheetProperties(), in

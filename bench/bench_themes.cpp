@@ -1,6 +1,6 @@
 // Speed of opening a theme file at the sizes a file may reach: the largest
 // keyboard and paint themes that open, every line as long as a line may be,
-// of short declarations, of parentheses nested deep or of gradients of many
+// of short declarations, of calls nested deep or of gradients of many
 // stops; and a keyboard theme with one line of 280 KB, which opens no
 // more. Each round opens the fresh theme, then the measured one; the time
 // is that of the open with the repaint after it. Reports the median and
@@ -26,33 +26,39 @@
 
 namespace {
 
-// A line of `length` characters of short declarations.
-QByteArray declarations(int length)
+// Each line below comes in two forms: declarations for a line that goes
+// into sheets as it stands, or a bare value for a line of a colour, a stop
+// or a number, which takes no declaration.
+
+// A line of `length` characters of short declarations, or of colour names.
+QByteArray declarations(int length, bool bare)
 {
-    const QByteArray declaration("color: red;");
+    const QByteArray declaration(bare ? "red " : "color: red;");
     const int count = length / declaration.size();
     return declaration.repeated(count) + QByteArray(length - count * declaration.size(), ' ');
 }
 
-// A line of `length` characters of one colour nested in parentheses as
-// deep as the line allows.
-QByteArray nested(int length)
+// A line of `length` characters of one colour nested in calls as deep as
+// the line allows.
+QByteArray nested(int length, bool bare)
 {
-    const QByteArray head("color: ");
-    const int depth = (length - head.size() - 5) / 2;
-    return head + QByteArray(depth, '(') + "red;" + QByteArray(depth, ')')
-        + QByteArray(length - head.size() - 4 - 2 * depth, ' ');
+    const QByteArray head(bare ? "" : "color: ");
+    const QByteArray tail(bare ? "" : ";");
+    const int depth = (length - head.size() - 3 - tail.size()) / 3;
+    const QByteArray line = head + QByteArray("f(").repeated(depth) + "red" + QByteArray(depth, ')') + tail;
+    return line + QByteArray(length - line.size(), ' ');
 }
 
 // A line of `length` characters: a gradient background of as many stops
 // as fit.
-QByteArray gradient(int length)
+QByteArray gradient(int length, bool bare)
 {
-    QByteArray line("background-color: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1");
+    QByteArray line(bare ? "qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1"
+                         : "background-color: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1");
     const QByteArray stop(", stop: 0.5 rgba(10, 20, 30, 40)");
     while (line.size() + stop.size() + 2 <= length)
         line += stop;
-    line += ");";
+    line += bare ? ")" : ");";
     return line + QByteArray(length - line.size(), ' ');
 }
 
@@ -77,18 +83,29 @@ QByteArray fontLine(int length)
     return "font-family: '" + QByteArray(length - 16, 'F') + "';";
 }
 
-QByteArray largestKeyboard(QByteArray (*sheetLine)(int))
+// The lines of a colour, a stop or a number.
+bool isKeyboardValueLine(int number)
+{
+    return number <= 41 || (number >= 47 && number <= 50) || (number >= 67 && number <= 118);
+}
+
+bool isPaintValueLine(int number)
+{
+    return (number >= 259 && number <= 269) || number == 273;
+}
+
+QByteArray largestKeyboard(QByteArray (*sheetLine)(int, bool))
 {
     return theme("0", 126, [sheetLine](int number) {
         if (number == 124 || number == 125)
             return QByteArray(kLongestLine, 'F');
         if (number == 122 || number == 123)
             return fontLine(kLongestLine);
-        return sheetLine(kLongestLine);
+        return sheetLine(kLongestLine, isKeyboardValueLine(number));
     });
 }
 
-QByteArray largestPaint(QByteArray (*sheetLine)(int))
+QByteArray largestPaint(QByteArray (*sheetLine)(int, bool))
 {
     const int length = std::min(kLongestLine, kLargestFile / 279 - 1);
     return theme("1", 279, [length, sheetLine](int number) {
@@ -96,7 +113,7 @@ QByteArray largestPaint(QByteArray (*sheetLine)(int))
             return QByteArray(length, 'F');
         if (number == 276 || number == 277)
             return fontLine(length);
-        return sheetLine(length);
+        return sheetLine(length, isPaintValueLine(number));
     });
 }
 
@@ -130,10 +147,10 @@ private slots:
         QTest::addColumn<bool>("paint");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("largest keyboard theme, declarations") << false << largestKeyboard(declarations);
-        QTest::newRow("largest keyboard theme, parentheses") << false << largestKeyboard(nested);
+        QTest::newRow("largest keyboard theme, nested calls") << false << largestKeyboard(nested);
         QTest::newRow("largest keyboard theme, gradients") << false << largestKeyboard(gradient);
         QTest::newRow("largest paint theme, declarations") << true << largestPaint(declarations);
-        QTest::newRow("largest paint theme, parentheses") << true << largestPaint(nested);
+        QTest::newRow("largest paint theme, nested calls") << true << largestPaint(nested);
         QTest::newRow("largest paint theme, gradients") << true << largestPaint(gradient);
         QTest::newRow("keyboard theme with a line of 280 KB") << false << keyboardWithOneLongLine();
     }

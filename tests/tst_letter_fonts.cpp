@@ -339,6 +339,13 @@ private slots:
             {"It's \"so\" \\ odd", "font-family: 'It\\'s \"so\" \\\\ odd';", "It's \"so\" \\ odd"},
             {"Ünïcode Face", "font-family: 'Ünïcode Face';", "Ünïcode Face"},
             {"Two\nLines [x]", "font-family: 'TwoLines';", "TwoLines"},
+            // The engine decodes a backslash and hex digits before it reads
+            // the string: a hex digit after a backslash is written whole.
+            {"Bad\\Beef", "font-family: 'Bad\\\\\\000042eef';", "Bad\\Beef"},
+            {"a\\\\b", "font-family: 'a\\\\\\\\\\000062';", "a\\\\b"},
+            {"Sans\\", "font-family: 'Sans\\\\';", "Sans\\"},
+            {"\\22 ; color: red", "font-family: '\\\\\\0000322 ; color: red';", "\\22 ; color: red"},
+            {"Шрифт {Тест}", "font-family: 'Шрифт {Тест}';", "Шрифт {Тест}"},
         };
         const char *const boxes[] = {"lower-case", "upper-case", "English"};
         for (int which = Lower; which <= English; ++which)

@@ -61,6 +61,7 @@ struct Kind {
     QLabel *Ui::quorvane::*message;
     QStringList (*members)(quorvane &);
     int lineCount;
+    int firstFontBoxLine; // this line and the next hold family names
 };
 
 void openDamaged(const Kind &kind, quint32 seed)
@@ -81,9 +82,13 @@ void openDamaged(const Kind &kind, quint32 seed)
         if ((w->ui->*kind.message)->isHidden()) {
             ++taken;
             QCOMPARE(after, readBack(bytes, kind.lineCount));
-            for (const QString &value : after)
-                QVERIFY2(!value.contains(QLatin1Char('{')) && !value.contains(QLatin1Char('}')),
+            // No style line ends its block; a family name may hold anything.
+            for (int line = 1; line <= after.size(); ++line) {
+                const QString &value = after.at(line - 1);
+                const bool fontBox = line == kind.firstFontBoxLine || line == kind.firstFontBoxLine + 1;
+                QVERIFY2(fontBox || (!value.contains(QLatin1Char('{')) && !value.contains(QLatin1Char('}'))),
                          qPrintable(value));
+            }
         } else {
             QCOMPARE(after, before);
         }
@@ -102,13 +107,13 @@ private slots:
     void damagedKeyboardThemes()
     {
         openDamaged({"keyboard_theme_tokens.txt", &Ui::quorvane::openKeyboard, &Ui::quorvane::keyboardTheme_3,
-                     tk::keyboardMembers, 126},
+                     tk::keyboardMembers, 126, 124},
                     20261214);
     }
     void damagedPaintThemes()
     {
         openDamaged({"paint_theme_tokens.txt", &Ui::quorvane::openPaint, &Ui::quorvane::paintTheme_3,
-                     tk::paintMembers, 279},
+                     tk::paintMembers, 279, 278},
                     1214);
     }
 };

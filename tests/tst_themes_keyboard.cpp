@@ -383,7 +383,6 @@ private slots:
         QTest::newRow("2 MiB") << "file" << tk::joined(good) + QByteArray(2 << 20, 'x') << notKeyboard;
         QTest::newRow("a brace in a style line")
             << "file" << with(42, "background-color: red; } QWidget { background-color: red;") << notKeyboard;
-        QTest::newRow("a brace in a font name") << "file" << with(124, "Sans {") << notKeyboard;
         // Values that would spoil the whole sheet they go into, or hide the
         // declarations after them, or have the window read a file.
         QTest::newRow("an unbalanced quote") << "file" << with(42, "background-color: \"black;") << notKeyboard;
@@ -402,6 +401,44 @@ private slots:
                                    << notKeyboard;
         QTest::newRow("a picture in capitals") << "file" << with(45, "border-image: URL(\"x.png\");")
                                                << notKeyboard;
+        // The style engine turns "\hh" into its character before it reads
+        // quotes, so an escape smuggles in what the checks look for: a
+        // picture the window would open, a colour of its own, a quote that
+        // spoils the sheet, a rule of its own.
+        QTest::newRow("an escaped quote that lets a picture in")
+            << "file"
+            << with(51, "color: white; font-family: \"\\22 ; background-image: \\75rl\\28 /tmp/x.png\\29 ; "
+                        "font-family: \\22 x\";")
+            << notKeyboard;
+        QTest::newRow("an escaped quote that lets a colour in")
+            << "file" << with(51, "color: white; font-family: \"\\22 ; color: red; font-family: \\22 x\";")
+            << notKeyboard;
+        QTest::newRow("an escaped quote that spoils the sheet")
+            << "file" << with(51, "color: red; font-family: \"\\22\";") << notKeyboard;
+        QTest::newRow("escaped braces") << "file" << with(53, "color: red; \\7d * \\7b color: blue;") << notKeyboard;
+        QTest::newRow("an escape in quotes") << "file" << with(51, "color: red; font-family: 'a\\'b';")
+                                            << notKeyboard;
+        // A font line takes escapes only as the font box's slot writes them:
+        // single quotes, and a hex digit after a backslash written whole.
+        QTest::newRow("an escape the font box does not write")
+            << "file" << with(122, "font-family: 'Bad\\\\Beef';") << notKeyboard;
+        QTest::newRow("a family in double quotes with an escape")
+            << "file" << with(123, "font-family: \"a\\\\\";") << notKeyboard;
+        QTest::newRow("a family declaration and more")
+            << "file" << with(122, "font-family: 'O\\'Brien'; color: red;") << notKeyboard;
+        // Only whole declarations of the properties the program writes.
+        QTest::newRow("a widget property") << "file" << with(51, "color: white; qproperty-text: \"X\";")
+                                          << notKeyboard;
+        QTest::newRow("a widget property in capitals")
+            << "file" << with(51, "COLOR: white; QPROPERTY-TEXT: \"X\";") << notKeyboard;
+        QTest::newRow("a property the program does not write")
+            << "file" << with(60, "color: black; font-size: 90pt;") << notKeyboard;
+        QTest::newRow("a declaration not ended") << "file" << with(51, "color: red") << notKeyboard;
+        QTest::newRow("a second colon") << "file" << with(51, "color: red: blue;") << notKeyboard;
+        QTest::newRow("a colour that ends its declaration")
+            << "file" << with(4, "red; qproperty-text: \"X\"") << notKeyboard;
+        QTest::newRow("a colour with a colon") << "file" << with(4, "red: blue") << notKeyboard;
+        QTest::newRow("an at rule") << "file" << with(42, "@import \"x.css\";") << notKeyboard;
         // One line longer than any the program writes; the first as long
         // as the frozen window's.
         QTest::newRow("a line of 280 KB")

@@ -501,6 +501,23 @@ private slots:
             << "file" << with(160, "background-image: url(/usr/share/pixmaps/x.png);") << notPaint;
         QTest::newRow("an unbalanced quote in a font line") << "file" << with(277, "font-family: 'Sans;")
                                                            << notPaint;
+        // Escapes the style engine decodes before it reads the sheet, and
+        // declarations the program never writes.
+        QTest::newRow("escaped braces in a letter colour")
+            << "file" << with(3, "\\7d * \\7b color: blue;") << notPaint;
+        QTest::newRow("escaped braces behind an escaped quote in a letter colour")
+            << "file"
+            << with(3, "color: white; font-family: \"\\22 ; \\7d * \\7b color: blue; font-family: \\22 x\";")
+            << notPaint;
+        QTest::newRow("an escaped quote in a legend colour")
+            << "file" << with(97, "color: white; font-family: \"\\22 ; color: red; font-family: \\22 x\";")
+            << notPaint;
+        QTest::newRow("a widget property in a legend colour")
+            << "file" << with(270, "color: white; qproperty-text: \"X\";") << notPaint;
+        QTest::newRow("a picture property in a key background")
+            << "file" << with(151, "background: red; border-image: none;") << notPaint;
+        QTest::newRow("an escape the font box does not write")
+            << "file" << with(276, "font-family: 'Bad\\\\Beef';") << notPaint;
         QTest::newRow("a line of 280 KB")
             << "file" << with(3, QByteArray("color: red;").repeated(26000)) << notPaint;
         QTest::newRow("a line of 4097 characters")

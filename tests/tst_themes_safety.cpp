@@ -5,17 +5,45 @@
 
 #include "harness.h"
 #include "letter_fonts.h"
+#include "program.h"
 #include "quorvane.h"
 #include "themes_kit.h"
 #include "ui_quorvane.h"
 #include "window_refs.h"
 
+#include <QDeadlineTimer>
+#include <QFontComboBox>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QThread>
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <dlfcn.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+// While set, the disk fails every request to put a file's bytes on it.
+std::atomic<bool> syncFails{false};
+} // namespace
+
+// Stands in for the C library's fsync() in this test program, so that a
+// test can have the disk fail it as a failing disk does; otherwise it
+// hands the call on.
+extern "C" int fsync(int fd)
+{
+    if (syncFails.load()) {
+        errno = EIO;
+        return -1;
+    }
+    using Sync = int (*)(int);
+    static const Sync next = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, "fsync"));
+    return next ? next(fd) : 0;
+}
 
 namespace {
 
@@ -40,32 +68,43 @@ void click(quorvane &w, tk::Chooser &chooser, QPushButton *Ui::quorvane::*button
     (w.ui->*button)->click();
 }
 
-// While it lives, no file of this process grows beyond `bytes`; writing
-// past that fails with an error instead of ending the process.
-class FileSizeLimit
+// Runs `save` in a child process in which no file grows beyond `bytes`.
+// The child starts from the signal dispositions a new process has and
+// makes the program's own start-up settings, as the program does. The
+// result: empty when the child lived and `save` returned true, else what
+// went wrong.
+template <class Save>
+QString inChildUnderFileSizeLimit(rlim_t bytes, Save save)
 {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        m_ok = getrlimit(RLIMIT_FSIZE, &m_old) == 0;
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        m_ok = m_ok && setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    const pid_t child = fork();
+    if (child < 0)
+        return QStringLiteral("no child process");
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        strovic::setApplicationAttributes();
+        rlimit limit{};
+        const bool limited = getrlimit(RLIMIT_FSIZE, &limit) == 0
+            && (limit.rlim_cur = bytes, setrlimit(RLIMIT_FSIZE, &limit) == 0);
+        _exit(!limited ? 2 : save() ? 0 : 1);
     }
-    ~FileSizeLimit()
-    {
-        if (m_ok && setrlimit(RLIMIT_FSIZE, &m_old) != 0)
-            qFatal("cannot lift the file-size limit");
-        std::signal(SIGXFSZ, m_signal);
+    int status = 0;
+    pid_t ended = 0;
+    const QDeadlineTimer deadline(60000);
+    while ((ended = waitpid(child, &status, WNOHANG)) == 0 && !deadline.hasExpired())
+        QThread::msleep(5);
+    if (ended == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        return QStringLiteral("the child did not end within a minute");
     }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_old{};
-    void (*m_signal)(int) = nullptr;
-    bool m_ok = false;
-};
+    if (WIFSIGNALED(status))
+        return QStringLiteral("the child was ended by signal %1 (%2)")
+            .arg(WTERMSIG(status))
+            .arg(QString::fromLocal8Bit(strsignal(WTERMSIG(status))));
+    if (WEXITSTATUS(status) == 2)
+        return QStringLiteral("the child could not set the limit");
+    return WEXITSTATUS(status) == 0 ? QString() : QStringLiteral("the save in the child did not say it failed");
+}
 
 // A small disk of its own at `path`, gone with the object.
 class SmallDisk
@@ -99,6 +138,34 @@ void fill(const QString &path)
     while (filler.write(block) == block.size()) {
     }
 }
+
+// Records, while it lives, every style sheet the toolkit could not read.
+class SheetWarnings
+{
+public:
+    SheetWarnings()
+    {
+        messages().clear();
+        previous = qInstallMessageHandler(record);
+    }
+    ~SheetWarnings() { qInstallMessageHandler(previous); }
+    QStringList seen() const { return messages(); }
+
+private:
+    static QStringList &messages()
+    {
+        static QStringList list;
+        return list;
+    }
+    static void record(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (message.contains(QLatin1String("Could not parse stylesheet")))
+            messages().append(message);
+        if (previous)
+            previous(type, context, message);
+    }
+    static inline QtMessageHandler previous = nullptr;
+};
 
 // The colour regions and slots that take a chosen colour.
 const int kColourSlots[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
@@ -147,14 +214,17 @@ class TestThemesSafety : public QObject
     Q_OBJECT
 
 private slots:
-    // A save that runs out of room or into a file-size limit half-way
-    // keeps the old file to the byte, leaves no other file and says so.
+    // A save that runs out of room, into a file-size limit or into a disk
+    // that cannot keep the bytes keeps the old file to the byte, leaves no
+    // other file and says so. Under the file-size limit the program lives
+    // on: the limit's signal, whose default ends the process, is left to
+    // the program's own start-up, which the test does not stand in for.
     void failedSaveKeepsTheOldFile_data()
     {
         QTest::addColumn<bool>("paint");
         QTest::addColumn<QString>("failure");
         for (bool paint : {false, true}) {
-            for (const char *failure : {"a file-size limit", "no room on the disk"})
+            for (const char *failure : {"a file-size limit", "no room on the disk", "a failed sync to the disk"})
                 QTest::addRow("%s, %s", paint ? "paint" : "keyboard", failure) << paint << QString(failure);
         }
     }
@@ -164,6 +234,7 @@ private slots:
         QFETCH(QString, failure);
         const Kind &kind = paint ? kPaint : kKeyboard;
         const bool noRoom = failure == QLatin1String("no room on the disk");
+        const bool sizeLimit = failure == QLatin1String("a file-size limit");
         tk::Folder folder;
         QString dir = folder.path;
         std::unique_ptr<SmallDisk> disk;
@@ -183,21 +254,32 @@ private slots:
 
         // A save that succeeded would change the file.
         chooseRandomColours(*w, 7);
-        if (noRoom) {
-            fill(dir + QStringLiteral("/filler"));
-            click(*w, chooser, kind.saveButton, path);
+        QLabel *message = w->ui->*kind.message;
+        const auto saidSo = [message] {
+            return !message->isHidden() && message->text() == QLatin1String(kNotSaved);
+        };
+        if (sizeLimit) {
+            const QString failed = inChildUnderFileSizeLimit(rlim_t(old.size() / 2), [&] {
+                click(*w, chooser, kind.saveButton, path);
+                return saidSo();
+            });
+            QVERIFY2(failed.isEmpty(), qPrintable(failed));
         } else {
-            FileSizeLimit limit(rlim_t(old.size() / 2));
-            QVERIFY(limit.ok());
-            click(*w, chooser, kind.saveButton, path);
+            if (noRoom) {
+                fill(dir + QStringLiteral("/filler"));
+                click(*w, chooser, kind.saveButton, path);
+            } else {
+                syncFails = true;
+                click(*w, chooser, kind.saveButton, path);
+                syncFails = false;
+            }
+            QVERIFY(saidSo());
         }
 
         QCOMPARE(tk::readAll(path), old);
         const QStringList expectedFiles = noRoom ? QStringList{"Mine.txt", "filler"} : QStringList{"Mine.txt"};
         QCOMPARE(QDir(dir).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden, QDir::Name),
                  expectedFiles);
-        QVERIFY(!(w->ui->*kind.message)->isHidden());
-        QCOMPARE((w->ui->*kind.message)->text(), QString::fromLatin1(kNotSaved));
 
         // With room again the same save goes through and opens.
         if (noRoom)
@@ -268,17 +350,85 @@ private slots:
         }
     }
 
+    // A family the font boxes offer, whatever its name holds, is saved with
+    // either theme and opened in another window, whose boxes list it or
+    // not: every line comes back as it was, every sheet is read whole and
+    // the legends are drawn in the family picked.
+    void pickedFamiliesComeBack_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("listed");
+        const char *const families[] = {
+            "Bad\\Beef", "a\\\\b 0", "O'Brien \"Sans\"", "Ab}c;d{e", "Шрифт Тест", "\\22 ; color: red", "Sans\\",
+        };
+        for (const char *family : families)
+            for (bool listed : {true, false})
+                QTest::addRow("%s, %s", family, listed ? "listed" : "not listed")
+                    << QString::fromUtf8(family) << listed;
+    }
+    void pickedFamiliesComeBack()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, listed);
+        const QString upper = family + QStringLiteral(" Ж");
+        const auto offer = [](QFontComboBox *box, const QString &name, bool pick) {
+            if (box->findText(name) < 0)
+                box->addItem(name);
+            if (pick)
+                box->setCurrentIndex(box->findText(name));
+        };
+        tk::Folder folder;
+        tk::Chooser chooser;
+        auto saver = th::makeMainWindow();
+        offer(saver->ui->fontComboBoxEnglish, family, true);
+        offer(saver->ui->fontComboBoxUppercase, upper, true);
+        for (const Kind *kind : {&kKeyboard, &kPaint}) {
+            const QString path = folder.file(QStringLiteral("%1.txt").arg(QLatin1String(kind->name)));
+            click(*saver, chooser, kind->saveButton, path);
+            QVERIFY2((saver->ui->*kind->message)->isHidden(), kind->name);
+            const QStringList saved = kind->members(*saver);
+
+            auto opener = th::makeMainWindow();
+            if (listed) {
+                offer(opener->ui->fontComboBoxEnglish, family, false);
+                offer(opener->ui->fontComboBoxUppercase, upper, false);
+            }
+            QStringList unreadable;
+            {
+                const SheetWarnings warnings;
+                click(*opener, chooser, kind->openButton, path);
+                for (QWidget *widget : tk::formWidgets(*opener, {"underscore_left", "r1_2", "r34_2"}))
+                    widget->ensurePolished();
+                unreadable = warnings.seen();
+            }
+            QCOMPARE(unreadable, QStringList());
+            QVERIFY2((opener->ui->*kind->message)->isHidden(), qPrintable((opener->ui->*kind->message)->text()));
+            QCOMPARE(kind->members(*opener), saved);
+            QCOMPARE(opener->ui->underscore_left->font().family(), family);
+            QCOMPARE(opener->ui->r1_2->font().family(), upper);
+            QCOMPARE(opener->ui->r34_2->font().family(), upper);
+            // A box that lists the family shows it, and the file saved
+            // again is the same; one that does not keeps its own entry.
+            if (listed) {
+                click(*opener, chooser, kind->saveButton, folder.file(QStringLiteral("again.txt")));
+                QCOMPARE(tk::readAll(folder.file(QStringLiteral("again.txt"))), tk::readAll(path));
+            }
+        }
+    }
+
     // Odd values that leave their sheet whole open like any other: quotes
-    // closed with anything inside them, escapes inside quotes, nested
-    // parentheses, a line of the longest length taken, and a font box line,
-    // which no sheet takes as it stands.
+    // closed with anything inside them, escapes in a font line as the font
+    // box's slot writes them, nested parentheses, a line of the longest
+    // length taken, and font box lines, which no sheet takes as they stand.
     void wholeValuesOpen_data()
     {
         QTest::addColumn<int>("line");
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("an escaped quote in quotes") << 122 << QByteArray("font-family: 'O\\'Brien';");
         QTest::newRow("a double quote in single quotes") << 123 << QByteArray("font-family: 'a \"b';");
-        QTest::newRow("an escaped backslash in quotes") << 122 << QByteArray("font-family: \"a\\\\\";");
+        QTest::newRow("an escaped backslash in quotes") << 122 << QByteArray("font-family: 'a\\\\';");
+        QTest::newRow("an escaped backslash before a hex digit")
+            << 123 << QByteArray("font-family: 'a\\\\\\000062';");
         QTest::newRow("comment marks and a url in quotes")
             << 123 << QByteArray("font-family: '/* url(x) */ ( ) \\\\';");
         QTest::newRow("nested parentheses")
@@ -288,6 +438,7 @@ private slots:
         QTest::newRow("a line of 4096 characters") << 51 << QByteArray("color: red;" + QByteArray(4096 - 11, ' '));
         QTest::newRow("a font box line with a lone quote") << 124 << QByteArray("O'Brien (Sans");
         QTest::newRow("a font box line with a backslash") << 125 << QByteArray("Sans \\ Mono /*");
+        QTest::newRow("a font box line with braces") << 124 << QByteArray("Sans {Serif}");
     }
     void wholeValuesOpen()
     {

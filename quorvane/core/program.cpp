@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <QSplashScreen>
 
+#include <csignal>
+
 namespace strovic {
 namespace {
 bool anyWindowVisible()
@@ -24,6 +26,9 @@ bool anyWindowVisible()
 
 void setApplicationAttributes()
 {
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 }
 

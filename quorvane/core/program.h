@@ -7,7 +7,11 @@ class QApplication;
 namespace strovic {
 
 // Settings that must be in force before the application object is made.
-// Every dialog is the toolkit's own from birth: a colour dialog built while
+// A write that meets a file-size limit fails with an error instead of
+// ending the program, so that a theme save under such a limit is refused
+// like any other failed write and the learner's session goes on (the
+// signal's default would end the process on the spot). Every dialog is the
+// toolkit's own from birth: a colour dialog built while
 // a desktop platform theme (GTK) offers a native one first builds that
 // native dialog, which is slow (thirty of them at start-up) and writes the
 // desktop's colour-chooser setting into the user's settings, even when the

@@ -68,6 +68,44 @@ QString familyName(const QString &shown)
     return match.hasMatch() ? match.captured(1) : shown;
 }
 
+namespace {
+
+const QLatin1String kFamilyDeclaration("font-family: ");
+
+bool isHexDigitChar(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+}
+
+// The style engine turns every backslash and one to six hex digits into the
+// character they number before it reads strings, whatever stands before
+// the backslash, and then takes a backslash and the next character as that
+// character. So a quote is written "\'", a backslash "\\"; where the next
+// character of the family is a hex digit, that digit is written as an
+// escape of all six digits ("\000042" for "B"), which the engine decodes to
+// the digit itself, so that the backslash before it keeps its meaning.
+QString quotedFamily(const QString &family)
+{
+    QString quoted;
+    quoted.reserve(family.size() + 2);
+    bool afterBackslash = false;
+    for (const QChar c : family) {
+        if (c.category() == QChar::Other_Control)
+            continue;
+        if (afterBackslash && isHexDigitChar(c))
+            quoted += QStringLiteral("\\%1").arg(c.unicode(), 6, 16, QLatin1Char('0'));
+        else if (c == QLatin1Char('\\') || c == QLatin1Char('\''))
+            quoted += QLatin1Char('\\') + c;
+        else
+            quoted += c;
+        afterBackslash = c == QLatin1Char('\\');
+    }
+    return quoted;
+}
+
+} // namespace
+
 // Two families are always written in single quotes, as the theme files
 // carry them. Any other name goes in as it is when its words are plain
 // (letters, digits, '-' and '_'), which the style sheet reads as the name;
@@ -80,21 +118,49 @@ QString fontFamilyFragment(const QString &shown)
     if (family.isEmpty())
         return QString();
     if (family == QLatin1String("Old English Text MT") || family == QLatin1String("Modern No. 20"))
-        return QStringLiteral("font-family: '") + family + QStringLiteral("';");
+        return kFamilyDeclaration + QLatin1Char('\'') + family + QStringLiteral("';");
     static const QRegularExpression plainWords(
         QStringLiteral("^(?:[A-Za-z_][A-Za-z0-9_-]*|[0-9]+)(?: (?:[A-Za-z_][A-Za-z0-9_-]*|[0-9]+))*$"));
     if (plainWords.match(family).hasMatch())
-        return QStringLiteral("font-family: ") + family + QStringLiteral(";");
-    QString quoted;
-    quoted.reserve(family.size() + 2);
-    for (const QChar c : family) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('\''))
-            quoted += QLatin1Char('\\');
-        else if (c.category() == QChar::Other_Control)
-            continue;
-        quoted += c;
+        return kFamilyDeclaration + family + QLatin1Char(';');
+    return kFamilyDeclaration + QLatin1Char('\'') + quotedFamily(family) + QStringLiteral("';");
+}
+
+bool familyOfFragment(const QString &fragment, QString *family)
+{
+    if (!fragment.startsWith(kFamilyDeclaration) || !fragment.endsWith(QLatin1Char(';')))
+        return false;
+    const QStringRef body = fragment.midRef(kFamilyDeclaration.size(),
+                                            fragment.size() - kFamilyDeclaration.size() - 1);
+    if (!body.startsWith(QLatin1Char('\''))) {
+        *family = body.toString();
+        return true;
     }
-    return QStringLiteral("font-family: '") + quoted + QStringLiteral("';");
+    QString read;
+    int i = 1;
+    for (; i < body.size() && body.at(i) != QLatin1Char('\''); ++i) {
+        if (body.at(i) != QLatin1Char('\\')) {
+            read += body.at(i);
+            continue;
+        }
+        if (++i == body.size())
+            return false;
+        if (!isHexDigitChar(body.at(i))) {
+            read += body.at(i);
+            continue;
+        }
+        bool number = false;
+        const uint code = body.mid(i, 6).toUInt(&number, 16);
+        if (!number || i + 6 > body.size() || code > 0xffff)
+            return false;
+        read += QChar(ushort(code));
+        i += 5;
+    }
+    // The closing quote is the last character.
+    if (i != body.size() - 1)
+        return false;
+    *family = read;
+    return true;
 }
 
 void giveKeysBackAfterPick(QComboBox *box)

@@ -1,5 +1,8 @@
 #include "theme_file.h"
 
+#include "letter_fonts.h"
+
+#include <QColor>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -42,45 +45,204 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
-// Whole declarations in the sheet's own terms: read as the style sheet
-// reads it, the value ends outside any quote, parenthesis or comment. A
-// quoted font family may hold anything but a brace, its quotes and
-// backslashes escaped; outside quotes a backslash, "/*", "*/" or an
-// unmatched parenthesis spoils the whole sheet the value is put in, and a
-// comment marker also hides the declarations after it.
-bool fitsSheet(const QString &value)
+// Where a sheet line's text ends one piece: the ";" and ":" outside quotes
+// and parentheses, or nothing when the text is not whole.
+struct SheetMarks {
+    bool whole = false;
+    QVector<int> semicolons;
+    QVector<int> colons;
+};
+
+bool isNameChar(QChar c)
 {
+    return c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_');
+}
+
+// A sheet line has no backslash (checked before): the engine reads its
+// quotes and parentheses exactly as they are written. The text is whole
+// when every quote and parenthesis closes within it and, outside quotes, it
+// holds only what the program's own declarations hold: names, numbers,
+// "#" colours, function calls, blanks and the marks between declarations.
+// Anything else may make the engine drop the declarations after it or the
+// whole sheet, or read a file ("url(").
+SheetMarks sheetMarks(const QString &value)
+{
+    SheetMarks marks;
     QChar quote; // the quote of the string being read, if any
     int depth = 0;
     for (int i = 0; i < value.size(); ++i) {
         const QChar c = value.at(i);
-        const QChar next = i + 1 < value.size() ? value.at(i + 1) : QChar();
         if (!quote.isNull()) {
-            if (c == QLatin1Char('\\')) {
-                if (next.isNull())
-                    return false;
-                ++i;
-            } else if (c == quote) {
+            if (c == quote)
                 quote = QChar();
-            }
             continue;
         }
+        const QChar next = i + 1 < value.size() ? value.at(i + 1) : QChar();
         if (c == QLatin1Char('"') || c == QLatin1Char('\''))
             quote = c;
-        else if (c == QLatin1Char('\\'))
-            return false;
-        else if ((c == QLatin1Char('/') && next == QLatin1Char('*'))
-                 || (c == QLatin1Char('*') && next == QLatin1Char('/')))
-            return false;
-        else if (c == QLatin1Char(')') && --depth < 0)
-            return false;
         else if (c == QLatin1Char('(')) {
             if (i >= 3 && value.midRef(i - 3, 3).compare(QLatin1String("url"), Qt::CaseInsensitive) == 0)
-                return false;
+                return marks;
             ++depth;
+        } else if (c == QLatin1Char(')')) {
+            if (--depth < 0)
+                return marks;
+        } else if (c == QLatin1Char(';')) {
+            if (depth > 0)
+                return marks;
+            marks.semicolons.append(i);
+        } else if (c == QLatin1Char(':')) {
+            if (depth == 0)
+                marks.colons.append(i);
+        } else if (c == QLatin1Char(',')) {
+            if (depth == 0)
+                return marks;
+        } else if (c == QLatin1Char('#')) {
+            if (!isNameChar(next))
+                return marks;
+        } else if (!isNameChar(c) && c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('.')
+                   && c != QLatin1Char('%')) {
+            return marks;
         }
     }
-    return quote.isNull() && depth == 0;
+    marks.whole = quote.isNull() && depth == 0;
+    return marks;
+}
+
+bool isBlank(QStringRef text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+    });
+}
+
+bool isNameStart(QChar c)
+{
+    return c.isLetter() || c == QLatin1Char('_');
+}
+
+// Reads one term of a declaration's value at `i`, as the engine reads
+// one: a string, a "#" colour the engine knows, a number with its unit, a
+// name, or a function call with what its parentheses hold. The engine drops
+// a term of any other form together with the declarations after it.
+bool readTerm(QStringRef text, int &i)
+{
+    const int size = text.size();
+    const QChar c = text.at(i);
+    const auto at = [&](int j) { return j < size ? text.at(j) : QChar(); };
+    if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+        i = text.indexOf(c, i + 1) + 1;
+        return i > 0;
+    }
+    if (c == QLatin1Char('#')) {
+        const int start = i++;
+        while (isNameChar(at(i)))
+            ++i;
+        return QColor(text.mid(start, i - start).toString()).isValid();
+    }
+    int j = i + (c == QLatin1Char('-') ? 1 : 0);
+    if (at(j).isDigit() || (at(j) == QLatin1Char('.') && at(j + 1).isDigit())) {
+        while (at(j).isDigit())
+            ++j;
+        if (at(j) == QLatin1Char('.')) {
+            if (!at(++j).isDigit())
+                return false;
+            while (at(j).isDigit())
+                ++j;
+        }
+        if (at(j) == QLatin1Char('%'))
+            ++j;
+        else
+            while (isNameStart(at(j)))
+                ++j;
+        i = j;
+        return true;
+    }
+    j = i + (c == QLatin1Char('-') ? 1 : 0);
+    if (!isNameStart(at(j)))
+        return false;
+    while (isNameChar(at(j)))
+        ++j;
+    i = j;
+    if (at(i) != QLatin1Char('('))
+        return true;
+    // The call runs to its closing parenthesis; the engine keeps what it
+    // holds as text (the colours and stops of a gradient).
+    int depth = 0;
+    for (; i < size; ++i) {
+        const QChar d = text.at(i);
+        if (d == QLatin1Char('"') || d == QLatin1Char('\'')) {
+            i = text.indexOf(d, i + 1);
+            if (i < 0)
+                return false;
+        } else if (d == QLatin1Char('('))
+            ++depth;
+        else if (d == QLatin1Char(')') && --depth == 0)
+            break;
+    }
+    ++i;
+    return depth == 0;
+}
+
+// A declaration's value as the program writes them: terms with blanks
+// between them (a comma outside a call is refused before). Empty too: an
+// older file's line of a number of 0.
+bool isValueText(QStringRef text)
+{
+    int i = 0;
+    const auto skipBlanks = [&] {
+        while (i < text.size() && (text.at(i) == QLatin1Char(' ') || text.at(i) == QLatin1Char('\t')))
+            ++i;
+    };
+    for (skipBlanks(); i < text.size(); skipBlanks()) {
+        if (!readTerm(text, i))
+            return false;
+    }
+    return true;
+}
+
+// One declaration without its ";": a property the program writes, its
+// colon, and a value the engine reads whole.
+bool isDeclaration(QStringRef text, const QVector<int> &colons, int offset)
+{
+    const auto colon = std::find_if(colons.cbegin(), colons.cend(),
+                                    [&](int at) { return at >= offset && at < offset + text.size(); });
+    if (colon == colons.cend())
+        return false;
+    const QString property = text.left(*colon - offset).trimmed().toString();
+    return sheetProperties().contains(property, Qt::CaseInsensitive)
+        && isValueText(text.mid(*colon - offset + 1));
+}
+
+bool fitsSheet(const QString &value, Use use)
+{
+    if (value.contains(QLatin1Char('\\')) || value.contains(QLatin1Char('{')) || value.contains(QLatin1Char('}')))
+        return false;
+    const SheetMarks marks = sheetMarks(value);
+    if (!marks.whole)
+        return false;
+    // A bare value: a colour, a number or a word.
+    if (marks.semicolons.isEmpty() && marks.colons.isEmpty())
+        return isValueText(value.midRef(0));
+    if (use == Use::Value)
+        return false;
+    // Declarations, the last one ended too: what follows in the sheet starts
+    // a declaration of its own.
+    int start = 0;
+    for (int end : marks.semicolons) {
+        const QStringRef piece = value.midRef(start, end - start);
+        if (!isBlank(piece) && !isDeclaration(piece, marks.colons, start))
+            return false;
+        start = end + 1;
+    }
+    return isBlank(value.midRef(start));
+}
+
+// Exactly the declaration the font box's slot writes for some family.
+bool isFamilyDeclaration(const QString &value)
+{
+    QString family;
+    return strovic::familyOfFragment(value, &family) && strovic::fontFamilyFragment(family) == value;
 }
 
 // Asks the system to put the file's bytes on the disk: a disk that has no
@@ -96,15 +258,34 @@ bool syncToDisk(QFileDevice &file)
 
 } // namespace
 
+const QStringList &sheetProperties()
+{
+    // What the colour regions' backgrounds and borders (gradientSheet, the
+    // presets' fixed borders), the text colours and the font families
+    // write; nothing else is ever saved into a line.
+    static const QStringList properties = {
+        QStringLiteral("background-color"), QStringLiteral("border"),       QStringLiteral("border-color"),
+        QStringLiteral("border-style"),     QStringLiteral("border-width"), QStringLiteral("color"),
+        QStringLiteral("font-family"),
+    };
+    return properties;
+}
+
 bool isStorable(const QString &value, Use use)
 {
     if (value.size() > kLongestLine)
         return false;
     const bool plain = std::none_of(value.cbegin(), value.cend(), [](QChar c) {
         const ushort u = c.unicode();
-        return (u < 0x20 && u != '\t') || u == 0x7f || u == '{' || u == '}';
+        return (u < 0x20 && u != '\t') || u == 0x7f;
     });
-    return plain && (use != Use::Sheet || fitsSheet(value));
+    if (!plain)
+        return false;
+    if (use == Use::FontBox)
+        return true;
+    if (use == Use::FontFamily && isFamilyDeclaration(value))
+        return true;
+    return fitsSheet(value, use);
 }
 
 namespace {

@@ -17,18 +17,23 @@ inline constexpr qint64 kLargestThemeBytes = 1 << 20;
 // window parse one huge sheet on hundreds of widgets. Every line but four
 // has a fixed form (a colour, a number, a border with a two-stop gradient)
 // of under 200 characters. The four font lines hold a family as the font
-// box shows it, or as a "font-family" declaration with the family quoted
-// and every quote and backslash in it escaped: at most twice the family
-// plus 17 characters. Windows keeps family names under 32 characters and
-// the names in use elsewhere run to a few dozen; 4096 still takes a family
-// of 2000 characters escaped throughout. A save refuses a longer line, so
-// that whatever it writes opens again.
+// box shows it, or a "font-family" declaration of it: in quotes, where the
+// family is not plain words, with each quote and backslash escaped (a
+// backslash followed by a hex digit takes seven characters more). Windows
+// keeps family names under 32 characters and the names in use elsewhere
+// run to a few dozen; 4096 still takes a family of 2000 characters escaped
+// throughout. A save refuses a longer line, so that whatever it writes
+// opens again.
 inline constexpr int kLongestLine = 4096;
 
 // What the open does with a line's text.
 enum class Use {
-    Sheet,   // it goes into style sheets as it stands
-    FontBox, // a font box selects it; the box's slot builds the sheet
+    Value,      // a colour, a number or a word the program puts inside a
+                // declaration of its own
+    Sheet,      // declarations that go into style sheets as they stand
+    FontFamily, // the same, or a family's declaration as the font box's
+                // slot writes it
+    FontBox,    // a font box selects it; the box's slot builds the sheet
 };
 
 enum class Verdict {
@@ -50,13 +55,30 @@ struct ReadResult {
 ReadResult readTheme(const QString &path, const QString &kindMarker, const QVector<Use> &uses);
 
 // A value that can be a line: no line break or other control character (a
-// tab is allowed), no brace, which would end the declaration block it is
-// put in, and no longer than kLongestLine. A value for a sheet must besides
-// be whole declarations that leave the rest of the sheet alone: every
-// quote closed, a backslash only inside quotes, no comment marker, every
-// parenthesis closed, and no "url(", which would have the window read a
-// file of the theme's choosing (no line the program writes holds one).
+// tab is allowed) and no longer than kLongestLine. A font box line may hold
+// any family name besides. Every other line must be read by the style
+// engine just as it is written and stay inside its own declarations:
+// - no backslash, so that no escape can turn into a quote, a brace or a
+//   "url(" once the engine has decoded it (the engine decodes "\hh" before
+//   it reads quotes), and no brace;
+// - every quote and parenthesis closed; outside quotes only letters,
+//   digits, blanks and "-_.%#(),:;" ("#" before a name, "," only inside
+//   parentheses), and no "url(": no comment, no "@" rule, nothing that
+//   spoils the declarations after it;
+// - a value is made of terms the engine reads whole: strings, "#" colours
+//   it knows, numbers with their units, names and calls; a term of any
+//   other form makes it drop the declarations after it;
+// - a value line: one bare value (no ";" or ":" outside parentheses);
+// - a sheet line: a bare value too, or whole declarations, each ended by
+//   ";", of the properties the program itself writes (sheetProperties(), in
+//   any letter case), so no "qproperty-" and no picture.
+// A font-family line may instead hold a family's declaration exactly as
+// fontFamilyFragment() writes it, escapes and all.
 bool isStorable(const QString &value, Use use);
+
+// The properties the program writes into the lines of a theme: the colour
+// regions' backgrounds and borders, the text colours and the font families.
+const QStringList &sheetProperties();
 
 // Writes the values as lines, replacing the file at `path` only once all of
 // it is written and on the disk: on any failure (no room, a file-size

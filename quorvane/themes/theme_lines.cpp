@@ -16,6 +16,16 @@ constexpr Line line(int number, Field<QString> member, Use use = Use::Sheet)
     return line;
 }
 
+constexpr Line valueLine(int number, Field<QString> member)
+{
+    return line(number, member, Use::Value);
+}
+
+constexpr Line familyLine(int number, Field<QString> member)
+{
+    return line(number, member, Use::FontFamily);
+}
+
 constexpr Line fontBox(int number, Field<QString> member)
 {
     return line(number, member, Use::FontBox);
@@ -24,43 +34,43 @@ constexpr Line fontBox(int number, Field<QString> member)
 // clang-format off
 constexpr KeyboardLines kKeyboardLines = {{
     // The kind and the language marker.
-    line(1, &Q::keyboardThemeMarker), line(2, &Q::themeLanguageMarker),
+    valueLine(1, &Q::keyboardThemeMarker), valueLine(2, &Q::themeLanguageMarker),
     // Background gradient and base colours of the regions.
-    line(3, at(&Q::keyColours, &R::bg, &G::gradColour)), line(4, at(&Q::keyColours, &R::bg, &G::colour)),
-    line(5, at(&Q::keyPressColours, &R::bg, &G::gradColour)), line(6, at(&Q::keyPressColours, &R::bg, &G::colour)),
-    line(7, at(&Q::mouseoverColours, &R::bg, &G::gradColour)), line(8, at(&Q::mouseoverColours, &R::bg, &G::colour)),
-    line(9, at(&Q::highlightColours, &R::bg, &G::gradColour)), line(10, at(&Q::highlightColours, &R::bg, &G::colour)),
-    line(11, at(&Q::finishedColours, &R::bg, &G::gradColour)), line(12, at(&Q::finishedColours, &R::bg, &G::colour)),
-    line(13, at(&Q::lineHighHBg, &G::gradColour)), line(14, at(&Q::lineHighHBg, &G::colour)),
-    line(15, at(&Q::wallpaperColours, &R::bg, &G::gradColour)), line(16, at(&Q::wallpaperColours, &R::bg, &G::colour)),
-    line(17, at(&Q::rainbowColours, &R::bg, &G::gradColour)), line(18, at(&Q::rainbowColours, &R::bg, &G::colour)),
-    line(19, at(&Q::gamePlayColours, &R::bg, &G::gradColour)), line(20, at(&Q::gamePlayColours, &R::bg, &G::colour)),
+    valueLine(3, at(&Q::keyColours, &R::bg, &G::gradColour)), valueLine(4, at(&Q::keyColours, &R::bg, &G::colour)),
+    valueLine(5, at(&Q::keyPressColours, &R::bg, &G::gradColour)), valueLine(6, at(&Q::keyPressColours, &R::bg, &G::colour)),
+    valueLine(7, at(&Q::mouseoverColours, &R::bg, &G::gradColour)), valueLine(8, at(&Q::mouseoverColours, &R::bg, &G::colour)),
+    valueLine(9, at(&Q::highlightColours, &R::bg, &G::gradColour)), valueLine(10, at(&Q::highlightColours, &R::bg, &G::colour)),
+    valueLine(11, at(&Q::finishedColours, &R::bg, &G::gradColour)), valueLine(12, at(&Q::finishedColours, &R::bg, &G::colour)),
+    valueLine(13, at(&Q::lineHighHBg, &G::gradColour)), valueLine(14, at(&Q::lineHighHBg, &G::colour)),
+    valueLine(15, at(&Q::wallpaperColours, &R::bg, &G::gradColour)), valueLine(16, at(&Q::wallpaperColours, &R::bg, &G::colour)),
+    valueLine(17, at(&Q::rainbowColours, &R::bg, &G::gradColour)), valueLine(18, at(&Q::rainbowColours, &R::bg, &G::colour)),
+    valueLine(19, at(&Q::gamePlayColours, &R::bg, &G::gradColour)), valueLine(20, at(&Q::gamePlayColours, &R::bg, &G::colour)),
     // Border base colours, then border gradient colours.
-    line(21, at(&Q::keyColours, &R::border, &G::colour)), line(22, at(&Q::keyPressColours, &R::border, &G::colour)),
-    line(23, at(&Q::mouseoverColours, &R::border, &G::colour)),
-    line(24, at(&Q::highlightColours, &R::border, &G::colour)),
-    line(25, at(&Q::rainbowColours, &R::border, &G::colour)), line(26, at(&Q::gamePlayColours, &R::border, &G::colour)),
-    line(27, at(&Q::keyColours, &R::border, &G::gradColour)),
-    line(28, at(&Q::keyPressColours, &R::border, &G::gradColour)),
-    line(29, at(&Q::mouseoverColours, &R::border, &G::gradColour)),
-    line(30, at(&Q::highlightColours, &R::border, &G::gradColour)),
-    line(31, at(&Q::rainbowColours, &R::border, &G::gradColour)),
-    line(32, at(&Q::gamePlayColours, &R::border, &G::gradColour)),
+    valueLine(21, at(&Q::keyColours, &R::border, &G::colour)), valueLine(22, at(&Q::keyPressColours, &R::border, &G::colour)),
+    valueLine(23, at(&Q::mouseoverColours, &R::border, &G::colour)),
+    valueLine(24, at(&Q::highlightColours, &R::border, &G::colour)),
+    valueLine(25, at(&Q::rainbowColours, &R::border, &G::colour)), valueLine(26, at(&Q::gamePlayColours, &R::border, &G::colour)),
+    valueLine(27, at(&Q::keyColours, &R::border, &G::gradColour)),
+    valueLine(28, at(&Q::keyPressColours, &R::border, &G::gradColour)),
+    valueLine(29, at(&Q::mouseoverColours, &R::border, &G::gradColour)),
+    valueLine(30, at(&Q::highlightColours, &R::border, &G::gradColour)),
+    valueLine(31, at(&Q::rainbowColours, &R::border, &G::gradColour)),
+    valueLine(32, at(&Q::gamePlayColours, &R::border, &G::gradColour)),
     // Stop texts.
-    line(33, at(&Q::keyColours, &R::stop)), line(34, at(&Q::keyPressColours, &R::stop)),
-    line(35, at(&Q::mouseoverColours, &R::stop)),
-    line(36, at(&Q::highlightColours, &R::stop)), line(37, at(&Q::finishedColours, &R::stop)),
-    line(38, &Q::lineHighGradStop),
-    line(39, at(&Q::wallpaperColours, &R::stop)), line(40, at(&Q::rainbowColours, &R::stop)),
-    line(41, at(&Q::gamePlayColours, &R::stop)),
+    valueLine(33, at(&Q::keyColours, &R::stop)), valueLine(34, at(&Q::keyPressColours, &R::stop)),
+    valueLine(35, at(&Q::mouseoverColours, &R::stop)),
+    valueLine(36, at(&Q::highlightColours, &R::stop)), valueLine(37, at(&Q::finishedColours, &R::stop)),
+    valueLine(38, &Q::lineHighGradStop),
+    valueLine(39, at(&Q::wallpaperColours, &R::stop)), valueLine(40, at(&Q::rainbowColours, &R::stop)),
+    valueLine(41, at(&Q::gamePlayColours, &R::stop)),
     // Background fragments.
     line(42, at(&Q::keyColours, &R::bg, &G::sheet)), line(43, at(&Q::keyPressColours, &R::bg, &G::sheet)),
     line(44, at(&Q::mouseoverColours, &R::bg, &G::sheet)),
     line(45, at(&Q::highlightColours, &R::bg, &G::sheet)), line(46, at(&Q::finishedColours, &R::bg, &G::sheet)),
     // Border widths.
-    line(47, at(&Q::keyColours, &R::borderWidth)), line(48, at(&Q::keyPressColours, &R::borderWidth)),
-    line(49, at(&Q::mouseoverColours, &R::borderWidth)),
-    line(50, at(&Q::rainbowColours, &R::borderWidth)),
+    valueLine(47, at(&Q::keyColours, &R::borderWidth)), valueLine(48, at(&Q::keyPressColours, &R::borderWidth)),
+    valueLine(49, at(&Q::mouseoverColours, &R::borderWidth)),
+    valueLine(50, at(&Q::rainbowColours, &R::borderWidth)),
     // Text colours of the looks.
     line(51, &Q::englishTextStyle), line(52, &Q::lowercaseTextStyle), line(53, &Q::uppercaseTextStyle),
     line(54, &Q::keyPressEnglishTextStyle), line(55, &Q::keyPressRussianTextStyle),
@@ -72,51 +82,51 @@ constexpr KeyboardLines kKeyboardLines = {{
     line(64, at(&Q::highlightColours, &R::border, &G::sheet)),
     line(65, at(&Q::wallpaperColours, &R::border, &G::sheet)), line(66, at(&Q::wallpaperColours, &R::bg, &G::sheet)),
     // The numbers of the four key regions, as text.
-    line(67, &Q::keyBorderGradTypeText), line(68, &Q::keyPressBorderGradTypeText),
-    line(69, &Q::mouseoverBorderGradTypeText), line(70, &Q::highlightBorderGradTypeText),
-    line(71, &Q::keyBgGradTypeText), line(72, &Q::keyPressBgGradTypeText),
-    line(73, &Q::mouseoverBgGradTypeText), line(74, &Q::highlightBgGradTypeText),
-    line(75, &Q::keyBgStopSliderText), line(76, &Q::keyPressBgStopSliderText),
-    line(77, &Q::mouseoverBgStopSliderText), line(78, &Q::highlightBgStopSliderText),
-    line(79, &Q::keyBorderStopSliderText), line(80, &Q::keyPressBorderStopSliderText),
-    line(81, &Q::mouseoverBorderStopSliderText), line(82, &Q::highlightBorderStopSliderText),
+    valueLine(67, &Q::keyBorderGradTypeText), valueLine(68, &Q::keyPressBorderGradTypeText),
+    valueLine(69, &Q::mouseoverBorderGradTypeText), valueLine(70, &Q::highlightBorderGradTypeText),
+    valueLine(71, &Q::keyBgGradTypeText), valueLine(72, &Q::keyPressBgGradTypeText),
+    valueLine(73, &Q::mouseoverBgGradTypeText), valueLine(74, &Q::highlightBgGradTypeText),
+    valueLine(75, &Q::keyBgStopSliderText), valueLine(76, &Q::keyPressBgStopSliderText),
+    valueLine(77, &Q::mouseoverBgStopSliderText), valueLine(78, &Q::highlightBgStopSliderText),
+    valueLine(79, &Q::keyBorderStopSliderText), valueLine(80, &Q::keyPressBorderStopSliderText),
+    valueLine(81, &Q::mouseoverBorderStopSliderText), valueLine(82, &Q::highlightBorderStopSliderText),
     // The colour pairs of the centred radial gradient.
-    line(83, at(&Q::keyColours, &R::bg, &G::radialColour)), line(84, at(&Q::keyColours, &R::bg, &G::radialGradColour)),
-    line(85, at(&Q::keyColours, &R::border, &G::radialColour)),
-    line(86, at(&Q::keyColours, &R::border, &G::radialGradColour)),
-    line(87, at(&Q::keyPressColours, &R::bg, &G::radialColour)),
-    line(88, at(&Q::keyPressColours, &R::bg, &G::radialGradColour)),
-    line(89, at(&Q::keyPressColours, &R::border, &G::radialColour)),
-    line(90, at(&Q::keyPressColours, &R::border, &G::radialGradColour)),
-    line(91, at(&Q::mouseoverColours, &R::bg, &G::radialColour)),
-    line(92, at(&Q::mouseoverColours, &R::bg, &G::radialGradColour)),
-    line(93, at(&Q::mouseoverColours, &R::border, &G::radialColour)),
-    line(94, at(&Q::mouseoverColours, &R::border, &G::radialGradColour)),
-    line(95, at(&Q::highlightColours, &R::bg, &G::radialColour)),
-    line(96, at(&Q::highlightColours, &R::bg, &G::radialGradColour)),
-    line(97, at(&Q::highlightColours, &R::border, &G::radialColour)),
-    line(98, at(&Q::highlightColours, &R::border, &G::radialGradColour)),
-    line(99, at(&Q::finishedColours, &R::bg, &G::radialColour)),
-    line(100, at(&Q::finishedColours, &R::bg, &G::radialGradColour)),
-    line(101, at(&Q::wallpaperColours, &R::border, &G::radialColour)),
-    line(102, at(&Q::wallpaperColours, &R::border, &G::radialGradColour)),
-    line(103, at(&Q::lineHighHBg, &G::radialColour)), line(104, at(&Q::lineHighHBg, &G::radialGradColour)),
-    line(105, at(&Q::lineHighVBg, &G::radialColour)), line(106, at(&Q::lineHighVBg, &G::radialGradColour)),
-    line(107, at(&Q::wallpaperColours, &R::bg, &G::radialColour)),
-    line(108, at(&Q::wallpaperColours, &R::bg, &G::radialGradColour)),
-    line(109, &Q::wallpaperSpareRadialColor), line(110, &Q::wallpaperSpareRadialGradColor),
-    line(111, at(&Q::rainbowColours, &R::bg, &G::radialColour)),
-    line(112, at(&Q::rainbowColours, &R::bg, &G::radialGradColour)),
-    line(113, at(&Q::rainbowColours, &R::border, &G::radialColour)),
-    line(114, at(&Q::rainbowColours, &R::border, &G::radialGradColour)),
-    line(115, at(&Q::gamePlayColours, &R::bg, &G::radialColour)),
-    line(116, at(&Q::gamePlayColours, &R::bg, &G::radialGradColour)),
-    line(117, at(&Q::gamePlayColours, &R::border, &G::radialColour)),
-    line(118, at(&Q::gamePlayColours, &R::border, &G::radialGradColour)),
+    valueLine(83, at(&Q::keyColours, &R::bg, &G::radialColour)), valueLine(84, at(&Q::keyColours, &R::bg, &G::radialGradColour)),
+    valueLine(85, at(&Q::keyColours, &R::border, &G::radialColour)),
+    valueLine(86, at(&Q::keyColours, &R::border, &G::radialGradColour)),
+    valueLine(87, at(&Q::keyPressColours, &R::bg, &G::radialColour)),
+    valueLine(88, at(&Q::keyPressColours, &R::bg, &G::radialGradColour)),
+    valueLine(89, at(&Q::keyPressColours, &R::border, &G::radialColour)),
+    valueLine(90, at(&Q::keyPressColours, &R::border, &G::radialGradColour)),
+    valueLine(91, at(&Q::mouseoverColours, &R::bg, &G::radialColour)),
+    valueLine(92, at(&Q::mouseoverColours, &R::bg, &G::radialGradColour)),
+    valueLine(93, at(&Q::mouseoverColours, &R::border, &G::radialColour)),
+    valueLine(94, at(&Q::mouseoverColours, &R::border, &G::radialGradColour)),
+    valueLine(95, at(&Q::highlightColours, &R::bg, &G::radialColour)),
+    valueLine(96, at(&Q::highlightColours, &R::bg, &G::radialGradColour)),
+    valueLine(97, at(&Q::highlightColours, &R::border, &G::radialColour)),
+    valueLine(98, at(&Q::highlightColours, &R::border, &G::radialGradColour)),
+    valueLine(99, at(&Q::finishedColours, &R::bg, &G::radialColour)),
+    valueLine(100, at(&Q::finishedColours, &R::bg, &G::radialGradColour)),
+    valueLine(101, at(&Q::wallpaperColours, &R::border, &G::radialColour)),
+    valueLine(102, at(&Q::wallpaperColours, &R::border, &G::radialGradColour)),
+    valueLine(103, at(&Q::lineHighHBg, &G::radialColour)), valueLine(104, at(&Q::lineHighHBg, &G::radialGradColour)),
+    valueLine(105, at(&Q::lineHighVBg, &G::radialColour)), valueLine(106, at(&Q::lineHighVBg, &G::radialGradColour)),
+    valueLine(107, at(&Q::wallpaperColours, &R::bg, &G::radialColour)),
+    valueLine(108, at(&Q::wallpaperColours, &R::bg, &G::radialGradColour)),
+    valueLine(109, &Q::wallpaperSpareRadialColor), valueLine(110, &Q::wallpaperSpareRadialGradColor),
+    valueLine(111, at(&Q::rainbowColours, &R::bg, &G::radialColour)),
+    valueLine(112, at(&Q::rainbowColours, &R::bg, &G::radialGradColour)),
+    valueLine(113, at(&Q::rainbowColours, &R::border, &G::radialColour)),
+    valueLine(114, at(&Q::rainbowColours, &R::border, &G::radialGradColour)),
+    valueLine(115, at(&Q::gamePlayColours, &R::bg, &G::radialColour)),
+    valueLine(116, at(&Q::gamePlayColours, &R::bg, &G::radialGradColour)),
+    valueLine(117, at(&Q::gamePlayColours, &R::border, &G::radialColour)),
+    valueLine(118, at(&Q::gamePlayColours, &R::border, &G::radialGradColour)),
     // The game fields and the fonts.
     line(119, &Q::matchFieldTextStyle), line(120, at(&Q::gamePlayColours, &R::border, &G::sheet)),
     line(121, at(&Q::gamePlayColours, &R::bg, &G::sheet)),
-    line(122, &Q::englishFontFamily), line(123, &Q::uppercaseFontFamily),
+    familyLine(122, &Q::englishFontFamily), familyLine(123, &Q::uppercaseFontFamily),
     fontBox(124, &Q::englishFontComboText), fontBox(125, &Q::uppercaseFontComboText),
     line(126, &Q::entryFieldTextStyle),
 }};
@@ -144,32 +154,32 @@ constexpr PaintLines makePaintLines()
 {
     PaintLines lines{};
     auto put = [&lines](const Line &l) { lines[std::size_t(l.number - 1)] = l; };
-    put(line(1, &Q::paintThemeMarker));
-    put(line(2, &Q::themeLanguageMarker));
+    put(valueLine(1, &Q::paintThemeMarker));
+    put(valueLine(2, &Q::themeLanguageMarker));
     run(lines, 3, &Q::rainbowLetterTextStyles);
     run(lines, 97, &Q::rainbowEnglishTextStyles);
     run(lines, 151, &Q::rainbowKeyBgSheets);
     run(lines, 205, &Q::rainbowKeyBorderSheets);
     for (const Line &l : {
-             line(259, &Q::rainbowEnglishOnText),
-             line(260, &Q::rainbowUppercaseOnText),
-             line(261, &Q::rainbowLowercaseOnText),
-             line(262, &Q::rainbowBackgroundOnText),
-             line(263, &Q::rainbowBorderOnText),
-             line(264, &Q::rainbowBorderGradTypeText),
-             line(265, &Q::rainbowBgGradTypeText),
-             line(266, at(&Q::keyColours, &R::borderWidth)),
-             line(267, &Q::rainbowGradColorChosenText),
-             line(268, &Q::rainbowBgStopSliderText),
-             line(269, &Q::rainbowBorderStopSliderText),
+             valueLine(259, &Q::rainbowEnglishOnText),
+             valueLine(260, &Q::rainbowUppercaseOnText),
+             valueLine(261, &Q::rainbowLowercaseOnText),
+             valueLine(262, &Q::rainbowBackgroundOnText),
+             valueLine(263, &Q::rainbowBorderOnText),
+             valueLine(264, &Q::rainbowBorderGradTypeText),
+             valueLine(265, &Q::rainbowBgGradTypeText),
+             valueLine(266, at(&Q::keyColours, &R::borderWidth)),
+             valueLine(267, &Q::rainbowGradColorChosenText),
+             valueLine(268, &Q::rainbowBgStopSliderText),
+             valueLine(269, &Q::rainbowBorderStopSliderText),
              line(270, &Q::englishTextStyle),
              line(271, &Q::uppercaseTextStyle),
              line(272, &Q::lowercaseTextStyle),
-             line(273, at(&Q::rainbowColours, &R::borderWidth)),
+             valueLine(273, at(&Q::rainbowColours, &R::borderWidth)),
              line(274, &Q::rainbowUnderscoreLeftTextStyle),
              line(275, &Q::rainbowUnderscoreRightTextStyle),
-             line(276, &Q::englishFontFamily),
-             line(277, &Q::uppercaseFontFamily),
+             familyLine(276, &Q::englishFontFamily),
+             familyLine(277, &Q::uppercaseFontFamily),
              fontBox(278, &Q::englishFontComboText),
              fontBox(279, &Q::uppercaseFontComboText),
          })

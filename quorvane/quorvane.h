@@ -400,6 +400,8 @@ public:
 #undef STROVIC_COLOUR_REGION_SLOTS
     // Builds the region's chosen targets from its type slider and record only.
     void buildRegionSheets(int region);
+    // The brush and every key's painted background and border take the key look.
+    void paintKeysInKeyLook();
     // The region's builder (grad1 .. grad27): its sheets, then the previews
     // and boxes that show them.
     void rebuildRegion(int region); void stopSliderMoved(int region, int position);

@@ -7,13 +7,12 @@
 #include "harness.h"
 #include "quorvane.h"
 #include "themes_kit.h"
+#include "recorded_fixture.h"
 #include "ui_quorvane.h"
+#include "window_look.h"
 
-#include <QAbstractButton>
-#include <QAbstractSlider>
-#include <QAbstractSpinBox>
-#include <QGraphicsDropShadowEffect>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
 
@@ -67,29 +66,7 @@ QString escaped(QString text)
 // restores, and the markers the presets leave for the border radio.
 QMap<QString, QString> stateOf(quorvane &w)
 {
-    QMap<QString, QString> state;
-    for (int i = 0; i < Ui::quorvane::entryCount(); ++i) {
-        const Ui::quorvane::Entry &e = Ui::quorvane::entries()[i];
-        const QString name = QString::fromLatin1(e.name);
-        QWidget *widget = e.load(*w.ui);
-        state.insert("sheet:" + name, widget->styleSheet());
-        if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
-            state.insert("value:" + name, QString::number(slider->value()));
-        if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
-            state.insert("value:" + name, spin->text());
-        if (auto *button = qobject_cast<QAbstractButton *>(widget); button && button->isCheckable())
-            state.insert("checked:" + name, QString::number(int(button->isChecked())));
-        QString effect = QStringLiteral("none");
-        if (auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(widget->graphicsEffect()))
-            effect = QStringLiteral("shadow %1 %2 %3 %4")
-                         .arg(shadow->xOffset())
-                         .arg(shadow->yOffset())
-                         .arg(shadow->blurRadius())
-                         .arg(shadow->color().name(QColor::HexArgb));
-        else if (widget->graphicsEffect())
-            effect = QString::fromLatin1(widget->graphicsEffect()->metaObject()->className());
-        state.insert("effect:" + name, effect);
-    }
+    QMap<QString, QString> state = ws::windowState(w);
     for (const tk::Named &n : tk::keyboardFormat())
         state.insert(QStringLiteral("member:") + QLatin1String(n.name), n.member(w));
     for (int line = 1; line <= 279; ++line)
@@ -247,6 +224,62 @@ QMap<QString, Changes> parseStates(const QList<QByteArray> &lines)
     return sections;
 }
 
+// The same form written: sections in order; in each the values in order,
+// each followed by its names in order, wrapped at 109 characters, the names
+// that differ only in their first number folded into one, "r{1-33,67}_2".
+QByteArray formatStates(const QMap<QString, Changes> &sections)
+{
+    static const QRegularExpression firstNumber(QStringLiteral("[1-9][0-9]*"));
+    QByteArray out;
+    for (auto section = sections.cbegin(); section != sections.cend(); ++section) {
+        out += "# " + section.key().toUtf8() + '\n';
+        QMap<QString, QStringList> namesByValue;
+        for (auto e = section.value().cbegin(); e != section.value().cend(); ++e)
+            namesByValue[e.value()] << e.key();
+        for (auto value = namesByValue.cbegin(); value != namesByValue.cend(); ++value) {
+            out += "= " + value.key().toUtf8() + '\n';
+            QStringList names;
+            QMap<QPair<QString, QString>, QList<int>> numbered;
+            for (const QString &name : value.value()) {
+                const QRegularExpressionMatch m = firstNumber.match(name);
+                if (m.hasMatch())
+                    numbered[{name.left(m.capturedStart()), name.mid(m.capturedEnd())}] << m.captured().toInt();
+                else
+                    names << name;
+            }
+            for (auto run = numbered.begin(); run != numbered.end(); ++run) {
+                QList<int> &numbers = run.value();
+                std::sort(numbers.begin(), numbers.end());
+                if (numbers.size() == 1) {
+                    names << run.key().first + QString::number(numbers.first()) + run.key().second;
+                    continue;
+                }
+                QStringList ranges;
+                for (int i = 0; i < numbers.size();) {
+                    int j = i;
+                    while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1)
+                        ++j;
+                    ranges << (i == j ? QString::number(numbers[i])
+                                      : QString::number(numbers[i]) + '-' + QString::number(numbers[j]));
+                    i = j + 1;
+                }
+                names << run.key().first + '{' + ranges.join(',') + '}' + run.key().second;
+            }
+            names.sort();
+            QString line;
+            for (const QString &name : qAsConst(names)) {
+                if (!line.isEmpty() && line.size() + 1 + name.size() > 109) {
+                    out += line.toUtf8() + '\n';
+                    line.clear();
+                }
+                line += (line.isEmpty() ? QStringLiteral("  ") : QStringLiteral(" ")) + name;
+            }
+            out += line.toUtf8() + '\n';
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 class TestColoursPresets : public QObject
@@ -389,27 +422,38 @@ private slots:
 
     // Every style sheet, value, check state and shadow of the form and every
     // theme member after each preset, from several starting states, against
-    // tests/fixtures/colour_preset_states.txt. That file was recorded once
-    // from the presets as they were written branch by branch, before they
-    // became step tables (the shadow presets' own sections from their step
-    // tables before these were compacted), and is literal data since: a
-    // preset that changes any byte of its outcome fails here.
+    // tests/fixtures/colour_preset_states.txt: a preset that changes any
+    // byte of its outcome fails here, with every entry that differs. The
+    // fixture is literal data recorded from the program; after an intended
+    // change, STROVIC_RECORD_FIXTURES=1 writes the outcome beside it to
+    // diff, check entry by entry and copy over it.
     void presetOutcomeIsPinned()
     {
+        const QString fixture = tk::fixturePath("colour_preset_states.txt");
         const QMap<QString, Changes> expected = parseStates(tk::fixtureLines("colour_preset_states.txt"));
         const QMap<QString, Changes> actual = presetStates();
-        QCOMPARE(actual.keys(), expected.keys());
-        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-            const Changes &got = actual.value(it.key());
-            QStringList wrong;
-            for (auto e = it.value().cbegin(); e != it.value().cend(); ++e)
+        rf::recordBeside(fixture, formatStates(actual));
+        QStringList wrong;
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            if (!actual.contains(it.key()))
+                wrong << it.key() + ": no such section recorded";
+        for (auto it = actual.cbegin(); it != actual.cend(); ++it) {
+            if (!expected.contains(it.key())) {
+                wrong << it.key() + ": a section the fixture does not have";
+                continue;
+            }
+            const Changes &want = expected[it.key()];
+            const Changes &got = it.value();
+            for (auto e = want.cbegin(); e != want.cend(); ++e)
                 if (got.value(e.key(), QStringLiteral("<as fresh>")) != e.value())
-                    wrong << e.key() + ": expected " + e.value() + "\n    found " + got.value(e.key(), "<as fresh>");
+                    wrong << it.key() + " / " + e.key() + ": expected " + e.value() + "\n    found "
+                            + got.value(e.key(), QStringLiteral("<as fresh>"));
             for (auto g = got.cbegin(); g != got.cend(); ++g)
-                if (!it.value().contains(g.key()))
-                    wrong << g.key() + ": expected <as fresh>\n    found " + g.value();
-            QVERIFY2(wrong.isEmpty(), qPrintable(it.key() + '\n' + wrong.mid(0, 8).join('\n')));
+                if (!want.contains(g.key()))
+                    wrong << it.key() + " / " + g.key() + ": expected <as fresh>\n    found " + g.value();
         }
+        ws::printAll(wrong);
+        QVERIFY2(wrong.isEmpty(), qPrintable(QString::number(wrong.size()) + " entries differ, each printed above"));
     }
 
     // Switching presets a thousand times leaves as many objects under the

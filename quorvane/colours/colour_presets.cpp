@@ -88,7 +88,7 @@ const Steps &background1()
         regionAllColours(&Q::keyColours, &R::bg, "#ffd700", "black"),
         regionSheet(&Q::keyColours, &R::bg, Look::Vertical),
         text(&Q::englishTextStyle, " color: white;"), looks("color: white;", false), call(&Q::reapplyPresetMarks),
-        call(&Q::fillRainbowBg), call(&Q::fillRainbowE), call(&Q::fillRainbowLow), call(&Q::fillRainbowUp),
+        call(&Q::paintKeysInKeyLook), call(&Q::fillRainbowE), call(&Q::fillRainbowLow), call(&Q::fillRainbowUp),
     };
     return steps;
 }
@@ -103,7 +103,7 @@ const Steps &background2()
         regionAllColours(&Q::keyColours, &R::bg, "#ffd700", "black"),
         regionSheet(&Q::keyColours, &R::bg, Look::Radial),
         text(&Q::englishTextStyle, " color: yellow;"), looks("color: yellow;", false), call(&Q::reapplyPresetMarks),
-        call(&Q::fillRainbowBg), call(&Q::fillRainbowE), call(&Q::fillRainbowLow), call(&Q::fillRainbowUp),
+        call(&Q::paintKeysInKeyLook), call(&Q::fillRainbowE), call(&Q::fillRainbowLow), call(&Q::fillRainbowUp),
     };
     return steps;
 }
@@ -129,9 +129,7 @@ const Steps &preset3()
         regionSheet(&Q::wallpaperColours, &R::bg, Look::Vertical),
         wallpaper(),
         call(&Q::reapplyPresetMarks),
-        copy(at(&Q::rainbowColours, &R::border, &G::sheet), at(&Q::keyColours, &R::border, &G::sheet)),
-        call(&Q::fillRainbowBg), call(&Q::fillRainbowBorder), call(&Q::fillRainbowE), call(&Q::fillRainbowLow),
-        call(&Q::fillRainbowUp),
+        call(&Q::paintKeysInKeyLook), call(&Q::fillRainbowE), call(&Q::fillRainbowLow), call(&Q::fillRainbowUp),
     };
     return steps;
 }

@@ -58,12 +58,7 @@ void quorvane::restyleRegion(int number)
     Ui::quorvane &f = *ui;
     switch (number) {
     case 1:
-        // The rainbow brush starts again from the key look, and every key's
-        // painted background and border with it.
-        rainbowColours.bg.sheet = keyColours.bg.sheet;
-        fillRainbowBg();
-        rainbowColours.border.sheet = keyColours.border.sheet;
-        fillRainbowBorder();
+        paintKeysInKeyLook();
         if (rainbowBackgroundOn) {
             setSheet(f.demoLetter4Bg, previewRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet);
         } else {

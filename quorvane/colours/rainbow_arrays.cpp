@@ -38,3 +38,14 @@ void quorvane::fillRainbowBorder()
 {
     rainbowKeyBorderSheets.fill(rainbowColours.border.sheet);
 }
+
+// Whenever the key look changes as a whole: the brush starts again from it,
+// and so does every key's paint, which is what a paint theme saves and
+// what opening one makes the key look again.
+void quorvane::paintKeysInKeyLook()
+{
+    rainbowColours.bg.sheet = keyColours.bg.sheet;
+    fillRainbowBg();
+    rainbowColours.border.sheet = keyColours.border.sheet;
+    fillRainbowBorder();
+}

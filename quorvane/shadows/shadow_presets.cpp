@@ -106,6 +106,19 @@ Step closing(ClosingOrder order)
     return [order](quorvane &w) { w.closeShadowPreset(order == MarksFirst); };
 }
 
+// Every key's paint in the preset's look and text colours, as a colour
+// preset leaves it: a paint theme saved now keeps the look, and opening it
+// makes key 1's paint the key look again.
+Step paintInLook()
+{
+    return [](quorvane &w) {
+        w.paintKeysInKeyLook();
+        w.fillRainbowE();
+        w.fillRainbowLow();
+        w.fillRainbowUp();
+    };
+}
+
 using Q = quorvane;
 using R = ColourRegion;
 using G = GradientTarget;
@@ -187,6 +200,7 @@ const Steps &theme1()
         style("yourEntry", "color: #aa0000; background-color: transparent; font: 12pt 'MS Shell Dlg 2';"),
         style("matchThisBg", at(&Q::gamePlayColours, &R::bg, &G::sheet)),
         style("yourEntryBg", at(&Q::gamePlayColours, &R::bg, &G::sheet)),
+        paintInLook(),
         closing(MarksFirst),
     };
     return steps;
@@ -262,6 +276,7 @@ const Steps &theme2()
         restyle(RestyleSet::GameBoxes),
         style("matchThis", "color: #aa0000; background-color: transparent; font: 12pt 'MS Shell Dlg 2';"),
         style("yourEntry", "color: #aa0000;  background-color: transparent; font: 12pt 'MS Shell Dlg 2';"),
+        paintInLook(),
         closing(MarksLast),
     };
     return steps;
@@ -340,6 +355,7 @@ const Steps &theme3()
         style("yourEntry", &Q::matchFieldTextStyle, kCaptionFont),
         style("matchThisBg", at(&Q::gamePlayColours, &R::bg, &G::sheet)),
         style("yourEntryBg", at(&Q::gamePlayColours, &R::bg, &G::sheet)),
+        paintInLook(),
         closing(MarksFirst),
     };
     return steps;
@@ -421,6 +437,7 @@ const Steps &theme4()
         restyle(RestyleSet::GameBoxes),
         style("matchThis", "color: #aa0000;  font: 12pt 'MS Shell Dlg 2';"),
         style("yourEntry", "color: #aa0000;  font: 12pt 'MS Shell Dlg 2';"),
+        paintInLook(),
         closing(MarksLast),
     };
     return steps;

@@ -3,13 +3,14 @@
 // ABC bar, previews and special keys from the per-key and per-character
 // paint, in three stages.
 //
-// A load puts its numbers on the colour sliders, the rainbow brush's width
-// controls and its type and stop sliders without running their slots: those
-// slots rebuild the region from the slider, so they would store a position
-// in the target the radios happen to choose, copy the key look over every
-// key's paint and repaint the text colours with the brush, overwriting what
-// the file just brought. The file's fragments are the look; the controls
-// only have to show the numbers the fragments were made from. The font
+// A load puts its numbers on the colour sliders and the border width
+// controls without running their slots: those slots rebuild the region
+// from the slider, so they would store a position in the target the radios
+// happen to choose, copy the key look over every key's paint and repaint
+// the text colours with the brush, overwriting what the file just brought.
+// The file's fragments are the look; the controls only have to show the
+// numbers the fragments were made from, read from the fragments themselves
+// where the file has no line for them. The font
 // boxes are moved the ordinary way, so their slots build the font fragments
 // from the family the box really selects.
 
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -40,10 +42,13 @@ namespace {
 const QString kTransparent = QStringLiteral("background-color: transparent;");
 
 // Moves a control without running its slots; true when its value changed.
+// A control already there is left alone.
 template <class Control>
 bool placeQuietly(Control *control, int value)
 {
     const int before = control->value();
+    if (qBound(control->minimum(), value, control->maximum()) == before)
+        return false;
     const QSignalBlocker quiet(control);
     control->setValue(value);
     return control->value() != before;
@@ -63,6 +68,59 @@ bool placeRegionSliders(quorvane &w, int number)
     const bool stopMoved =
         placeQuietly(f.*r.stopSlider, t.remembersStop ? t.of(w).stopSlider : w.rainbowColours.bg.stopSlider);
     return typeMoved || stopMoved;
+}
+
+// A border width on its region's slider (0..10) and spin box, each
+// bounding it, as the width slot leaves them; a width that is no number
+// counts as 0.
+void placeBorderWidth(Ui::quorvane &f, int controls, const QString &width)
+{
+    const colours::BorderWidthControls &c = colours::borderWidthControls(controls);
+    placeQuietly(f.*c.slider, width.toInt());
+    placeQuietly(f.*c.spinBox, width.toInt());
+}
+
+// The keyboard theme keeps no type for the finished keys, the wallpaper and
+// the game boxes, and no border width for the highlight, the wallpaper and
+// the game boxes: only their fragments hold them. Each target takes the
+// type (with `types`), and a border the width, that build its fragment
+// again from either pair of the target's colours and the region's stop (a
+// preset may build a fragment from the pair the builder would not take for
+// its type). A fragment that no type builds, such as a preset's own text
+// or one of colours the file does not carry, leaves them as they are.
+void readNumbersOfFragments(quorvane &w, int number, bool types)
+{
+    static const QRegularExpression widthOfBorder(QStringLiteral("^border-style:solid; border-width: ?([0-9]+)px;"));
+    const colours::Region &r = colours::region(number);
+    for (const colours::Target &t : r.targets) {
+        if (!t.exists())
+            continue;
+        GradientTarget &g = t.of(w);
+        QString width;
+        if (t.surface == colours::Surface::Border) {
+            const QRegularExpressionMatch m = widthOfBorder.match(g.sheet);
+            if (!r.borderWidth || !m.hasMatch())
+                continue;
+            width = m.captured(1);
+        }
+        const auto builds = [&](int type) {
+            const QString &stop = r.stop.of(w);
+            return colours::gradientSheet(t.surface, type, g.colour, g.gradColour, stop, width) == g.sheet
+                || colours::gradientSheet(t.surface, type, g.radialColour, g.radialGradColour, stop, width)
+                == g.sheet;
+        };
+        for (int type = 0; type < colours::kGradientTypeCount; ++type) {
+            if (!builds(type))
+                continue;
+            if (types && t.keepsType)
+                g.type = type;
+            else if (types)
+                placeQuietly(w.ui->*r.typeSlider, type);
+            if (!width.isEmpty())
+                r.borderWidth.of(w) = QString::number(width.toInt());
+            break;
+        }
+    }
 }
 
 // The special keys in the order their paint goes on: background, then
@@ -91,8 +149,20 @@ void quorvane::loadKeyboard()
     for (const th::NumberText &number : th::keyboardNumbers())
         th::readText(*this, number);
     setSheet(f.wallpaper, wallpaperColours.bg.sheet + wallpaperColours.border.sheet);
+    readNumbersOfFragments(*this, 4, false);
+    for (int region : {5, 7, 27})
+        readNumbersOfFragments(*this, region, true);
     for (int region : {1, 2, 3, 4, 7, 27})
         placeRegionSliders(*this, region);
+    // The wallpaper's width controls carry the number 5.
+    placeBorderWidth(f, 1, keyColours.borderWidth);
+    placeBorderWidth(f, 2, keyPressColours.borderWidth);
+    placeBorderWidth(f, 3, mouseoverColours.borderWidth);
+    placeBorderWidth(f, 4, highlightColours.borderWidth);
+    placeBorderWidth(f, 5, wallpaperColours.borderWidth);
+    placeBorderWidth(f, 8, rainbowColours.borderWidth);
+    placeBorderWidth(f, 27, gamePlayColours.borderWidth);
+    rainbowBorderWidthValue = f.spinBox8->value();
     // The brush takes the settings now on its controls, as a move of them
     // would have it.
     if (placeRegionSliders(*this, 8))
@@ -171,6 +241,7 @@ void quorvane::loadPaint1()
     const bool sliderMoved = placeQuietly(f.sliderBorderWidth8, width);
     const bool spinBoxMoved = placeQuietly(f.spinBox8, width);
     rainbowBorderWidthValue = f.spinBox8->value();
+    placeBorderWidth(f, 1, keyColours.borderWidth);
 
     for (const th::FlagText &flag : th::paintTargetFlags())
         th::readText(*this, flag);

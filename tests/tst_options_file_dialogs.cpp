@@ -29,6 +29,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTime>
 #include <QTimer>
 #include <QTreeView>
 
@@ -139,7 +140,7 @@ SeenDialog openAndCancel(quorvane &w, const QByteArray &slot)
     return seen;
 }
 
-// A folder of the learner's files: long names, sizes from bytes to a MiB
+// A folder of the learner's files: long names, sizes from none to a byte
 // short of a GiB (sparse, so they cost no room), changed today and on other
 // days of this year; each in the four kinds the dialogs filter for.
 struct LearnerFolder {

@@ -170,13 +170,63 @@ window=$(xdotool search --onlyvisible --name '^Strovic-Typing: Russian$' | head 
 xdotool windowfocus --sync "$window"
 shot quorvane main-window.png
 
-# A game in progress: "Start", then a few keys, right and wrong.
-click start
-for key in f space j space a space d space k space; do
-  xdotool key "$key"
-  sleep 0.3
+# A game in progress: "Start", then five letters entered with the spacebar,
+# one right and four wrong. The game clock ticks every second, so the screen
+# never settles: the window is taken the moment the clock turns to
+# $game_clock, and again from a new start (which sets the clock to 0) when
+# the clock had turned on before the picture was done.
+game_clock=10
+# The text of the first visible widget found as where() finds it; for the
+# clock, the number it shows.
+text_of() {
+  tree | awk -F'\t' -v name="$1" '
+    ($1 == name || substr($1, length($1) - length(name)) == "/" name) && $3 == 1 { print $5; exit }'
+}
+# How many entries the scoreboard has counted, right and wrong.
+entries() {
+  echo $(($(text_of labelCorrect) + $(text_of labelIncorrect) + 0))
+}
+game_shot() {
+  local entered=0 now before="" seen=0
+  click start
+  wait_text labelCorrect ""
+  wait_text labelIncorrect ""
+  for key in f j a d k; do
+    xdotool key "$key" space
+    entered=$((entered + 1))
+    for _ in $(seq 240); do
+      [ "$(entries)" -ge "$entered" ] && break
+      sleep 0.25
+    done
+    [ "$(entries)" -ge "$entered" ] || die "the entry of $key was not counted"
+  done
+  read -r x y w h < <(where quorvane)
+  # The clock read $game_clock twice after it read one less: it has turned
+  # and the window has drawn the new number.
+  for _ in $(seq 1200); do
+    now=$(text_of lcd)
+    [ -n "$now" ] || die "the game clock is not shown"
+    [ "$now" -gt "$game_clock" ] && return 1
+    if [ "$now" -eq "$game_clock" ]; then
+      [ "$before" = $((game_clock - 1)) ] || [ "$seen" -gt 0 ] || return 1
+      seen=$((seen + 1))
+      [ "$seen" -eq 2 ] && break
+    fi
+    before=$now
+  done
+  [ "$seen" -eq 2 ] || die "the game clock did not reach $game_clock"
+  import -window root -crop "${w}x${h}+${x}+${y}" +repage "$work/game.png"
+  [ "$(text_of lcd)" = "$game_clock" ] || return 1
+  mv "$work/game.png" "$out/game-in-progress.png"
+  echo "screenshots: $out/game-in-progress.png"
+}
+taken=""
+for _ in 1 2 3; do
+  game_shot && { taken=1; break; }
+  echo "screenshots: the game clock passed $game_clock before the picture was done; a new start" >&2
+  click stop
 done
-shot quorvane game-in-progress.png
+[ -n "$taken" ] || die "the game clock passed $game_clock before each of three pictures was done"
 click stop
 
 # A game with the Fire Ball explosion: chosen in the Strovic Keyboard panel,

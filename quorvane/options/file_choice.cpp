@@ -4,10 +4,19 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QDate>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFont>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLocale>
 #include <QPalette>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTime>
+#include <QTreeView>
 
 namespace strovic {
 namespace {
@@ -54,6 +63,71 @@ QString ordinaryLookSheet()
            + QLatin1String("QPushButton { ") + fontDeclarations(buttonFont) + QLatin1String(" }\n");
 }
 
+// The size texts of the detail view at their widest: each unit's largest
+// value, bytes to GiB, as the file model writes it in the system's locale.
+QStringList widestSizeTexts()
+{
+    const QLocale locale = QLocale::system();
+    QStringList texts;
+    qint64 unit = 1;
+    for (int power = 0; power <= 3; ++power, unit *= 1024)
+        texts << locale.formattedDataSize(1024 * unit - 1);
+    return texts;
+}
+
+// The date texts of the detail view this year: the model writes a file's
+// last change in the system's short format, whose month names and hours
+// differ in width.
+QStringList widestDateTexts()
+{
+    const QLocale locale = QLocale::system();
+    const int year = QDate::currentDate().year();
+    QStringList texts;
+    for (int month = 1; month <= 12; ++month) {
+        for (const QTime &time : {QTime(10, 58, 58), QTime(22, 58, 58)})
+            texts << locale.toString(QDateTime(QDate(year, month, 28), time), QLocale::ShortFormat);
+    }
+    return texts;
+}
+
+// The width a cell of `view` needs to show `text` whole: the text in the
+// view's font and the margins the style puts around it.
+int cellWidth(const QTreeView &view, const QString &text)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.font = view.font();
+    option.fontMetrics = QFontMetrics(view.font());
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = text;
+    return view.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &view).width();
+}
+
+// The detail view's columns keep the widths the toolkit gives them from its
+// own sample texts and none of them stretches, so a size such as "34.18 KiB"
+// and a date such as "14 Dec 2026 21:49:47" read cut, however wide the
+// dialog. The Size and Date Modified columns are widened to their widest
+// text and header; a width the learner has made wider (the toolkit keeps it
+// from one dialog to the next) stays.
+void widenSizeAndDateColumns(QFileDialog &dialog)
+{
+    auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!view)
+        return;
+    dialog.ensurePolished();
+    QHeaderView *header = view->header();
+    const struct {
+        int column;
+        QStringList texts;
+    } columns[] = {{1, widestSizeTexts()}, {3, widestDateTexts()}};
+    for (const auto &c : columns) {
+        int width = qMax(header->sectionSize(c.column), header->sectionSizeHint(c.column));
+        for (const QString &text : c.texts)
+            width = qMax(width, cellWidth(*view, text));
+        header->resizeSection(c.column, width);
+    }
+}
+
 // The toolkit's own dialog, set up as the toolkit's getOpenFileName and
 // getSaveFileName set theirs up for an `Open` and a `Save`; an `AnyName`
 // keeps the dialog's own file mode: one name, whether the file exists or
@@ -62,6 +136,7 @@ void setUpFileDialog(QFileDialog &dialog, const FileDialogRequest &request)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setStyleSheet(ordinaryLookSheet());
+    widenSizeAndDateColumns(dialog);
     switch (request.purpose) {
     case FileDialogRequest::Purpose::Open:
         dialog.setFileMode(QFileDialog::ExistingFile);

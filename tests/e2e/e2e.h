@@ -33,7 +33,7 @@ struct WidgetInfo {
     QString className;
     bool visible = false;
     QRect geometry;    // in screen coordinates
-    QString text;      // label, button, line edit text or window title
+    QString text;      // label, button, line edit text, number shown or window title
     QString styleSheet; // the widget's own style sheet
     QString movie;     // a label's movie: "file state frame" (state 2: running)
 };

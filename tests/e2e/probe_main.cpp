@@ -2,7 +2,7 @@
 // file "request" appears in $STROVIC_PROBE_DIR it writes every widget of the
 // program (path, class, visibility, screen geometry, text, style sheet) to
 // "tree.txt", one tab-separated line per widget, with the movie a label
-// plays.
+// plays. The text of a number display is the number it shows.
 
 #include "program.h"
 
@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLCDNumber>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMovie>
@@ -36,6 +37,8 @@ QString textOf(QWidget *w)
         return b->text();
     if (auto *e = qobject_cast<QLineEdit *>(w))
         return e->text();
+    if (auto *n = qobject_cast<QLCDNumber *>(w))
+        return QString::number(n->intValue());
     return QString();
 }
 

@@ -61,11 +61,18 @@ cp "$work"/sounds/*.wav "$res/sounds/"
 # the symbol faces or a control has left its frame on the help map.
 "$root/tools/screens/take.sh" "$screens_build"
 
-# --- the resource list, sorted, each file under its own name
+# --- the resource list, sorted, each file under its own name; the fonts
+# (made by tools/fontgen, not here) under a prefix of their own, sorted by
+# family before style
 {
     echo '<RCC>'
     echo '    <qresource prefix="/new/prefix1">'
     (cd "$res" && LC_ALL=C ls images/* sounds/* | LC_ALL=C sort -t/ -k2) | while read -r f; do
+        echo "        <file alias=\"${f#*/}\">$f</file>"
+    done
+    echo '    </qresource>'
+    echo '    <qresource prefix="/fonts">'
+    (cd "$res" && LC_ALL=C ls fonts/*.ttf fonts/*.otf | LC_ALL=C sort -t. -k1,1) | while read -r f; do
         echo "        <file alias=\"${f#*/}\">$f</file>"
     done
     echo '    </qresource>'

@@ -3,8 +3,9 @@
 // swatch opens its colour dialog with its title at its place, and with that
 // dialog open the window still takes the next click, which opens another;
 // pointing in the dialog's colour field restyles the keys while the button
-// is held, and Escape puts back exactly what was there; the colour and
-// shadow presets leave the keys, legends and swatches with their looks.
+// is held, and Escape puts back exactly what was there, and only what that
+// dialog's pointing did; the colour and shadow presets leave the keys,
+// legends and swatches with their looks.
 
 #include "e2e.h"
 #include "harness.h"
@@ -162,7 +163,59 @@ bool escapeFrom(e2e::Session &s, const QString &title)
     return e2e::focusWindow(s, QLatin1Char('^') + title + QLatin1Char('$')) && s.key(QStringLiteral("Escape"));
 }
 
+// Clicks at the top of the brightness strip of the dialog titled `title`
+// (a dialog that starts at black shows black for every hue), then presses
+// in its colour field, and returns the colour the dialog shows after each.
+QString pointAtColour(e2e::Session &s, const QString &title, const QPointF &inField)
+{
+    const QList<e2e::WidgetInfo> tree = s.tree();
+    const QRect field = dialogPart(tree, title, QStringLiteral("QColorDialog/QColorPicker")).geometry;
+    const QRect brightness = dialogPart(tree, title, QStringLiteral("QColorDialog/QColorLuminancePicker")).geometry;
+    if (field.isEmpty() || brightness.isEmpty())
+        return QString();
+    QString shown = dialogColour(s, title);
+    if (!pointer(s, pressAt({brightness.center().x(), brightness.top() + 6}) << QStringLiteral("mouseup")
+                        << QStringLiteral("1")))
+        return QString();
+    const QPoint at = field.topLeft() + QPoint(int(field.width() * inField.x()), int(field.height() * inField.y()));
+    QString previous = shown;
+    if (!s.waitUntil(QStringLiteral("the dialog to take the brightness"), [&](QString &seen) {
+            seen = dialogColour(s, title);
+            return seen != previous;
+        }))
+        return QString();
+    previous = dialogColour(s, title);
+    if (!pointer(s, pressAt(at) << QStringLiteral("mouseup") << QStringLiteral("1")))
+        return QString();
+    if (!s.waitUntil(QStringLiteral("the dialog to take the colour under the pointer"), [&](QString &seen) {
+            seen = shown = dialogColour(s, title);
+            return seen != previous;
+        }))
+        return QString();
+    return shown;
+}
+
+// The button of the shown dialog titled `title` that reads `text`.
+QRect dialogButton(e2e::Session &s, const QString &title, const QString &text)
+{
+    bool inside = false;
+    for (const e2e::WidgetInfo &w : s.tree()) {
+        if (!w.path.contains(QLatin1Char('/')))
+            inside = w.className == QLatin1String("QColorDialog") && w.visible && w.text == title;
+        else if (inside && w.path == QLatin1String("QColorDialog/QDialogButtonBox/QPushButton") && w.text == text)
+            return w.geometry;
+    }
+    return QRect();
+}
+
+QString rgbaOf(const QString &html)
+{
+    const QColor c(html);
+    return QStringLiteral("rgba(%1, %2, %3, 255 ) ").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
 const QString kKeyBackground = QStringLiteral("Key Background");
+const QString kKeyGradient = QStringLiteral("Key Background Gradient");
 
 } // namespace
 
@@ -303,6 +356,53 @@ private slots:
         QVERIFY2(!keyAfter.isNull(), qPrintable(s.stallReport()));
         QVERIFY2(keyAfter == keyBefore, "key A looks different after Escape");
         QVERIFY2(settledShot(s, spacebar) == spacebarBefore, "the spacebar looks different after Escape");
+        QVERIFY(s.running());
+    }
+
+    // Two dialogs of the keys open at once, both pointed at: Cancel of the
+    // first takes back its own colour and leaves the second's on the keys,
+    // which OK of the second then keeps.
+    void cancelOfOneDialogLeavesTheOthersColour()
+    {
+        e2e::Session s;
+        QVERIFY(s.ok());
+        QVERIFY2(openColourPanel(s), qPrintable(s.stallReport()));
+        const QStringList keys = keyBackgroundNames().mid(0, 47);
+
+        QVERIFY(e2e::clickWhenShown(s, QStringLiteral("colorPickerBg")));
+        E2E_TRY_COMPARE(s, shownDialogTitles(s), QStringList{kKeyBackground});
+        const QString background = pointAtColour(s, kKeyBackground, {0.25, 0.25});
+        QVERIFY2(!background.isEmpty(), qPrintable(s.stallReport()));
+        E2E_TRY_COMPARE(s, sheetsOf(s, keys), repeated(oneColourKey(background), keys.size()));
+
+        QVERIFY(e2e::clickWhenShown(s, QStringLiteral("colorPickerGradBottom1")));
+        QStringList both{kKeyBackground, kKeyGradient};
+        both.sort();
+        E2E_TRY_COMPARE(s, shownDialogTitles(s), both);
+        const QString gradient = pointAtColour(s, kKeyGradient, {0.75, 0.6});
+        QVERIFY2(!gradient.isEmpty(), qPrintable(s.stallReport()));
+        QVERIFY(gradient != background);
+        // Each key's sheet carries both dialogs' colours.
+        const QString bothColours = QStringLiteral("border-radius: 10px;background-color: qlineargradient(x1: 0, "
+                                                   "y1: 0, x2: 0, y2: 1, stop: 0 %1, stop: .5  %2);")
+                                        .arg(rgbaOf(gradient), rgbaOf(background));
+        E2E_TRY_COMPARE(s, sheetsOf(s, keys), repeated(bothColours, keys.size()));
+
+        const QRect cancel = dialogButton(s, kKeyBackground, QStringLiteral("Cancel"));
+        QVERIFY2(!cancel.isEmpty(), "no Cancel button in the key background dialog");
+        QVERIFY(s.click(cancel));
+        E2E_TRY_COMPARE(s, shownDialogTitles(s), QStringList{kKeyGradient});
+        const QString gradientKept = QStringLiteral("border-radius: 10px;background-color: qlineargradient(x1: 0, "
+                                                    "y1: 0, x2: 0, y2: 1, stop: 0 %1, stop: .5  black);")
+                                         .arg(rgbaOf(gradient));
+        E2E_TRY_COMPARE(s, sheetsOf(s, keys), repeated(gradientKept, keys.size()));
+
+        const QRect ok = dialogButton(s, kKeyGradient, QStringLiteral("OK"));
+        QVERIFY2(!ok.isEmpty(), "no OK button in the gradient dialog");
+        QVERIFY(s.click(ok));
+        E2E_TRY_COMPARE(s, shownDialogTitles(s), QStringList());
+        QVERIFY(pointer(s, {QStringLiteral("mousemove"), QStringLiteral("1"), QStringLiteral("1")}));
+        E2E_TRY_COMPARE(s, sheetsOf(s, keys), repeated(gradientKept, keys.size()));
         QVERIFY(s.running());
     }
 

@@ -50,22 +50,31 @@ unset QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM QT_XCB_GL_INTEGRATION WAYLAND_DISPLAY
 
 park() { xdotool mousemove 1919 1079; }
 
-# "ticks wakeups" of process $1 so far: CPU time in clock ticks (all
-# threads, ended ones included), voluntary context switches of the threads
-# alive now.
+# Writes to file $2 the CPU time of process $1 so far in clock ticks (all
+# threads, ended ones included) on its first line, then "TID SWITCHES" for
+# each thread alive now: its voluntary context switches.
 sample() {
-    awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat" | tr '\n' ' '
-    cat "/proc/$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { v += $2 } END { print v + 0 }'
+    awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat" >"$2"
+    for status in /proc/"$1"/task/*/status; do
+        awk '/^Pid:/ { t = $2 } /^voluntary_ctxt_switches/ { print t, $2 }' "$status" 2>/dev/null || true
+    done >>"$2"
 }
 
-# Measures process $1 for $span seconds; appends "NAME SCREEN cpu_s wakeups_per_s" to the results.
+# Measures process $1 for $span seconds; appends "NAME SCREEN cpu_s
+# wakeups_per_s" to the results. A thread's wake-ups are counted from the
+# first sample, or from its start if it started later; a thread that ended
+# in between is left out, so the figure can only be too low, never negative.
 measure() {
     sleep "$settle"
-    before=$(sample "$1")
+    sample "$1" "$work/before"
     sleep "$span"
-    after=$(sample "$1")
-    echo "$before $after" | awk -v hz="$(getconf CLK_TCK)" -v s="$span" -v n="$2" -v w="$3" \
-        '{ printf "%s %s %.2f %.1f\n", n, w, ($3 - $1) / hz, ($4 - $2) / s }' >>"$work/results"
+    sample "$1" "$work/after"
+    awk -v hz="$(getconf CLK_TCK)" -v s="$span" -v n="$2" -v w="$3" '
+        FNR == 1 { cpu[FILENAME == ARGV[1]] = $1; next }
+        FILENAME == ARGV[1] { was[$1] = $2; next }
+        { woke += $2 - ($1 in was ? was[$1] : 0) }
+        END { printf "%s %s %.2f %.1f\n", n, w, (cpu[0] - cpu[1]) / hz, woke / s }' \
+        "$work/before" "$work/after" >>"$work/results"
     tail -1 "$work/results" >&2
 }
 

@@ -17,14 +17,23 @@
 
 namespace {
 
-// Every label that shows one of the panels' moving pictures.
+// Every label that shows one of the panels' moving pictures, by panel.
 const char *const kThumbnails[] = {
-    "imgEnglish",     "imgRussian",      "imgEnglish_2",    "imgRussian_2",        "imgEnglish_3",
-    "imgRussian_3",   "imgEnglishHighlight", "imgRussianHighlight", "imgRussianAbc", "imgEnglishRainbow",
-    "imgRussianRainbow", "tnAngryE",     "tnBirdsDancing",  "tnButterfly",         "tnExplode",
-    "imgEnglish_5",   "imgRussian_4",    "tnKittyWalk",     "tnSheep",             "tnSnow",
-    "tnPulsingLight", "tnSnowFall",      "tnRain",          "tnSwirl1",            "imgRussianGp",
+    // colours, on the first five pages and the seventh
+    "imgEnglish", "imgRussian", "imgEnglish_2", "imgRussian_2", "imgEnglish_3", "imgRussian_3",
+    "imgEnglishHighlight", "imgRussianHighlight", "imgRussianAbc", "imgEnglishRainbow", "imgRussianRainbow",
+    // keyboard
+    "tnAngryE", "tnBirdsDancing", "tnButterfly", "tnExplode",
+    // fonts
+    "imgEnglish_5", "imgRussian_4",
+    // photos
+    "tnKittyWalk", "tnSheep", "tnSnow", "tnPulsingLight", "tnSnowFall", "tnRain", "tnSwirl1",
+    // game play
+    "imgRussianGp",
 };
+
+// The frames of butterfly1.gif, the "Butterfly" thumbnail.
+constexpr int kButterflyFrames = 8;
 
 QMovie *movieOf(quorvane &w, const char *name)
 {
@@ -52,13 +61,13 @@ void press(quorvane &w, const char *menuButton)
         button->click();
 }
 
-// The main window on screen, every panel closed.
+// The main window on screen, every panel closed; null if it never came up.
 std::unique_ptr<quorvane> shownWindow()
 {
     auto w = th::makeMainWindow();
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get()))
-        qWarning("the main window was not exposed");
+        return nullptr;
     return w;
 }
 
@@ -123,6 +132,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(QStringList, expected);
         auto w = shownWindow();
+        QVERIFY(w);
         QCOMPARE(running(*w), QStringList());
 
         press(*w, menu.constData());
@@ -146,6 +156,7 @@ private slots:
     void restHoldsTheFrame()
     {
         auto w = shownWindow();
+        QVERIFY(w);
         press(*w, "menuStrovicKeyboard");
         QMovie *butterfly = movieOf(*w, "tnButterfly");
         QSignalSpy butterflyFrames(butterfly, &QMovie::frameChanged);
@@ -163,7 +174,7 @@ private slots:
 
         press(*w, "menuStrovicKeyboard");
         QTRY_VERIFY2_WITH_TIMEOUT(butterflyFrames.count() >= 1, "the butterfly did not go on", th::kTimerPatienceMs);
-        QCOMPARE(butterflyFrames.first().first().toInt(), (held + 1) % butterfly->frameCount());
+        QCOMPARE(butterflyFrames.first().first().toInt(), (held + 1) % kButterflyFrames);
     }
 
     // A minimised window shows nothing: its open panel's pictures rest until
@@ -171,6 +182,7 @@ private slots:
     void minimisedWindowRests()
     {
         auto w = shownWindow();
+        QVERIFY(w);
         press(*w, "menuFonts");
         const QStringList fonts{"imgEnglish_5", "imgRussian_4"};
         QCOMPARE(running(*w), fonts);

@@ -721,15 +721,16 @@ private slots:
             QVERIFY(!image->hasScaledContents());
     }
 
-    // Every thumbnail of the panels plays from the start; Marble keeps its
+    // Every thumbnail of the panels has its movie from the start (it plays
+    // while its panel is open: tst_options_thumbnails); Marble keeps its
     // still picture.
-    void thumbnailsPlay()
+    void thumbnailMovies()
     {
         auto w = th::makeMainWindow();
         for (const char *name : {"tnAngryE", "tnBirdsDancing", "imgRussianGp", "tnButterfly", "tnExplode",
                                  "imgRussianAbc", "imgEnglish_5", "tnSwirl1", "tnSnowFall", "imgRussian_4"}) {
             QMovie *movie = static_cast<QLabel *>(named(*w, name))->movie();
-            QVERIFY2(movie && movie->isValid() && movie->state() == QMovie::Running, name);
+            QVERIFY2(movie && movie->isValid(), name);
         }
         QCOMPARE(w->ui->tnButterfly->movie()->speed(), 200);
         QCOMPARE(w->ui->tnExplode->movie()->speed(), 300);

@@ -145,7 +145,8 @@ void quorvane::construct()
     for (QLabel *background : qAsConst(keyBackgrounds))
         background->lower();
 
-    // The small moving pictures of the option panels run from the start.
+    // The small moving pictures of the option panels, each to play while its
+    // panel is open.
     loadGifs();
     // The options menu starts closed: every panel parked and hidden, the font
     // boxes disabled, so that none of them takes the learner's keys.

@@ -8,6 +8,7 @@
 #include "quorvane.h"
 #include "restyle.h"
 #include "ui_quorvane.h"
+#include "unseen_rest.h"
 #include "visibility.h"
 
 #include <QCheckBox>
@@ -294,7 +295,8 @@ void quorvane::fillWideKeys(bool filled)
 
 // The small moving pictures of the option panels: thumbnails of the GIF and
 // explosion choices and the flags beside the Russian and English controls.
-// Each label plays a movie of its own for the whole run.
+// Each label has a movie of its own for the whole run, which plays while its
+// panel (and for the colour panel, its page) is open and rests otherwise.
 void quorvane::loadGifs()
 {
     struct Thumbnail {
@@ -336,9 +338,8 @@ void quorvane::loadGifs()
         // Owned by the label, which lives as long as the window.
         QLabel *label = ui->*t.label;
         auto *movie = new QMovie(QStringLiteral(":/new/prefix1/") + QLatin1String(t.file), QByteArray(), label);
-        label->setMovie(movie);
-        movie->start();
         if (t.speed)
             movie->setSpeed(t.speed);
+        strovic::playWhileSeen(label, movie);
     }
 }

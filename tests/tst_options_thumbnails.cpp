@@ -1,0 +1,199 @@
+// The small moving pictures of the option panels play only where the learner
+// can see them: a movie in a closed panel, on a colour page that is not the
+// current one, in a window not shown yet or minimised rests, and goes on
+// from the frame it stopped at when it shows again.
+
+#include "harness.h"
+#include "openingwindow.h"
+#include "quorvane.h"
+#include "ui_quorvane.h"
+
+#include <QLabel>
+#include <QMovie>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+// Every label that shows one of the panels' moving pictures, by panel.
+const char *const kThumbnails[] = {
+    // colours, on the first five pages and the seventh
+    "imgEnglish", "imgRussian", "imgEnglish_2", "imgRussian_2", "imgEnglish_3", "imgRussian_3",
+    "imgEnglishHighlight", "imgRussianHighlight", "imgRussianAbc", "imgEnglishRainbow", "imgRussianRainbow",
+    // keyboard
+    "tnAngryE", "tnBirdsDancing", "tnButterfly", "tnExplode",
+    // fonts
+    "imgEnglish_5", "imgRussian_4",
+    // photos
+    "tnKittyWalk", "tnSheep", "tnSnow", "tnPulsingLight", "tnSnowFall", "tnRain", "tnSwirl1",
+    // game play
+    "imgRussianGp",
+};
+
+// The frames of butterfly1.gif, the "Butterfly" thumbnail.
+constexpr int kButterflyFrames = 8;
+
+QMovie *movieOf(quorvane &w, const char *name)
+{
+    auto *label = th::find<QLabel>(&w, QString::fromLatin1(name));
+    return label ? label->movie() : nullptr;
+}
+
+// The thumbnails whose movies are running, in the order of kThumbnails.
+QStringList running(quorvane &w)
+{
+    QStringList names;
+    for (const char *name : kThumbnails) {
+        QMovie *movie = movieOf(w, name);
+        if (movie && movie->state() == QMovie::Running)
+            names << QString::fromLatin1(name);
+    }
+    return names;
+}
+
+// Presses a menu button of the options: it opens its panel, or closes it
+// when it is open.
+void press(quorvane &w, const char *menuButton)
+{
+    if (auto *button = th::find<QPushButton>(&w, QString::fromLatin1(menuButton)))
+        button->click();
+}
+
+// The main window on screen, every panel closed; null if it never came up.
+std::unique_ptr<quorvane> shownWindow()
+{
+    auto w = th::makeMainWindow();
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get()))
+        return nullptr;
+    return w;
+}
+
+} // namespace
+
+class TestOptionsThumbnails : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Until Start, and after it with the options closed, not one of the
+    // pictures is in view, so none plays.
+    void noneRunsUnseen()
+    {
+        auto w = th::makeMainWindow();
+        QVERIFY(w->openingWin->isVisible());
+        QVERIFY(!w->isVisible());
+        for (const char *name : kThumbnails) {
+            QMovie *movie = movieOf(*w, name);
+            QVERIFY2(movie && movie->isValid(), name);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(running(*w), QStringList());
+
+        w->openQuorvane();
+        w->openingWin->close();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCOMPARE(running(*w), QStringList());
+    }
+
+    // Opening a panel (on a colour page) plays its pictures and no others;
+    // closing it rests them again, paused where they were.
+    void openPanelPlaysItsOwn_data()
+    {
+        QTest::addColumn<QByteArray>("menu");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("expected");
+        const QByteArray colours = "menuColorMadness";
+        QTest::newRow("colours, keys page") << colours << 0 << QStringList{"imgEnglish", "imgRussian"};
+        QTest::newRow("colours, key press page") << colours << 1 << QStringList{"imgEnglish_2", "imgRussian_2"};
+        QTest::newRow("colours, finished page") << colours << 2 << QStringList{"imgEnglish_3", "imgRussian_3"};
+        QTest::newRow("colours, highlight page")
+            << colours << 3 << QStringList{"imgEnglishHighlight", "imgRussianHighlight"};
+        QTest::newRow("colours, alphabet page") << colours << 4 << QStringList{"imgRussianAbc"};
+        QTest::newRow("colours, wallpaper page") << colours << 5 << QStringList{};
+        QTest::newRow("colours, rainbow page")
+            << colours << 6 << QStringList{"imgEnglishRainbow", "imgRussianRainbow"};
+        QTest::newRow("keyboard") << QByteArray("menuStrovicKeyboard") << -1
+                                  << QStringList{"tnAngryE", "tnBirdsDancing", "tnButterfly", "tnExplode"};
+        QTest::newRow("fonts") << QByteArray("menuFonts") << -1 << QStringList{"imgEnglish_5", "imgRussian_4"};
+        QTest::newRow("photos") << QByteArray("menuPhotos") << -1
+                                << QStringList{"tnSheep", "tnSnow", "tnPulsingLight", "tnSnowFall", "tnRain",
+                                               "tnSwirl1", "tnKittyWalk"};
+        QTest::newRow("shadows") << QByteArray("menuShadows") << -1 << QStringList{};
+        QTest::newRow("audio") << QByteArray("menuAudio") << -1 << QStringList{};
+        QTest::newRow("game play") << QByteArray("menuGamePlay") << -1 << QStringList{"imgRussianGp"};
+    }
+
+    void openPanelPlaysItsOwn()
+    {
+        QFETCH(QByteArray, menu);
+        QFETCH(int, page);
+        QFETCH(QStringList, expected);
+        auto w = shownWindow();
+        QVERIFY(w);
+        QCOMPARE(running(*w), QStringList());
+
+        press(*w, menu.constData());
+        if (page >= 0)
+            w->ui->tabWidget->setCurrentIndex(page);
+        QStringList sortedExpected = expected;
+        sortedExpected.sort();
+        QStringList playing = running(*w);
+        playing.sort();
+        QCOMPARE(playing, sortedExpected);
+
+        press(*w, menu.constData());
+        QCOMPARE(running(*w), QStringList());
+        for (const QString &name : qAsConst(expected))
+            QCOMPARE(movieOf(*w, name.toLatin1().constData())->state(), QMovie::Paused);
+    }
+
+    // A picture in view keeps playing; out of view it holds its frame while
+    // the others play on, and back in view it goes on with the next frame,
+    // not from the start.
+    void restHoldsTheFrame()
+    {
+        auto w = shownWindow();
+        QVERIFY(w);
+        press(*w, "menuStrovicKeyboard");
+        QMovie *butterfly = movieOf(*w, "tnButterfly");
+        QSignalSpy butterflyFrames(butterfly, &QMovie::frameChanged);
+        QTRY_VERIFY2_WITH_TIMEOUT(butterflyFrames.count() >= 3, "the butterfly in view stood still",
+                                  th::kTimerPatienceMs);
+
+        press(*w, "menuStrovicKeyboard");
+        const int held = butterfly->currentFrameNumber();
+        butterflyFrames.clear();
+        press(*w, "menuPhotos");
+        QSignalSpy kittyFrames(movieOf(*w, "tnKittyWalk"), &QMovie::frameChanged);
+        QTRY_VERIFY2_WITH_TIMEOUT(kittyFrames.count() >= 5, "the kitty in view stood still", th::kTimerPatienceMs);
+        QCOMPARE(butterflyFrames.count(), 0);
+        QCOMPARE(butterfly->currentFrameNumber(), held);
+
+        press(*w, "menuStrovicKeyboard");
+        QTRY_VERIFY2_WITH_TIMEOUT(butterflyFrames.count() >= 1, "the butterfly did not go on", th::kTimerPatienceMs);
+        QCOMPARE(butterflyFrames.first().first().toInt(), (held + 1) % kButterflyFrames);
+    }
+
+    // A minimised window shows nothing: its open panel's pictures rest until
+    // it is restored.
+    void minimisedWindowRests()
+    {
+        auto w = shownWindow();
+        QVERIFY(w);
+        press(*w, "menuFonts");
+        const QStringList fonts{"imgEnglish_5", "imgRussian_4"};
+        QCOMPARE(running(*w), fonts);
+
+        w->showMinimized();
+        QTRY_VERIFY2_WITH_TIMEOUT(running(*w).isEmpty(), "the pictures of a minimised window played on",
+                                  th::kTimerPatienceMs);
+        w->showNormal();
+        QTRY_COMPARE_WITH_TIMEOUT(running(*w), fonts, th::kTimerPatienceMs);
+    }
+};
+
+STROVIC_TEST_MAIN(TestOptionsThumbnails)
+#include "tst_options_thumbnails.moc"

@@ -96,9 +96,9 @@ struct ColourState
     ColourRegion keyColours = ColourRegion::of(GradientTarget::background("black"),
                                                GradientTarget::border("black", "black"));
     // Region 2: a pressed key.
-    ColourRegion keyPressColours = ColourRegion::of(GradientTarget::background("black"),
-                                                    GradientTarget::border("black", "black",
-                                                                           strovic::colours::noBorderSheet()));
+    ColourRegion keyPressColours =
+        ColourRegion::of(GradientTarget::background("black"),
+                         GradientTarget::border("black", "black", strovic::colours::noBorderSheet()));
     // Region 3: the key under the pointer.
     ColourRegion mouseoverColours = ColourRegion::of(GradientTarget::background("gold"),
                                                      GradientTarget::border("gold", "gold"));

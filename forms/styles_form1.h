@@ -1,6 +1,8 @@
 #pragma once
 // Style sheet texts of form I, byte for byte as the widgets receive them.
 
+#include "sheet_texts.h"
+
 namespace qvform {
 
 // ---------------------------------------------------------------- window style sheet rules
@@ -20,7 +22,7 @@ inline const char kWinAbcCell[] = " background-color: transparent;   color: rgb(
 inline const char kWinLegend14[] = " background-color: transparent;     font: 14pt \"arial unicode ms\";    ";
 inline const char kWinLegend135[] = " background-color: transparent;     font: 13.5pt \"arial unicode ms\";    ";
 inline const char kWinLegend16[] = " background-color: transparent;     font: 16pt \"arial unicode ms\";    ";
-inline const char kWinLatinLegend[] = "background-color: transparent;";
+inline constexpr const char *kWinLatinLegend = strovic::kTransparentSheet;
 inline const char kWinGreyCaption[] = " color:#6e6e6e;";
 
 // ---------------------------------------------------------------- game area and central controls
@@ -98,7 +100,7 @@ inline const char kSheetImgBack[] = "background-repeat: repeat;\nbackground-colo
 
 // ---------------------------------------------------------------- on-screen keyboard
 inline const char kSheetShield[] = "background-color:  transparent;";                              // S1
-inline const char kSheetTransparent[] = "background-color: transparent;";                         // S2
+inline constexpr const char *kSheetTransparent = strovic::kTransparentSheet;                    // S2
 inline const char kSheetHomeMark[] = "background-color:  transparent;\n \ncolor: rgb(255, 255, 255);"; // S3
 inline const char kSheetPulsate6[] = "background-color: transparent;\n \n\nborder-radius: 20px;";    // S4
 inline const char kSheetCover[] = "background-color: rgb(0, 0, 0);";                              // S5

@@ -4,6 +4,8 @@
 // controls that the panels bring into the window. Kept byte for byte as the
 // widgets receive them: blanks, empty lines and repeated declarations included.
 
+#include "sheet_texts.h"
+
 namespace qvform {
 namespace f2 {
 
@@ -12,7 +14,7 @@ namespace f2 {
 inline constexpr char kMenuCaption[] = "color: rgb(0, 0, 0);\n\n\nfont: italic 9pt \"MS Shell Dlg 2\";\n\nbackground-color:   transparent;\n \n";
 // the amber "C" glyph that marks the open panel
 inline constexpr char kPanelMarker[] = "font: 24pt \"Wingdings 2\";\nbackground-color: transparent;\ncolor: rgb(255, 255, 0);\n\ncolor:tan;\ncolor: rgb(170, 113, 0);\n";
-inline constexpr char kTransparent[] = "background-color: transparent;";
+inline constexpr const char *kTransparent = strovic::kTransparentSheet;
 // title pictures of the options menu
 inline constexpr char kMenuTitle[] = "color: rgb(0, 0, 0);\nfont: 16pt \"MS Shell Dlg 2\";\nbackground-color: transparent;";
 inline constexpr char kTableOfContentsSheet[] = "background-color:     #E0E0E0; \n \n \n \n \n \nbackground-color: rgb(174, 213, 254);\n \nbackground-color: rgb(204, 188, 255);\n \n  \n\n\n\n\n\n\n\n\n";

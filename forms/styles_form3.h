@@ -2,13 +2,15 @@
 // Style sheets of form III, exactly as the widgets receive them: blanks, line
 // breaks and repeated declarations are part of the texts.
 
+#include "sheet_texts.h"
+
 namespace qvform {
 namespace f3 {
 
 // ---------------------------------------------------------------- shared sheets
 
 inline constexpr char kWhite[] = "background-color: rgb(255, 255, 255);";
-inline constexpr char kTransparent[] = "background-color: transparent;";
+inline constexpr const char *kTransparent = strovic::kTransparentSheet;
 inline constexpr char kGreyNote[] = "color:  #6e6e6e;\n \nfont: italic 8pt \"MS Shell Dlg 2\";\nfont-weight: bold;";
 inline constexpr char kBoldCaption[] = "color: rgb(0, 0, 0);\nfont: 10pt \"MS Shell Dlg 2\";\nfont-weight:  bold;\nbackground-color: transparent;";
 inline constexpr char kBoldCaption2[] = "color: rgb(0, 0, 0);\nfont: 10pt \"MS Shell Dlg 2\";\n\nfont-weight:  bold;\n\nbackground-color: transparent;";

@@ -153,6 +153,10 @@ public:
     void showLetterTip();
     // One tick of each periodic timer.
     void blinkTick(); void gameClockTick(); void rotateTick(); void pulsateTick();
+    // The finished marks of a forward or reverse pass back on top of a
+    // restyle of the keys and cells (lessons_finished.cpp); bgColorLoops
+    // puts the golden highlight back after them.
+    void reapplyFinishedMarks();
 
 protected:
     void timerEvent(QTimerEvent *event) override;
@@ -193,9 +197,6 @@ public slots:
 
 private:
     void applyRussianFont(bool unshifted);
-    // A restyle replaces a label's whole look: the finished marks of the pass
-    // and the golden highlight go back on top.
-    void reapplyMarksAfterFontChange();
 
     // ==== hover/ hover effects and sound previews ================================================
 public:
@@ -537,7 +538,7 @@ public:
     // now on; the border only through the first dialog.
     void switchOnCheckedRainbowTargets(bool withBorder);
     // The restyle every preset ends with, in the preset's Russian colour.
-    void restylePresetLooks(const QString &russian, bool bordersOnAbcCells); void reapplyPresetMarks();
+    void restylePresetLooks(const QString &russian, bool bordersOnAbcCells);
 
 private:
     void applyPresetBorder(int preset); void applyPresetBackground(int preset);

@@ -7,6 +7,7 @@
 // setCurrentColor, then accepted or rejected.
 
 #include "harness.h"
+#include "member_names.h"
 #include "quorvane.h"
 #include "scheduler.h"
 #include "ui_quorvane.h"
@@ -339,29 +340,9 @@ private slots:
         QFETCH(QString, expected);
         auto w = th::makeMainWindow();
         QVERIFY(QMetaObject::invokeMethod(w.get(), slot.constData(), Q_ARG(QColor, color)));
-        const QMap<QString, QString *> members{
-            {"englishTextStyle", &w->englishTextStyle},
-            {"uppercaseTextStyle", &w->uppercaseTextStyle},
-            {"lowercaseTextStyle", &w->lowercaseTextStyle},
-            {"keyPressEnglishTextStyle", &w->keyPressEnglishTextStyle},
-            {"goldKeyPressEnglishTextStyle", &w->goldKeyPressEnglishTextStyle},
-            {"goldKeyPressRussianTextStyle", &w->goldKeyPressRussianTextStyle},
-            {"mouseoverEnglishTextStyle", &w->mouseoverEnglishTextStyle},
-            {"mouseoverRussianTextStyle", &w->mouseoverRussianTextStyle},
-            {"finishedTextStyle", &w->finishedTextStyle},
-            {"highlightRussianTextStyle", &w->highlightRussianTextStyle},
-            {"highlightEnglishTextStyle", &w->highlightEnglishTextStyle},
-            {"entryFieldTextStyle", &w->entryFieldTextStyle},
-            {"finishedBgColor", &w->finishedColours.bg.colour},
-            {"finishedBgRadialGradColor", &w->finishedColours.bg.radialGradColour},
-            {"mouseoverBgGradColor", &w->mouseoverColours.bg.gradColour},
-            {"lineHighVBgColor", &w->lineHighVBg.colour},
-            {"lineHighHBgColor", &w->lineHighHBg.colour},
-            {"highlightBgGradColor", &w->highlightColours.bg.gradColour},
-            {"rainbowBgColor", &w->rainbowColours.bg.colour},
-        };
-        QVERIFY(members.contains(member));
-        QCOMPARE(*members.value(member), expected);
+        const QString *text = named::text(*w, member);
+        QVERIFY2(text, qPrintable(member));
+        QCOMPARE(*text, expected);
     }
 
     // The preview letters take the texts with their own leading parts.

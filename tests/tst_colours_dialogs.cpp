@@ -3,13 +3,13 @@
 // into the region, text or shadow colour it stands for.
 
 #include "harness.h"
+#include "member_names.h"
 #include "quorvane.h"
 #include "ui_quorvane.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QGraphicsDropShadowEffect>
-#include <QHash>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
@@ -488,26 +488,12 @@ private slots:
 private:
     static QString memberText(quorvane &w, const QString &member)
     {
-        static const QHash<QString, QString &(*)(quorvane &)> members = {
-#define P(path, name) {QStringLiteral(name), [](quorvane &m) -> QString & { return m.path; }}
-            P(keyColours.bg.colour, "keyBgColor"), P(keyColours.bg.gradColour, "keyBgGradColor"), P(keyColours.bg.radialColour, "keyBgRadialColor"), P(keyColours.bg.radialGradColour, "keyBgRadialGradColor"), P(keyColours.bg.sheet, "keyBgSheet"),
-            P(keyColours.border.gradColour, "keyBorderGradColor"), P(finishedColours.bg.colour, "finishedBgColor"), P(finishedColours.bg.gradColour, "finishedBgGradColor"), P(finishedColours.bg.radialColour, "finishedBgRadialColor"),
-            P(finishedColours.bg.radialGradColour, "finishedBgRadialGradColor"), P(finishedColours.bg.sheet, "finishedBgSheet"), P(highlightColours.bg.colour, "highlightBgColor"), P(highlightColours.bg.gradColour, "highlightBgGradColor"),
-            P(highlightColours.bg.radialColour, "highlightBgRadialColor"), P(highlightColours.bg.radialGradColour, "highlightBgRadialGradColor"), P(highlightColours.border.colour, "highlightBorderColor"),
-            P(keyPressColours.bg.gradColour, "keyPressBgGradColor"), P(keyPressColours.bg.radialGradColour, "keyPressBgRadialGradColor"), P(keyPressColours.bg.colour, "keyPressBgColor"), P(keyPressColours.bg.sheet, "keyPressBgSheet"),
-            P(mouseoverColours.bg.gradColour, "mouseoverBgGradColor"), P(mouseoverColours.bg.colour, "mouseoverBgColor"), P(lineHighVBg.gradColour, "lineHighVBgGradColor"), P(lineHighVBg.radialGradColour, "lineHighVBgRadialGradColor"),
-            P(lineHighHBg.gradColour, "lineHighHBgGradColor"), P(lineHighVBg.sheet, "lineHighVBgSheet"), P(wallpaperColours.bg.gradColour, "wallpaperBgGradColor"), P(wallpaperColours.border.gradColour, "wallpaperBorderGradColor"),
-            P(wallpaperColours.bg.colour, "wallpaperBgColor"), P(rainbowColours.bg.colour, "rainbowBgColor"), P(rainbowColours.bg.gradColour, "rainbowBgGradColor"), P(rainbowColours.bg.radialColour, "rainbowBgRadialColor"),
-            P(rainbowColours.bg.radialGradColour, "rainbowBgRadialGradColor"), P(rainbowColours.border.colour, "rainbowBorderColor"), P(gamePlayColours.bg.gradColour, "gamePlayBgGradColor"),
-            P(gamePlayColours.bg.radialGradColour, "gamePlayBgRadialGradColor"), P(gamePlayColours.border.gradColour, "gamePlayBorderGradColor"),
-#undef P
-        };
-        const auto it = members.find(member);
-        if (it == members.end()) {
+        const QString *text = named::text(w, member);
+        if (!text) {
             qWarning("no member %s", qPrintable(member));
             return QStringLiteral("<unknown member>");
         }
-        return it.value()(w);
+        return *text;
     }
 };
 

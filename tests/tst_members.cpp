@@ -2,6 +2,7 @@
 // subsystem relies on before the learner has touched anything.
 
 #include "harness.h"
+#include "member_names.h"
 #include "quorvane.h"
 #include "aboutwindow.h"
 #include "exploreworld.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <type_traits>
 
 namespace {
 const QString blackGradient = QStringLiteral(
@@ -95,11 +97,17 @@ void TestMembers::initialValue_data()
         QTest::newRow(name) << actual << expected;
     };
     const quorvane &m = *w;
+    // A field by the name it had before it moved into its region or shadow
+    // group (tests/member_names.h).
+    auto renamed = [this, &row](const char *name, const auto &expected) {
+        using T = std::decay_t<decltype(expected)>;
+        row(name, named::field<T>(*w, name), expected);
+    };
 
     // Texts whose inner blanks matter.
-    row("keyPressBorderSheet", m.keyPressColours.border.sheet,
+    renamed("keyPressBorderSheet",
         QString("border-style:none; border-width:0px;  border-color: transparent;"));
-    row("keyBorderSheet", m.keyColours.border.sheet, QString(""));
+    renamed("keyBorderSheet", QString(""));
     row("selectedTabSheet", m.selectedTabSheet,
         QString("border: 3px solid  qradialgradient( cx:  .5,    cy:  .5,    radius: .5,     "
                 "fx:0.5,     fy:0.5,stop: 0 gold,      stop: 1 black);background-color: "
@@ -126,7 +134,7 @@ void TestMembers::initialValue_data()
     row("uppercaseFontFamily", m.uppercaseFontFamily, QString("font-family: Arial Unicode MS;"));
     row("lowercaseFontFamily", m.lowercaseFontFamily, QString(""));
     row("gameBoxRadiusPrefix", m.gameBoxRadiusPrefix, QString("border-radius: 10px;"));
-    row("gamePlayBorderSheet", m.gamePlayColours.border.sheet, QString("border: 1px solid #6e6e6e;"));
+    renamed("gamePlayBorderSheet", QString("border: 1px solid #6e6e6e;"));
     row("wallpaperImageSheet", m.wallpaperImageSheet, QString("background-image: url();"));
     row("mouseoverEnglishTextStyle", m.mouseoverEnglishTextStyle, QString(" color: blue; "));
     row("keyPressEnglishTextStyle", m.keyPressEnglishTextStyle, QString("color: blue;"));
@@ -144,17 +152,17 @@ void TestMembers::initialValue_data()
     row("drillLetterRadiusPrefix", m.drillLetterRadiusPrefix, QString("border-radius: 10px;"));
 
     // Gradient texts, spelt out once so the builder itself is checked.
-    row("keyBgSheet", m.keyColours.bg.sheet, blackGradient);
-    row("finishedBgSheet", m.finishedColours.bg.sheet,
+    renamed("keyBgSheet", blackGradient);
+    renamed("finishedBgSheet",
         QString("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 rgb(115, "
                 "115, 115), stop: .5  rgb(115, 115, 115));"));
-    row("lineHighVBgSheet", m.lineHighVBg.sheet,
+    renamed("lineHighVBgSheet",
         QString("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 blue, stop: "
                 ".5  blue);"));
-    row("gamePlayBgSheet", m.gamePlayColours.bg.sheet,
+    renamed("gamePlayBgSheet",
         QString("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 white, stop: "
                 ".5  white);"));
-    row("highlightBgSheet", m.highlightColours.bg.sheet,
+    renamed("highlightBgSheet",
         QString("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 gold, stop: "
                 ".5  gold);"));
 
@@ -171,8 +179,8 @@ void TestMembers::initialValue_data()
     row("rainbowEnglishOnText", m.rainbowEnglishOnText, QString("0"));
     row("rainbowBorderWidthValue", m.rainbowBorderWidthValue, 0);
     row("rainbowGradColorChosenText", m.rainbowGradColorChosenText, QString(""));
-    row("finishedGradColorChosen", m.finishedColours.colourChosen, false);
-    row("finishedGradSwapped", m.finishedColours.swapped, false);
+    renamed("finishedGradColorChosen", false);
+    renamed("finishedGradSwapped", false);
     row("lineHighGradColorChosen", m.lineHighGradColorChosen, false);
     row("lineHighGradSwapped", m.lineHighGradSwapped, false);
 
@@ -192,12 +200,12 @@ void TestMembers::initialValue_data()
     row("randomAnimationInterval", m.randomAnimationInterval, 100);
     row("fadeInDuration", m.fadeInDuration, 1000);
     row("keysImage.fitHeight", m.keysImage.fitHeight, 54);
-    row("rainbowBorderStopSlider", m.rainbowColours.border.stopSlider, 5);
-    row("gamePlayBorderGradType", m.gamePlayColours.border.type, 1);
-    row("lowercaseCellBgShadowX", m.lowercaseCellBgShadow.x, 4);
-    row("lowercaseLegendShadowY", m.lowercaseLegendShadow.y, 2);
-    row("lowercaseLegendShadowDistance", m.lowercaseLegendShadow.distance, 4);
-    row("evenKeyShadowDistance", m.evenKeyShadow.distance, 0);
+    renamed("rainbowBorderStopSlider", 5);
+    renamed("gamePlayBorderGradType", 1);
+    renamed("lowercaseCellBgShadowX", 4);
+    renamed("lowercaseLegendShadowY", 2);
+    renamed("lowercaseLegendShadowDistance", 4);
+    renamed("evenKeyShadowDistance", 0);
     row("pulsatePhase", m.pulsatePhase, 0.0f);
     row("hintReady", m.hintReady, true);
     row("aKeysMapShown", m.aKeysMapShown, true);

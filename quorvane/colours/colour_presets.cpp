@@ -19,7 +19,7 @@
 
 using strovic::kTransparent;
 using strovic::setSheet;
-using strovic::colours::gradientSheet;
+using strovic::colours::targetSheet;
 using strovic::colours::StopGap;
 using strovic::colours::Surface;
 namespace presets = strovic::presets;
@@ -87,7 +87,7 @@ const Steps &background1()
         slider("slider1", 10), text(at(&Q::keyColours, &R::stop), "1"), number(at(&Q::keyColours, &R::bg, &G::type), 1),
         regionAllColours(&Q::keyColours, &R::bg, "#ffd700", "black"),
         regionSheet(&Q::keyColours, &R::bg, Look::Vertical),
-        text(&Q::englishTextStyle, " color: white;"), looks("color: white;", false), call(&Q::reapplyPresetMarks),
+        text(&Q::englishTextStyle, " color: white;"), looks("color: white;", false), call(&Q::reapplyFinishedMarks),
         call(&Q::paintKeysInKeyLook), call(&Q::fillRainbowE), call(&Q::fillRainbowLow), call(&Q::fillRainbowUp),
     };
     return steps;
@@ -102,7 +102,7 @@ const Steps &background2()
         number(at(&Q::keyColours, &R::bg, &G::type), 4), typeSlider("hoSlider1", &Q::keyColours, &R::bg),
         regionAllColours(&Q::keyColours, &R::bg, "#ffd700", "black"),
         regionSheet(&Q::keyColours, &R::bg, Look::Radial),
-        text(&Q::englishTextStyle, " color: yellow;"), looks("color: yellow;", false), call(&Q::reapplyPresetMarks),
+        text(&Q::englishTextStyle, " color: yellow;"), looks("color: yellow;", false), call(&Q::reapplyFinishedMarks),
         call(&Q::paintKeysInKeyLook), call(&Q::fillRainbowE), call(&Q::fillRainbowLow), call(&Q::fillRainbowUp),
     };
     return steps;
@@ -128,7 +128,7 @@ const Steps &preset3()
         typeSlider("hoSlider7", &Q::wallpaperColours, &R::bg),
         regionSheet(&Q::wallpaperColours, &R::bg, Look::Vertical),
         wallpaper(),
-        call(&Q::reapplyPresetMarks),
+        call(&Q::reapplyFinishedMarks),
         call(&Q::paintKeysInKeyLook), call(&Q::fillRainbowE), call(&Q::fillRainbowLow), call(&Q::fillRainbowUp),
     };
     return steps;
@@ -182,13 +182,12 @@ void quorvane::restylePresetLooks(const QString &russian, bool bordersOnAbcCells
     lowercaseTextStyle = russian;
     gamePlayColours.bg.gradColour = QStringLiteral("transparent");
     gamePlayColours.bg.colour = QStringLiteral("transparent");
-    gamePlayColours.bg.sheet = gradientSheet(Surface::Background, 1, gamePlayColours.bg.colour,
-                                             gamePlayColours.bg.gradColour, gamePlayColours.stop);
+    gamePlayColours.bg.sheet = targetSheet(Surface::Background, 1, gamePlayColours.bg, gamePlayColours.stop);
     matchFieldTextStyle = QStringLiteral("color: black;");
     entryFieldTextStyle = QStringLiteral("color: black;");
 
     restyleChosenGameFields();
-    gamePlayColours.border.sheet = QStringLiteral("border: 1px solid #6e6e6e;");
+    gamePlayColours.border.sheet = QLatin1String(strovic::kGameBoxRestingBorder);
 
     const QString previewRussian = kTransparent + russian + previewRussianFont + uppercaseFontFamily;
     const QString mapRussian = kTransparent + russian + uppercaseFontFamily;
@@ -215,19 +214,12 @@ void quorvane::restylePresetLooks(const QString &russian, bool bordersOnAbcCells
         setSheet(russianLegends.at(i), letter);
         setSheet(abcCells.at(i), letter);
     }
+    // The highlight comes back here and the finished marks only in a later
+    // step of the preset (reapplyFinishedMarks), the other order from
+    // bgColorLoops: where a mark falls on the highlighted character (a
+    // finished Number Line pass), a preset leaves the mark on top.
     if (goldenHighlightOn)
         goldHighOn();
-}
-
-// The restyle above wiped the finished marks of the pass.
-void quorvane::reapplyPresetMarks()
-{
-    if (correctCount == 0)
-        return;
-    if (ui->rbForward_2->isChecked())
-        forwardIsKeyPressed_CSS();
-    if (ui->rbReverse_2->isChecked())
-        reverseIsKeyPressed_CSS();
 }
 
 // The game fields the game-play radios choose (both with neither), and their

@@ -30,8 +30,6 @@ constexpr Choice unless(FormRadio a)
     return Choice{{a, nullptr}, true};
 }
 
-constexpr unsigned kRadial = 1u << 4;
-
 using R = ColourRegion;
 
 constexpr Field<GradientTarget> bgOf(ColourRegion ColourState::*region)
@@ -51,9 +49,8 @@ constexpr std::array<Target, 2> pairedTargets(ColourRegion ColourState::*region,
                                               FormRadio borderRadio, bool remembersStop)
 {
     return {Target{Surface::Border, borderRadio, when(borderRadio), unless(bgRadio), borderOf(region), true,
-                   remembersStop, kRadial},
-            Target{Surface::Background, bgRadio, when(bgRadio), when(bgRadio), bgOf(region), true, remembersStop,
-                   kRadial}};
+                   remembersStop},
+            Target{Surface::Background, bgRadio, when(bgRadio), when(bgRadio), bgOf(region), true, remembersStop}};
 }
 
 // clang-format off
@@ -65,24 +62,26 @@ const Region kRegions[] = {
     {3, &F::hoSlider3, &F::slider3, at(&Q::mouseoverColours, &R::stop), at(&Q::mouseoverColours, &R::borderWidth),
      pairedTargets(&Q::mouseoverColours, &F::backgroundRight, &F::borderRight, true)},
     // The highlight builds its background whenever the border radio is not
-    // checked, and its border of the diagonal type takes the radial pair.
+    // checked, and its border of the diagonal type takes the radial pair
+    // too: the one target whose pairs differ from kRadialPairTypes, since
+    // the highlight's diagonal border has always been drawn that way.
     {4, &F::hoSlider4, &F::slider4, at(&Q::highlightColours, &R::stop), at(&Q::highlightColours, &R::borderWidth),
      {Target{Surface::Border, &F::borderHi, when(&F::borderHi), unless(&F::backgroundHi),
-             borderOf(&Q::highlightColours), true, true, (1u << 3) | kRadial},
+             borderOf(&Q::highlightColours), true, true, (1u << 3) | kRadialPairTypes},
       Target{Surface::Background, &F::backgroundHi, unless(&F::borderHi), when(&F::backgroundHi),
-             bgOf(&Q::highlightColours), true, true, kRadial}}},
+             bgOf(&Q::highlightColours), true, true}}},
     // The finished keys: a background only, whose type is the slider's
     // position and nothing else.
     {5, &F::hoSlider5, &F::slider5, at(&Q::finishedColours, &R::stop), nullptr,
-     {Target{Surface::Background, nullptr, Choice{}, Choice{}, bgOf(&Q::finishedColours), false, false, kRadial},
+     {Target{Surface::Background, nullptr, Choice{}, Choice{}, bgOf(&Q::finishedColours), false, false},
       Target{}}},
     // The line bars: the vertical bars' background for "Vertical" and
     // "Both", the horizontal bars' for "Horizontal"; no type is kept.
     {6, &F::hoSlider6, &F::slider6, &Q::lineHighGradStop, nullptr,
      {Target{Surface::Background, nullptr, when(&F::lhVerticalRadio, &F::lhBothRadio),
-             when(&F::lhVerticalRadio, &F::lhBothRadio), &Q::lineHighVBg, false, false, kRadial},
+             when(&F::lhVerticalRadio, &F::lhBothRadio), &Q::lineHighVBg, false, false},
       Target{Surface::Background, nullptr, when(&F::lhHorizontalRadio), when(&F::lhHorizontalRadio),
-             &Q::lineHighHBg, false, false, kRadial}}},
+             &Q::lineHighHBg, false, false}}},
     {7, &F::hoSlider7, &F::slider7, at(&Q::wallpaperColours, &R::stop), at(&Q::wallpaperColours, &R::borderWidth),
      pairedTargets(&Q::wallpaperColours, &F::backgroundWallpaper, &F::borderWallpaper, true)},
     // The rainbow brush's targets are two of the rainbow radios; with a

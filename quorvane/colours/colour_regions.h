@@ -44,7 +44,7 @@ struct Target {
     Field<GradientTarget> colours;  // none: the region has no such target
     bool keepsType = false;         // its type is kept in `type`
     bool remembersStop = false;     // its stop position is kept in `stopSlider`
-    unsigned radialTypes = 1u << 4; // bit t set: type t takes the radial pair
+    unsigned radialTypes = kRadialPairTypes; // bit t set: type t takes the radial pair
 
     GradientTarget &of(quorvane &w) const { return colours.of(w); }
     bool exists() const { return bool(colours); }

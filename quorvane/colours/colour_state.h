@@ -5,7 +5,16 @@
 
 #include <array>
 
+#include "gradient_styles.h"
 #include "window_constants.h"
+
+namespace strovic {
+
+// The game boxes' border at rest, a thin grey line: their first look, and
+// what the colour presets put back.
+inline constexpr char kGameBoxRestingBorder[] = "border: 1px solid #6e6e6e;";
+
+} // namespace strovic
 
 // A target of a region: its background or its border. Its look is a
 // gradient from `gradColour` (stop 0) to `colour` (from the region's stop
@@ -89,8 +98,7 @@ struct ColourState
     // Region 2: a pressed key.
     ColourRegion keyPressColours =
         ColourRegion::of(GradientTarget::background("black"),
-                         GradientTarget::border("black", "black",
-                                                "border-style:none; border-width:0px;  border-color: transparent;"));
+                         GradientTarget::border("black", "black", strovic::colours::noBorderSheet()));
     // Region 3: the key under the pointer.
     ColourRegion mouseoverColours = ColourRegion::of(GradientTarget::background("gold"),
                                                      GradientTarget::border("gold", "gold"));
@@ -122,7 +130,7 @@ struct ColourState
     // Region 27: the game boxes.
     ColourRegion gamePlayColours = ColourRegion::of(GradientTarget::background("white"),
                                                     GradientTarget::border("black", "white",
-                                                                           "border: 1px solid #6e6e6e;"));
+                                                                           strovic::kGameBoxRestingBorder));
 
     // The colour panel's ten tabs.
     // By tab number 1..10 at 0..9: "1" for the selected page.

@@ -54,12 +54,8 @@ void quorvane::stopSliderMoved(int number, int position)
         set_dem_StyleSheet();
         // The finished marks follow every step only at the keys' stops "1"
         // and ".1"; otherwise they wait for the release of the slider.
-        if ((keyColours.stop == QLatin1String("1") || keyColours.stop == QLatin1String(".1")) && correctCount != 0) {
-            if (f.rbForward_2->isChecked())
-                forwardIsKeyPressed_CSS();
-            if (f.rbReverse_2->isChecked())
-                reverseIsKeyPressed_CSS();
-        }
+        if (keyColours.stop == QLatin1String("1") || keyColours.stop == QLatin1String(".1"))
+            reapplyFinishedMarks();
         break;
     default:
         break;

@@ -1,5 +1,7 @@
 #include "gradient_styles.h"
 
+#include "colour_state.h"
+
 namespace strovic::colours {
 namespace {
 
@@ -53,6 +55,20 @@ QString gradientSheet(Surface surface, int type, const QString &colour, const QS
         return QLatin1String(t.border) + width + QStringLiteral("px; border-color: ") + colour + QStringLiteral(";");
     return QStringLiteral("border-style:solid; border-width:") + width + QLatin1String(t.border)
         + stops(gradColour, stop, colour, gap);
+}
+
+QString pairedGradientSheet(Surface surface, int type, ColourPair plain, ColourPair radial, const QString &stop,
+                            const QString &width, unsigned radialTypes)
+{
+    const ColourPair pair = takesRadialPair(type, radialTypes) ? radial : plain;
+    return gradientSheet(surface, type, pair.colour, pair.gradColour, stop, width);
+}
+
+QString targetSheet(Surface surface, int type, const GradientTarget &target, const QString &stop,
+                    const QString &width, unsigned radialTypes)
+{
+    return pairedGradientSheet(surface, type, {target.colour, target.gradColour},
+                               {target.radialColour, target.radialGradColour}, stop, width, radialTypes);
 }
 
 QString stopText(int position)

@@ -8,6 +8,8 @@
 #include <QColor>
 #include <QString>
 
+struct GradientTarget;
+
 namespace strovic::colours {
 
 enum class Surface { Background, Border };
@@ -27,9 +29,33 @@ enum class StopGap { Double, Single };
 // The text of `type` for `surface`: `colour` stands at the stop position
 // (and alone for type 0), `gradColour` at stop 0. `width` is the border
 // width in px as text; a background ignores it. Empty for a type outside
-// 0..5. The caller picks the radial colour pair for the types that take it.
+// 0..5.
 QString gradientSheet(Surface surface, int type, const QString &colour, const QString &gradColour,
                       const QString &stop, const QString &width = QString(), StopGap gap = StopGap::Double);
+
+// A target keeps two colour pairs, the plain one and the radial one, and a
+// type draws from one of them: bit t set, type t takes the radial pair.
+// Every target takes it for the centred radial type alone, save the
+// highlight's border, whose row in colour_regions.cpp adds the diagonal type.
+inline constexpr unsigned kRadialPairTypes = 1u << 4;
+
+inline bool takesRadialPair(int type, unsigned radialTypes = kRadialPairTypes)
+{
+    return isGradientType(type) && ((radialTypes >> type) & 1u);
+}
+
+// One colour pair: `colour` at the stop position, `gradColour` at stop 0.
+struct ColourPair {
+    const QString &colour;
+    const QString &gradColour;
+};
+
+// The text of `type` for `surface` from the pair the type takes.
+QString pairedGradientSheet(Surface surface, int type, ColourPair plain, ColourPair radial, const QString &stop,
+                            const QString &width = QString(), unsigned radialTypes = kRadialPairTypes);
+// The same from a target's own two pairs.
+QString targetSheet(Surface surface, int type, const GradientTarget &target, const QString &stop,
+                    const QString &width = QString(), unsigned radialTypes = kRadialPairTypes);
 
 // The stop text of stop-slider position 0..10: "0", ".1" .. ".9", "1".
 QString stopText(int position);

@@ -25,6 +25,7 @@ constexpr int kPulsateIntervalMs = 100;
 
 // The letters of the previews sit on their key's background.
 using strovic::kTransparent;
+using strovic::kTransparentBlank;
 
 } // namespace
 
@@ -40,10 +41,8 @@ void quorvane::buildRegionSheets(int number)
         GradientTarget &g = t.of(*this);
         if (t.keepsType)
             g.type = type;
-        const bool radial = (t.radialTypes >> type) & 1u;
-        g.sheet = colours::gradientSheet(t.surface, type, radial ? g.radialColour : g.colour,
-                                         radial ? g.radialGradColour : g.gradColour, r.stop.of(*this),
-                                         r.borderWidth ? r.borderWidth.of(*this) : QString());
+        g.sheet = colours::targetSheet(t.surface, type, g, r.stop.of(*this),
+                                       r.borderWidth ? r.borderWidth.of(*this) : QString(), t.radialTypes);
     }
 }
 
@@ -199,8 +198,7 @@ void quorvane::restyleKeyPressPreview()
 {
     Ui::quorvane &f = *ui;
     setSheet(f.demoLetterCenterBG, previewRadiusPrefix + keyPressColours.bg.sheet + keyPressColours.border.sheet);
-    setSheet(f.demoLetter1, QStringLiteral("background-color: transparent; ") + keyPressEnglishTextStyle
-                                + previewEnglishFont + englishFontFamily);
+    setSheet(f.demoLetter1, kTransparentBlank + keyPressEnglishTextStyle + previewEnglishFont + englishFontFamily);
 }
 
 void quorvane::restyleKeyPreviewBackgrounds()
@@ -216,8 +214,7 @@ void quorvane::restyleKeyPreviews()
 {
     Ui::quorvane &f = *ui;
     restyleKeyPreviewBackgrounds();
-    setSheet(f.demoLetter1_2,
-             QStringLiteral("background-color: transparent; ") + englishTextStyle + previewEnglishFont + englishFontFamily);
+    setSheet(f.demoLetter1_2, kTransparentBlank + englishTextStyle + previewEnglishFont + englishFontFamily);
     setSheet(f.aKeysMap4, kTransparent + englishTextStyle + englishFontFamily);
 }
 
@@ -262,16 +259,11 @@ void quorvane::grad5Main()
 
 // A restyle of the keys and cells paints over the finished marks of a
 // forward or reverse pass and over the golden highlight; this puts them
-// back. Random order keeps no marks to put back.
+// back, the highlight last so that it stays on top of a mark. Every restyle
+// that needs both calls this one.
 void quorvane::bgColorLoops()
 {
-    Ui::quorvane &f = *ui;
-    if (correctCount != 0) {
-        if (f.rbForward_2->isChecked())
-            forwardIsKeyPressed_CSS();
-        if (f.rbReverse_2->isChecked())
-            reverseIsKeyPressed_CSS();
-    }
+    reapplyFinishedMarks();
     if (goldenHighlightOn)
         goldHighOn();
 }

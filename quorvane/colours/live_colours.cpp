@@ -311,14 +311,7 @@ void quorvane::showDialogColour(int dialog)
             setSheet(russianLegends[i], letter);
             setSheet(abcCells[i], letter);
         }
-        if (correctCount != 0) {
-            if (f.rbForward_2->isChecked())
-                forwardIsKeyPressed_CSS();
-            if (f.rbReverse_2->isChecked())
-                reverseIsKeyPressed_CSS();
-        }
-        if (goldenHighlightOn)
-            goldHighOn();
+        bgColorLoops();
         fillRainbowUp();
         fillRainbowLow();
         break;

@@ -183,15 +183,18 @@ Step sheet(Text target, Look look, Text gradColour, const char *stop, Text colou
     };
 }
 
+// The pair is the one kRadialPairTypes gives the look's type, whatever the
+// region's own row says: the shadow preset writes the highlight's diagonal
+// border from the plain pair it has just set, where the region's builder
+// would take the radial pair.
 Step regionSheet(Region region, Target target, Look look)
 {
-    const bool radial = look == Look::Radial || look == Look::RadialBorder || look == Look::RepeatingRadialBorder;
-    const bool border = look >= Look::VerticalBorder;
-    return sheet(Text(region, target, &GradientTarget::sheet), look,
-                 Text(region, target, radial ? &GradientTarget::radialGradColour : &GradientTarget::gradColour),
-                 Text(region, &ColourRegion::stop),
-                 Text(region, target, radial ? &GradientTarget::radialColour : &GradientTarget::colour),
-                 border ? Text(region, &ColourRegion::borderWidth) : Text{});
+    return [region, target, made = kMade[int(look)]](quorvane &w) {
+        const ColourRegion &r = w.*region;
+        GradientTarget &g = (w.*region).*target;
+        g.sheet = colours::targetSheet(made.surface, made.type, g, r.stop,
+                                       made.surface == Surface::Border ? r.borderWidth : QString());
+    };
 }
 
 Step solid(Text target, Text colour)

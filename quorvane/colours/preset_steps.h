@@ -79,8 +79,9 @@ Step sheet(Text target, Look look, Text gradColour, Text stop, Text colour, Text
 // A stop written as it stands, whatever the stop member holds after the
 // slider handlers that ran since it was set; and the gap before the colour.
 Step sheet(Text target, Look look, Text gradColour, const char *stop, Text colour, Text width, colours::StopGap gap);
-// The target's sheet in `look` from its own colours (the radial pair for a
-// radial look), the region's stop and, for a border, the region's width.
+// The target's sheet in `look` from its own colours (the pair the look's
+// type takes by colours::kRadialPairTypes), the region's stop and, for a
+// border, the region's width.
 Step regionSheet(Region region, Target target, Look look);
 Step solid(Text target, Text colour);
 

@@ -5,6 +5,7 @@
 
 #include "letter_fonts.h"
 #include "quorvane.h"
+#include "restyle.h"
 #include "secondary_windows.h"
 #include "startup_paint.h"
 #include "ui_quorvane.h"
@@ -172,7 +173,7 @@ void quorvane::construct()
                                      + highlightEnglishTextStyle);
     // Previews of the colour panel.
     f.demoLetterCenterBG->setStyleSheet(previewRadiusPrefix + keyPressColours.bg.sheet + keyPressColours.border.sheet);
-    f.demoLetter1->setStyleSheet(QStringLiteral("background-color: transparent; ") + previewEnglishFont);
+    f.demoLetter1->setStyleSheet(strovic::kTransparentBlank + previewEnglishFont);
     for (QLabel *preview : {f.demoLetter2, f.demoLetter3})
         preview->setStyleSheet(QStringLiteral("background-color: transparent; color: blue;") + previewRussianFont);
 

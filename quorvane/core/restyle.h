@@ -8,10 +8,14 @@
 #include <QMovie>
 #include <QString>
 
+#include "sheet_texts.h"
+
 namespace strovic {
 
-// The sheet of a label that shows what lies beneath it.
-inline const QString kTransparent = QStringLiteral("background-color: transparent;");
+// The sheet of a label that shows what lies beneath it, and the same with a
+// blank after it.
+inline const QString kTransparent = QLatin1String(kTransparentSheet);
+inline const QString kTransparentBlank = QLatin1String(kTransparentSheetBlank);
 
 // When each widget's style sheet was last written, the same text included,
 // kept while a colour dialog is open: its Cancel must tell its own pointing

@@ -14,7 +14,7 @@ using strovic::setSheet;
 
 namespace {
 
-const QString kPlainHead = QStringLiteral("background-color: transparent;");
+const QString &kPlainHead = strovic::kTransparent;
 const QString kItalicHead = QStringLiteral("background-color: transparent; font-style: italic; ");
 const QString kTail = QStringLiteral(" font-size: 24pt; border: none;");
 

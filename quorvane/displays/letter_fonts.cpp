@@ -21,12 +21,11 @@
 #include <QRegularExpression>
 
 namespace layout = strovic::layout;
+using strovic::kTransparent;
+using strovic::kTransparentBlank;
 using strovic::setSheet;
 
 namespace {
-
-const QString kClear = QStringLiteral("background-color: transparent;");
-const QString kClearBlank = QStringLiteral("background-color: transparent; ");
 
 // The letters the previews show, by character index (ф, Ф, я, Я) and by
 // key number (A, Z).
@@ -203,28 +202,28 @@ void quorvane::applyRussianFont(bool unshifted)
     // show both cases in the font just chosen.
     const QString &smallColour = rainbow ? rainbowLetterTextStyles[kSmallEf] : lowercaseTextStyle;
     const QString &capitalColour = rainbow ? rainbowLetterTextStyles[kCapitalEf] : uppercaseTextStyle;
-    setSheet(f.aKeysMap2, kClear + (rainbow ? rainbowLetterTextStyles[kCapitalYa] : uppercaseTextStyle) + font);
-    setSheet(f.aKeysMap3, kClear + (rainbow ? rainbowLetterTextStyles[kSmallYa] : lowercaseTextStyle) + font);
-    setSheet(f.demoLetter4UpperCase, kClear + capitalColour + previewRussianFont + font);
-    setSheet(f.demoLetter4LowerCase, kClear + smallColour + previewRussianFont + font);
-    setSheet(f.demoLetter3_2, kClear + capitalColour + previewRussianFont + font);
-    setSheet(f.demoLetter2_2, kClear + smallColour + previewRussianFont + font);
+    setSheet(f.aKeysMap2, kTransparent + (rainbow ? rainbowLetterTextStyles[kCapitalYa] : uppercaseTextStyle) + font);
+    setSheet(f.aKeysMap3, kTransparent + (rainbow ? rainbowLetterTextStyles[kSmallYa] : lowercaseTextStyle) + font);
+    setSheet(f.demoLetter4UpperCase, kTransparent + capitalColour + previewRussianFont + font);
+    setSheet(f.demoLetter4LowerCase, kTransparent + smallColour + previewRussianFont + font);
+    setSheet(f.demoLetter3_2, kTransparent + capitalColour + previewRussianFont + font);
+    setSheet(f.demoLetter2_2, kTransparent + smallColour + previewRussianFont + font);
 
-    reapplyMarksAfterFontChange();
+    bgColorLoops();
 
-    const QString pressed = kClear + keyPressRussianTextStyle + previewEnglishFont + font;
-    const QString hovered = kClear + mouseoverRussianTextStyle + previewEnglishFont + font;
+    const QString pressed = kTransparent + keyPressRussianTextStyle + previewEnglishFont + font;
+    const QString hovered = kTransparent + mouseoverRussianTextStyle + previewEnglishFont + font;
     setSheet(f.demoLetter2, pressed);
     setSheet(f.demoLetter2_3, hovered);
     setSheet(f.demoLetter3, pressed);
     setSheet(f.demoLetter3_3, hovered);
     set_dem_StyleSheet();
-    const QString highlighted = kClear + highlightRussianTextStyle + previewHighlightFont + font;
+    const QString highlighted = kTransparent + highlightRussianTextStyle + previewHighlightFont + font;
     setSheet(f.demoLetterHiUpD, highlighted);
     setSheet(f.demoLetterHiLowD, highlighted);
     set_Match_StyleSheet();
     for (const PresetLetter &preset : kRussianPresetLetters)
-        setSheet(f.*preset.label, kClear + font + QLatin1String(preset.colour));
+        setSheet(f.*preset.label, kTransparent + font + QLatin1String(preset.colour));
 }
 
 void quorvane::newFontEnglish()
@@ -238,45 +237,29 @@ void quorvane::newFontEnglish()
             setSheet(englishLegends.at(layout::keyListPosition(key)), restingLegendStyle(key));
         setSheet(f.underscore_left, restingMarkStyle(6));
         setSheet(f.underscore_right, restingMarkStyle(10));
-        setSheet(f.aKeysMap4, kClear + rainbowEnglishTextStyles[kKeyZ] + font);
-        setSheet(f.demoLetter1_2, kClearBlank + rainbowEnglishTextStyles[kKeyA] + previewEnglishFont + font);
-        setSheet(f.demoLetter4English, kClear + rainbowEnglishTextStyles[kKeyA] + previewEnglishFont + font);
+        setSheet(f.aKeysMap4, kTransparent + rainbowEnglishTextStyles[kKeyZ] + font);
+        setSheet(f.demoLetter1_2, kTransparentBlank + rainbowEnglishTextStyles[kKeyA] + previewEnglishFont + font);
+        setSheet(f.demoLetter4English, kTransparent + rainbowEnglishTextStyles[kKeyA] + previewEnglishFont + font);
     } else {
         // Here the font comes before the colour; either order draws the same.
         const QString sheet = font + englishTextStyle;
         for (QLabel *legend : qAsConst(englishLegends))
             setSheet(legend, sheet);
-        setSheet(f.demoLetter4English, kClear + englishTextStyle + previewEnglishFont + font);
-        setSheet(f.demoLetter1_2, kClearBlank + englishTextStyle + previewEnglishFont + font);
-        setSheet(f.aKeysMap4, kClear + englishTextStyle + font);
+        setSheet(f.demoLetter4English, kTransparent + englishTextStyle + previewEnglishFont + font);
+        setSheet(f.demoLetter1_2, kTransparentBlank + englishTextStyle + previewEnglishFont + font);
+        setSheet(f.aKeysMap4, kTransparent + englishTextStyle + font);
         setSheet(f.underscore_left, sheet);
         setSheet(f.underscore_right, sheet);
     }
 
-    reapplyMarksAfterFontChange();
+    bgColorLoops();
 
     setSheet(f.demoLetterCenterBG, previewRadiusPrefix + keyPressColours.bg.sheet + keyPressColours.border.sheet);
-    setSheet(f.demoLetter1, kClearBlank + keyPressEnglishTextStyle + previewEnglishFont + font);
+    setSheet(f.demoLetter1, kTransparentBlank + keyPressEnglishTextStyle + previewEnglishFont + font);
     setSheet(f.demoLetter1Bg, previewRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet);
     setSheet(f.demoLetterRightBg, previewRadiusPrefix + mouseoverColours.bg.sheet + mouseoverColours.border.sheet);
-    setSheet(f.demoLetter1_3, kClear + mouseoverEnglishTextStyle + previewEnglishFont + font);
-    setSheet(f.demoLetterHiE, kClear + highlightEnglishTextStyle + previewEnglishFont + font);
+    setSheet(f.demoLetter1_3, kTransparent + mouseoverEnglishTextStyle + previewEnglishFont + font);
+    setSheet(f.demoLetterHiE, kTransparent + highlightEnglishTextStyle + previewEnglishFont + font);
     for (const PresetLetter &preset : kEnglishPresetLetters)
-        setSheet(f.*preset.label, kClearBlank + font + QLatin1String(preset.colour));
-}
-
-// The restyle gave the characters already typed in this pass their resting
-// look: a forward pass gives their cells the finished look back, a reverse
-// pass puts every character back through its restore. A random pass marks
-// nothing finished.
-void quorvane::reapplyMarksAfterFontChange()
-{
-    if (correctCount != 0) {
-        if (ui->rbForward_2->isChecked())
-            forwardIsKeyPressed_CSS();
-        if (ui->rbReverse_2->isChecked())
-            reverseIsKeyPressed_CSS();
-    }
-    if (goldenHighlightOn)
-        goldHighOn();
+        setSheet(f.*preset.label, kTransparentBlank + font + QLatin1String(preset.colour));
 }

@@ -74,3 +74,16 @@ void quorvane::reverseIsKeyPressed_CSS()
 {
     allChangeColorBack();
 }
+
+// A restyle of the keys and cells paints over the finished marks; this puts
+// back those of the direction in play. A random pass, or a pass with nothing
+// typed yet, has none.
+void quorvane::reapplyFinishedMarks()
+{
+    if (correctCount == 0)
+        return;
+    if (ui->rbForward_2->isChecked())
+        forwardIsKeyPressed_CSS();
+    if (ui->rbReverse_2->isChecked())
+        reverseIsKeyPressed_CSS();
+}

@@ -3,28 +3,20 @@
 #include "gradient_styles.h"
 
 namespace strovic::gamePlayGradient {
-namespace {
 
-const int kRadialType = 4;
-
-} // namespace
-
-// The texts are the colour regions' own; only the solid border of "Both"
-// differs.
+// Only the solid border of "Both" differs from the colour regions' texts.
 QString borderText(int type, BorderForm form, const Colors &colors, const QString &width, const QString &stop)
 {
     if (type == 0 && form == BorderForm::Both)
         return colours::noBorderSheet();
-    const bool radial = type == kRadialType;
-    return colours::gradientSheet(colours::Surface::Border, type, radial ? colors.borderRadial : colors.border,
-                                  radial ? colors.borderRadialGrad : colors.borderGrad, stop, width);
+    return colours::pairedGradientSheet(colours::Surface::Border, type, {colors.border, colors.borderGrad},
+                                        {colors.borderRadial, colors.borderRadialGrad}, stop, width);
 }
 
 QString backgroundText(int type, const Colors &colors, const QString &stop)
 {
-    const bool radial = type == kRadialType;
-    return colours::gradientSheet(colours::Surface::Background, type, radial ? colors.bgRadial : colors.bg,
-                                  radial ? colors.bgRadialGrad : colors.bgGrad, stop);
+    return colours::pairedGradientSheet(colours::Surface::Background, type, {colors.bg, colors.bgGrad},
+                                        {colors.bgRadial, colors.bgRadialGrad}, stop);
 }
 
 } // namespace strovic::gamePlayGradient

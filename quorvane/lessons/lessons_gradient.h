@@ -1,9 +1,10 @@
 #pragma once
 // The style texts of the game-play boxes' background and border for the six
 // gradient types (0 solid, 1 vertical, 2 horizontal, 3 diagonal from
-// (.8, .8), 4 centred radial, 5 repeating radial). The pulsating gradient
-// rebuilds them on every tick; the game-play colour options build the same
-// texts.
+// (.8, .8), 4 centred radial, 5 repeating radial), as the pulsating
+// gradient rebuilds them on every tick while it animates both targets. The
+// texts, and which colour pair a type draws from, are the colour regions'
+// own (gradient_styles.h).
 
 #include <QString>
 
@@ -14,7 +15,7 @@ struct Colors {
     QString bgGrad;         // at stop 0
     QString border;
     QString borderGrad;
-    QString bgRadial;       // the four colours of type 4 only
+    QString bgRadial;       // the radial pair, for the types that take it
     QString bgRadialGrad;
     QString borderRadial;
     QString borderRadialGrad;
@@ -24,11 +25,6 @@ struct Colors {
 // gradient animates both background and border. Types 1..5 are the same in
 // both.
 enum class BorderForm { Plain, Both };
-
-inline bool isType(int type)
-{
-    return type >= 0 && type <= 5;
-}
 
 // Empty for a type outside 0..5.
 QString borderText(int type, BorderForm form, const Colors &colors, const QString &width, const QString &stop);

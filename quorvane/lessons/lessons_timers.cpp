@@ -2,6 +2,7 @@
 // picture's blink, the game clock, the rotation of the instructor picture
 // and the pulsating gradient of the game-play boxes.
 
+#include "gradient_styles.h"
 #include "lessons_gradient.h"
 #include "quorvane.h"
 #include "restyle.h"
@@ -102,32 +103,23 @@ void quorvane::pulsateTick()
             pulsateFalling = false;
     }
 
-    namespace gradient = strovic::gamePlayGradient;
-    const gradient::Colors colors{gamePlayColours.bg.colour,           gamePlayColours.bg.gradColour,       gamePlayColours.border.colour,
-                                  gamePlayColours.border.gradColour, gamePlayColours.bg.radialColour,
-                                  gamePlayColours.bg.radialGradColour,
-                                  gamePlayColours.border.radialColour, gamePlayColours.border.radialGradColour};
-    const auto rebuildBorder = [&](int type, gradient::BorderForm form) {
-        if (gradient::isType(type))
-            gamePlayColours.border.sheet = gradient::borderText(type, form, colors, gamePlayColours.borderWidth,
-                                                                gamePlayColours.stop);
-    };
-    const auto rebuildBackground = [&](int type) {
-        if (gradient::isType(type))
-            gamePlayColours.bg.sheet = gradient::backgroundText(type, colors, gamePlayColours.stop);
-    };
-    const int chosenType = f.hoSlider27->value();
-    if (f.borderGamePlay->isChecked() && gradient::isType(chosenType)) {
-        gamePlayColours.border.type = chosenType;
-        rebuildBorder(chosenType, gradient::BorderForm::Plain);
-    }
-    if (f.backgroundGamePlay->isChecked() && gradient::isType(chosenType)) {
-        gamePlayColours.bg.type = chosenType;
-        rebuildBackground(chosenType);
-    }
+    // The targets whose radios are checked take the type slider's type at the
+    // new stop, as any build of the region does.
+    buildRegionSheets(27);
+    // "Animate both" makes both targets pulsate, each in its own type.
     if (f.animateGradientBothGamePlay->isChecked()) {
-        rebuildBorder(gamePlayColours.border.type, gradient::BorderForm::Both);
-        rebuildBackground(gamePlayColours.bg.type);
+        namespace gradient = strovic::gamePlayGradient;
+        using strovic::colours::isGradientType;
+        GradientTarget &border = gamePlayColours.border;
+        GradientTarget &bg = gamePlayColours.bg;
+        const gradient::Colors colors{bg.colour,           bg.gradColour,       border.colour,
+                                      border.gradColour,   bg.radialColour,     bg.radialGradColour,
+                                      border.radialColour, border.radialGradColour};
+        if (isGradientType(border.type))
+            border.sheet = gradient::borderText(border.type, gradient::BorderForm::Both, colors,
+                                                gamePlayColours.borderWidth, gamePlayColours.stop);
+        if (isGradientType(bg.type))
+            bg.sheet = gradient::backgroundText(bg.type, colors, gamePlayColours.stop);
     }
 
     // No corner radius in front: the boxes lose a radius the colour options

@@ -16,7 +16,6 @@
 namespace {
 
 const char kLit[] = "background-color: lightsteelblue; border: 1px solid black;";
-const char kPlain[] = "background-color: transparent;";
 
 QLabel *stepBox(const Ui::quorvane &f, int step)
 {
@@ -59,7 +58,7 @@ void quorvane::demoStep(int step)
 {
     Ui::quorvane &f = *ui;
     strovic::restyle(stepBox(f, step), QLatin1String(kLit));
-    strovic::restyle(stepBox(f, step == 1 ? 4 : step - 1), QLatin1String(kPlain));
+    strovic::restyle(stepBox(f, step == 1 ? 4 : step - 1), strovic::kTransparent);
     if (step == 1) {
         for (QLabel *arrow : {f.arrow1, f.arrow2, f.arrow3})
             strovic::setShown(arrow, true);
@@ -72,7 +71,7 @@ void quorvane::demoStep(int step)
 
 void quorvane::arrowShow()
 {
-    strovic::restyle(ui->demo4, QLatin1String(kPlain));
+    strovic::restyle(ui->demo4, strovic::kTransparent);
     strovic::setShown(ui->arrow6, true);
     strovic::scheduleSlot(50, this, "demo");
 }

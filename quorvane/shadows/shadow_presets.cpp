@@ -483,7 +483,7 @@ void quorvane::restyleForPreset(int set)
     using presets::RestyleSet;
     using strovic::setSheet;
     Ui::quorvane &f = *ui;
-    const QString clear = QStringLiteral("background-color: transparent;");
+    const QString &clear = strovic::kTransparent;
     switch (RestyleSet(set)) {
     case RestyleSet::KeyPreviews:
     case RestyleSet::KeyPreviewsNoBorder:
@@ -524,7 +524,7 @@ void quorvane::restyleForPreset(int set)
 void quorvane::closeShadowPreset(bool marksFirst)
 {
     using strovic::setSheet;
-    const QString clear = QStringLiteral("background-color: transparent;");
+    const QString &clear = strovic::kTransparent;
     for (QLabel *key : qAsConst(keyBackgrounds))
         setSheet(key, keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet);
     for (QLabel *cell : qAsConst(abcCellBackgrounds))
@@ -542,14 +542,7 @@ void quorvane::closeShadowPreset(bool marksFirst)
     };
     if (!marksFirst)
         homeRowMarks();
-    if (correctCount != 0) {
-        if (ui->rbForward_2->isChecked())
-            forwardIsKeyPressed_CSS();
-        if (ui->rbReverse_2->isChecked())
-            reverseIsKeyPressed_CSS();
-    }
-    if (goldenHighlightOn)
-        goldHighOn();
+    bgColorLoops();
     if (marksFirst)
         homeRowMarks();
 }

@@ -36,10 +36,10 @@ namespace colours = strovic::colours;
 namespace layout = strovic::layout;
 namespace th = strovic::themes;
 
-namespace {
-
 // The letters of the previews sit on their key's background.
-const QString kTransparent = QStringLiteral("background-color: transparent;");
+using strovic::kTransparent;
+
+namespace {
 
 // Moves a control without running its slots; true when its value changed.
 // A control already there is left alone.

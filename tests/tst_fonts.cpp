@@ -485,7 +485,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!sliding(), 60000);
         }
         const QStringList faults = overruns(w.get());
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        TH_VERIFY2(faults.isEmpty(), faults.join(QLatin1Char('\n')));
     }
 
     void measureCatchesTextsCutOffInTheWiderFallback()

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QLabel>
@@ -106,17 +107,26 @@ SeenDialog look(QFileDialog *d)
 }
 
 // Runs `slot` of the window; the file dialog it opens is looked at once it
-// is up, then cancelled.
+// is up, then cancelled. A timer looks for it from within the dialog's own
+// event loop; whatever dialog is there after the deadline is cancelled too,
+// so that a dialog that never shows cannot hold the test.
 SeenDialog openAndCancel(quorvane &w, const QByteArray &slot)
 {
     SeenDialog seen;
-    QObject guard;
-    QTimer::singleShot(0, &guard, [&] {
-        QFileDialog *d = nullptr;
-        QTRY_VERIFY((d = w.findChild<QFileDialog *>()) && d->isVisible());
-        seen = look(d);
-        d->reject();
+    QElapsedTimer waited;
+    waited.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &w, [&] {
+        for (QFileDialog *d : w.findChildren<QFileDialog *>()) {
+            if (d->isVisible() && !seen.seen) {
+                seen = look(d);
+                d->reject();
+            } else if (waited.elapsed() > th::kTimerPatienceMs) {
+                d->reject();
+            }
+        }
     });
+    poll.start(10);
     if (!QMetaObject::invokeMethod(&w, slot.constData()))
         qWarning("no slot %s", slot.constData());
     return seen;
@@ -185,7 +195,7 @@ private slots:
         const QString windowSheet = w->styleSheet();
 
         const SeenDialog seen = openAndCancel(*w, slot);
-        QVERIFY(seen.seen);
+        QVERIFY2(seen.seen, "no file dialog showed");
         QCOMPARE(seen.parent, w.get());
         QVERIFY(seen.modal);
         QVERIFY(seen.toolkitsOwn);

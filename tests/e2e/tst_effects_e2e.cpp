@@ -68,7 +68,7 @@ private slots:
         e2e::Session s;
         QVERIFY(s.ok());
         QPoint origin;
-        QVERIFY2(s.openMainWindow(&origin), qPrintable(s.stallReport()));
+        TH_VERIFY2(s.openMainWindow(&origin), s.stallReport());
 
         // Options, the Strovic Keyboard panel, "Fade Out/In", and the menu
         // closed again.

@@ -70,7 +70,7 @@ private slots:
         Target t;
         strovic::scheduleSlot(30, &t, "ping");
         QCOMPARE(t.runs, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(t.runs, 1, th::kTimerPatienceMs);
+        TH_TRY_COMPARE(t.runs, 1);
         QTest::qWait(80);
         QCOMPARE(t.runs, 1);
     }
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(strovic::virtualClockPending(), 1);
         strovic::setVirtualClock(false);
         QCOMPARE(strovic::virtualClockPending(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(alive.runs, 1, th::kTimerPatienceMs);
+        TH_TRY_COMPARE(alive.runs, 1);
     }
 
     void restartingATimerKillsTheRunningOne()
@@ -187,7 +187,7 @@ private slots:
         strovic::restartTimer(&t, other, 10); // may reuse the freed id
         strovic::stopTimer(&t, mine);         // must not kill `other`
         t.timerEvents.clear();
-        QTRY_VERIFY_WITH_TIMEOUT(t.timerEvents.contains(other), th::kTimerPatienceMs);
+        TH_TRY_VERIFY(t.timerEvents.contains(other));
         strovic::stopTimer(&t, other);
     }
 

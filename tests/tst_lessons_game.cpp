@@ -431,8 +431,7 @@ private slots:
         Ui::quorvane &f = *w->ui;
         lk::startGame(w.get(), QStringLiteral("Reverse"), QStringLiteral("NumberLine"), false);
         TH_VERIFY_NO_REPORT(lk::playToEnd(w.get()));
-        QTRY_COMPARE_WITH_TIMEOUT(f.display2->text(), QStringLiteral("Would you like\nto play again?"),
-                                  th::kTimerPatienceMs);
+        TH_TRY_COMPARE(f.display2->text(), QStringLiteral("Would you like\nto play again?"));
     }
 };
 

@@ -416,10 +416,10 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), b);
         const int before = b->currentIndex();
         b->showPopup();
-        QTRY_VERIFY_WITH_TIMEOUT(b->view()->isVisible(), th::kTimerPatienceMs);
+        TH_TRY_VERIFY(b->view()->isVisible());
         QTest::keyClick(b->view(), Qt::Key_Down);
         QTest::keyClick(b->view(), Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(!b->view()->isVisible(), th::kTimerPatienceMs);
+        TH_TRY_VERIFY(!b->view()->isVisible());
         QCOMPARE(b->currentIndex(), before + 1);
         QVERIFY(!b->hasFocus());
 

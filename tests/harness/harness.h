@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QMouseEvent>
 #include <QObject>
@@ -22,9 +23,10 @@ class quorvane;
 
 namespace th {
 
-// The deadline of a wait for the program's own timers (QTRY_..._WITH_TIMEOUT):
-// far beyond what any of them takes even in a sanitizer build on two loaded
-// cores. A wait that succeeds ends as soon as its condition holds.
+// The deadline of a wait for the program's own timers (TH_TRY_VERIFY and
+// TH_TRY_COMPARE below): far beyond what any of them takes even in a
+// sanitizer build on two loaded cores. A wait that succeeds ends as soon as
+// its condition holds.
 inline constexpr int kTimerPatienceMs = 60000;
 
 // Prepares the process (offscreen platform, no platform theme, a private
@@ -106,6 +108,14 @@ Schedule recordedSchedule(std::initializer_list<const char *> prefixes = {});
 // "slot@delay slot@delay ..." for a readable failure.
 QByteArray describe(const Schedule &schedule);
 
+// A value as the test log shows it.
+template <class T>
+QString shown(const T &value)
+{
+    const std::unique_ptr<char[]> text(QTest::toString(value));
+    return text ? QString::fromUtf8(text.get()) : QStringLiteral("(no text)");
+}
+
 // ---- Comparisons that name every difference ----------------------------
 // QVERIFY2 cuts its message at about a thousand characters and QCOMPARE of
 // two lists names only the first index where they differ; the comparisons
@@ -149,6 +159,38 @@ QString stepUntil(const QString &what, int maxSteps, const std::function<bool()>
                   const std::function<void()> &step, const std::function<QString()> &seen);
 
 } // namespace th
+
+// Polls, letting events and timers run, until `condition` holds, for at most
+// kTimerPatienceMs; a wait that gives up says what it waited for. (The
+// toolkit's QTRY_ macros wait twice as long again after their deadline,
+// only to say whether more time would have helped.)
+#define TH_TRY_VERIFY(condition)                                                                                       \
+    do {                                                                                                               \
+        QElapsedTimer thClock_;                                                                                        \
+        thClock_.start();                                                                                              \
+        while (!(condition) && thClock_.elapsed() < th::kTimerPatienceMs)                                             \
+            QTest::qWait(20);                                                                                          \
+        if (!(condition))                                                                                              \
+            QFAIL(qPrintable(QStringLiteral("Waited %1 s for %2, which does not hold.")                                \
+                                 .arg(thClock_.elapsed() / 1000)                                                       \
+                                 .arg(QString::fromUtf8(#condition))));                                                \
+    } while (0)
+
+// Polls as TH_TRY_VERIFY does until `actual` equals `expected`; a wait that
+// gives up says what it waited for and what it last saw.
+#define TH_TRY_COMPARE(actual, expected)                                                                               \
+    do {                                                                                                               \
+        const auto thExpected_ = (expected);                                                                           \
+        QElapsedTimer thClock_;                                                                                        \
+        thClock_.start();                                                                                              \
+        while (!((actual) == thExpected_) && thClock_.elapsed() < th::kTimerPatienceMs)                               \
+            QTest::qWait(20);                                                                                          \
+        const auto thActual_ = (actual);                                                                               \
+        if (!(thActual_ == thExpected_))                                                                               \
+            QFAIL(qPrintable(QStringLiteral("Waited %1 s for %2 to be %3; it is %4.")                                  \
+                                 .arg(thClock_.elapsed() / 1000)                                                       \
+                                 .arg(QString::fromUtf8(#actual), th::shown(thExpected_), th::shown(thActual_))));     \
+    } while (0)
 
 // Fails the running test with `report` unless it is empty.
 #define TH_VERIFY_NO_REPORT(report)                                                                                    \

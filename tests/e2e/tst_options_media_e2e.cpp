@@ -185,12 +185,24 @@ private slots:
     {
         e2e::Session s;
         QVERIFY(s.ok());
-        QVERIFY2(s.openMainWindow(), qPrintable(s.log()));
-        QVERIFY(s.click(named(s, QStringLiteral("options")).geometry));
-        E2E_TRY_VERIFY(s, named(s, QStringLiteral("menuPhotos")).visible);
+        QPoint origin;
+        TH_VERIFY2(s.openMainWindow(&origin), s.stallReport());
+        // The options strip slides in: a click while it moves lands beside
+        // the button it was meant for.
+        TH_VERIFY2(e2e::openOptions(s, origin), s.stallReport());
         QVERIFY(s.click(named(s, QStringLiteral("menuPhotos")).geometry));
-        E2E_TRY_VERIFY(s, named(s, QStringLiteral("openImageMain")).visible);
-        QVERIFY(s.click(named(s, QStringLiteral("openImageMain")).geometry));
+        // The button is clicked where it has come to rest.
+        QRect button;
+        TH_VERIFY2(s.waitUntil(QStringLiteral("the main picture's \"Open\" at rest"),
+                               [&](QString &seen) {
+                                   const e2e::WidgetInfo now = named(s, QStringLiteral("openImageMain"));
+                                   const bool resting = now.visible && now.geometry == button;
+                                   button = now.visible ? now.geometry : QRect();
+                                   seen = now.visible ? e2e::describe(now.geometry) : QStringLiteral("hidden");
+                                   return resting;
+                               }),
+                   s.stallReport());
+        QVERIFY(s.click(button));
         QVERIFY(s.waitForWindow(e2e::kFileDialogTitle, e2e::kStallMs));
         E2E_TRY_VERIFY(s, e2e::fileNameField(s).visible);
 

@@ -18,6 +18,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <poll.h>
+
 namespace {
 // Share of sampled pixels of `shot` that match `expected` (same size) within a
 // small tolerance per channel, leaving out what `covered` hides (the start
@@ -184,6 +186,15 @@ public:
             handle(event);
         }
     }
+    // Waits up to `ms` for an event to come in, then handles what has.
+    void handleEventsWithin(int ms)
+    {
+        if (XPending(m_display) == 0) {
+            pollfd connection{ConnectionNumber(m_display), POLLIN, 0};
+            poll(&connection, 1, ms);
+        }
+        handleEvents(false);
+    }
 
 private:
     void handle(XEvent &event)
@@ -318,12 +329,30 @@ FirstFrame watchFirstFrame(e2e::Session &session)
         frame.failure = QStringLiteral("the program did not start");
         return frame;
     }
-    const bool mapped = session.waitUntil(QStringLiteral("the start screen to be mapped"), [&](QString &seen) {
-        watch.handleEvents(false);
-        seen = watch.describe();
-        return watch.startScreenMapped() || !watch.inconclusive().isEmpty();
+    // The events are taken as they come, and once the start screen is
+    // mapped, pictures as fast as they come until the answer: each one
+    // followed by a round trip that brings no answer was taken before the
+    // program served any expose. (The program is busy meanwhile building
+    // the main window; nothing here waits for it but the answer.)
+    const bool turned = session.waitUntil(QStringLiteral("the program to turn to its events"), [&](QString &seen) {
+        QElapsedTimer burst;
+        burst.start();
+        while (burst.elapsed() < 1000 && !watch.answered() && watch.inconclusive().isEmpty()) {
+            if (!watch.startScreenMapped()) {
+                watch.handleEventsWithin(10);
+                continue;
+            }
+            const QImage shot = session.screenshot(watch.startScreenArea());
+            watch.handleEvents(true);
+            if (watch.answered())
+                break;
+            frame.beforeEvents = shot;
+            ++frame.pictures;
+        }
+        seen = watch.describe() + QStringLiteral(", %1 pictures").arg(frame.pictures);
+        return watch.answered() || !watch.inconclusive().isEmpty();
     });
-    if (!mapped) {
+    if (!turned) {
         frame.failure = session.stallReport();
         return frame;
     }
@@ -331,35 +360,12 @@ FirstFrame watchFirstFrame(e2e::Session &session)
         frame.inconclusive = watch.inconclusive();
         return frame;
     }
-    // Pictures as fast as they come until the answer: each one followed by
-    // a round trip that brings no answer was taken before the program
-    // served any expose. (The program is busy meanwhile building the main
-    // window; nothing here waits for it but the answer.)
-    const QRect area = watch.startScreenArea();
-    const bool turned = session.waitUntil(QStringLiteral("the program to turn to its events"), [&](QString &seen) {
-        QElapsedTimer burst;
-        burst.start();
-        while (burst.elapsed() < 1000) {
-            const QImage shot = session.screenshot(area);
-            watch.handleEvents(true);
-            if (watch.answered())
-                return true;
-            frame.beforeEvents = shot;
-            ++frame.pictures;
-        }
-        seen = QStringLiteral("%1 pictures").arg(frame.pictures);
-        return false;
-    });
-    if (!turned) {
-        frame.failure = session.stallReport();
-        return frame;
-    }
     // The program's own paint of the same window, once it is up and at rest.
     if (!session.waitForWidget(e2e::kStartButton) || !session.waitForSplashToGo()) {
         frame.failure = session.stallReport();
         return frame;
     }
-    frame.ownPaint = session.screenshot(area);
+    frame.ownPaint = session.screenshot(watch.startScreenArea());
     return frame;
 }
 

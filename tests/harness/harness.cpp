@@ -244,8 +244,8 @@ const QString kMissing = QStringLiteral("(none)");
 // "N of M <units> differ:" and one block per difference.
 QString report(const QStringList &blocks, int compared, const QString &units, const QString &extra = QString())
 {
-    if (blocks.isEmpty() && extra.isEmpty())
-        return QString();
+    if (blocks.isEmpty())
+        return extra.isEmpty() ? QString() : QStringLiteral("The %1 are the same. ").arg(units) + extra;
     QString text = QStringLiteral("%1 of %2 %3 differ:").arg(blocks.size()).arg(compared).arg(units);
     for (const QString &block : blocks)
         text += QLatin1Char('\n') + block;

@@ -62,6 +62,22 @@ inline void enter(quorvane *w, const QString &character)
         pressSpace(w);
 }
 
+// Enters the target shown, again and again, until the pass ends: at most
+// `maxEntries` entries (the longest pass has 200), and none after the test
+// has failed. Empty once the pass has ended; else what was last seen.
+inline QString playToEnd(quorvane *w, int maxEntries = 400)
+{
+    return th::stepUntil(
+        QStringLiteral("the pass to end"), maxEntries, [w] { return !w->gameRunning; },
+        [w] { enter(w, w->ui->leMatch->text()); },
+        [w] {
+            return QStringLiteral("the pass still on, the target \"%1\", %2 correct and %3 incorrect entries")
+                .arg(w->ui->leMatch->text())
+                .arg(w->correctCount)
+                .arg(w->incorrectCount);
+        });
+}
+
 // The tutorial button of a direction ("Forward", "Reverse", "Random") and a
 // letter set ("Various", "Consonants", "NumberLine", "All").
 inline QPushButton *tutorialButton(quorvane *w, const QString &direction, const QString &set)

@@ -33,6 +33,11 @@ inline int slideCount(QObject *root)
     return root->findChildren<QPropertyAnimation *>().size();
 }
 
+// Far more slots than any chain of the menu runs; a chain that never runs
+// dry (a slot that schedules itself again at once) fails the test instead
+// of being run for ever.
+constexpr int kMaxSettledSlots = 100000;
+
 // Runs what has been scheduled for `window` (recording must be on), and what
 // those slots schedule in turn, by due time, as long as it is due before
 // `untilMs` from now; then carries every slide to its end. Returns the names
@@ -61,6 +66,18 @@ inline QList<QByteArray> settle(quorvane *window, int untilMs = 1 << 30)
         });
         if (next->at >= untilMs)
             break;
+        if (ran.size() >= kMaxSettledSlots) {
+            QTest::qFail(qPrintable(QStringLiteral("The scheduled slots never ran dry: %1 run by %2 ms, the last "
+                                                   "ones %3; %4 still due, the next %5 at %6 ms")
+                                        .arg(ran.size())
+                                        .arg(now)
+                                        .arg(QString::fromLatin1(ran.mid(ran.size() - 5).join(' ')))
+                                        .arg(queue.size())
+                                        .arg(QString::fromLatin1(next->slot))
+                                        .arg(next->at)),
+                         __FILE__, __LINE__);
+            break;
+        }
         const Due due = *next;
         queue.erase(next);
         now = due.at;

@@ -5,6 +5,7 @@
 // refused file must leave alone.
 
 #include "file_choice.h"
+#include "harness.h"
 #include "member_names.h"
 #include "quorvane.h"
 #include "ui_quorvane.h"
@@ -402,17 +403,62 @@ inline QList<QWidget *> paintThemeWidgets(quorvane &w)
                           "demoLetter1_2", "aKeysMap4", "demoLetter2_2", "aKeysMap2", "demoLetter3_2", "aKeysMap3"});
 }
 
-// The first widget whose sheet differs, with both sheets; empty when the
-// looks are the same.
-inline QString firstDifference(const Look &expected, const Look &actual)
+// Every widget whose sheet differs, with both sheets; empty when the looks
+// are the same.
+inline QString lookDifferences(const Look &expected, const Look &actual)
 {
-    if (expected.size() != actual.size())
-        return QStringLiteral("%1 widgets, not %2").arg(actual.size()).arg(expected.size());
-    for (int i = 0; i < expected.size(); ++i)
-        if (expected[i] != actual[i])
-            return QStringLiteral("%1: \"%2\", not \"%3\"").arg(expected[i].first, actual[i].second,
-                                                                 expected[i].second);
-    return QString();
+    QStringList blocks;
+    const int count = qMax(expected.size(), actual.size());
+    for (int i = 0; i < count; ++i) {
+        if (i < expected.size() && i < actual.size() && expected[i] == actual[i])
+            continue;
+        const QString name = i < expected.size() ? expected[i].first : actual[i].first;
+        const auto sheet = [i](const Look &look) {
+            return i < look.size() ? QLatin1Char('"') + look[i].second + QLatin1Char('"') : QStringLiteral("(none)");
+        };
+        blocks << QStringLiteral("%1\n  expected: %2\n  actual:   %3").arg(name, sheet(expected), sheet(actual));
+    }
+    if (blocks.isEmpty())
+        return QString();
+    return QStringLiteral("%1 of %2 widgets differ:\n").arg(blocks.size()).arg(count) + blocks.join(QLatin1Char('\n'));
+}
+
+// Compares the members of a format, in line order, line by line.
+#define TK_COMPARE_MEMBERS(actual, expected)                                                                           \
+    TH_VERIFY_NO_REPORT(th::differences((expected), (actual), 1, QStringLiteral("line")))
+
+// The token fixtures as the formats above describe them: each line names
+// itself and its member ("kb042-keyBgSheet"; the paint runs by their
+// numbers, "pt151-background1"), after the two marker lines. Line 58 of the
+// keyboard theme has blanks around its token, which a load must keep.
+inline QByteArray keyboardTokens()
+{
+    QByteArray text = "0\n1\n";
+    for (const Named &n : keyboardFormat()) {
+        if (n.line <= 2)
+            continue;
+        const QByteArray token = "kb" + QByteArray::number(n.line).rightJustified(3, '0') + '-' + n.name;
+        text += (n.line == 58 ? ' ' + token + ' ' : token) + '\n';
+    }
+    return text;
+}
+
+inline QByteArray paintTokens()
+{
+    QByteArray text = "1\n1\n";
+    const auto run = [&text](int first, int last, const char *name) {
+        for (int line = first; line <= last; ++line)
+            text += "pt" + QByteArray::number(line).rightJustified(3, '0') + '-' + name
+                    + QByteArray::number(line - first + 1) + '\n';
+    };
+    run(3, 96, "character");
+    run(97, 150, "latin");
+    run(151, 204, "background");
+    run(205, 258, "border");
+    for (const Named &n : paintTail())
+        if (n.line > 2)
+            text += "pt" + QByteArray::number(n.line).rightJustified(3, '0') + '-' + n.name + '\n';
+    return text;
 }
 
 // A sheet made of literal pieces and lines of a token fixture: "@42" stands

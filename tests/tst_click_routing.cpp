@@ -542,7 +542,7 @@ private slots:
             if (!slotExists(slot))
                 missing << QString::fromLatin1(slot);
         missing.sort();
-        QVERIFY2(missing.isEmpty(), qPrintable("the window lacks these: " + missing.join(' ')));
+        TH_VERIFY2(missing.isEmpty(), "the window lacks these: " + missing.join(' '));
     }
 
     // The table holds, in number order, every route above.

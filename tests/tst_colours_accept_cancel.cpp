@@ -134,7 +134,7 @@ private slots:
 
         QVERIFY(!d.isVisible());
         const QStringList changed = differences(before, allSheets(w.get()));
-        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
+        TH_VERIFY2(changed.isEmpty(), changed.join(QLatin1Char('\n')));
         QCOMPARE(w->keyPressColours.bg.gradColour + w->gamePlayColours.bg.gradColour + w->wallpaperColours.bg.gradColour, gradBefore);
         QVERIFY(!w->colorDialogAccepted[dialogNumber - 1]);
     }
@@ -183,7 +183,7 @@ private slots:
         for (const QString &line : differences(before, allSheets(w.get())))
             if (backgrounds.match(line.section(QLatin1Char(':'), 0, 0)).hasMatch())
                 changed << line;
-        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
+        TH_VERIFY2(changed.isEmpty(), changed.join(QLatin1Char('\n')));
         QCOMPARE(w->ui->bgSpacebar->styleSheet(), presetKey);
     }
 
@@ -208,7 +208,7 @@ private slots:
                  QStringLiteral("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 rgba(9, 99, 199, "
                                 "255 ) , stop: .5  rgba(0, 0, 0, 255 ) );"));
         const QStringList changed = differences(before, allSheets(w.get()));
-        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
+        TH_VERIFY2(changed.isEmpty(), changed.join(QLatin1Char('\n')));
     }
 
     // OK keeps the colour pointed at and marks the dialog once accepted;
@@ -432,7 +432,7 @@ private slots:
         QCOMPARE(w->gamePlayColours.bg.colour, QStringLiteral("rgba(255, 0, 0, 255 ) "));
         QCOMPARE(w->gamePlayColours.bg.gradColour, QStringLiteral("rgba(17, 34, 51, 255 ) "));
         const QStringList changed = differences(accepted, allSheets(w.get()));
-        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
+        TH_VERIFY2(changed.isEmpty(), changed.join(QLatin1Char('\n')));
     }
 
     // Closing the options frame closes the dialogs the same way.
@@ -461,7 +461,7 @@ private slots:
         const QMap<QString, QString> before = allSheets(w.get());
         w->color27Rejected();
         const QStringList changed = differences(before, allSheets(w.get()));
-        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
+        TH_VERIFY2(changed.isEmpty(), changed.join(QLatin1Char('\n')));
         QCOMPARE(w->gamePlayColours.bg.colour, QStringLiteral("white"));
     }
 

@@ -378,7 +378,7 @@ private slots:
         cancel(*w, n, Way(way));
 
         const QStringList changed = differences(before, lookOf(*w));
-        QVERIFY2(changed.isEmpty(), qPrintable(joined(changed)));
+        TH_VERIFY2(changed.isEmpty(), joined(changed));
         QVERIFY(!w->colorDialogAccepted[n - 1]);
         QVERIFY(!w->rainbowPickerOpen);
         QVERIFY(!w->rainbowGradPickerOpen);
@@ -499,7 +499,7 @@ private slots:
         const Look after = lookOf(*w);
         if (!painting) {
             const QStringList changed = differences(settled, after);
-            QVERIFY2(changed.isEmpty(), qPrintable(joined(changed)));
+            TH_VERIFY2(changed.isEmpty(), joined(changed));
             return;
         }
         QVERIFY(w->rainbowBackgroundOn);
@@ -554,7 +554,7 @@ private slots:
         for (int n : openings)
             QVERIFY(!dialogOf(*w, n).isVisible());
         const QStringList changed = differences(before, lookOf(*w));
-        QVERIFY2(changed.isEmpty(), qPrintable(joined(changed)));
+        TH_VERIFY2(changed.isEmpty(), joined(changed));
     }
 
     // Cancel takes back what its dialog's pointing changed and nothing

@@ -135,7 +135,7 @@ private slots:
         swatch->setAttribute(Qt::WA_UnderMouse, true);
         QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 5));
         swatch->setAttribute(Qt::WA_UnderMouse, false);
-        QTRY_VERIFY_WITH_TIMEOUT(dialogOf(*w, 1).isVisible(), th::kTimerPatienceMs);
+        TH_TRY_VERIFY(dialogOf(*w, 1).isVisible());
         QVERIFY(dialogOf(*w, 3).isVisible());
         closeDialogs(*w);
     }

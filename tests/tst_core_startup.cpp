@@ -1,7 +1,8 @@
 // The main window as construction leaves it, before it is first shown: which
 // widgets are hidden, enabled and checked, the starting texts and looks, the
 // character table and widget lists, the stacking of overlapping widgets and
-// the thirty colour dialogs.
+// the thirty colour dialogs; and the polishing that waits for the start
+// screen's first paint.
 //
 // Some of the starting state is set by operations of other parts of the
 // window (the lessons, the options menu, the line highlight), which the
@@ -10,6 +11,7 @@
 #include "harness.h"
 #include "openingwindow.h"
 #include "quorvane.h"
+#include "startup_paint.h"
 #include "ui_quorvane.h"
 
 #include <QApplication>
@@ -72,6 +74,44 @@ protected:
     }
 };
 
+// The main window's own widgets (those of its secondary windows left out),
+// and how many of them are polished.
+QList<QWidget *> ownWidgets(quorvane &w)
+{
+    QList<QWidget *> own;
+    for (QWidget *widget : w.findChildren<QWidget *>())
+        if (widget->window() == &w)
+            own << widget;
+    return own;
+}
+
+int polishedCount(quorvane &w)
+{
+    const QList<QWidget *> own = ownWidgets(w);
+    return int(std::count_if(own.cbegin(), own.cend(),
+                             [](QWidget *widget) { return widget->testAttribute(Qt::WA_WState_Polished); }));
+}
+
+// Notes how many of the main window's widgets are polished when the start
+// screen gets its first paint.
+class FirstPaintCount : public QObject
+{
+public:
+    explicit FirstPaintCount(quorvane &w) : m_window(w) {}
+    int polishedThen = -1;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && polishedThen < 0)
+            polishedThen = polishedCount(m_window);
+        return false;
+    }
+
+private:
+    quorvane &m_window;
+};
+
 } // namespace
 
 class TestCoreStartup : public QObject
@@ -129,6 +169,33 @@ private slots:
         qApp->removeEventFilter(&watch);
         QCOMPARE(watch.colourDialogsThen, before);
         QCOMPARE(colourDialogCount(), before + quorvane::colorDialogCount);
+    }
+
+    // Every widget asks to be polished as it is made; the main window's
+    // widgets, all hidden behind the start screen, are polished only once
+    // the start screen has had its first paint.
+    void polishingWaitsForTheStartScreensFirstPaint()
+    {
+        auto window = th::makeMainWindow();
+        QVERIFY(window->openingWin && window->openingWin->isVisible());
+        const int before = polishedCount(*window);
+        const int all = ownWidgets(*window).size();
+        QVERIFY2(before < all / 10, qPrintable(QStringLiteral("%1 of %2 polished by construction").arg(before).arg(all)));
+
+        strovic::polishAfterStartScreen(*window);
+        // Installed after the program's own watch, this one sees the paint
+        // first, before anything the paint lets run.
+        FirstPaintCount watch(*window);
+        window->openingWin->installEventFilter(&watch);
+        QCOMPARE(polishedCount(*window), before);
+        TH_TRY_VERIFY(watch.polishedThen >= 0);
+        QCOMPARE(watch.polishedThen, before);
+        // Then the window and its widgets are polished: all but those of a
+        // colour tab whose page was polished before they were made, which
+        // wait for the tab to show.
+        TH_TRY_VERIFY(window->testAttribute(Qt::WA_WState_Polished));
+        const int after = polishedCount(*window);
+        QVERIFY2(after > all * 95 / 100, qPrintable(QStringLiteral("%1 of %2 polished").arg(after).arg(all)));
     }
 
     void visibility_data()

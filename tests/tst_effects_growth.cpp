@@ -41,20 +41,23 @@ void playPass(quorvane &w)
 }
 
 // Waits until the pass-end wave, its shadows and the box's unticking are
-// over: no animation runs and nothing is left to delete.
-bool settle(quorvane &w)
+// over: no animation runs and nothing is left to delete. Empty once they
+// are; else how many still run when the wait gives up.
+QString settle(quorvane &w)
 {
     QElapsedTimer clock;
     clock.start();
     // The last fade-in of the column wave starts 4300 ms after the last
     // entry and its shadows follow 1100 ms later.
     while (clock.elapsed() < 6000 || runningAnimations(w) > 0) {
-        if (clock.elapsed() > 120000)
-            return false;
+        if (clock.elapsed() > 2 * th::kTimerPatienceMs)
+            return QStringLiteral("Waited %1 s for the animations to end; %2 still run.")
+                .arg(clock.elapsed() / 1000)
+                .arg(runningAnimations(w));
         QTest::qWait(50);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return true;
+    return QString();
 }
 
 } // namespace
@@ -73,7 +76,7 @@ private slots:
 
         playPass(*w);
         QCOMPARE(w->ui->labelCorrect->text(), QString("94"));
-        QVERIFY(settle(*w));
+        TH_VERIFY_NO_REPORT(settle(*w));
         const int children = w->findChildren<QObject *>().size();
         const int animations = liveAnimations(*w);
 
@@ -85,7 +88,7 @@ private slots:
             peak = qMax(peak, liveAnimations(*w));
             QCOMPARE(w->ui->labelCorrect->text(), QString("94"));
         }
-        QVERIFY(settle(*w));
+        TH_VERIFY_NO_REPORT(settle(*w));
         QCOMPARE(w->findChildren<QObject *>().size(), children);
         QCOMPARE(liveAnimations(*w), animations);
         qInfo("peak of live animations between passes: %d", peak);

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMovie>
 #include <QPushButton>
@@ -34,13 +35,16 @@ const char kButterfly[] = ":/new/prefix1/butterfly1.gif";
 
 // The learner's files: a 96 x 60 GIF (the bundle's dancing birds) in a
 // folder with a blank and a parenthesis, a text file named .gif, a name
-// without a file, and a GIF cut short after its header.
+// without a file, a GIF cut short after its header, and a whole PNG picture
+// named .png and named .gif.
 struct LearnerGifs {
     QTemporaryDir root;
     QString gif;
     QString textGif;
     QString missing;
     QString cutGif;
+    QString png;
+    QString pngNamedGif;
 
     LearnerGifs()
     {
@@ -56,6 +60,12 @@ struct LearnerGifs {
         missing = folder + QStringLiteral("/gone.gif");
         cutGif = folder + QStringLiteral("/cut.gif");
         cut::writeGif(cutGif);
+        png = folder + QStringLiteral("/photo.png");
+        pngNamedGif = folder + QStringLiteral("/photo.gif");
+        QImage picture(8, 6, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        picture.save(png, "PNG");
+        picture.save(pngNamedGif, "PNG");
     }
 };
 
@@ -419,12 +429,13 @@ private slots:
         QVERIFY(allScaledTo(*w, QSize(96, 60)));
     }
 
-    // A cancelled dialog, a file that is no GIF, a name without a file or a
-    // GIF cut short keeps the previous choice: nothing is switched on or
-    // replaced.
+    // A cancelled dialog, a file that is no GIF, a name without a file, a
+    // GIF cut short or a picture of another kind (a PNG, named .png or .gif)
+    // keeps the previous choice: nothing is switched on or replaced.
     void refusedGifKeepsTheChoice_data()
     {
-        QTest::addColumn<int>("answer"); // 0 cancel, 1 text named .gif, 2 missing file, 3 cut short
+        // 0 cancel, 1 text named .gif, 2 missing file, 3 cut short, 4 a PNG, 5 a PNG named .gif
+        QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("butterflyFirst");
         for (bool butterfly : {false, true}) {
             const char *before = butterfly ? "after Butterfly" : "with nothing chosen";
@@ -432,6 +443,8 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("text named .gif, %1").arg(before))) << 1 << butterfly;
             QTest::newRow(qPrintable(QStringLiteral("missing file, %1").arg(before))) << 2 << butterfly;
             QTest::newRow(qPrintable(QStringLiteral("GIF cut short, %1").arg(before))) << 3 << butterfly;
+            QTest::newRow(qPrintable(QStringLiteral("a PNG, %1").arg(before))) << 4 << butterfly;
+            QTest::newRow(qPrintable(QStringLiteral("a PNG named .gif, %1").arg(before))) << 5 << butterfly;
         }
     }
     void refusedGifKeepsTheChoice()
@@ -440,7 +453,11 @@ private slots:
         QFETCH(bool, butterflyFirst);
         LearnerGifs files;
         Chooser chooser;
-        chooser.answer = QStringList{QString(), files.textGif, files.missing, files.cutGif}.at(answer);
+        chooser.answer =
+            QStringList{QString(), files.textGif, files.missing, files.cutGif, files.png, files.pngNamedGif}.at(answer);
+        // The PNGs are whole pictures: a picture chooser would take them.
+        if (answer >= 4)
+            QVERIFY(!QImage(chooser.answer).isNull());
         auto w = th::makeMainWindow();
         if (butterflyFirst)
             w->ui->butterfly->click();

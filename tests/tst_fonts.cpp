@@ -482,10 +482,10 @@ private slots:
                 return std::any_of(animations.begin(), animations.end(),
                                    [](const QAbstractAnimation *a) { return a->state() == QAbstractAnimation::Running; });
             };
-            QTRY_VERIFY_WITH_TIMEOUT(!sliding(), 60000);
+            TH_TRY_VERIFY(!sliding());
         }
         const QStringList faults = overruns(w.get());
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        TH_VERIFY2(faults.isEmpty(), faults.join(QLatin1Char('\n')));
     }
 
     void measureCatchesTextsCutOffInTheWiderFallback()

@@ -239,7 +239,7 @@ private slots:
             if (w->focusPolicy() != expected)
                 wrong << w->objectName();
         }
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char(' '))));
+        TH_VERIFY2(wrong.isEmpty(), wrong.join(QLatin1Char(' ')));
     }
 
     void registryNamesAreUnique()

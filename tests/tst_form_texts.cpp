@@ -90,7 +90,7 @@ private slots:
                 if (QTableWidgetItem *item = ui.table->item(r, c))
                     if (!item->text().isEmpty() && !sources.contains(item->text()))
                         missing << QStringLiteral("table (%1, %2)").arg(r).arg(c);
-        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+        TH_VERIFY2(missing.isEmpty(), missing.join(QStringLiteral(", ")));
     }
 
     // The translator's answer is what the widgets get.

@@ -70,7 +70,7 @@ private slots:
         Target t;
         strovic::scheduleSlot(30, &t, "ping");
         QCOMPARE(t.runs, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(t.runs, 1, th::kTimerPatienceMs);
+        TH_TRY_COMPARE(t.runs, 1);
         QTest::qWait(80);
         QCOMPARE(t.runs, 1);
     }
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(strovic::virtualClockPending(), 1);
         strovic::setVirtualClock(false);
         QCOMPARE(strovic::virtualClockPending(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(alive.runs, 1, th::kTimerPatienceMs);
+        TH_TRY_COMPARE(alive.runs, 1);
     }
 
     void restartingATimerKillsTheRunningOne()
@@ -187,7 +187,7 @@ private slots:
         strovic::restartTimer(&t, other, 10); // may reuse the freed id
         strovic::stopTimer(&t, mine);         // must not kill `other`
         t.timerEvents.clear();
-        QTRY_VERIFY_WITH_TIMEOUT(t.timerEvents.contains(other), th::kTimerPatienceMs);
+        TH_TRY_VERIFY(t.timerEvents.contains(other));
         strovic::stopTimer(&t, other);
     }
 
@@ -239,6 +239,50 @@ private slots:
         QCOMPARE(th::findByPath(QStringLiteral("two/closeButton")), l2);
         QCOMPARE(th::findByPath(QStringLiteral("one/closeButton")), l1);
         QCOMPARE(th::findByPath(QStringLiteral("one")), &one);
+    }
+
+    // A comparison of two texts names every line that differs, with both,
+    // and a last line end that only one of them has.
+    void differencesNameEveryLine_data()
+    {
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<QByteArray>("actual");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("the same") << QByteArray("a\nb\n") << QByteArray("a\nb\n") << QString();
+        QTest::newRow("two lines apart") << QByteArray("a\nb\nc\nd\n") << QByteArray("a\nB\nc\nD\n")
+                                         << "2 of 4 lines differ:\n"
+                                            "line 2\n  expected: \"b\"\n  actual:   \"B\"\n"
+                                            "line 4\n  expected: \"d\"\n  actual:   \"D\"";
+        QTest::newRow("a line more, a blank and a carriage return shown")
+            << QByteArray("a \nb\n") << QByteArray("a\r\nb\nc\n")
+            << "2 of 3 lines differ:\n"
+               "line 1\n  expected: \"a \"\n  actual:   \"a\\r\"\n"
+               "line 3\n  expected: (none)\n  actual:   \"c\"";
+        QTest::newRow("no last line end") << QByteArray("a\nb\n") << QByteArray("a\nb")
+                                          << "The lines are the same. The expected last line ends with a "
+                                             "line end, the actual one does not.";
+    }
+    void differencesNameEveryLine()
+    {
+        QFETCH(QByteArray, expected);
+        QFETCH(QByteArray, actual);
+        QFETCH(QString, report);
+        QCOMPARE(th::differences(expected, actual), report);
+    }
+
+    // A step repeated until something holds stops at its bound, and at once
+    // when the test has failed meanwhile, saying what it last saw.
+    void stepUntilIsBounded()
+    {
+        int steps = 0;
+        const auto step = [&steps] { ++steps; };
+        const auto seen = [&steps] { return QStringLiteral("%1 steps").arg(steps); };
+        QCOMPARE(th::stepUntil(QStringLiteral("three"), 10, [&steps] { return steps == 3; }, step, seen), QString());
+        QCOMPARE(steps, 3);
+        steps = 0;
+        QCOMPARE(th::stepUntil(QStringLiteral("never"), 5, [] { return false; }, step, seen),
+                 QStringLiteral("Waited for never through 5 steps, and gave up. Last seen: 5 steps"));
+        QCOMPARE(steps, 5);
     }
 };
 

@@ -312,9 +312,9 @@ private slots:
         for (QObject *watched : qAsConst(expected))
             if (!window.seen.contains(watched))
                 missing << watched->objectName();
-        QVERIFY2(unexpected.isEmpty(), qPrintable("watched: " + unexpected.join(' ')));
-        QVERIFY2(missing.isEmpty(), qPrintable("not watched: " + missing.join(' ')));
-        QVERIFY2(twice.isEmpty(), qPrintable("filtered more than once: " + twice.join(' ')));
+        TH_VERIFY2(unexpected.isEmpty(), "watched: " + unexpected.join(' '));
+        TH_VERIFY2(missing.isEmpty(), "not watched: " + missing.join(' '));
+        TH_VERIFY2(twice.isEmpty(), "filtered more than once: " + twice.join(' '));
     }
 
     // The words under the display-mode boxes answer through their boxes;

@@ -313,7 +313,7 @@ private slots:
         const QStringList before = allSheets();
         press(qtKey, mods, scan);
         release(qtKey, mods, scan);
-        QCOMPARE(allSheets(), before);
+        TH_COMPARE_EACH(allSheets(), before);
         QCOMPARE(w->currentCharIndex, 7);
         QCOMPARE(w->ui->leUser->text(), QStringLiteral("ж"));
         QCOMPARE(w->ui->letterOfAlphabet2->text(), QStringLiteral("Letter-number: 8"));

@@ -96,7 +96,7 @@ private slots:
         // Twice is the same as once; off brings the resting look back.
         const QStringList once = allSheets();
         QVERIFY(invoke(*w, "goldHighOn"));
-        QCOMPARE(allSheets(), once);
+        TH_COMPARE_EACH(allSheets(), once);
         QVERIFY(invoke(*w, "goldHighOff"));
         QCOMPARE(lookOf(*w, number, key), restingLook(number));
     }
@@ -114,9 +114,9 @@ private slots:
         w->ui->leMatch->setText(text);
         const QStringList before = allSheets();
         QVERIFY(invoke(*w, "goldHighOn"));
-        QCOMPARE(allSheets(), before);
+        TH_COMPARE_EACH(allSheets(), before);
         QVERIFY(invoke(*w, "goldHighOff"));
-        QCOMPARE(allSheets(), before);
+        TH_COMPARE_EACH(allSheets(), before);
     }
 
     // The highlight image shows only while one is chosen; the removal shows
@@ -476,7 +476,7 @@ private slots:
         after[number - 1] = before[number - 1];
         QCOMPARE(after, before);
         QVERIFY(invoke(*w, slotName("changeColorBack", number)));
-        QCOMPARE(allSheets(), before);
+        TH_COMPARE_EACH(allSheets(), before);
     }
 
     // With no lower-case font chosen the demo look is the colour text alone.

@@ -417,10 +417,8 @@ private slots:
         QFETCH(QString, image);
         auto w = lk::makeWindow();
         w->keysImage.chosen = QStringLiteral("1");
-        Ui::quorvane &f = *w->ui;
         lk::startGame(w.get(), direction, set, true);
-        while (w->gameRunning)
-            lk::enter(w.get(), f.leMatch->text());
+        TH_VERIFY_NO_REPORT(lk::playToEnd(w.get()));
         QLabel *label = th::find<QLabel>(w.get(), image);
         QVERIFY(!label->isHidden());
         QCOMPARE(label->movie(), &w->keysImage.movie);
@@ -432,10 +430,8 @@ private slots:
         auto w = lk::makeWindow();
         Ui::quorvane &f = *w->ui;
         lk::startGame(w.get(), QStringLiteral("Reverse"), QStringLiteral("NumberLine"), false);
-        while (w->gameRunning)
-            lk::enter(w.get(), f.leMatch->text());
-        QTRY_COMPARE_WITH_TIMEOUT(f.display2->text(), QStringLiteral("Would you like\nto play again?"),
-                                  th::kTimerPatienceMs);
+        TH_VERIFY_NO_REPORT(lk::playToEnd(w.get()));
+        TH_TRY_COMPARE(f.display2->text(), QStringLiteral("Would you like\nto play again?"));
     }
 };
 

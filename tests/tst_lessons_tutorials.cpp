@@ -318,7 +318,7 @@ private slots:
         // them, so what the cell went through is recorded instead.
         SheetHistory history(cell);
         f.pbReverseNumberLine->click();
-        QTRY_COMPARE_WITH_TIMEOUT(shieldsShown(w.get()), 0, th::kTimerPatienceMs);
+        TH_TRY_COMPARE(shieldsShown(w.get()), 0);
         QVERIFY2(history.sheets.contains(looks::kDemonstrationLetterUpper),
                  qPrintable(history.sheets.join(QStringLiteral(" | "))));
         QCOMPARE(cell->styleSheet(), looks::kRestingLetterUpper);
@@ -334,7 +334,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         // The options shield slides up out of the window after start-up and
         // passes over Start on its way; on a slow machine it is still there.
-        QTRY_VERIFY_WITH_TIMEOUT(f.optionsShield->geometry().bottom() < 0, th::kTimerPatienceMs);
+        TH_TRY_VERIFY(f.optionsShield->geometry().bottom() < 0);
         w->showShields();
         const QList<QPair<QWidget *, QLabel *>> covered = {
             {f.pbReverseAll, f.shieldEverything},        {f.pbRandomAll, f.shieldEverything},

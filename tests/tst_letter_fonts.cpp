@@ -423,10 +423,10 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), b);
         const int before = b->currentIndex();
         b->showPopup();
-        QTRY_VERIFY(b->view()->isVisible());
+        TH_TRY_VERIFY(b->view()->isVisible());
         QTest::keyClick(b->view(), Qt::Key_Down);
         QTest::keyClick(b->view(), Qt::Key_Return);
-        QTRY_VERIFY(!b->view()->isVisible());
+        TH_TRY_VERIFY(!b->view()->isVisible());
         QCOMPARE(b->currentIndex(), before + 1);
         QVERIFY(!b->hasFocus());
 

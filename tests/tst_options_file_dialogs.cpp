@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontInfo>
@@ -119,16 +120,27 @@ SeenDialog look(QFileDialog *d)
 }
 
 // Runs `slot` of the window; `lookAt` is given the file dialog it opens once
-// it is up, which is then cancelled.
+// it is up, which is then cancelled. A timer looks for it from within the
+// dialog's own event loop; whatever dialog is there after the deadline is
+// cancelled too, so that a dialog that never shows cannot hold the test.
 void openAndCancel(quorvane &w, const QByteArray &slot, const std::function<void(QFileDialog *)> &lookAt)
 {
-    QObject guard;
-    QTimer::singleShot(0, &guard, [&] {
-        QFileDialog *d = nullptr;
-        QTRY_VERIFY((d = w.findChild<QFileDialog *>()) && d->isVisible());
-        lookAt(d);
-        d->reject();
+    bool seen = false;
+    QElapsedTimer waited;
+    waited.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &w, [&] {
+        for (QFileDialog *d : w.findChildren<QFileDialog *>()) {
+            if (d->isVisible() && !seen) {
+                seen = true;
+                lookAt(d);
+                d->reject();
+            } else if (waited.elapsed() > th::kTimerPatienceMs) {
+                d->reject();
+            }
+        }
     });
+    poll.start(10);
     if (!QMetaObject::invokeMethod(&w, slot.constData()))
         qWarning("no slot %s", slot.constData());
 }
@@ -292,7 +304,7 @@ private slots:
         const QString windowSheet = w->styleSheet();
 
         const SeenDialog seen = openAndCancel(*w, slot);
-        QVERIFY(seen.seen);
+        QVERIFY2(seen.seen, "no file dialog showed");
         QCOMPARE(seen.parent, w.get());
         QVERIFY(seen.modal);
         QVERIFY(seen.toolkitsOwn);

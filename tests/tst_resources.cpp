@@ -324,7 +324,7 @@ private slots:
         QFile f(kPrefix + name);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const WaveInfo w = readWave(f.readAll());
-        QVERIFY2(w.error.isEmpty(), qPrintable(w.error));
+        TH_VERIFY2(w.error.isEmpty(), w.error);
         QCOMPARE(w.format, quint16(1)); // PCM
         QVERIFY(w.channels == 1 || w.channels == 2);
         QVERIFY(w.bits == 8 || w.bits == 16);

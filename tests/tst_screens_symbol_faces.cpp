@@ -36,7 +36,7 @@ private slots:
     {
         const auto w = th::makeMainWindow();
         const auto check = checkSymbolFaces(w.get());
-        QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join(QLatin1Char('\n'))));
+        TH_VERIFY2(check.faults.isEmpty(), check.faults.join(QLatin1Char('\n')));
         QVERIFY(check.captions > 0);
     }
 

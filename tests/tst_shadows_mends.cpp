@@ -162,7 +162,7 @@ private slots:
         }
         // The key images, the upper legends and the home-row mark keep
         // fading; every animation ends and goes.
-        QTRY_COMPARE_WITH_TIMEOUT(liveAnimations(*w), 0, th::kTimerPatienceMs);
+        TH_TRY_COMPARE(liveAnimations(*w), 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (QLabel *layer : {f.r22_2, f.r1_2, f.r1_3, f.r6_3, f.bg1, f.bg6})
             QVERIFY(shadowOf(layer));
@@ -174,7 +174,7 @@ private slots:
         // And a fade after a shadow takes the legend back.
         w->fadeIn1();
         QVERIFY(qobject_cast<QGraphicsOpacityEffect *>(f.r22_2->graphicsEffect()));
-        QTRY_COMPARE_WITH_TIMEOUT(liveAnimations(*w), 0, th::kTimerPatienceMs);
+        TH_TRY_COMPARE(liveAnimations(*w), 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(effectChildren(*w), installedEffects(*w));
     }

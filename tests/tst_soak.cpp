@@ -130,9 +130,13 @@ public:
 
     // Ticks every timer of the window due by `now`, earliest first (by id
     // among equal times). A timer first seen here is due one interval on.
+    // A frame holds a few ticks of each of a handful of timers; a timer that
+    // starts a new one of itself at every tick would never let the frame
+    // end, and fails the test instead.
     void tick(qint64 now)
     {
-        for (;;) {
+        constexpr int kMaxTicksPerFrame = 10000;
+        for (int delivered = 0;; ++delivered) {
             const QList<QAbstractEventDispatcher::TimerInfo> running =
                 QAbstractEventDispatcher::instance()->registeredTimers(m_window);
             std::map<int, qint64> due;
@@ -151,6 +155,17 @@ public:
             }
             if (next == 0)
                 break;
+            if (delivered == kMaxTicksPerFrame) {
+                QTest::qFail(qPrintable(QStringLiteral("%1 timer ticks in one frame up to %2 ms: %3 timers still due, "
+                                                       "the next (id %4) at %5 ms")
+                                            .arg(delivered)
+                                            .arg(now)
+                                            .arg(m_due.size())
+                                            .arg(next)
+                                            .arg(nextDue)),
+                             __FILE__, __LINE__);
+                break;
+            }
             for (const QAbstractEventDispatcher::TimerInfo &timer : running) {
                 if (timer.timerId == next)
                     m_due[next] = nextDue + qMax(1, timer.interval);

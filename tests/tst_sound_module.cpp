@@ -159,7 +159,10 @@ private slots:
         run.setProcessEnvironment(env);
         run.setProcessChannelMode(QProcess::MergedChannels);
         run.start(program, {QStringLiteral("playsNothingWithoutTheModule")});
-        QVERIFY(run.waitForFinished(th::kTimerPatienceMs * 5));
+        TH_VERIFY2(run.waitForFinished(th::kTimerPatienceMs * 5),
+                   QStringLiteral("the copy without a module did not end within %1 s; its output so far: %2")
+                       .arg(th::kTimerPatienceMs * 5 / 1000)
+                       .arg(QString::fromLocal8Bit(run.readAll())));
         const QString output = QString::fromLocal8Bit(run.readAll());
         QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, qPrintable(output));
         QCOMPARE(output.count(QStringLiteral("Strovic-Typing: no sound module (strovic-sound.so) found; "

@@ -36,6 +36,18 @@ QList<QByteArray> freshLines(quorvane &w)
     return lines;
 }
 
+// A saved file in the form of that fixture: the font boxes' lines, where
+// they hold this window's families, back to the fixture's placeholders.
+QByteArray inFreshFixtureForm(quorvane &w, const QByteArray &saved)
+{
+    QList<QByteArray> lines = saved.split('\n');
+    if (lines.value(123) == local(w.ui->fontComboBoxEnglish->currentText()))
+        lines[123] = "@fontComboBoxEnglish@";
+    if (lines.value(124) == local(w.ui->fontComboBoxUppercase->currentText()))
+        lines[124] = "@fontComboBoxUppercase@";
+    return lines.join('\n');
+}
+
 void save(quorvane &w, tk::Chooser &chooser, const QString &path)
 {
     chooser.answer = path;
@@ -154,9 +166,10 @@ private slots:
         QCOMPARE(asked.caption, QStringLiteral("Save Keyboard"));
         QCOMPARE(asked.start, QStringLiteral("./Keyboard Theme.txt"));
         QCOMPARE(asked.nameFilter, QString::fromLatin1(kFilter));
-        QCOMPARE(tk::readAll(folder.file("Keyboard Theme.txt")), tk::joined(freshLines(*w)));
+        TH_COMPARE_FIXTURE(inFreshFixtureForm(*w, tk::readAll(folder.file("Keyboard Theme.txt"))),
+                           "keyboard_theme_fresh.txt");
         // Nothing on screen changes.
-        QVERIFY(tk::styleSheets(*w) == sheets);
+        TH_COMPARE_EACH(tk::styleSheets(*w), sheets);
         QVERIFY(tk::Labels(*w) == labels);
     }
 
@@ -182,7 +195,7 @@ private slots:
             expected[66 + i] = kSomeNumberLines[i];
         expected[123] = local(w->ui->fontComboBoxEnglish->currentText());
         expected[124] = local(w->ui->fontComboBoxUppercase->currentText());
-        QCOMPARE(tk::readAll(folder.file("known.txt")), tk::joined(expected));
+        TH_COMPARE_EACH(tk::readAll(folder.file("known.txt")), tk::joined(expected));
     }
 
     // A file with a token of its own on every line: each line lands in its
@@ -205,12 +218,12 @@ private slots:
         QCOMPARE(asked.caption, QStringLiteral("Open Keyboard Theme"));
         QCOMPARE(asked.start, QStringLiteral("."));
         QCOMPARE(asked.nameFilter, QString::fromLatin1(kFilter));
-        for (const tk::Named &n : tk::keyboardFormat()) {
-            const QString value = n.member(*w);
-            QCOMPARE(value, QString::fromLatin1(tokens[n.line - 1]));
-            if (n.line > 2)
-                QVERIFY2(value.trimmed().endsWith(QLatin1Char('-') + QLatin1String(n.name)), n.name);
-        }
+        // Each token names its line and member as the format does.
+        TH_COMPARE_FIXTURE(tk::keyboardTokens(), "keyboard_theme_tokens.txt");
+        QStringList tokenTexts;
+        for (const QByteArray &token : tokens)
+            tokenTexts << QString::fromLatin1(token);
+        TK_COMPARE_MEMBERS(tk::keyboardMembers(*w), tokenTexts);
         // No token is a number: the numbers stay.
         QCOMPARE(keyNumbers(*w), kFreshNumbers);
         // The keyboard theme is the current one.
@@ -230,7 +243,7 @@ private slots:
             expected[66 + i] = QByteArray::number(kFreshNumbers[i]);
         expected[123] = local(f.fontComboBoxEnglish->currentText());
         expected[124] = local(f.fontComboBoxUppercase->currentText());
-        QCOMPARE(tk::readAll(folder.file("again.txt")), tk::joined(expected));
+        TH_COMPARE_EACH(tk::readAll(folder.file("again.txt")), tk::joined(expected));
     }
 
     // Save, then open in a window of its own: every member of the format is
@@ -248,27 +261,27 @@ private slots:
 
         auto opener = th::makeMainWindow();
         open(*opener, chooser, folder.file("Round Trip.txt"));
+        QStringList expected;
         for (const tk::Named &n : tk::keyboardFormat()) {
-            QString expected;
             if (n.line == 1)
-                expected = QStringLiteral("0");
+                expected << QStringLiteral("0");
             else if (n.line == 2)
-                expected = QStringLiteral("1");
+                expected << QStringLiteral("1");
             else if (isNumberLine(n.line))
-                expected = QString::fromLatin1(kSomeNumberLines[n.line - 67]);
+                expected << QString::fromLatin1(kSomeNumberLines[n.line - 67]);
             else if (n.line == 124)
-                expected = saver->ui->fontComboBoxEnglish->currentText();
+                expected << saver->ui->fontComboBoxEnglish->currentText();
             else if (n.line == 125)
-                expected = saver->ui->fontComboBoxUppercase->currentText();
+                expected << saver->ui->fontComboBoxUppercase->currentText();
             else
-                expected = QStringLiteral("rt %1 ").arg(QLatin1String(n.name));
-            QCOMPARE(n.member(*opener), expected);
+                expected << QStringLiteral("rt %1 ").arg(QLatin1String(n.name));
         }
+        TK_COMPARE_MEMBERS(tk::keyboardMembers(*opener), expected);
         QCOMPARE(keyNumbers(*opener), kSomeNumbers);
         QCOMPARE(opener->ui->keyboardTheme->text(), QStringLiteral("Round Trip"));
         // Saved again, the file is the same to the byte.
         save(*opener, chooser, folder.file("Again.txt"));
-        QCOMPARE(tk::readAll(folder.file("Again.txt")), tk::readAll(folder.file("Round Trip.txt")));
+        TH_COMPARE_EACH(tk::readAll(folder.file("Again.txt")), tk::readAll(folder.file("Round Trip.txt")));
     }
 
     void numberTextsComeBack_data()
@@ -486,9 +499,9 @@ private slots:
         const Ui::quorvane &f = *w->ui;
         QVERIFY(!f.keyboardTheme_3->isHidden());
         QCOMPARE(f.keyboardTheme_3->text(), message);
-        QCOMPARE(tk::keyboardMembers(*w), members);
+        TK_COMPARE_MEMBERS(tk::keyboardMembers(*w), members);
         QCOMPARE(tk::loadedSettings(*w), settings);
-        QVERIFY(tk::styleSheets(*w) == sheets);
+        TH_COMPARE_EACH(tk::styleSheets(*w), sheets);
         tk::Labels expected = labels;
         expected.texts[2] = message;
         expected.hidden[2] = false;
@@ -520,10 +533,10 @@ private slots:
         save(*w, chooser, QString());
 
         QCOMPARE(chooser.requests.size(), 5);
-        QCOMPARE(tk::keyboardMembers(*w), members);
+        TK_COMPARE_MEMBERS(tk::keyboardMembers(*w), members);
         QCOMPARE(w->keyBgGradTypeText, QStringLiteral("1"));
         QCOMPARE(tk::loadedSettings(*w), settings);
-        QVERIFY(tk::styleSheets(*w) == sheets);
+        TH_COMPARE_EACH(tk::styleSheets(*w), sheets);
         QVERIFY(tk::Labels(*w) == labels);
         QCOMPARE(w->ui->keyboardTheme_3->text(), QString::fromLatin1(kNotEnglish));
         QCOMPARE(folder.entries(), files);
@@ -540,7 +553,7 @@ private slots:
         const QString path = folder.file("Mine.txt");
         save(*w, chooser, path);
         const QByteArray old = tk::readAll(path);
-        QCOMPARE(old, tk::joined(freshLines(*w)));
+        TH_COMPARE_EACH(old, tk::joined(freshLines(*w)));
         const QStringList files = folder.entries();
 
         w->keyColours.bg.colour = QStringLiteral("red");
@@ -552,7 +565,7 @@ private slots:
             save(*w, chooser, path);
         }
         QVERIFY(QFile::setPermissions(folder.path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QCOMPARE(tk::readAll(path), old);
+        TH_COMPARE_EACH(tk::readAll(path), old);
         QCOMPARE(folder.entries(), files);
         QVERIFY(!w->ui->keyboardTheme_3->isHidden());
         QCOMPARE(w->ui->keyboardTheme_3->text(), QString::fromLatin1(kNotSaved));
@@ -561,7 +574,7 @@ private slots:
         // A value that would break its line is not written either.
         w->keyColours.bg.colour = QStringLiteral("red\nblue");
         save(*w, chooser, path);
-        QCOMPARE(tk::readAll(path), old);
+        TH_COMPARE_EACH(tk::readAll(path), old);
         QCOMPARE(w->ui->keyboardTheme_3->text(), QString::fromLatin1(kNotSaved));
 
         w->keyColours.bg.colour = QStringLiteral("red");
@@ -659,7 +672,7 @@ private slots:
         // the theme brings.
         const tk::Look look = tk::lookOf(tk::keyboardThemeWidgets(*w));
         save(*w, chooser, folder.file("Opened.txt"));
-        QCOMPARE(tk::readAll(folder.file("Opened.txt")), tk::readAll(saved));
+        TH_COMPARE_EACH(tk::readAll(folder.file("Opened.txt")), tk::readAll(saved));
 
         w->theme1_Border_function();
         w->theme1_Background_function();
@@ -677,14 +690,13 @@ private slots:
         w->rainbowKeyBorderSheets[9] = QStringLiteral("border-style:solid; border-width:3px; border-color: red;");
         w->rainbowLetterTextStyles[0] = QStringLiteral("color: rgb(4, 5, 6);");
         const QStringList paint = paintOf(*w);
-        QVERIFY(!tk::firstDifference(look, tk::lookOf(tk::keyboardThemeWidgets(*w))).isEmpty());
+        QVERIFY(!tk::lookDifferences(look, tk::lookOf(tk::keyboardThemeWidgets(*w))).isEmpty());
 
         open(*w, chooser, saved);
-        const QString difference = tk::firstDifference(look, tk::lookOf(tk::keyboardThemeWidgets(*w)));
-        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        TH_VERIFY_NO_REPORT(tk::lookDifferences(look, tk::lookOf(tk::keyboardThemeWidgets(*w))));
         save(*w, chooser, folder.file("Again.txt"));
-        QCOMPARE(tk::readAll(folder.file("Again.txt")), tk::readAll(saved));
-        QCOMPARE(paintOf(*w), paint);
+        TH_COMPARE_EACH(tk::readAll(folder.file("Again.txt")), tk::readAll(saved));
+        TH_COMPARE_EACH(paintOf(*w), paint);
         for (const RegionSliders &r : kRegionSliders) {
             const int type = (borderTargets ? r.borderType : r.bgType)(*w);
             const int stop = (borderTargets ? r.borderStop : r.bgStop)(*w);

@@ -35,6 +35,18 @@ QList<QByteArray> freshLines(quorvane &w)
     return lines;
 }
 
+// A saved file in the form of that fixture: the font boxes' lines, where
+// they hold this window's families, back to the fixture's placeholders.
+QByteArray inFreshFixtureForm(quorvane &w, const QByteArray &saved)
+{
+    QList<QByteArray> lines = saved.split('\n');
+    if (lines.value(277) == local(w.ui->fontComboBoxEnglish->currentText()))
+        lines[277] = "@fontComboBoxEnglish@";
+    if (lines.value(278) == local(w.ui->fontComboBoxUppercase->currentText()))
+        lines[278] = "@fontComboBoxUppercase@";
+    return lines.join('\n');
+}
+
 void save(quorvane &w, tk::Chooser &chooser, const QString &path)
 {
     chooser.answer = path;
@@ -146,8 +158,9 @@ private slots:
         QCOMPARE(asked.caption, QStringLiteral("Save Paint"));
         QCOMPARE(asked.start, QStringLiteral("./Paint Theme.txt"));
         QCOMPARE(asked.nameFilter, QString::fromLatin1(kFilter));
-        QCOMPARE(tk::readAll(folder.file("Paint Theme.txt")), tk::joined(freshLines(*w)));
-        QVERIFY(tk::styleSheets(*w) == sheets);
+        TH_COMPARE_FIXTURE(inFreshFixtureForm(*w, tk::readAll(folder.file("Paint Theme.txt"))),
+                           "paint_theme_fresh.txt");
+        TH_COMPARE_EACH(tk::styleSheets(*w), sheets);
         QVERIFY(tk::Labels(*w) == labels);
     }
 
@@ -164,7 +177,7 @@ private slots:
         QList<QByteArray> expected{"1", "1"};
         for (int line = 3; line <= 279; ++line)
             expected << (isSettingLine(line) ? settingLine(*w, line) : "v" + QByteArray::number(line));
-        QCOMPARE(tk::readAll(folder.file("known.txt")), tk::joined(expected));
+        TH_COMPARE_EACH(tk::readAll(folder.file("known.txt")), tk::joined(expected));
         // The runs by their first and last lines.
         QCOMPARE(w->rainbowLetterTextStyles[0], QStringLiteral("v3"));
         QCOMPARE(w->rainbowEnglishTextStyles[52], QStringLiteral("v149"));
@@ -190,8 +203,12 @@ private slots:
         QCOMPARE(asked.caption, QStringLiteral("Open Paint Theme"));
         QCOMPARE(asked.start, QStringLiteral("."));
         QCOMPARE(asked.nameFilter, QString::fromLatin1(kFilter));
-        for (int line = 1; line <= 279; ++line)
-            QCOMPARE(tk::paintLine(*w, line), QString::fromLatin1(tokens[line - 1]));
+        // Each token names its line and member as the format does.
+        TH_COMPARE_FIXTURE(tk::paintTokens(), "paint_theme_tokens.txt");
+        QStringList tokenTexts;
+        for (const QByteArray &token : tokens)
+            tokenTexts << QString::fromLatin1(token);
+        TK_COMPARE_MEMBERS(tk::paintMembers(*w), tokenTexts);
         // Tokens by run and by name.
         QCOMPARE(w->rainbowLetterTextStyles[93], QStringLiteral("pt096-character94"));
         QCOMPARE(w->rainbowEnglishTextStyles[0], QStringLiteral("pt097-latin1"));
@@ -221,7 +238,7 @@ private slots:
         expected[268] = "5";
         expected[277] = local(f.fontComboBoxEnglish->currentText());
         expected[278] = local(f.fontComboBoxUppercase->currentText());
-        QCOMPARE(tk::readAll(folder.file("again.txt")), tk::joined(expected));
+        TH_COMPARE_EACH(tk::readAll(folder.file("again.txt")), tk::joined(expected));
     }
 
     void roundTripRestoresEveryMember()
@@ -237,17 +254,15 @@ private slots:
 
         auto opener = th::makeMainWindow();
         open(*opener, chooser, folder.file("Round Trip.txt"));
-        QCOMPARE(opener->paintThemeMarker, QStringLiteral("1"));
-        QCOMPARE(opener->themeLanguageMarker, QStringLiteral("1"));
-        for (int line = 3; line <= 279; ++line) {
-            const QString expected = isSettingLine(line) ? QString::fromLocal8Bit(settingLine(*saver, line))
-                                                         : QStringLiteral(" rt %1").arg(line);
-            QCOMPARE(tk::paintLine(*opener, line), expected);
-        }
+        QStringList expected{QStringLiteral("1"), QStringLiteral("1")};
+        for (int line = 3; line <= 279; ++line)
+            expected << (isSettingLine(line) ? QString::fromLocal8Bit(settingLine(*saver, line))
+                                             : QStringLiteral(" rt %1").arg(line));
+        TK_COMPARE_MEMBERS(tk::paintMembers(*opener), expected);
         QVERIFY(Rainbow::of(*opener) == kSome);
         // Saved again, the file is the same to the byte.
         save(*opener, chooser, folder.file("Again.txt"));
-        QCOMPARE(tk::readAll(folder.file("Again.txt")), tk::readAll(folder.file("Round Trip.txt")));
+        TH_COMPARE_EACH(tk::readAll(folder.file("Again.txt")), tk::readAll(folder.file("Round Trip.txt")));
     }
 
     void settingTextsComeBack_data()
@@ -403,7 +418,7 @@ private slots:
         const tk::Look look = tk::lookOf(tk::paintThemeWidgets(*w));
         const Rainbow rainbow = Rainbow::of(*w);
         save(*w, chooser, folder.file("Opened.txt"));
-        QCOMPARE(tk::readAll(folder.file("Opened.txt")), tk::readAll(saved));
+        TH_COMPARE_EACH(tk::readAll(folder.file("Opened.txt")), tk::readAll(saved));
 
         w->theme1_Border_function();
         w->theme1_Background_function();
@@ -412,13 +427,12 @@ private slots:
         f.sliderBorderWidth8->setValue(8);
         f.hoSlider8->setValue(5);
         f.slider8->setValue(1);
-        QVERIFY(!tk::firstDifference(look, tk::lookOf(tk::paintThemeWidgets(*w))).isEmpty());
+        QVERIFY(!tk::lookDifferences(look, tk::lookOf(tk::paintThemeWidgets(*w))).isEmpty());
 
         open(*w, chooser, saved);
-        const QString difference = tk::firstDifference(look, tk::lookOf(tk::paintThemeWidgets(*w)));
-        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        TH_VERIFY_NO_REPORT(tk::lookDifferences(look, tk::lookOf(tk::paintThemeWidgets(*w))));
         save(*w, chooser, folder.file("Again.txt"));
-        QCOMPARE(tk::readAll(folder.file("Again.txt")), tk::readAll(saved));
+        TH_COMPARE_EACH(tk::readAll(folder.file("Again.txt")), tk::readAll(saved));
         QVERIFY(Rainbow::of(*w) == rainbow);
         QCOMPARE(f.hoSlider8->value(), brushTarget == QLatin1String("rainbowBorder") ? 3 : 2);
         QCOMPARE(f.slider8->value(), 7);
@@ -559,9 +573,9 @@ private slots:
         const Ui::quorvane &f = *w->ui;
         QVERIFY(!f.paintTheme_3->isHidden());
         QCOMPARE(f.paintTheme_3->text(), message);
-        QCOMPARE(tk::paintMembers(*w), members);
+        TK_COMPARE_MEMBERS(tk::paintMembers(*w), members);
         QCOMPARE(tk::loadedSettings(*w), settings);
-        QVERIFY(tk::styleSheets(*w) == sheets);
+        TH_COMPARE_EACH(tk::styleSheets(*w), sheets);
         tk::Labels expected = labels;
         expected.texts[5] = message;
         expected.hidden[5] = false;
@@ -589,9 +603,9 @@ private slots:
         open(*w, chooser, QString());
         save(*w, chooser, QString());
 
-        QCOMPARE(tk::paintMembers(*w), members);
+        TK_COMPARE_MEMBERS(tk::paintMembers(*w), members);
         QVERIFY(Rainbow::of(*w) == kSome);
-        QVERIFY(tk::styleSheets(*w) == sheets);
+        TH_COMPARE_EACH(tk::styleSheets(*w), sheets);
         QVERIFY(tk::Labels(*w) == labels);
         QCOMPARE(folder.entries(), files);
     }
@@ -614,7 +628,7 @@ private slots:
             save(*w, chooser, path);
         }
         QVERIFY(QFile::setPermissions(folder.path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QCOMPARE(tk::readAll(path), old);
+        TH_COMPARE_EACH(tk::readAll(path), old);
         QCOMPARE(folder.entries(), files);
         QCOMPARE(w->ui->paintTheme_3->text(), QString::fromLatin1(kNotSaved));
         QVERIFY(!w->ui->paintTheme_3->isHidden());
@@ -623,7 +637,7 @@ private slots:
 
         w->rainbowKeyBgSheets[10] = QStringLiteral("background-color: red;\r\n");
         save(*w, chooser, path);
-        QCOMPARE(tk::readAll(path), old);
+        TH_COMPARE_EACH(tk::readAll(path), old);
 
         w->rainbowKeyBgSheets[10] = QStringLiteral("background-color: red;");
         save(*w, chooser, path);

@@ -106,6 +106,9 @@ QString inChildUnderFileSizeLimit(rlim_t bytes, Save save)
     return WEXITSTATUS(status) == 0 ? QString() : QStringLiteral("the save in the child did not say it failed");
 }
 
+// The size of the small disk a save finds full.
+constexpr int kDiskKilobytes = 256;
+
 // A small disk of its own at `path`, gone with the object.
 class SmallDisk
 {
@@ -129,13 +132,19 @@ private:
     bool m_mounted = false;
 };
 
-// Writes to a file of its own until the disk has no room left.
-void fill(const QString &path)
+// Writes to a file of its own until the disk of `kilobytes` has no room
+// left; a disk that takes twice that fails the test.
+void fill(const QString &path, int kilobytes)
 {
     QFile filler(path);
     QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     const QByteArray block(512, 'f');
+    const qint64 most = 2 * 1024 * qint64(kilobytes);
     while (filler.write(block) == block.size()) {
+        if (filler.size() > most)
+            QFAIL(qPrintable(QStringLiteral("the disk of %1 KiB took %2 bytes and had room for more")
+                                 .arg(kilobytes)
+                                 .arg(filler.size())));
     }
 }
 
@@ -240,7 +249,7 @@ private slots:
         std::unique_ptr<SmallDisk> disk;
         if (noRoom) {
             dir = folder.file(QStringLiteral("disk"));
-            disk = std::make_unique<SmallDisk>(dir, 256);
+            disk = std::make_unique<SmallDisk>(dir, kDiskKilobytes);
             if (!disk->mounted())
                 QSKIP("no small disk: mounting a tmpfs needs the root user and a system that allows it");
         }
@@ -266,7 +275,9 @@ private slots:
             QVERIFY2(failed.isEmpty(), qPrintable(failed));
         } else {
             if (noRoom) {
-                fill(dir + QStringLiteral("/filler"));
+                fill(dir + QStringLiteral("/filler"), kDiskKilobytes);
+                if (QTest::currentTestFailed())
+                    return;
                 click(*w, chooser, kind.saveButton, path);
             } else {
                 syncFails = true;
@@ -276,7 +287,7 @@ private slots:
             QVERIFY(saidSo());
         }
 
-        QCOMPARE(tk::readAll(path), old);
+        TH_COMPARE_EACH(tk::readAll(path), old);
         const QStringList expectedFiles = noRoom ? QStringList{"Mine.txt", "filler"} : QStringList{"Mine.txt"};
         QCOMPARE(QDir(dir).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden, QDir::Name),
                  expectedFiles);
@@ -346,7 +357,7 @@ private slots:
             QCOMPARE(opener->themeName, QString::fromLatin1(kind->name));
             QCOMPARE(kind->members(*opener), saved);
             click(*opener, chooser, kind->saveButton, folder.file(QStringLiteral("again.txt")));
-            QCOMPARE(tk::readAll(folder.file(QStringLiteral("again.txt"))), tk::readAll(path));
+            TH_COMPARE_EACH(tk::readAll(folder.file(QStringLiteral("again.txt"))), tk::readAll(path));
         }
     }
 

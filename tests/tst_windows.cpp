@@ -413,7 +413,7 @@ void TestWindows::buttonsPageScrollsAndKeepsItsPlace()
     tabs->setCurrentWidget(page->parentWidget());
     QVERIFY(QTest::qWaitForWindowExposed(w.help));
     QScrollBar *bar = page->verticalScrollBar();
-    QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, th::kTimerPatienceMs);
+    TH_TRY_VERIFY(bar->maximum() > 0);
     const int middle = bar->maximum() / 2;
     bar->setValue(middle);
 

@@ -2,7 +2,7 @@
 # Installs, from Debian's packages, whatever of the build, test and run
 # dependencies is missing. Does nothing (and needs no network) when all are in.
 set -eu
-PACKAGES="g++ make cmake ninja-build lld pkg-config qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins \
+PACKAGES="g++ make cmake ninja-build lld pkg-config qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins libx11-dev \
 xvfb xdotool x11-utils x11-xkb-utils imagemagick \
 fonts-crosextra-carlito fonts-crosextra-caladea fonts-liberation2 fonts-blankenburg fonts-dancingscript fonts-dejavu qt5-gtk-platformtheme"
 missing=""

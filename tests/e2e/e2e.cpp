@@ -428,7 +428,10 @@ QList<WidgetInfo> Session::tree(int timeoutMs)
             return {};
     }
     // The probe answers on its next timer tick once the program's event loop
-    // runs; a program still busy building a window answers later.
+    // runs; a program still busy building a window answers later, but one
+    // that keeps busy and never answers is given up after kWaitCapMs.
+    QElapsedTimer total;
+    total.start();
     QElapsedTimer sinceProgress;
     sinceProgress.start();
     qint64 cpuAtProgress = programCpuMs();
@@ -438,7 +441,7 @@ QList<WidgetInfo> Session::tree(int timeoutMs)
             sinceProgress.restart();
             cpuAtProgress = cpu;
         }
-        if (sinceProgress.elapsed() >= qMax(timeoutMs, kStallMs))
+        if (sinceProgress.elapsed() >= qMax(timeoutMs, kStallMs) || total.elapsed() >= kWaitCapMs)
             break;
         QTest::qWait(10);
     }

@@ -4,6 +4,8 @@
 // and pointer events through xdotool, screenshots, and the program's widget
 // tree read through the probe built into the test copy of the program.
 
+#include "harness.h"
+
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -210,7 +212,7 @@ QString describe(const T &value)
                 e2eSeen_ = e2e::describe(e2eActual_);                                                          \
                 return bool(e2eActual_ == e2eExpected_);                                                       \
             });                                                                                                \
-        QVERIFY2(e2eMet_, qPrintable((session).stallReport()));                                                \
+        TH_VERIFY2(e2eMet_, (session).stallReport());                                                          \
     } while (false)
 
 #define E2E_TRY_VERIFY(session, condition)                                                                     \
@@ -220,7 +222,7 @@ QString describe(const T &value)
             e2eSeen_ = e2e::describe(e2eHolds_);                                                               \
             return e2eHolds_;                                                                                  \
         });                                                                                                    \
-        QVERIFY2(e2eMet_, qPrintable((session).stallReport()));                                                \
+        TH_VERIFY2(e2eMet_, (session).stallReport());                                                          \
     } while (false)
 
 namespace e2e {

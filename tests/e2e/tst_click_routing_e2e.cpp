@@ -76,8 +76,8 @@ private slots:
         e2e::Session s;
         QVERIFY(s.ok());
         QPoint origin;
-        QVERIFY2(s.openMainWindow(&origin), qPrintable(s.stallReport()));
-        QVERIFY2(e2e::openOptions(s, origin), qPrintable(s.stallReport()));
+        TH_VERIFY2(s.openMainWindow(&origin), s.stallReport());
+        TH_VERIFY2(e2e::openOptions(s, origin), s.stallReport());
         QVERIFY(clickNamed(s, QStringLiteral("menuColorMadness")));
         E2E_TRY_COMPARE(s, named(s, QStringLiteral("menuColorMadness")).text, QStringLiteral("Close"));
         E2E_TRY_VERIFY(s, named(s, QStringLiteral("labelTab6")).visible);

@@ -228,7 +228,7 @@ private slots:
     {
         e2e::Session s;
         QVERIFY(s.ok());
-        QVERIFY2(openColourPanel(s), qPrintable(s.stallReport()));
+        TH_VERIFY2(openColourPanel(s), s.stallReport());
 
         QVERIFY(e2e::clickWhenShown(s, QStringLiteral("colorPickerBg")));
         E2E_TRY_COMPARE(s, shownDialogTitles(s), QStringList{kKeyBackground});
@@ -274,7 +274,7 @@ private slots:
         };
         e2e::Session s;
         QVERIFY(s.ok());
-        QVERIFY2(openColourPanel(s), qPrintable(s.stallReport()));
+        TH_VERIFY2(openColourPanel(s), s.stallReport());
         for (const Case &c : cases) {
             const QString title = QString::fromUtf8(c.title);
             QVERIFY(e2e::clickWhenShown(s, QString::fromLatin1(c.swatch)));
@@ -294,7 +294,7 @@ private slots:
     {
         e2e::Session s;
         QVERIFY(s.ok());
-        QVERIFY2(openColourPanel(s), qPrintable(s.stallReport()));
+        TH_VERIFY2(openColourPanel(s), s.stallReport());
         const QStringList keys = keyBackgroundNames();
         const QStringList before = sheetsOf(s, keys);
         const QString resting = QStringLiteral("border-radius: 10px;background-color: qlineargradient(x1: 0, y1: 0, "
@@ -307,7 +307,7 @@ private slots:
         QVERIFY(!keyA.isEmpty() && !spacebar.isEmpty());
         const QImage keyBefore = settledShot(s, keyA);
         const QImage spacebarBefore = settledShot(s, spacebar);
-        QVERIFY2(!keyBefore.isNull() && !spacebarBefore.isNull(), qPrintable(s.stallReport()));
+        TH_VERIFY2(!keyBefore.isNull() && !spacebarBefore.isNull(), s.stallReport());
 
         QVERIFY(e2e::clickWhenShown(s, QStringLiteral("colorPickerBg")));
         E2E_TRY_COMPARE(s, shownDialogTitles(s), QStringList{kKeyBackground});
@@ -353,7 +353,7 @@ private slots:
         // look on the screen.
         E2E_TRY_COMPARE(s, sheetsOf(s, keys.mid(0, 47)), before.mid(0, 47));
         const QImage keyAfter = settledShot(s, keyA);
-        QVERIFY2(!keyAfter.isNull(), qPrintable(s.stallReport()));
+        TH_VERIFY2(!keyAfter.isNull(), s.stallReport());
         QVERIFY2(keyAfter == keyBefore, "key A looks different after Escape");
         QVERIFY2(settledShot(s, spacebar) == spacebarBefore, "the spacebar looks different after Escape");
         QVERIFY(s.running());
@@ -455,7 +455,7 @@ private slots:
 
         e2e::Session s;
         QVERIFY(s.ok());
-        QVERIFY2(openColourPanel(s), qPrintable(s.stallReport()));
+        TH_VERIFY2(openColourPanel(s), s.stallReport());
         QCOMPARE(e2e::named(s, QStringLiteral("wallpaper")).styleSheet, plainWallpaper);
         QVERIFY(e2e::clickWhenShown(s, QStringLiteral("labelTab10")));
         E2E_TRY_VERIFY(s, e2e::named(s, QStringLiteral("theme1")).visible);
@@ -469,7 +469,7 @@ private slots:
             QVERIFY2(!key.isNull() && key != keyShown, qPrintable(c.label + " left key A as it looked"));
             keyShown = key;
             const QImage shot = settledShot(s, window);
-            QVERIFY2(!shot.isNull(), qPrintable(s.stallReport()));
+            TH_VERIFY2(!shot.isNull(), s.stallReport());
             QVERIFY(shot.save(s.home() + QLatin1Char('/') + c.picture));
         }
         QVERIFY(s.running());
@@ -525,8 +525,8 @@ private slots:
         e2e::Session s;
         QVERIFY(s.ok());
         QPoint origin;
-        QVERIFY2(s.openMainWindow(&origin), qPrintable(s.stallReport()));
-        QVERIFY2(e2e::openOptions(s, origin), qPrintable(s.stallReport()));
+        TH_VERIFY2(s.openMainWindow(&origin), s.stallReport());
+        TH_VERIFY2(e2e::openOptions(s, origin), s.stallReport());
         QVERIFY(e2e::clickWhenShown(s, QStringLiteral("menuShadows")));
         E2E_TRY_COMPARE(s, e2e::textOf(s, QStringLiteral("menuShadows")), QStringLiteral("Close"));
         E2E_TRY_VERIFY(s, e2e::named(s, QStringLiteral("shadowTheme4")).visible);
@@ -541,7 +541,7 @@ private slots:
                          qPrintable(QStringLiteral("%1: key A shows little of %2").arg(c.label, c.keyColour)));
             }
             const QImage shot = settledShot(s, window);
-            QVERIFY2(!shot.isNull(), qPrintable(s.stallReport()));
+            TH_VERIFY2(!shot.isNull(), s.stallReport());
             QVERIFY(shot.save(s.home() + QLatin1Char('/') + c.picture));
         }
         QVERIFY(s.running());

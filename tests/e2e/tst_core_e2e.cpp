@@ -91,7 +91,7 @@ private slots:
         QFETCH(QString, openFirst);
         QFETCH(QString, window);
         e2e::Session s(kScreen.width(), kScreen.height());
-        QVERIFY2(s.launchToStartScreen(), qPrintable(s.stallReport()));
+        TH_VERIFY2(s.launchToStartScreen(), s.stallReport());
         QCOMPARE(s.visibleWindowPaths(), QStringList{"openingWindow"});
         if (!openFirst.isEmpty()) {
             QVERIFY(s.clickWidget("openingWindow/centralwidget/" + openFirst));
@@ -121,7 +121,7 @@ private slots:
     void helpBringsTheStartScreenBack()
     {
         e2e::Session s(kScreen.width(), kScreen.height());
-        QVERIFY2(s.launchToStartScreen(), qPrintable(s.stallReport()));
+        TH_VERIFY2(s.launchToStartScreen(), s.stallReport());
         QVERIFY(s.clickWidget(e2e::kStartButton));
         E2E_TRY_COMPARE(s, s.visibleWindowPaths(), QStringList{"quorvane"});
         QVERIFY(s.clickWidget(kHelp));
@@ -155,7 +155,7 @@ private slots:
             {"both", {0, 94, 47, 7, "checkBoth"}},
         };
         e2e::Session s(kScreen.width(), kScreen.height());
-        QVERIFY2(s.openMainWindow(), qPrintable(s.stallReport()));
+        TH_VERIFY2(s.openMainWindow(), s.stallReport());
         const Shown atStart{0, 94, 47, 7, "checkBoth"};
         QCOMPARE(describe(keyboardShown(s)), describe(atStart));
         for (const Step &step : steps) {

@@ -32,6 +32,17 @@ double brightness(const QImage &screen, const QRect &key)
 // A key counts as faded when it looks far from its resting self.
 const double kFadedBy = 60;
 
+// The brightness of each key last seen by pollScreen, for a report.
+QList<double> lastLevels;
+
+QString lastSeen(const char *what)
+{
+    QStringList levels;
+    for (double level : qAsConst(lastLevels))
+        levels << QString::number(level, 'f', 0);
+    return QStringLiteral("%1; the keys' brightness last seen: %2").arg(QLatin1String(what), levels.join(QLatin1Char(' ')));
+}
+
 // Polls the screen until `done` holds for the brightness of the keys, or the
 // deadline passes.
 template <class Condition>
@@ -49,6 +60,7 @@ bool pollScreen(e2e::Session &s, const QList<QRect> &keys, int deadlineMs, Condi
         QList<double> levels;
         for (const QRect &key : keys)
             levels << brightness(screen, key.translated(-area.topLeft()));
+        lastLevels = levels;
         if (!screen.isNull() && done(levels))
             return true;
         QTest::qWait(15);
@@ -68,7 +80,7 @@ private slots:
         e2e::Session s;
         QVERIFY(s.ok());
         QPoint origin;
-        QVERIFY2(s.openMainWindow(&origin), qPrintable(s.stallReport()));
+        TH_VERIFY2(s.openMainWindow(&origin), s.stallReport());
 
         // Options, the Strovic Keyboard panel, "Fade Out/In", and the menu
         // closed again.
@@ -125,14 +137,14 @@ private slots:
                 const double rest = resting.at(index);
                 if (pollScreen(s, typed, kFadeOverMs,
                                [rest](const QList<double> &l) { return qAbs(l.at(0) - rest) > kFadedBy; })) {
-                    QVERIFY2(pollScreen(s, typed, e2e::kStallMs,
-                                        [rest](const QList<double> &l) { return qAbs(l.at(0) - rest) < 10; }),
-                             "a typed key never came back");
+                    TH_VERIFY2(pollScreen(s, typed, e2e::kStallMs,
+                                          [rest](const QList<double> &l) { return qAbs(l.at(0) - rest) < 10; }),
+                               lastSeen("a typed key never came back"));
                     seenFadeAndReturn = true;
                 }
             }
             if (index == kWatchedKeys - 1)
-                QVERIFY2(seenFadeAndReturn, "none of the first typed keys was seen to fade");
+                TH_VERIFY2(seenFadeAndReturn, lastSeen("none of the first typed keys was seen to fade"));
             E2E_TRY_COMPARE(s, textOf(s, QStringLiteral("labelCorrect")), QString::number(index + 1));
             if (index < 32)
                 E2E_TRY_COMPARE(s, textOf(s, QStringLiteral("leUser")), QString());
@@ -140,23 +152,23 @@ private slots:
 
         // The pass end: the wave takes the letter keys away one after
         // another and brings every one of them back.
-        QVERIFY2(pollScreen(s, keys, e2e::kStallMs,
-                            [&resting](const QList<double> &l) {
-                                int faded = 0;
-                                for (int i = 0; i < l.size(); ++i)
-                                    faded += qAbs(l.at(i) - resting.at(i)) > kFadedBy;
-                                return faded >= 3;
-                            }),
-                 "no wave went over the letter keys");
-        QVERIFY2(pollScreen(s, keys, 30000,
-                            [&resting](const QList<double> &l) {
-                                for (int i = 0; i < l.size(); ++i) {
-                                    if (qAbs(l.at(i) - resting.at(i)) >= 10)
-                                        return false;
-                                }
-                                return true;
-                            }),
-                 "a letter key stayed out of view after the wave");
+        TH_VERIFY2(pollScreen(s, keys, e2e::kStallMs,
+                              [&resting](const QList<double> &l) {
+                                  int faded = 0;
+                                  for (int i = 0; i < l.size(); ++i)
+                                      faded += qAbs(l.at(i) - resting.at(i)) > kFadedBy;
+                                  return faded >= 3;
+                              }),
+                   lastSeen("no wave went over the letter keys"));
+        TH_VERIFY2(pollScreen(s, keys, 30000,
+                              [&resting](const QList<double> &l) {
+                                  for (int i = 0; i < l.size(); ++i) {
+                                      if (qAbs(l.at(i) - resting.at(i)) >= 10)
+                                          return false;
+                                  }
+                                  return true;
+                              }),
+                   lastSeen("a letter key stayed out of view after the wave"));
         // The pass has ended: the match field shows its last letter in italics
         // (the question beside it is cleared again by a pending tip clear).
         E2E_TRY_VERIFY(s, named(s, QStringLiteral("leMatch")).styleSheet.contains(QStringLiteral("font-style: italic;")));

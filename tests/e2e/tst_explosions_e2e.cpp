@@ -61,11 +61,11 @@ private slots:
         e2e::Session s;
         QVERIFY(s.ok());
         QPoint origin;
-        QVERIFY2(s.openMainWindow(&origin), qPrintable(s.stallReport()));
+        TH_VERIFY2(s.openMainWindow(&origin), s.stallReport());
 
         // Options, the Strovic Keyboard panel, "Fire Ball", and the menu
         // closed again, which loads the GIF into the key movies.
-        QVERIFY2(e2e::openOptions(s, origin), qPrintable(s.stallReport()));
+        TH_VERIFY2(e2e::openOptions(s, origin), s.stallReport());
         QVERIFY(clickWhenShown(s, QStringLiteral("menuStrovicKeyboard")));
         E2E_TRY_COMPARE(s, textOf(s, QStringLiteral("menuStrovicKeyboard")), QStringLiteral("Close"));
         const e2e::WidgetInfo radio = named(s, QStringLiteral("explosion"));
@@ -155,8 +155,8 @@ private slots:
             text.write("not a picture\n");
         }
         QPoint origin;
-        QVERIFY2(s.openMainWindow(&origin), qPrintable(s.stallReport()));
-        QVERIFY2(e2e::openOptions(s, origin), qPrintable(s.stallReport()));
+        TH_VERIFY2(s.openMainWindow(&origin), s.stallReport());
+        TH_VERIFY2(e2e::openOptions(s, origin), s.stallReport());
         QVERIFY(clickWhenShown(s, QStringLiteral("menuStrovicKeyboard")));
         E2E_TRY_COMPARE(s, textOf(s, QStringLiteral("menuStrovicKeyboard")), QStringLiteral("Close"));
         // The empty label: its frame is all that is drawn.

@@ -33,7 +33,7 @@ private slots:
         };
 
         e2e::Session s;
-        QVERIFY2(s.openMainWindow(), qPrintable(s.stallReport()));
+        TH_VERIFY2(s.openMainWindow(), s.stallReport());
         for (const Case &c : cases) {
             const QString button = QString::fromLatin1(c.button);
             const QString caption = QString::fromLatin1(c.caption);

@@ -187,7 +187,7 @@ private slots:
         e2e::Session s;
         QVERIFY(s.ok());
         QVERIFY(s.setKeyboardLayout(layout));
-        QVERIFY2(s.openMainWindow(), qPrintable(s.stallReport()));
+        TH_VERIFY2(s.openMainWindow(), s.stallReport());
 
         for (const Press &p : kPresses) {
             pressAndRelease(s, QString::fromLatin1(p.name), QString::fromLatin1(p.keycode), p.shift, p.number, p.key);
@@ -214,7 +214,7 @@ private slots:
         e2e::Session s;
         QVERIFY(s.ok());
         QVERIFY(s.setKeyboardLayout(layout));
-        QVERIFY2(s.openMainWindow(), qPrintable(s.stallReport()));
+        TH_VERIFY2(s.openMainWindow(), s.stallReport());
         QVERIFY(s.keyDown(kNumLock));
         QVERIFY(s.keyUp(kNumLock));
 
@@ -235,7 +235,7 @@ private slots:
         e2e::Session s;
         QVERIFY(s.ok());
         QPoint origin;
-        QVERIFY2(s.openMainWindow(&origin), qPrintable(s.stallReport()));
+        TH_VERIFY2(s.openMainWindow(&origin), s.stallReport());
         const QStringList names{"shield6", "r46", "r1", "r1_2", "r1bg", "r34", "r34_2", "r34bg", "r6_3", "bg6",
                                 "underscore_left", "letterOfAlphabet2", "r46_2", "r11_3", "bg11"};
         const QString gold = kRadius + quorvane::verticalGradientSheet(QStringLiteral("gold"), QStringLiteral(".5"),
@@ -295,7 +295,7 @@ private slots:
         e2e::Session s;
         QVERIFY(s.ok());
         QVERIFY(s.setKeyboardLayout(QStringLiteral("ru")));
-        QVERIFY2(s.openMainWindow(), qPrintable(s.stallReport()));
+        TH_VERIFY2(s.openMainWindow(), s.stallReport());
         // Space, Tab, Return, Left, F1, keypad 5 (Num Lock is off), Escape.
         const QHash<QString, QString> before = keyboardSheets(s);
         for (const char *keycode : {"65", "23", "36", "113", "67", "84", "9"}) {

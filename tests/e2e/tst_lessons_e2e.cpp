@@ -37,18 +37,18 @@ class TestLessonsE2E : public QObject
         m_entered = 0;
         e2e::Session &s = *m_game;
         QVERIFY(s.ok());
-        QVERIFY2(s.launchToStartScreen(), qPrintable(s.stallReport()));
+        TH_VERIFY2(s.launchToStartScreen(), s.stallReport());
         QVERIFY(s.clickWidget(e2e::kStartButton));
-        QVERIFY2(s.waitForWidget(e2e::kMainWindow), qPrintable(s.stallReport()));
+        TH_VERIFY2(s.waitForWidget(e2e::kMainWindow), s.stallReport());
 
         // The Lowercase Forward tutorial plays; its shields keep Start from
         // being clicked until it is over.
-        QVERIFY2(clickWhenShown(s, QStringLiteral("pbForwardVarious")), qPrintable(s.stallReport()));
+        TH_VERIFY2(clickWhenShown(s, QStringLiteral("pbForwardVarious")), s.stallReport());
         E2E_TRY_COMPARE(s, textOf(s, QStringLiteral("type")), QStringLiteral("Lowercase"));
         QCOMPARE(textOf(s, QStringLiteral("direction")), QStringLiteral("Forward"));
         E2E_TRY_VERIFY(s, !e2e::mainWindowWidget(s.tree(), QStringLiteral("shieldStart")).visible);
 
-        QVERIFY2(clickWhenShown(s, QStringLiteral("start")), qPrintable(s.stallReport()));
+        TH_VERIFY2(clickWhenShown(s, QStringLiteral("start")), s.stallReport());
         E2E_TRY_COMPARE(s, textOf(s, QStringLiteral("leMatch")), QStringLiteral("а"));
         // No window manager: the window takes the keyboard focus by request,
         // and the pointer stays over it after the click on Start.

@@ -49,11 +49,11 @@ private slots:
         e2e::Session s;
         QVERIFY(s.ok());
         QPoint origin;
-        QVERIFY2(s.openMainWindow(&origin), qPrintable(s.stallReport()));
-        QVERIFY2(typingLights(s), qPrintable("typing lit nothing before the menu opened. " + s.stallReport()));
+        TH_VERIFY2(s.openMainWindow(&origin), s.stallReport());
+        TH_VERIFY2(typingLights(s), "typing lit nothing before the menu opened. " + s.stallReport());
 
         // The strip and the close button slide in.
-        QVERIFY2(e2e::openOptions(s, origin), qPrintable(s.stallReport()));
+        TH_VERIFY2(e2e::openOptions(s, origin), s.stallReport());
         E2E_TRY_COMPARE(s, named(s, QStringLiteral("closeX")).geometry.topLeft(), origin + QPoint(890, 629));
 
         // The Fonts panel comes in with its three font boxes.
@@ -69,7 +69,7 @@ private slots:
             QVERIFY2(w.visible, qPrintable(box.first));
             QCOMPARE(w.geometry.topLeft(), origin + box.second);
         }
-        QVERIFY2(typingLights(s), qPrintable("typing lit nothing while the fonts panel was open. " + s.stallReport()));
+        TH_VERIFY2(typingLights(s), "typing lit nothing while the fonts panel was open. " + s.stallReport());
 
         // Closing takes the panel and the strip away. The press lands beside
         // the column bars of the line highlight that cross the button.
@@ -80,7 +80,7 @@ private slots:
         QVERIFY(!named(s, QStringLiteral("frameFonts")).visible);
         QVERIFY(!named(s, QStringLiteral("fontComboBoxEnglish")).visible);
         QCOMPARE(named(s, QStringLiteral("menuFonts")).text, QStringLiteral("Open"));
-        QVERIFY2(typingLights(s), qPrintable("typing lit nothing after the menu closed. " + s.stallReport()));
+        TH_VERIFY2(typingLights(s), "typing lit nothing after the menu closed. " + s.stallReport());
         QVERIFY(s.running());
     }
 
@@ -93,8 +93,8 @@ private slots:
         e2e::Session s;
         QVERIFY(s.ok());
         QPoint origin;
-        QVERIFY2(s.openMainWindow(&origin), qPrintable(s.stallReport()));
-        QVERIFY2(e2e::openOptions(s, origin), qPrintable(s.stallReport()));
+        TH_VERIFY2(s.openMainWindow(&origin), s.stallReport());
+        TH_VERIFY2(e2e::openOptions(s, origin), s.stallReport());
         QVERIFY(e2e::clickWhenShown(s, QStringLiteral("menuColorMadness")));
         QVERIFY(e2e::clickWhenShown(s, QStringLiteral("labelTab6")));
         E2E_TRY_VERIFY(s, named(s, QStringLiteral("spinBox5")).visible);
@@ -117,7 +117,7 @@ private slots:
             }
             return seen.isEmpty();
         });
-        QVERIFY2(drawn, qPrintable(s.stallReport()));
+        TH_VERIFY2(drawn, s.stallReport());
         QVERIFY(s.running());
     }
 };

@@ -99,15 +99,14 @@ private slots:
         QVERIFY2(s.openMainWindow(&origin), qPrintable(s.log()));
         QVERIFY(named(s, QStringLiteral("options")).visible);
         QVERIFY(s.click(named(s, QStringLiteral("options")).geometry));
-        QTRY_COMPARE_WITH_TIMEOUT(named(s, QStringLiteral("tableOfContents")).geometry.topLeft(),
-                                  origin + QPoint(1070, 0), e2e::kStallMs);
+        E2E_TRY_COMPARE(s, named(s, QStringLiteral("tableOfContents")).geometry.topLeft(), origin + QPoint(1070, 0));
         QVERIFY(s.click(named(s, QStringLiteral("menuPhotos")).geometry));
-        QTRY_VERIFY_WITH_TIMEOUT(named(s, QStringLiteral("framePhotos")).visible, e2e::kStallMs);
+        E2E_TRY_VERIFY(s, named(s, QStringLiteral("framePhotos")).visible);
 
         // Keys: the picture goes on every key at once.
         QVERIFY2(chooseInDialog(s, QStringLiteral("openImageKeys"), keys), qPrintable(s.log()));
         const QRect img1 = named(s, QStringLiteral("img1")).geometry;
-        QTRY_VERIFY_WITH_TIMEOUT(shareOf(s.screenshot(), middleBand(img1), Qt::red) > 0.5, e2e::kStallMs);
+        E2E_TRY_VERIFY(s, shareOf(s.screenshot(), middleBand(img1), Qt::red) > 0.5);
         QVERIFY(shareOf(s.screenshot(), middleBand(named(s, QStringLiteral("img20")).geometry), Qt::red) > 0.5);
         QCOMPARE(named(s, QStringLiteral("radioLineKeys_2")).styleSheet, QStringLiteral("border: 1px solid blue;"));
 
@@ -123,7 +122,7 @@ private slots:
         for (const auto &role : roles) {
             QVERIFY2(chooseInDialog(s, QLatin1String(role.opener), role.file), role.opener);
             const QRect box = named(s, QLatin1String(role.preview)).geometry;
-            QTRY_VERIFY_WITH_TIMEOUT(shareOf(s.screenshot(), middleBand(box), role.colour) > 0.5, e2e::kStallMs);
+            E2E_TRY_VERIFY(s, shareOf(s.screenshot(), middleBand(box), role.colour) > 0.5);
             QCOMPARE(named(s, QLatin1String(role.preview)).styleSheet, QStringLiteral("border: 1px solid blue;"));
         }
         // The GIF plays in the Keypress preview box: its frames change.
@@ -134,8 +133,8 @@ private slots:
         QVERIFY2(keypressPreview.visible && keypressPreview.movie.startsWith(keypress + QStringLiteral(" 2 ")),
                  qPrintable(keypressPreview.movie));
         const QRect keypressBox = keypressPreview.geometry;
-        QVERIFY2(s.waitForPictures(QStringLiteral("the GIF to play in the Keypress preview box"), keypressBox),
-                 qPrintable(s.stallReport()));
+        TH_VERIFY2(s.waitForPictures(QStringLiteral("the GIF to play in the Keypress preview box"), keypressBox),
+                 s.stallReport());
 
         // The wallpaper, tiled over the window with "Repeat".
         const QString mainWindowId = s.windows(e2e::kMainWindowTitlePattern).value(0);
@@ -144,13 +143,11 @@ private slots:
         QVERIFY2(chooseInDialog(s, QStringLiteral("openImageMain"), wallpaper), "wallpaper");
         QCOMPARE(named(s, QStringLiteral("radioLineMain")).styleSheet, QStringLiteral("border: 1px solid blue;"));
         QVERIFY(s.click(named(s, QStringLiteral("repeatYes")).geometry));
-        QTRY_VERIFY_WITH_TIMEOUT(named(s, QStringLiteral("wallpaper"))
-                                     .styleSheet.endsWith(QStringLiteral("background-image: url(\"") + wallpaper
-                                                          + QStringLiteral("\");")),
-                                 e2e::kStallMs);
-        QTRY_VERIFY_WITH_TIMEOUT(shareOf(s.windowShot(mainWindowId), s.windowShot(mainWindowId).rect(), Qt::magenta)
-                                     > magentaBefore + 0.02,
-                                 e2e::kStallMs);
+        E2E_TRY_VERIFY(s, named(s, QStringLiteral("wallpaper"))
+                              .styleSheet.endsWith(QStringLiteral("background-image: url(\"") + wallpaper
+                                                   + QStringLiteral("\");")));
+        E2E_TRY_VERIFY(s, shareOf(s.windowShot(mainWindowId), s.windowShot(mainWindowId).rect(), Qt::magenta)
+                              > magentaBefore + 0.02);
         s.screenshot().save(s.home() + QStringLiteral("/pictures chosen.png"));
 
         // Escape, a name with no file and a text file named .png change
@@ -188,14 +185,26 @@ private slots:
     {
         e2e::Session s;
         QVERIFY(s.ok());
-        QVERIFY2(s.openMainWindow(), qPrintable(s.log()));
-        QVERIFY(s.click(named(s, QStringLiteral("options")).geometry));
-        QTRY_VERIFY_WITH_TIMEOUT(named(s, QStringLiteral("menuPhotos")).visible, e2e::kStallMs);
+        QPoint origin;
+        TH_VERIFY2(s.openMainWindow(&origin), s.stallReport());
+        // The options strip slides in: a click while it moves lands beside
+        // the button it was meant for.
+        TH_VERIFY2(e2e::openOptions(s, origin), s.stallReport());
         QVERIFY(s.click(named(s, QStringLiteral("menuPhotos")).geometry));
-        QTRY_VERIFY_WITH_TIMEOUT(named(s, QStringLiteral("openImageMain")).visible, e2e::kStallMs);
-        QVERIFY(s.click(named(s, QStringLiteral("openImageMain")).geometry));
+        // The button is clicked where it has come to rest.
+        QRect button;
+        TH_VERIFY2(s.waitUntil(QStringLiteral("the main picture's \"Open\" at rest"),
+                               [&](QString &seen) {
+                                   const e2e::WidgetInfo now = named(s, QStringLiteral("openImageMain"));
+                                   const bool resting = now.visible && now.geometry == button;
+                                   button = now.visible ? now.geometry : QRect();
+                                   seen = now.visible ? e2e::describe(now.geometry) : QStringLiteral("hidden");
+                                   return resting;
+                               }),
+                   s.stallReport());
+        QVERIFY(s.click(button));
         QVERIFY(s.waitForWindow(e2e::kFileDialogTitle, e2e::kStallMs));
-        QTRY_VERIFY_WITH_TIMEOUT(e2e::fileNameField(s).visible, e2e::kStallMs);
+        E2E_TRY_VERIFY(s, e2e::fileNameField(s).visible);
 
         const QList<e2e::WidgetInfo> tree = s.tree();
         const QImage shot = s.screenshot();
@@ -214,7 +223,7 @@ private slots:
         QVERIFY(e2e::focusWindow(s, e2e::kFileDialogTitle));
         QVERIFY(s.click(e2e::fileNameField(s).geometry));
         QVERIFY(s.key(QStringLiteral("Escape")));
-        QTRY_VERIFY_WITH_TIMEOUT(!e2e::fileNameField(s).visible, e2e::kStallMs);
+        E2E_TRY_VERIFY(s, !e2e::fileNameField(s).visible);
         QVERIFY(s.running());
     }
 };

@@ -48,7 +48,7 @@ private slots:
     {
         e2e::Session s;
         QVERIFY(s.ok());
-        QVERIFY2(s.launchToStartScreen(), qPrintable(s.stallReport()));
+        TH_VERIFY2(s.launchToStartScreen(), s.stallReport());
         E2E_TRY_COMPARE(s, moduleLoads(s.log()), 1);
         QCOMPARE(playsIn(s.log()).count, 0);
         QVERIFY(!s.log().contains(QLatin1String("no sound module")));
@@ -58,7 +58,7 @@ private slots:
     {
         e2e::Session s;
         QVERIFY(s.ok());
-        QVERIFY2(s.openMainWindow(), qPrintable(s.stallReport()));
+        TH_VERIFY2(s.openMainWindow(), s.stallReport());
         const QStringList keycodes{QStringLiteral("41"), QStringLiteral("42"), QStringLiteral("41"),
                                    QStringLiteral("43")};
         for (const QString &keycode : keycodes) {

@@ -97,8 +97,8 @@ private slots:
         const QString theme = folder + QStringLiteral("/Look One.txt");
 
         QPoint origin;
-        QVERIFY2(s.openMainWindow(&origin), qPrintable(s.stallReport()));
-        QVERIFY2(e2e::openOptions(s, origin), qPrintable(s.stallReport()));
+        TH_VERIFY2(s.openMainWindow(&origin), s.stallReport());
+        TH_VERIFY2(e2e::openOptions(s, origin), s.stallReport());
         // The learner's look: a horizontal gradient on the wallpaper.
         const QImage first = settledShot(s);
         QVERIFY(colourPanel(s, 6, QStringLiteral("grad72")));

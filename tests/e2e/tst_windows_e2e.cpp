@@ -17,7 +17,7 @@ private slots:
     void startScreenAloneAtLaunch()
     {
         e2e::Session s;
-        QVERIFY2(s.launchToStartScreen(), qPrintable(s.stallReport()));
+        TH_VERIFY2(s.launchToStartScreen(), s.stallReport());
         QCOMPARE(s.visibleWindowPaths(), QStringList{QStringLiteral("openingWindow")});
         e2e::WidgetInfo window;
         QVERIFY(s.waitForWidget(QStringLiteral("openingWindow"), &window));
@@ -43,7 +43,7 @@ private slots:
         QFETCH(QString, close);
 
         e2e::Session s;
-        QVERIFY2(s.launchToStartScreen(), qPrintable(s.stallReport()));
+        TH_VERIFY2(s.launchToStartScreen(), s.stallReport());
         QVERIFY(s.clickWidget(QStringLiteral("openingWindow/centralwidget/") + button));
         QVERIFY(s.waitForWidget(window));
         QVERIFY(s.widget(QStringLiteral("openingWindow")).visible);
@@ -57,7 +57,7 @@ private slots:
     void helpMapHotSpotExplains()
     {
         e2e::Session s;
-        QVERIFY2(s.launchToStartScreen(), qPrintable(s.stallReport()));
+        TH_VERIFY2(s.launchToStartScreen(), s.stallReport());
         QVERIFY(s.clickWidget(QStringLiteral("openingWindow/centralwidget/openInstructions")));
         const QString page = QStringLiteral("instructions/centralwidget/tabWidget/qt_tabwidget_stackedwidget/tab_5/");
         QVERIFY(s.waitForWidget(page + QStringLiteral("mgDisplay")));
@@ -74,7 +74,7 @@ private slots:
     void startShowsTheTypingWindow()
     {
         e2e::Session s;
-        QVERIFY2(s.launchToStartScreen(), qPrintable(s.stallReport()));
+        TH_VERIFY2(s.launchToStartScreen(), s.stallReport());
         QVERIFY(s.clickWidget(e2e::kStartButton));
         E2E_TRY_COMPARE(s, s.visibleWindowPaths(), QStringList{QStringLiteral("quorvane")});
         QVERIFY(s.running());
@@ -97,10 +97,10 @@ private slots:
         e2e::Session s;
         QVERIFY(s.ok());
         QVERIFY(s.launch());
-        QVERIFY2(s.waitForWidget(QStringLiteral("openingWindow/centralwidget/owExitPushButton")),
-                 qPrintable(s.stallReport()));
+        TH_VERIFY2(s.waitForWidget(QStringLiteral("openingWindow/centralwidget/owExitPushButton")),
+                 s.stallReport());
         if (!atOnce)
-            QVERIFY2(s.waitForSplashToGo(), qPrintable(s.stallReport()));
+            TH_VERIFY2(s.waitForSplashToGo(), s.stallReport());
         if (!openFirst.isEmpty()) {
             QVERIFY(s.clickWidget(QStringLiteral("openingWindow/centralwidget/") + openFirst));
             E2E_TRY_COMPARE(s, s.visibleWindowPaths().size(), 2);

@@ -9,7 +9,10 @@
 #include "sounds.h"
 
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
+#include <QSaveFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -214,6 +217,165 @@ QByteArray describe(const Schedule &schedule)
     for (const auto &entry : schedule)
         text += entry.second + "@" + QByteArray::number(entry.first) + " ";
     return text;
+}
+
+namespace {
+
+// A value in a report: quoted, with what cannot be seen (a carriage return,
+// a tab, other control characters) written out.
+QString quoted(const QString &value)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : value) {
+        if (c == QLatin1Char('\r'))
+            out += QLatin1String("\\r");
+        else if (c == QLatin1Char('\t'))
+            out += QLatin1String("\\t");
+        else if (c.unicode() < 0x20)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out + QLatin1Char('"');
+}
+
+const QString kMissing = QStringLiteral("(none)");
+
+// "N of M <units> differ:" and one block per difference.
+QString report(const QStringList &blocks, int compared, const QString &units, const QString &extra = QString())
+{
+    if (blocks.isEmpty())
+        return extra.isEmpty() ? QString() : QStringLiteral("The %1 are the same. ").arg(units) + extra;
+    QString text = QStringLiteral("%1 of %2 %3 differ:").arg(blocks.size()).arg(compared).arg(units);
+    for (const QString &block : blocks)
+        text += QLatin1Char('\n') + block;
+    if (!extra.isEmpty())
+        text += QLatin1Char('\n') + extra;
+    return text;
+}
+
+QString difference(const QString &where, const QString &expected, const QString &actual)
+{
+    return QStringLiteral("%1\n  expected: %2\n  actual:   %3").arg(where, expected, actual);
+}
+
+// The lines of a text, without their ends; an empty text has none.
+QList<QByteArray> linesOf(const QByteArray &text)
+{
+    if (text.isEmpty())
+        return {};
+    return (text.endsWith('\n') ? text.chopped(1) : text).split('\n');
+}
+
+} // namespace
+
+QString differences(const QByteArray &expected, const QByteArray &actual)
+{
+    if (expected == actual)
+        return QString();
+    const QList<QByteArray> e = linesOf(expected);
+    const QList<QByteArray> a = linesOf(actual);
+    QStringList blocks;
+    const int count = qMax(e.size(), a.size());
+    for (int i = 0; i < count; ++i) {
+        if (i < e.size() && i < a.size() && e[i] == a[i])
+            continue;
+        blocks << difference(QStringLiteral("line %1").arg(i + 1),
+                             i < e.size() ? quoted(QString::fromUtf8(e[i])) : kMissing,
+                             i < a.size() ? quoted(QString::fromUtf8(a[i])) : kMissing);
+    }
+    QString ends;
+    if (!expected.isEmpty() && !actual.isEmpty() && expected.endsWith('\n') != actual.endsWith('\n'))
+        ends = expected.endsWith('\n') ? QStringLiteral("The expected last line ends with a line end, the actual one does not.")
+                                       : QStringLiteral("The actual last line ends with a line end, the expected one does not.");
+    return report(blocks, count, QStringLiteral("lines"), ends);
+}
+
+QString differences(const QStringList &expected, const QStringList &actual, int first, const QString &noun)
+{
+    QStringList blocks;
+    const int count = qMax(expected.size(), actual.size());
+    for (int i = 0; i < count; ++i) {
+        if (i < expected.size() && i < actual.size() && expected[i] == actual[i])
+            continue;
+        blocks << difference(noun + QLatin1Char(' ') + QString::number(first + i),
+                             i < expected.size() ? quoted(expected[i]) : kMissing,
+                             i < actual.size() ? quoted(actual[i]) : kMissing);
+    }
+    return report(blocks, count, noun == QLatin1String("entry") ? QStringLiteral("entries") : noun + QLatin1Char('s'));
+}
+
+QString differences(const QMap<QString, QString> &expected, const QMap<QString, QString> &actual)
+{
+    QStringList keys = expected.keys() + actual.keys();
+    keys.removeDuplicates();
+    keys.sort();
+    QStringList blocks;
+    for (const QString &key : keys) {
+        const bool inExpected = expected.contains(key);
+        const bool inActual = actual.contains(key);
+        if (inExpected && inActual && expected.value(key) == actual.value(key))
+            continue;
+        blocks << difference(key, inExpected ? quoted(expected.value(key)) : kMissing,
+                             inActual ? quoted(actual.value(key)) : kMissing);
+    }
+    return report(blocks, keys.size(), QStringLiteral("keys"));
+}
+
+QString fixturePath(const QString &name)
+{
+    return QStringLiteral(STROVIC_SOURCE_DIR "/tests/fixtures/") + name;
+}
+
+bool recordingFixtures()
+{
+    return qEnvironmentVariable("STROVIC_RECORD_FIXTURES") == QLatin1String("1");
+}
+
+QString fixtureDifferences(const QString &name, const QByteArray &actual)
+{
+    const QString path = fixturePath(name);
+    QFile file(path);
+    const bool found = file.open(QIODevice::ReadOnly);
+    const QString differing = found ? differences(file.readAll(), actual) : QStringLiteral("There is no such file.");
+    const QString actualPath = path + QStringLiteral(".actual");
+    QString note;
+    if (recordingFixtures()) {
+        if (differing.isEmpty()) {
+            QFile::remove(actualPath);
+        } else {
+            QSaveFile out(actualPath);
+            const bool written = out.open(QIODevice::WriteOnly) && out.write(actual) == actual.size() && out.commit();
+            note = written ? QStringLiteral("What this run makes is written to %1: compare the two files, and copy it "
+                                            "over the fixture once every difference is meant.")
+                                 .arg(actualPath)
+                           : QStringLiteral("What this run makes could not be written to %1.").arg(actualPath);
+        }
+    } else if (!differing.isEmpty()) {
+        note = QStringLiteral("Run again with STROVIC_RECORD_FIXTURES=1 to have what this run makes written to %1.")
+                   .arg(actualPath);
+    }
+    if (differing.isEmpty())
+        return QString();
+    return QStringLiteral("The fixture %1 and this run differ. %2\n%3").arg(path, note, differing);
+}
+
+QString stepUntil(const QString &what, int maxSteps, const std::function<bool()> &done,
+                  const std::function<void()> &step, const std::function<QString()> &seen)
+{
+    for (int steps = 0; steps < maxSteps; ++steps) {
+        if (done())
+            return QString();
+        if (QTest::currentTestFailed())
+            return QStringLiteral("Stopped waiting for %1 after %2 steps: the test failed meanwhile. Last seen: %3")
+                .arg(what)
+                .arg(steps)
+                .arg(seen());
+        step();
+    }
+    if (done())
+        return QString();
+    return QStringLiteral("Waited for %1 through %2 steps, and gave up. Last seen: %3").arg(what).arg(maxSteps).arg(seen());
 }
 
 } // namespace th

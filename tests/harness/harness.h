@@ -3,6 +3,9 @@
 // Shared helpers for the unit, widget and end-to-end tests.
 
 #include <QApplication>
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QMap>
 #include <QMouseEvent>
 #include <QObject>
 #include <QPoint>
@@ -10,6 +13,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <QTest>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -19,9 +23,10 @@ class quorvane;
 
 namespace th {
 
-// The deadline of a wait for the program's own timers (QTRY_..._WITH_TIMEOUT):
-// far beyond what any of them takes even in a sanitizer build on two loaded
-// cores. A wait that succeeds ends as soon as its condition holds.
+// The deadline of a wait for the program's own timers (TH_TRY_VERIFY and
+// TH_TRY_COMPARE below): far beyond what any of them takes even in a
+// sanitizer build on two loaded cores. A wait that succeeds ends as soon as
+// its condition holds.
 inline constexpr int kTimerPatienceMs = 60000;
 
 // Prepares the process (offscreen platform, no platform theme, a private
@@ -103,14 +108,121 @@ Schedule recordedSchedule(std::initializer_list<const char *> prefixes = {});
 // "slot@delay slot@delay ..." for a readable failure.
 QByteArray describe(const Schedule &schedule);
 
+// A value as the test log shows it.
+template <class T>
+QString shown(const T &value)
+{
+    const std::unique_ptr<char[]> text(QTest::toString(value));
+    return text ? QString::fromUtf8(text.get()) : QStringLiteral("(no text)");
+}
+
+// ---- Comparisons that name every difference ----------------------------
+// QVERIFY2 cuts its message at about a thousand characters and QCOMPARE of
+// two lists names only the first index where they differ; the comparisons
+// below fail through QFAIL, whose message is kept whole, and list every
+// difference.
+
+// Every line (numbered from 1) where the two texts differ, with both; a
+// last line end that one has and the other lacks is named too. Empty when
+// the texts are the same.
+QString differences(const QByteArray &expected, const QByteArray &actual);
+// Every entry where the two lists differ, with both; entries are numbered
+// from `first` and called `noun` ("line 3" for a list of a file's lines).
+QString differences(const QStringList &expected, const QStringList &actual, int first = 0,
+                    const QString &noun = QStringLiteral("entry"));
+// Every key whose value differs or that only one of the maps holds.
+QString differences(const QMap<QString, QString> &expected, const QMap<QString, QString> &actual);
+
+// ---- Committed fixtures ----------------------------------------------------
+// A fixture recorded from the program can be recorded again: with
+// STROVIC_RECORD_FIXTURES=1 in the environment, a test that compares an
+// outcome with a fixture writes that outcome beside it, in the fixture's
+// own form, as <fixture>.actual, and still fails where the two differ. A
+// fixture that the outcome matches loses an .actual left from an earlier
+// run, so the .actual files there are those of the fixtures that differ.
+
+// tests/fixtures/<name> in the source tree.
+QString fixturePath(const QString &name);
+bool recordingFixtures();
+// Compares `actual`, the whole text of fixture `name` as this run makes it,
+// with the fixture, line by line (writing it to <fixture>.actual first when
+// recording). Empty when they are the same; else every difference.
+QString fixtureDifferences(const QString &name, const QByteArray &actual);
+
+// ---- Bounded repetition ----------------------------------------------------
+// Takes `step` until `done` holds, at most `maxSteps` times, and stops as
+// soon as the running test has failed: a step whose own check failed (a
+// character no key of the table types, say) changes nothing, and would
+// otherwise be taken for ever. Empty when `done` held; else what was awaited,
+// after how many steps, and what `seen` says of the last state.
+QString stepUntil(const QString &what, int maxSteps, const std::function<bool()> &done,
+                  const std::function<void()> &step, const std::function<QString()> &seen);
+
 } // namespace th
+
+// Polls, letting events and timers run, until `condition` holds, for at most
+// kTimerPatienceMs; a wait that gives up says what it waited for. (The
+// toolkit's QTRY_ macros wait twice as long again after their deadline,
+// only to say whether more time would have helped.)
+#define TH_TRY_VERIFY(condition)                                                                                       \
+    do {                                                                                                               \
+        QElapsedTimer thClock_;                                                                                        \
+        thClock_.start();                                                                                              \
+        while (!(condition) && thClock_.elapsed() < th::kTimerPatienceMs)                                             \
+            QTest::qWait(20);                                                                                          \
+        if (!(condition))                                                                                              \
+            QFAIL(qPrintable(QStringLiteral("Waited %1 s for %2, which does not hold.")                                \
+                                 .arg(thClock_.elapsed() / 1000)                                                       \
+                                 .arg(QString::fromUtf8(#condition))));                                                \
+    } while (0)
+
+// Polls as TH_TRY_VERIFY does until `actual` equals `expected`; a wait that
+// gives up says what it waited for and what it last saw.
+#define TH_TRY_COMPARE(actual, expected)                                                                               \
+    do {                                                                                                               \
+        const auto thExpected_ = (expected);                                                                           \
+        QElapsedTimer thClock_;                                                                                        \
+        thClock_.start();                                                                                              \
+        while (!((actual) == thExpected_) && thClock_.elapsed() < th::kTimerPatienceMs)                               \
+            QTest::qWait(20);                                                                                          \
+        const auto thActual_ = (actual);                                                                               \
+        if (!(thActual_ == thExpected_))                                                                               \
+            QFAIL(qPrintable(QStringLiteral("Waited %1 s for %2 to be %3; it is %4.")                                  \
+                                 .arg(thClock_.elapsed() / 1000)                                                       \
+                                 .arg(QString::fromUtf8(#actual), th::shown(thExpected_), th::shown(thActual_))));     \
+    } while (0)
+
+// Fails the running test with `report` unless it is empty.
+#define TH_VERIFY_NO_REPORT(report)                                                                                    \
+    do {                                                                                                               \
+        const QString thReport_ = (report);                                                                            \
+        if (!thReport_.isEmpty())                                                                                      \
+            QFAIL(qPrintable(thReport_));                                                                              \
+    } while (0)
+
+// QVERIFY2 with the whole message: QVERIFY2 cuts it at about a thousand
+// characters, where a list of differences or a stall report goes on.
+#define TH_VERIFY2(condition, message)                                                                                 \
+    do {                                                                                                               \
+        if (!(condition))                                                                                              \
+            QFAIL(qPrintable(message));                                                                                \
+    } while (0)
+
+// Compares two texts line by line, two lists entry by entry or two maps key
+// by key, and names every difference.
+#define TH_COMPARE_EACH(actual, expected) TH_VERIFY_NO_REPORT(th::differences((expected), (actual)))
+
+// Compares an outcome with a committed fixture line by line (see
+// recordingFixtures).
+#define TH_COMPARE_FIXTURE(actual, fixtureName) TH_VERIFY_NO_REPORT(th::fixtureDifferences((fixtureName), (actual)))
 
 // Compares two schedules and shows both in full when they differ.
 #define TH_COMPARE_SCHEDULE(actual, expected)                                                                          \
     do {                                                                                                               \
         const th::Schedule a_ = (actual);                                                                              \
         const th::Schedule e_ = (expected);                                                                            \
-        QVERIFY2(a_ == e_, ("\n got:      " + th::describe(a_) + "\n expected: " + th::describe(e_)).constData());  \
+        if (a_ != e_)                                                                                                  \
+            QFAIL(("\n got:      " + th::describe(a_) + "\n expected: " + th::describe(e_)).constData());              \
     } while (0)
 
 #define STROVIC_TEST_MAIN(TestClass)                                                               \

@@ -258,7 +258,7 @@ inline QStringList paintMembers(quorvane &w)
 
 inline QString fixturePath(const char *name)
 {
-    return QStringLiteral(STROVIC_SOURCE_DIR "/tests/fixtures/") + QLatin1String(name);
+    return th::fixturePath(QLatin1String(name));
 }
 
 inline QByteArray readAll(const QString &path)

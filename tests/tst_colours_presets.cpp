@@ -7,7 +7,6 @@
 #include "harness.h"
 #include "quorvane.h"
 #include "themes_kit.h"
-#include "recorded_fixture.h"
 #include "ui_quorvane.h"
 #include "window_look.h"
 
@@ -429,10 +428,8 @@ private slots:
     // diff, check entry by entry and copy over it.
     void presetOutcomeIsPinned()
     {
-        const QString fixture = tk::fixturePath("colour_preset_states.txt");
         const QMap<QString, Changes> expected = parseStates(tk::fixtureLines("colour_preset_states.txt"));
         const QMap<QString, Changes> actual = presetStates();
-        rf::recordBeside(fixture, formatStates(actual));
         QStringList wrong;
         for (auto it = expected.cbegin(); it != expected.cend(); ++it)
             if (!actual.contains(it.key()))
@@ -452,8 +449,11 @@ private slots:
                 if (!want.contains(g.key()))
                     wrong << it.key() + " / " + g.key() + ": expected <as fresh>\n    found " + g.value();
         }
+        const QString note =
+            th::recordFixture(QStringLiteral("colour_preset_states.txt"), formatStates(actual), !wrong.isEmpty());
         ws::printAll(wrong);
-        QVERIFY2(wrong.isEmpty(), qPrintable(QString::number(wrong.size()) + " entries differ, each printed above"));
+        QVERIFY2(wrong.isEmpty(),
+                 qPrintable(QString::number(wrong.size()) + " entries differ, each printed above. " + note));
     }
 
     // Switching presets a thousand times leaves as many objects under the

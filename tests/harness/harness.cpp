@@ -332,29 +332,34 @@ bool recordingFixtures()
     return qEnvironmentVariable("STROVIC_RECORD_FIXTURES") == QLatin1String("1");
 }
 
+QString recordFixture(const QString &name, const QByteArray &actual, bool differs)
+{
+    const QString actualPath = fixturePath(name) + QStringLiteral(".actual");
+    if (!recordingFixtures()) {
+        return differs ? QStringLiteral("Run again with STROVIC_RECORD_FIXTURES=1 to have what this run makes written "
+                                        "to %1.")
+                             .arg(actualPath)
+                       : QString();
+    }
+    if (!differs) {
+        QFile::remove(actualPath);
+        return QString();
+    }
+    QSaveFile out(actualPath);
+    const bool written = out.open(QIODevice::WriteOnly) && out.write(actual) == actual.size() && out.commit();
+    return written ? QStringLiteral("What this run makes is written to %1: compare the two files, and copy it over "
+                                    "the fixture once every difference is meant.")
+                         .arg(actualPath)
+                   : QStringLiteral("What this run makes could not be written to %1.").arg(actualPath);
+}
+
 QString fixtureDifferences(const QString &name, const QByteArray &actual)
 {
     const QString path = fixturePath(name);
     QFile file(path);
     const bool found = file.open(QIODevice::ReadOnly);
     const QString differing = found ? differences(file.readAll(), actual) : QStringLiteral("There is no such file.");
-    const QString actualPath = path + QStringLiteral(".actual");
-    QString note;
-    if (recordingFixtures()) {
-        if (differing.isEmpty()) {
-            QFile::remove(actualPath);
-        } else {
-            QSaveFile out(actualPath);
-            const bool written = out.open(QIODevice::WriteOnly) && out.write(actual) == actual.size() && out.commit();
-            note = written ? QStringLiteral("What this run makes is written to %1: compare the two files, and copy it "
-                                            "over the fixture once every difference is meant.")
-                                 .arg(actualPath)
-                           : QStringLiteral("What this run makes could not be written to %1.").arg(actualPath);
-        }
-    } else if (!differing.isEmpty()) {
-        note = QStringLiteral("Run again with STROVIC_RECORD_FIXTURES=1 to have what this run makes written to %1.")
-                   .arg(actualPath);
-    }
+    const QString note = recordFixture(name, actual, !differing.isEmpty());
     if (differing.isEmpty())
         return QString();
     return QStringLiteral("The fixture %1 and this run differ. %2\n%3").arg(path, note, differing);

@@ -144,6 +144,11 @@ QString differences(const QMap<QString, QString> &expected, const QMap<QString, 
 // tests/fixtures/<name> in the source tree.
 QString fixturePath(const QString &name);
 bool recordingFixtures();
+// While recording, writes `actual`, fixture `name` as this run makes it,
+// beside the fixture where `differs`, or removes an .actual left from an
+// earlier run where not; says what it did, or how to have it done, for a
+// failure's message.
+QString recordFixture(const QString &name, const QByteArray &actual, bool differs);
 // Compares `actual`, the whole text of fixture `name` as this run makes it,
 // with the fixture, line by line (writing it to <fixture>.actual first when
 // recording). Empty when they are the same; else every difference.

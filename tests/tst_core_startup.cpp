@@ -190,12 +190,10 @@ private slots:
         QCOMPARE(polishedCount(*window), before);
         TH_TRY_VERIFY(watch.polishedThen >= 0);
         QCOMPARE(watch.polishedThen, before);
-        // Then the window and its widgets are polished: all but those of a
-        // colour tab whose page was polished before they were made, which
-        // wait for the tab to show.
+        // Then the window and every widget it has then are polished, those
+        // of a colour tab whose page was polished before they were made too.
         TH_TRY_VERIFY(window->testAttribute(Qt::WA_WState_Polished));
-        const int after = polishedCount(*window);
-        QVERIFY2(after > all * 95 / 100, qPrintable(QStringLiteral("%1 of %2 polished").arg(after).arg(all)));
+        QCOMPARE(polishedCount(*window), int(ownWidgets(*window).size()));
     }
 
     void visibility_data()

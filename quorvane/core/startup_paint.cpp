@@ -120,10 +120,16 @@ void polishAfterStartScreen(quorvane &window)
         afterStartScreen(&window);
 }
 
+// A widget that is polished already does not look at its children again, so
+// children made after their parent was polished (the pages of the colour
+// tabs) are asked one by one.
 void polishEverything(QWidget *mainWindow)
 {
-    if (mainWindow)
+    if (mainWindow) {
         mainWindow->ensurePolished();
+        for (QWidget *w : mainWindow->findChildren<QWidget *>())
+            w->ensurePolished();
+    }
     for (QWidget *w : QApplication::topLevelWidgets())
         w->ensurePolished();
 }

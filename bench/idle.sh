@@ -32,6 +32,7 @@ start_button='340 213'
 [ -x "$program" ] || { echo "no program at $program (build it first)" >&2; exit 2; }
 command -v xdotool >/dev/null 2>&1 || { echo "bench/idle.sh needs xdotool" >&2; exit 2; }
 work=$(mktemp -d)
+xvfb=
 pid=
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
@@ -40,12 +41,9 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-mkfifo "$work/displayfd"
-taskset -c "$cpus" Xvfb -displayfd 3 -nolisten tcp -noreset -dpi 96 -screen 0 1920x1080x24 \
-    3>"$work/displayfd" >/dev/null 2>&1 &
-xvfb=$!
-read -r number <"$work/displayfd"
-export DISPLAY=":$number"
+. tools/xvfb.sh
+start_xvfb "$work" "bench/idle.sh" 1920x1080x24 "$cpus"
+export DISPLAY="$display"
 unset QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM QT_XCB_GL_INTEGRATION WAYLAND_DISPLAY
 
 park() { xdotool mousemove 1919 1079; }

@@ -28,17 +28,15 @@ title='Strovic-Typing: Russian'
 
 [ -x "$program" ] || { echo "no program at $program (build it first)" >&2; exit 2; }
 work=$(mktemp -d)
+xvfb=
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT INT TERM
 cc -O2 -o "$work/startup_watch" bench/startup_watch.c -lX11 -lXext -l:libXtst.so.6
 # The start screen's start button, in the start screen.
 start_button=340,213
 
-mkfifo "$work/displayfd"
-taskset -c "$cpus" Xvfb -displayfd 3 -nolisten tcp -noreset -dpi 96 -screen 0 1920x1080x24 \
-    3>"$work/displayfd" >/dev/null 2>&1 &
-xvfb=$!
-read -r number <"$work/displayfd"
-export DISPLAY=":$number"
+. tools/xvfb.sh
+start_xvfb "$work" "bench/startup.sh" 1920x1080x24 "$cpus"
+export DISPLAY="$display"
 unset QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM QT_XCB_GL_INTEGRATION WAYLAND_DISPLAY
 
 # name|window title ("" = its first window)|command

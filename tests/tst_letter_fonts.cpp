@@ -59,37 +59,6 @@ QString freshFamily()
     return QStringLiteral("Strovic Face %1").arg(++n);
 }
 
-// Records, while it lives, every style sheet the toolkit could not read;
-// the messages still go on to the handler before it.
-class SheetWarnings
-{
-public:
-    // Nothing in its lifetime may install another handler (th::find does).
-    SheetWarnings()
-    {
-        messages().clear();
-        previous = qInstallMessageHandler(record);
-    }
-    ~SheetWarnings() { qInstallMessageHandler(previous); }
-    QStringList seen() const { return messages(); }
-
-private:
-    static QStringList &messages()
-    {
-        static QStringList list;
-        return list;
-    }
-    static void record(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (message.contains(QLatin1String("Could not parse stylesheet")))
-            messages().append(message);
-        if (previous)
-            previous(type, context, message);
-    }
-    static QtMessageHandler previous;
-};
-QtMessageHandler SheetWarnings::previous = nullptr;
-
 QMap<QString, QString> sheetsByName(quorvane *w)
 {
     QMap<QString, QString> sheets;
@@ -377,7 +346,7 @@ private slots:
         pick(w.get(), b, freshFamily());
         QStringList unreadable;
         {
-            const SheetWarnings warnings;
+            const th::SheetWarnings warnings;
             pick(w.get(), b, shown);
             for (const Probe &probe : probes)
                 probe.label->ensurePolished();

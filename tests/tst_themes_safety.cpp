@@ -148,34 +148,6 @@ void fill(const QString &path, int kilobytes)
     }
 }
 
-// Records, while it lives, every style sheet the toolkit could not read.
-class SheetWarnings
-{
-public:
-    SheetWarnings()
-    {
-        messages().clear();
-        previous = qInstallMessageHandler(record);
-    }
-    ~SheetWarnings() { qInstallMessageHandler(previous); }
-    QStringList seen() const { return messages(); }
-
-private:
-    static QStringList &messages()
-    {
-        static QStringList list;
-        return list;
-    }
-    static void record(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (message.contains(QLatin1String("Could not parse stylesheet")))
-            messages().append(message);
-        if (previous)
-            previous(type, context, message);
-    }
-    static inline QtMessageHandler previous = nullptr;
-};
-
 // The colour regions and slots that take a chosen colour.
 const int kColourSlots[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
                             17, 18, 19, 20, 23, 25, 26, 27, 29, 30};
@@ -406,7 +378,7 @@ private slots:
             }
             QStringList unreadable;
             {
-                const SheetWarnings warnings;
+                const th::SheetWarnings warnings;
                 click(*opener, chooser, kind->openButton, path);
                 for (QWidget *widget : tk::formWidgets(*opener, {"underscore_left", "r1_2", "r34_2"}))
                     widget->ensurePolished();

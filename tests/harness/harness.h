@@ -97,6 +97,36 @@ public:
     }
 };
 
+// Records, while it lives, every style sheet the toolkit could not read;
+// the messages still go on to the handler before it. Nothing in its
+// lifetime may install another handler (th::find does).
+class SheetWarnings
+{
+public:
+    SheetWarnings()
+    {
+        messages().clear();
+        previous = qInstallMessageHandler(record);
+    }
+    ~SheetWarnings() { qInstallMessageHandler(previous); }
+    QStringList seen() const { return messages(); }
+
+private:
+    static QStringList &messages()
+    {
+        static QStringList list;
+        return list;
+    }
+    static void record(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (message.contains(QLatin1String("Could not parse stylesheet")))
+            messages().append(message);
+        if (previous)
+            previous(type, context, message);
+    }
+    static inline QtMessageHandler previous = nullptr;
+};
+
 // Every widget below `root` (root excluded) whose class is exactly `className`.
 int countClass(QObject *root, const char *className);
 

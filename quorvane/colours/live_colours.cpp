@@ -278,6 +278,12 @@ void quorvane::liveShadowColours(int dialog, const QColor &color)
 void quorvane::showDialogColour(int dialog)
 {
     Ui::quorvane &f = *ui;
+    // A look's two Russian preview letters, both in the upper-case family.
+    const auto russianPreviews = [&](QLabel *upper, QLabel *lower, const QString &colour) {
+        const QString preview = kTransparent + colour + previewRussianFont + uppercaseFontFamily;
+        setSheet(upper, preview);
+        setSheet(lower, preview);
+    };
     if (const GradientDialog *gradient = gradientDialog(dialog)) {
         rebuildRegion(gradient->region);
         // The gradient of the keys repaints them all, without the golden
@@ -336,8 +342,7 @@ void quorvane::showDialogColour(int dialog)
         break;
     case 5:
         goldKeyPressRussianTextStyle = keyPressRussianTextStyle;
-        setSheet(f.demoLetter2, kTransparent + keyPressRussianTextStyle + previewRussianFont + uppercaseFontFamily);
-        setSheet(f.demoLetter3, kTransparent + keyPressRussianTextStyle + previewRussianFont + uppercaseFontFamily);
+        russianPreviews(f.demoLetter2, f.demoLetter3, keyPressRussianTextStyle);
         break;
     case 6:
         grad2();
@@ -346,8 +351,7 @@ void quorvane::showDialogColour(int dialog)
         restyleMouseoverPreview();
         break;
     case 8:
-        setSheet(f.demoLetter2_3, kTransparent + mouseoverRussianTextStyle + previewRussianFont + uppercaseFontFamily);
-        setSheet(f.demoLetter3_3, kTransparent + mouseoverRussianTextStyle + previewRussianFont + uppercaseFontFamily);
+        russianPreviews(f.demoLetter2_3, f.demoLetter3_3, mouseoverRussianTextStyle);
         break;
     case 9:
         grad3();

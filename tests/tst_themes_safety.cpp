@@ -68,6 +68,16 @@ void click(quorvane &w, tk::Chooser &chooser, QPushButton *Ui::quorvane::*button
     (w.ui->*button)->click();
 }
 
+// Saves `saver`'s theme of `kind` in `folder`: the file's path. A save that
+// shows a message fails the test.
+QString saveInto(quorvane &saver, tk::Chooser &chooser, const tk::Folder &folder, const Kind &kind)
+{
+    const QString path = folder.file(QStringLiteral("%1.txt").arg(QLatin1String(kind.name)));
+    click(saver, chooser, kind.saveButton, path);
+    [&] { QVERIFY2((saver.ui->*kind.message)->isHidden(), kind.name); }();
+    return path;
+}
+
 // Runs `save` in a child process in which no file grows beyond `bytes`.
 // The child starts from the signal dispositions a new process has and
 // makes the program's own start-up settings, as the program does. The
@@ -317,9 +327,9 @@ private slots:
             saver->uppercaseFontFamily = strovic::fontFamilyFragment(family + QStringLiteral(" Up"));
         }
         for (const Kind *kind : {&kKeyboard, &kPaint}) {
-            const QString path = folder.file(QStringLiteral("%1.txt").arg(QLatin1String(kind->name)));
-            click(*saver, chooser, kind->saveButton, path);
-            QVERIFY2((saver->ui->*kind->message)->isHidden(), kind->name);
+            const QString path = saveInto(*saver, chooser, folder, *kind);
+            if (QTest::currentTestFailed())
+                return;
             const QStringList saved = kind->members(*saver);
 
             auto opener = th::makeMainWindow();
@@ -366,9 +376,9 @@ private slots:
         offer(saver->ui->fontComboBoxEnglish, family, true);
         offer(saver->ui->fontComboBoxUppercase, upper, true);
         for (const Kind *kind : {&kKeyboard, &kPaint}) {
-            const QString path = folder.file(QStringLiteral("%1.txt").arg(QLatin1String(kind->name)));
-            click(*saver, chooser, kind->saveButton, path);
-            QVERIFY2((saver->ui->*kind->message)->isHidden(), kind->name);
+            const QString path = saveInto(*saver, chooser, folder, *kind);
+            if (QTest::currentTestFailed())
+                return;
             const QStringList saved = kind->members(*saver);
 
             auto opener = th::makeMainWindow();

@@ -282,7 +282,7 @@ private slots:
     }
 
     // Soft judges only on Space; Strict on every key, also one that types
-    // nothing, which judges the entry still in the field once more.
+    // nothing, but never an entry already judged that is still in the field.
     void rules()
     {
         auto w = lk::makeWindow();
@@ -297,9 +297,11 @@ private slots:
         f.strict->click();
         QVERIFY(f.strict->isChecked());
         QVERIFY(!f.soft->isChecked());
-        // "а" is still in the field: Shift alone judges it against "б".
+        // "а" is still in the field, judged: Shift alone leaves it be.
+        QCOMPARE(f.leUser->text(), QStringLiteral("а"));
         th::sendKey(w.get(), Qt::Key_Shift, Qt::ShiftModifier);
-        QCOMPARE(w->incorrectCount, 1);
+        QCOMPARE(w->correctCount, 1);
+        QCOMPARE(w->incorrectCount, 0);
         lk::typeText(w.get(), QStringLiteral("б"));
         QCOMPARE(w->correctCount, 2);
         QCOMPARE(f.leMatch->text(), QStringLiteral("в"));

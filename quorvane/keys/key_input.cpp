@@ -51,11 +51,13 @@ void quorvane::keyPressEvent(QKeyEvent *event)
             set_User_StyleSheet_Uppercase();
         currentCharIndex = index;
         pressCharacter(index);
-        if (gameRunning && isCharacterIndex(currentCharIndex))
+        if (gameRunning && isCharacterIndex(currentCharIndex)) {
             ui->leUser->setText(letters.at(currentCharIndex));
+            entryStage = EntryStage::Unjudged;
+        }
     }
     // Every key press, also one that types no character (Space, Shift), may
-    // judge the entry: the difficulty decides which.
+    // judge an entry not judged yet: the difficulty decides which.
     judgeEntry(event->key());
 }
 

@@ -30,6 +30,20 @@ struct LessonState
     // The alphabet number of the last pressed character, for the readout.
     QString letterNumberText;
 
+    // The entry field between an entry's judging and its clear. The clear
+    // comes a moment after each judged entry, and a fast learner types the
+    // next character before it: that character must not be wiped by a clear
+    // meant for the entry before, and a key that types nothing (Shift for a
+    // capital, a second Space) must not judge an entry once more.
+    enum class EntryStage {
+        Unjudged,      // typed, or the field emptied: the next judging takes it
+        JudgedToClear, // judged; the clear scheduled then takes it
+        JudgedToKeep,  // judged with no clear of its own: the last of a pass
+    };
+    EntryStage entryStage = EntryStage::Unjudged;
+    // Clears scheduled and not yet run.
+    int clearsPending = 0;
+
     // The game clock and the blinking hint.
     int gameClockSeconds = 0;
     int gameClockTimerId = 0;

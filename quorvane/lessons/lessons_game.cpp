@@ -115,6 +115,7 @@ void quorvane::clears()
     Ui::quorvane &f = *ui;
     f.leMatch->clear();
     f.leUser->clear();
+    entryStage = EntryStage::Unjudged;
     f.leMatch->setEnabled(false);
     f.labelCorrect->clear();
     f.labelIncorrect->clear();
@@ -276,9 +277,18 @@ void quorvane::changeDifficultyStrict()
     strovic::setShown(f.displayStrict, true);
 }
 
+// Clears run in the order they were scheduled (a game has one delay for
+// all), so the last one pending is the one scheduled for the entry judged
+// last; only that one may empty the field, and only while that entry is
+// still in it. An earlier clear would take a character typed since, which
+// has yet to be judged. With unequal delays (the delay changed between two
+// games) a clear can only come late, never early.
 void quorvane::clearUser()
 {
-    ui->leUser->clear();
+    if (clearsPending > 0)
+        --clearsPending;
+    if (clearsPending == 0 && entryStage == EntryStage::JudgedToClear)
+        ui->leUser->clear();
 }
 
 void quorvane::wouldYouLikeToPlayAgain()

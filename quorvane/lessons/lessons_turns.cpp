@@ -25,12 +25,17 @@ constexpr int kLastIndex = quorvane::characterCount - 1;
 } // namespace
 
 // Soft: an entry is judged when Space is pressed; Strict: on every key
-// press, whether or not the key types a character. The selection is read
-// afresh each time, since the tutorial buttons may change it during a game.
+// press, whether or not the key types a character; either way once. The
+// selection is read afresh each time, since the tutorial buttons may change
+// it during a game.
 void quorvane::judgeEntry(int qtKey)
 {
     const Ui::quorvane &f = *ui;
     if (!f.strict->isChecked() && !(f.soft->isChecked() && qtKey == Qt::Key_Space))
+        return;
+    // An entry is judged once: a key that types nothing, pressed while the
+    // entry still stands, leaves it be.
+    if (entryStage != EntryStage::Unjudged)
         return;
     const auto hasEntry = [&f] { return !f.leUser->text().isEmpty(); };
     if (hasEntry() && correctCount <= randomPassLength && f.rbRandom_2->isChecked())
@@ -62,6 +67,7 @@ void quorvane::randomMG()
 void quorvane::playTurn(Direction direction)
 {
     Ui::quorvane &f = *ui;
+    entryStage = EntryStage::JudgedToKeep;
     const int index = direction == Direction::Forward   ? forwardIndex
                       : direction == Direction::Reverse ? reverseIndex
                                                         : randomIndex;
@@ -148,6 +154,8 @@ void quorvane::playTurn(Direction direction)
     }
     if (correctCount != length) {
         strovic::scheduleSlot(explosionSpeed, this, "clearUser");
+        ++clearsPending;
+        entryStage = EntryStage::JudgedToClear;
         showCounts();
     }
 }

@@ -74,51 +74,39 @@ void quorvane::playTurn(Direction direction)
     if (gameRunning && isCharacterIndex(index) && targetCharIndex() == index) {
         if (f.leUser->text() != f.leMatch->text()) {
             ++incorrectCount;
-        } else if (direction == Direction::Forward) {
+        } else if (direction != Direction::Random) {
             // The effects act on the character just typed, so they run while
             // the match field still shows it. The target stays on the last
             // character of the layout: a letter set widened during the game
             // may ask for more characters than lie ahead.
+            const bool forward = direction == Direction::Forward;
             const int before = correctCount;
-            if (before < letterSetSize - 1) {
-                // The last character's explosion and fade wait for the pass
-                // end.
+            const bool lastOfSet = before >= letterSetSize - 1;
+            // The last character of a forward pass keeps its explosion and
+            // fade for the pass end; a reverse pass explodes it here as well.
+            if (!(forward && lastOfSet)) {
                 explodeTargetIfChosen();
                 startKeyFadeIfChosen();
                 if (goldenHighlightOn)
                     goldHighOff();
                 if (lineHighlightOn)
                     lineHighOff();
-                if (forwardIndex < kLastIndex) {
+                if (forward && forwardIndex < kLastIndex) {
                     ++forwardIndex;
                     f.leMatch->setText(letters.at(forwardIndex));
                     if (currentCharIndex < kLastIndex)
                         ++currentCharIndex;
+                } else if (!forward && !lastOfSet && reverseIndex > 0) {
+                    --reverseIndex;
+                    f.leMatch->setText(letters.at(reverseIndex));
                 }
                 set_Match_StyleSheet();
             }
             correctCount = before + 1;
-            forwardIsKeyPressed();
-            if (goldenHighlightOn)
-                goldHighOn();
-            if (lineHighlightOn)
-                lineHighOn();
-            showLetterTip();
-        } else if (direction == Direction::Reverse) {
-            const int before = correctCount;
-            explodeTargetIfChosen();
-            startKeyFadeIfChosen();
-            if (goldenHighlightOn)
-                goldHighOff();
-            if (lineHighlightOn)
-                lineHighOff();
-            if (before < letterSetSize - 1 && reverseIndex > 0) {
-                --reverseIndex;
-                f.leMatch->setText(letters.at(reverseIndex));
-            }
-            set_Match_StyleSheet();
-            correctCount = before + 1;
-            reverseIsKeyPressed();
+            if (forward)
+                forwardIsKeyPressed();
+            else
+                reverseIsKeyPressed();
             if (goldenHighlightOn)
                 goldHighOn();
             if (lineHighlightOn)

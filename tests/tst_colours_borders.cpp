@@ -70,7 +70,9 @@ private slots:
         for (const WidthControls &c : kControls) {
             QCOMPARE(widthSlider(w.get(), c.number)->maximum(), 10);
             QCOMPARE(widthSpinBox(w.get(), c.number)->maximum(), c.number == 5 ? 1500 : c.number == 27 ? 199 : 99);
-            QCOMPARE(c.width(*w), QStringLiteral("0"));
+            // The game boxes' resting border is 1 px wide; no other region
+            // has a border at start.
+            QCOMPARE(c.width(*w), QString::fromLatin1(c.number == 27 ? "1" : "0"));
         }
     }
 

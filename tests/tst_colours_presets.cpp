@@ -303,7 +303,7 @@ private slots:
                                   << QStringList{"black", "#ffd700", "black", "#ffd700", "black", "#ffd700", "black",
                                                  "#ffd700"}
                                   << QList<int>{1, 5} << "10" << "1" << " color: white;" << "color: white;"
-                                  << QList<int>{10, 5, 10} << kPreset1Background << kPreset1Border
+                                  << QList<int>{10, 1, 10} << kPreset1Background << kPreset1Border
                                   << QStringList{"0", "2"};
         QTest::newRow("preset 2") << "theme2"
                                   << QStringList{"black", "#ffd700", "black", "#ffd700", "black", "#ffd700", "black",
@@ -313,7 +313,7 @@ private slots:
                                   << QStringList{"2", "0"};
         QTest::newRow("preset 3") << "theme3"
                                   << QStringList{"black", "blue", "black", "blue", "black", "black", "black", "black"}
-                                  << QList<int>{4, 1} << "0" << ".3" << " color: #65307f;" << "color: #00557f;"
+                                  << QList<int>{4, 4} << "0" << ".3" << " color: #65307f;" << "color: #00557f;"
                                   << QList<int>{3, 4, 0} << kPreset3Background << kPreset3Border
                                   << QStringList{"2", "2"};
     }
@@ -399,6 +399,44 @@ private slots:
         QCOMPARE(w->wallpaperColours.bg.type, 1);
         QCOMPARE(w->ui->hoSlider7->value(), 1);
         QCOMPARE(sheetOf(*w, "wallpaper"), sheet);
+    }
+
+    // After a preset the type slider stands at the type the region is
+    // drawn in, so moving the region's stop slider keeps that type: the
+    // keys' vertical background of colour preset 1 (under its repeating
+    // radial border), the vertical key press and finished keys of shadow
+    // preset 2, the diagonal wallpaper of shadow preset 4.
+    void stopSliderKeepsTheTypeDrawn_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("stopSlider");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("colour preset 1, keys")
+            << "theme1" << "slider1" << "keyBgSheet"
+            << "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #ffd700, stop: .3  black);";
+        QTest::newRow("shadow preset 2, key press")
+            << "shadowTheme2" << "slider2" << "keyPressBgSheet"
+            << "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #aa0000, stop: .3  black);";
+        QTest::newRow("shadow preset 2, finished keys")
+            << "shadowTheme2" << "slider5" << "finishedBgSheet"
+            << "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 black, stop: .3  #aa0000);";
+        QTest::newRow("shadow preset 4, wallpaper")
+            << "shadowTheme4" << "slider7" << "wallpaperBgSheet"
+            << "background-color: qlineargradient(x1: .8, y1: .8, x2: 0, y2: 0, stop: 0 #00d3d3, stop: .3  #00d3d3);";
+    }
+    void stopSliderKeepsTheTypeDrawn()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, stopSlider);
+        QFETCH(QString, member);
+        QFETCH(QString, sheet);
+        auto w = th::makeMainWindow();
+        pressPreset(*w, label.toLatin1().constData());
+        auto *slider = qobject_cast<QSlider *>(strovic::formWidget(*w->ui, stopSlider.toLatin1().constData()));
+        QVERIFY(slider);
+        slider->setSliderPosition(3);
+        QCOMPARE(named::field<QString>(*w, member.toLatin1().constData()), sheet);
     }
 
     // With the keys' border target chosen, the background half's stop

@@ -375,11 +375,13 @@ void TestMembers::regionColours()
 }
 
 // Gradient types, stop-slider positions, border widths and border fragments
-// of the seven regions that have them, and every region's two flags.
+// of the seven regions that have them, and every region's two flags. The
+// game boxes' resting border is 1 px wide; the other regions have none.
 void TestMembers::regionShape_data()
 {
     QTest::addColumn<QList<int>>("numbers");
     QTest::addColumn<QString>("borderWidth");
+    QTest::addColumn<QString>("expectedBorderWidth");
     QTest::addColumn<QString>("borderSheet");
     QTest::addColumn<QString>("expectedBorderSheet");
     QTest::addColumn<QList<bool>>("flags");
@@ -387,32 +389,32 @@ void TestMembers::regionShape_data()
     // numbers: background type, border type, background stop slider, border stop slider;
     // flags: gradient colour chosen, swapped.
     QTest::newRow("keys") << QList<int>{m.keyColours.bg.type, m.keyColours.border.type, m.keyColours.bg.stopSlider, m.keyColours.border.stopSlider}
-                          << m.keyColours.borderWidth << m.keyColours.border.sheet << QString()
+                          << m.keyColours.borderWidth << QString("0") << m.keyColours.border.sheet << QString()
                           << QList<bool>{m.keyColours.colourChosen, m.keyColours.swapped};
     QTest::newRow("keypress") << QList<int>{m.keyPressColours.bg.type, m.keyPressColours.border.type, m.keyPressColours.bg.stopSlider,
                                             m.keyPressColours.border.stopSlider}
-                              << m.keyPressColours.borderWidth << m.keyPressColours.border.sheet
+                              << m.keyPressColours.borderWidth << QString("0") << m.keyPressColours.border.sheet
                               << QString("border-style:none; border-width:0px;  border-color: transparent;")
                               << QList<bool>{m.keyPressColours.colourChosen, m.keyPressColours.swapped};
     QTest::newRow("mouseover") << QList<int>{m.mouseoverColours.bg.type, m.mouseoverColours.border.type,
                                              m.mouseoverColours.bg.stopSlider, m.mouseoverColours.border.stopSlider}
-                               << m.mouseoverColours.borderWidth << m.mouseoverColours.border.sheet << QString()
+                               << m.mouseoverColours.borderWidth << QString("0") << m.mouseoverColours.border.sheet << QString()
                                << QList<bool>{m.mouseoverColours.colourChosen, m.mouseoverColours.swapped};
     QTest::newRow("highlight") << QList<int>{m.highlightColours.bg.type, m.highlightColours.border.type,
                                              m.highlightColours.bg.stopSlider, m.highlightColours.border.stopSlider}
-                               << m.highlightColours.borderWidth << m.highlightColours.border.sheet << QString()
+                               << m.highlightColours.borderWidth << QString("0") << m.highlightColours.border.sheet << QString()
                                << QList<bool>{m.highlightColours.colourChosen, m.highlightColours.swapped};
     QTest::newRow("wallpaper") << QList<int>{m.wallpaperColours.bg.type, m.wallpaperColours.border.type,
                                              m.wallpaperColours.bg.stopSlider, m.wallpaperColours.border.stopSlider}
-                               << m.wallpaperColours.borderWidth << m.wallpaperColours.border.sheet << QString()
+                               << m.wallpaperColours.borderWidth << QString("0") << m.wallpaperColours.border.sheet << QString()
                                << QList<bool>{m.wallpaperColours.colourChosen, m.wallpaperColours.swapped};
     QTest::newRow("rainbow") << QList<int>{m.rainbowColours.bg.type, m.rainbowColours.border.type, m.rainbowColours.bg.stopSlider,
                                            m.rainbowColours.border.stopSlider}
-                             << m.rainbowColours.borderWidth << m.rainbowColours.border.sheet << QString()
+                             << m.rainbowColours.borderWidth << QString("0") << m.rainbowColours.border.sheet << QString()
                              << QList<bool>{m.rainbowColours.colourChosen, m.rainbowColours.swapped};
     QTest::newRow("game play") << QList<int>{m.gamePlayColours.bg.type, m.gamePlayColours.border.type,
                                              m.gamePlayColours.bg.stopSlider, m.gamePlayColours.border.stopSlider}
-                               << m.gamePlayColours.borderWidth << m.gamePlayColours.border.sheet
+                               << m.gamePlayColours.borderWidth << QString("1") << m.gamePlayColours.border.sheet
                                << QString("border: 1px solid #6e6e6e;")
                                << QList<bool>{m.gamePlayColours.colourChosen, m.gamePlayColours.swapped};
 }
@@ -421,11 +423,12 @@ void TestMembers::regionShape()
 {
     QFETCH(QList<int>, numbers);
     QFETCH(QString, borderWidth);
+    QFETCH(QString, expectedBorderWidth);
     QFETCH(QString, borderSheet);
     QFETCH(QString, expectedBorderSheet);
     QFETCH(QList<bool>, flags);
     QCOMPARE(numbers, (QList<int>{1, 1, 5, 5}));
-    QCOMPARE(borderWidth, QStringLiteral("0"));
+    QCOMPARE(borderWidth, expectedBorderWidth);
     QCOMPARE(borderSheet, expectedBorderSheet);
     QCOMPARE(flags, (QList<bool>{false, false}));
 }

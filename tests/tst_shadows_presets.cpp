@@ -173,8 +173,8 @@ Expected preset2()
         },
         {
             {"sliderTextShadowEng", 0}, {"sliderTextShadowQrvAbc", 0}, {"sliderTsGpText", 3}, {"hoSlider1", 4},
-            {"hoSlider7", 3},           {"hoSlider27", 4},             {"hoSlider2", 4},      {"hoSlider3", 1},
-            {"hoSlider4", 4},           {"hoSlider5", 4},
+            {"hoSlider7", 3},           {"hoSlider27", 4},             {"hoSlider2", 1},      {"hoSlider3", 1},
+            {"hoSlider4", 4},           {"hoSlider5", 1},
         },
         {
             {"r1_3", 2, 2, "#aa0000"},
@@ -252,8 +252,8 @@ Expected preset4()
         {
             {"sliderTsGpText", 0}, {"sliderTsGpBg", 2}, {"sliderTsGpText_2", 0}, {"sliderTsGpBg_2", 2},
             {"sliderTextShadowAbcBg", 1}, {"sliderTextShadowLowAbcBg", 1}, {"sliderTextShadowKeyboardBg", 4},
-            {"sliderTextShadowKeyboardBg_2", 4}, {"sliderTextShadowEng", 0}, {"hoSlider1", 0}, {"hoSlider3", 0},
-            {"hoSlider5", 0}, {"hoSlider7", 0}, {"hoSlider27", 0}, {"hoSlider2", 5}, {"hoSlider4", 4},
+            {"sliderTextShadowKeyboardBg_2", 4}, {"sliderTextShadowEng", 0}, {"hoSlider1", 4}, {"hoSlider3", 1},
+            {"hoSlider5", 1}, {"hoSlider7", 3}, {"hoSlider27", 4}, {"hoSlider2", 1}, {"hoSlider4", 4},
         },
         {
             {"r1_3", 2, 2, "#e60000"},
@@ -412,7 +412,8 @@ private slots:
     {
         auto w = th::makeMainWindow();
         Ui::quorvane &f = *w->ui;
-        QCOMPARE(f.spinBox27->value(), 0);
+        f.spinBox27->setValue(5);
+        QCOMPARE(f.sliderBorderWidth27->value(), 5);
         w->shadowTh3();
         QCOMPARE(f.spinBox27->value(), 1);
         QCOMPARE(f.sliderBorderWidth27->value(), 1);

@@ -1,10 +1,11 @@
 // A look saved as a keyboard and a paint theme opens to the look it was
-// saved from: after each colour and shadow preset both themes are saved
-// and opened, in the same window and in a fresh one, and what the preset
-// put on screen is compared with the window after the open, widget by
-// widget: the picture of every widget whose style sheet the preset
-// changed, every slider and spin box value, every check state and every
-// drop shadow.
+// saved from: at start, and after each colour and shadow preset, both
+// themes are saved and opened, in the same window and in a fresh one, and
+// what the preset put on screen is compared with the window after the
+// open, widget by widget: the picture of every widget whose style sheet
+// the preset changed, every slider and spin box value, every check state
+// and every drop shadow. The type sliders and border width controls show
+// the types and widths the window draws.
 
 #include "form_lookup.h"
 #include "harness.h"
@@ -23,23 +24,88 @@
 
 namespace {
 
-struct Preset {
-    const char *name;
-    QStringList labels; // pressed in turn to apply it
+// A keyboard theme as a fresh window saves it, but with a highlight border
+// 4 px wide, made as the builder makes it from the file's colours and stop.
+const QByteArray kWideHighlightBorder = "border-style:solid; border-width:4px; border-color: qlineargradient(x1: 0, "
+                                        "y1: 0, x2: 0, y2: 1, stop: 0 gold, stop: .5  gold);";
+
+// What the controls show of each region, as it is drawn: the gradient type
+// on the type sliders, in the order keys, key press, mouse-over,
+// highlight, finished keys, wallpaper, game boxes; the border width on the
+// width controls, in the order keys, key press, mouse-over, highlight,
+// wallpaper, game boxes. A type slider shows the type of the target its
+// radios choose, the background here.
+struct Drawn {
+    int types[7];
+    int widths[6];
 };
 
-const Preset kPresets[] = {
-    {"colour preset 1", {"theme1"}},
-    {"colour preset 2", {"theme2"}},
-    {"colour preset 3", {"theme3"}},
-    {"shadow preset 1", {"shadowTheme1"}},
-    {"shadow preset 2", {"shadowTheme2"}},
-    {"shadow preset 3", {"shadowTheme3"}},
-    {"shadow preset 4", {"shadowTheme4"}},
-    // Shadow preset 3's black keys and white letters are a fresh window's
-    // paint: after another look they are not.
-    {"colour preset 2, then shadow preset 3", {"theme2", "shadowTheme3"}},
+struct Preset {
+    const char *name;
+    bool wideHighlightTheme; // that keyboard theme opened first
+    QStringList labels;      // pressed in turn to apply it
+    Drawn drawn;
 };
+
+// clang-format off
+const Preset kPresets[] = {
+    // Vertical gradients of one colour everywhere; the game boxes' resting
+    // border is 1 px wide.
+    {"fresh start", false, {}, {{1, 1, 1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 1}}},
+    // The keys' vertical background, under a repeating radial border 10 px
+    // wide. Each colour preset puts the game boxes' resting border back.
+    {"colour preset 1", false, {"theme1"}, {{1, 1, 1, 1, 1, 1, 1}, {10, 0, 0, 0, 0, 1}}},
+    {"colour preset 2", false, {"theme2"}, {{4, 1, 1, 1, 1, 1, 1}, {6, 0, 0, 0, 0, 1}}},
+    {"colour preset 3", false, {"theme3"}, {{4, 1, 1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 1}}},
+    // The keys and the game boxes take a plain yellow that no type of
+    // theirs builds: their types stay. The highlight: a solid background
+    // inside a diagonal border 4 px wide. The keys' and the game boxes'
+    // borders are off.
+    {"shadow preset 1", false, {"shadowTheme1"}, {{1, 1, 1, 0, 1, 1, 1}, {0, 0, 0, 4, 0, 0}}},
+    // Radial keys, highlight and game boxes; vertical key press, mouse-over
+    // and finished keys; a diagonal wallpaper.
+    {"shadow preset 2", false, {"shadowTheme2"}, {{4, 1, 1, 4, 1, 3, 4}, {0, 0, 0, 0, 0, 0}}},
+    // Plain black keys (their type stays), a solid highlight whose diagonal
+    // border has no width, radial finished keys, game boxes with a vertical
+    // border 1 px wide.
+    {"shadow preset 3", false, {"shadowTheme3"}, {{1, 1, 1, 0, 4, 1, 1}, {0, 0, 0, 0, 0, 1}}},
+    // Gradients of one colour, each in the type of its text: radial keys,
+    // game boxes and highlight, a diagonal wallpaper, vertical key press,
+    // mouse-over and finished keys.
+    {"shadow preset 4", false, {"shadowTheme4"}, {{4, 1, 1, 4, 1, 3, 4}, {0, 0, 0, 0, 0, 0}}},
+    // Shadow preset 3's black keys and white letters are a fresh window's
+    // paint: after another look they are not. The keys keep colour preset
+    // 2's radial type.
+    {"colour preset 2, then shadow preset 3", false, {"theme2", "shadowTheme3"},
+     {{4, 1, 1, 0, 4, 1, 1}, {0, 0, 0, 0, 0, 1}}},
+    // Colour preset 3 leaves the highlight as the theme drew it, 4 px wide;
+    // shadow preset 3 draws its border with no width.
+    {"wide highlight theme, then colour preset 3", true, {"theme3"},
+     {{4, 1, 1, 1, 1, 1, 1}, {0, 0, 0, 4, 0, 1}}},
+    {"wide highlight theme, then shadow preset 3", true, {"shadowTheme3"},
+     {{1, 1, 1, 0, 4, 1, 1}, {0, 0, 0, 0, 0, 1}}},
+};
+// clang-format on
+
+const char *const kTypeSliders[] = {"hoSlider1", "hoSlider2", "hoSlider3", "hoSlider4",
+                                    "hoSlider5", "hoSlider7", "hoSlider27"};
+const char *const kWidthControls[] = {"1", "2", "3", "4", "5", "27"}; // the wallpaper's carry the number 5
+
+// The controls' values a window shows as `drawn` says: a width above 10
+// leaves its slider at 10.
+ws::State controlsOf(const Drawn &drawn)
+{
+    ws::State state;
+    for (int i = 0; i < int(std::size(kTypeSliders)); ++i)
+        state.insert(QStringLiteral("value:") + QLatin1String(kTypeSliders[i]), QString::number(drawn.types[i]));
+    for (int i = 0; i < int(std::size(kWidthControls)); ++i) {
+        state.insert(QStringLiteral("value:sliderBorderWidth") + QLatin1String(kWidthControls[i]),
+                     QString::number(qMin(drawn.widths[i], 10)));
+        state.insert(QStringLiteral("value:spinBox") + QLatin1String(kWidthControls[i]),
+                     QString::number(drawn.widths[i]));
+    }
+    return state;
+}
 
 // What no theme carries: the settings of the Shadows panel (its distance
 // and tricks sliders and colour swatches). The shadows themselves are off
@@ -47,11 +113,8 @@ const Preset kPresets[] = {
 const QRegularExpression kShadowPanel(QStringLiteral("^(sheet|value):(textShadow\\w*Display\\w*|tsDisplayGp\\w*"
                                                      "|sliderTextShadow\\w*|sliderTsGp\\w*|sliderTricks\\w*)$"));
 
-// What the open shows otherwise than the preset left it, and why: the
-// preset left a control showing another number than the fragment it
-// applied, or a preview in the look before; opened, each control shows
-// the number its region's fragments were built with, each preview the
-// saved look. The same in the same and in a fresh window.
+// What the open shows otherwise than the preset left it, and why. The same
+// in the same and in a fresh window.
 struct ShownOtherwise {
     const char *preset;
     const char *control;
@@ -59,22 +122,6 @@ struct ShownOtherwise {
     const char *afterOpen;
 };
 const ShownOtherwise kShownOtherwise[] = {
-    // The type slider stays on the border's repeating radial type (5) over
-    // the keys' vertical background, which the background radio chooses.
-    {"colour preset 1", "value:hoSlider1", "5", "1"},
-    // The highlight's border is 4 px wide; the preset writes the width
-    // without moving its controls.
-    {"shadow preset 1", "value:sliderBorderWidth4", "0", "4"},
-    {"shadow preset 1", "value:spinBox4", "0", "4"},
-    // The finished keys' slider stands at the radial type over a vertical
-    // gradient.
-    {"shadow preset 2", "value:hoSlider5", "4", "1"},
-    // The type sliders stand at the solid type over gradients of one
-    // colour: vertical (finished keys), diagonal (wallpaper) and radial
-    // (game boxes).
-    {"shadow preset 4", "value:hoSlider5", "0", "1"},
-    {"shadow preset 4", "value:hoSlider7", "0", "3"},
-    {"shadow preset 4", "value:hoSlider27", "0", "4"},
     // Shadow preset 3 restyles the key of "A key's map" before it takes the
     // key border off: the preview keeps the border of the look before.
     {"colour preset 2, then shadow preset 3", "sheet:aKeysMap5",
@@ -120,17 +167,30 @@ private slots:
     {
         QFETCH(int, preset);
         QFETCH(bool, freshWindow);
+        const Preset &row = kPresets[preset];
         tk::Folder folder;
         tk::Chooser chooser;
         auto w = th::makeMainWindow();
-        ws::State before;
-        for (const QString &label : kPresets[preset].labels) {
+        if (row.wideHighlightTheme) {
+            QList<QByteArray> lines = tk::fixtureLines("keyboard_theme_fresh.txt");
+            lines[64 - 1] = kWideHighlightBorder;
+            tk::writeFile(folder.file("Wide.txt"), tk::joined(lines));
+            chooser.answer = folder.file("Wide.txt");
+            w->ui->openKeyboard->click();
+        }
+        ws::State before = ws::windowState(*w);
+        for (const QString &label : row.labels) {
             before = ws::windowState(*w);
             th::pressAt(w.get(), formWidget(*w, label));
         }
         // An open puts every shadow off; the themes carry none.
         w->shadowThClear();
         ws::State expected = ws::windowState(*w);
+        // The type sliders and width controls show what is drawn.
+        const ws::State drawn = controlsOf(row.drawn);
+        ws::State shownOnControls;
+        for (auto it = drawn.cbegin(); it != drawn.cend(); ++it)
+            shownOnControls.insert(it.key(), expected.value(it.key()));
         // The pictures of what the last preset restyled, taken now; what an
         // earlier look left and the last preset did not restyle, an open
         // shows as the members have it.
@@ -139,7 +199,7 @@ private slots:
             if (it.key().startsWith(QLatin1String("sheet:")) && before.value(it.key()) != it.value())
                 pictures.insert(it.key(), formWidget(*w, it.key().mid(6))->grab().toImage());
         for (const ShownOtherwise &other : kShownOtherwise)
-            if (QLatin1String(other.preset) == QLatin1String(kPresets[preset].name)) {
+            if (QLatin1String(other.preset) == QLatin1String(row.name)) {
                 QCOMPARE(expected.value(other.control), QString::fromLatin1(other.afterPreset));
                 expected[other.control] = QString::fromLatin1(other.afterOpen);
             }
@@ -168,23 +228,59 @@ private slots:
         chooser.answer = paint;
         opened->ui->openPaint->click();
 
+        // The window after the open, where it shows the same as the window
+        // after the preset taken as that window's entry.
         const ws::State actual = ws::windowState(*opened);
-        QStringList wrong;
+        ws::State afterOpen;
         for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
             const QString &key = it.key();
-            if (kShadowPanel.match(key).hasMatch() || shown(key, actual.value(key)) == shown(key, it.value()))
-                continue;
-            if (freshWindow && kCaptions.contains(key) && expected.value("checked:gamePlayCb") == QLatin1String("0"))
-                continue;
-            // A sheet written otherwise passes when it draws the same.
-            if (pictures.contains(key) && formWidget(*opened, key.mid(6))->grab().toImage() == pictures.value(key))
-                continue;
-            if (key.startsWith(QLatin1String("sheet:")) && !pictures.contains(key))
-                continue; // a sheet the last preset left as it was
-            wrong << key + ": expected \"" + it.value() + "\"\n    after the open \"" + actual.value(key) + "\"";
+            const bool same =
+                kShadowPanel.match(key).hasMatch() || shown(key, actual.value(key)) == shown(key, it.value())
+                || (freshWindow && kCaptions.contains(key) && expected.value("checked:gamePlayCb") == QLatin1String("0"))
+                // A sheet written otherwise passes when it draws the same.
+                || (pictures.contains(key) && formWidget(*opened, key.mid(6))->grab().toImage() == pictures.value(key))
+                // A sheet the last preset left as it was.
+                || (key.startsWith(QLatin1String("sheet:")) && !pictures.contains(key));
+            afterOpen.insert(key, same ? it.value() : actual.value(key));
         }
-        ws::printAll(wrong);
-        QVERIFY2(wrong.isEmpty(), qPrintable(QString::number(wrong.size()) + " differences, each printed above"));
+        const QString controls = th::differences(drawn, shownOnControls);
+        const QString window = th::differences(expected, afterOpen);
+        TH_VERIFY_NO_REPORT((controls.isEmpty() ? QString() : "The controls against what is drawn: " + controls + '\n')
+                            + (window.isEmpty() ? QString() : "The window after the open against the window after the "
+                                                              "preset: " + window));
+    }
+
+    // The borders the program writes as fixed texts have widths of their
+    // own, which an open shows whatever width the window had before: the
+    // game boxes' resting border is 1 px wide, a border taken off none.
+    void fixedBordersShowTheirWidths_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QByteArray>("border");
+        QTest::addColumn<QString>("spinBox");
+        QTest::addColumn<int>("width");
+        QTest::newRow("game boxes at rest") << 120 << QByteArray("border: 1px solid #6e6e6e;") << "spinBox27" << 1;
+        QTest::newRow("game boxes' border off") << 120 << QByteArray("border: none;") << "spinBox27" << 0;
+        QTest::newRow("highlight's border off") << 64 << QByteArray("border: none;") << "spinBox4" << 0;
+    }
+    void fixedBordersShowTheirWidths()
+    {
+        QFETCH(int, line);
+        QFETCH(QByteArray, border);
+        QFETCH(QString, spinBox);
+        QFETCH(int, width);
+        tk::Folder folder;
+        tk::Chooser chooser;
+        QList<QByteArray> lines = tk::fixtureLines("keyboard_theme_fresh.txt");
+        lines[line - 1] = border;
+        tk::writeFile(folder.file("Mine.txt"), tk::joined(lines));
+        auto w = th::makeMainWindow();
+        auto *spin = qobject_cast<QSpinBox *>(formWidget(*w, spinBox));
+        QVERIFY(spin);
+        spin->setValue(5);
+        chooser.answer = folder.file("Mine.txt");
+        w->ui->openKeyboard->click();
+        QCOMPARE(spin->value(), width);
     }
 
     // Opened in a fresh window, every colour control shows the number its

@@ -5,7 +5,10 @@
 //
 // A preset moves the keys' stop, type and border-width sliders as a drag
 // would: each move runs the slider's handler at once, and what that handler
-// writes into a member the steps after it overwrite.
+// writes into a member the steps after it overwrite. The type slider ends
+// on the type the keys are drawn in, for the target the keys' radios
+// choose (regionSheet): after preset 1 the background's vertical type, not
+// the border's repeating radial one.
 
 #include "gradient_styles.h"
 #include "preset_steps.h"
@@ -19,9 +22,7 @@
 
 using strovic::kTransparent;
 using strovic::setSheet;
-using strovic::colours::targetSheet;
 using strovic::colours::StopGap;
-using strovic::colours::Surface;
 namespace presets = strovic::presets;
 
 namespace strovic::presets {
@@ -83,7 +84,10 @@ const Steps &background1()
     static const Steps steps{
         off(&Q::rainbowBackgroundOn), off(&Q::rainbowEnglishOn), off(&Q::rainbowLowercaseOn),
         off(&Q::rainbowUppercaseOn),
-        // The type slider stays on the border half's type.
+        // No move of the type slider: the stop slider's handler builds the
+        // target the radios choose with the border half's type, and the
+        // vertical background drawn after it puts the type slider on its own
+        // type, while the background radio is checked.
         slider("slider1", 10), text(at(&Q::keyColours, &R::stop), "1"), number(at(&Q::keyColours, &R::bg, &G::type), 1),
         regionAllColours(&Q::keyColours, &R::bg, "#ffd700", "black"),
         regionSheet(&Q::keyColours, &R::bg, Look::Vertical),
@@ -182,12 +186,14 @@ void quorvane::restylePresetLooks(const QString &russian, bool bordersOnAbcCells
     lowercaseTextStyle = russian;
     gamePlayColours.bg.gradColour = QStringLiteral("transparent");
     gamePlayColours.bg.colour = QStringLiteral("transparent");
-    gamePlayColours.bg.sheet = targetSheet(Surface::Background, 1, gamePlayColours.bg, gamePlayColours.stop);
+    presets::regionSheet(&quorvane::gamePlayColours, &ColourRegion::bg, presets::Look::Vertical)(*this);
     matchFieldTextStyle = QStringLiteral("color: black;");
     entryFieldTextStyle = QStringLiteral("color: black;");
 
     restyleChosenGameFields();
     gamePlayColours.border.sheet = QLatin1String(strovic::kGameBoxRestingBorder);
+    gamePlayColours.borderWidth = QLatin1String(strovic::kGameBoxRestingBorderWidth);
+    presets::showWidth(*this, &quorvane::gamePlayColours);
 
     const QString previewRussian = kTransparent + russian + previewRussianFont + uppercaseFontFamily;
     const QString mapRussian = kTransparent + russian + uppercaseFontFamily;

@@ -11,8 +11,13 @@
 namespace strovic {
 
 // The game boxes' border at rest, a thin grey line: their first look, and
-// what the colour presets put back.
+// what the colour presets put back; and its width, which the game boxes'
+// width controls show while it is on.
 inline constexpr char kGameBoxRestingBorder[] = "border: 1px solid #6e6e6e;";
+inline constexpr char kGameBoxRestingBorderWidth[] = "1";
+
+// A border taken off, as the shadow presets do: no border, of no width.
+inline constexpr char kNoBorder[] = "border: none;";
 
 } // namespace strovic
 
@@ -66,11 +71,13 @@ struct ColourRegion
     GradientTarget border;
     QString borderWidth = "0";
 
-    static ColourRegion of(const GradientTarget &bg, const GradientTarget &border = GradientTarget())
+    static ColourRegion of(const GradientTarget &bg, const GradientTarget &border = GradientTarget(),
+                           const QString &borderWidth = "0")
     {
         ColourRegion r;
         r.bg = bg;
         r.border = border;
+        r.borderWidth = borderWidth;
         return r;
     }
 };
@@ -127,10 +134,11 @@ struct ColourState
     ColourRegion rainbowColours = ColourRegion::of(GradientTarget::background("black"),
                                                    GradientTarget::border("black", "black"));
 
-    // Region 27: the game boxes.
+    // Region 27: the game boxes, in their resting border.
     ColourRegion gamePlayColours = ColourRegion::of(GradientTarget::background("white"),
                                                     GradientTarget::border("black", "white",
-                                                                           strovic::kGameBoxRestingBorder));
+                                                                           strovic::kGameBoxRestingBorder),
+                                                    strovic::kGameBoxRestingBorderWidth);
 
     // The colour panel's ten tabs.
     // By tab number 1..10 at 0..9: "1" for the selected page.

@@ -1,12 +1,17 @@
 #include "preset_steps.h"
 
+#include "colour_regions.h"
+#include "families.h"
 #include "form_lookup.h"
 #include "restyle.h"
 #include "ui_quorvane.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QRadioButton>
 #include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
 
 namespace strovic::presets {
 
@@ -48,7 +53,88 @@ QString lookSheet(const quorvane &w, Look look, Text gradColour, const QString &
                                   valueOf(w, width), gap);
 }
 
+#define STROVIC_PRESET_NUMBER(n) n,
+constexpr int kRegionNumbers[] = {STROVIC_EACH_COLOUR_REGION(STROVIC_PRESET_NUMBER)};
+constexpr int kBorderWidthNumbers[] = {STROVIC_EACH_BORDER_WIDTH(STROVIC_PRESET_NUMBER)};
+#undef STROVIC_PRESET_NUMBER
+
+// The row of the region table that holds `target` of `region`, and the
+// target's entry in it.
+struct Located {
+    const colours::Region *region = nullptr;
+    const colours::Target *target = nullptr;
+};
+
+Located locate(Region region, Target target)
+{
+    const Field<GradientTarget> wanted(region, target);
+    for (int number : kRegionNumbers) {
+        const colours::Region &r = colours::region(number);
+        for (const colours::Target &t : r.targets)
+            if (t.exists() && t.colours == wanted)
+                return {&r, &t};
+    }
+    return {};
+}
+
+// The target whose numbers the region's type slider shows: the border
+// while the region's border radio is checked, else the background (the
+// finished keys have no radio: their background).
+bool shownOnSlider(const Ui::quorvane &f, const colours::Region &r, const colours::Target &t)
+{
+    const colours::Target &first = r.targets[0];
+    const bool borderChosen = first.surface == Surface::Border && first.radio && (f.*first.radio)->isChecked();
+    return (t.surface == Surface::Border) == borderChosen;
+}
+
+template <class Control>
+void setQuietly(Control *control, int value)
+{
+    const QSignalBlocker quiet(control);
+    control->setValue(value);
+}
+
+void showRegionWidth(quorvane &w, const colours::Region &r)
+{
+    if (!r.borderWidth)
+        return;
+    for (int number : kBorderWidthNumbers) {
+        const colours::BorderWidthControls &c = colours::borderWidthControls(number);
+        if (c.region != r.number)
+            continue;
+        // A width above the slider's 10 leaves the slider at 10, as the width
+        // handler does; a width that is no number counts as 0.
+        const int width = r.borderWidth.of(w).toInt();
+        setQuietly(w.ui->*c.slider, width);
+        setQuietly(w.ui->*c.spinBox, width);
+    }
+}
+
 } // namespace
+
+void showDrawn(quorvane &w, Region region, Target target, Look look)
+{
+    const Located found = locate(region, target);
+    Q_ASSERT_X(found.region, "preset step", "a target of no colour region");
+    if (!found.region)
+        return;
+    const colours::Region &r = *found.region;
+    const colours::Target &t = *found.target;
+    const int type = kMade[int(look)].type;
+    if (t.keepsType)
+        t.of(w).type = type;
+    if (shownOnSlider(*w.ui, r, t))
+        setQuietly(w.ui->*r.typeSlider, type);
+    if (t.surface == Surface::Border)
+        showRegionWidth(w, r);
+}
+
+void showWidth(quorvane &w, Region region)
+{
+    const Located found = locate(region, &ColourRegion::border);
+    if (found.region)
+        showRegionWidth(w, *found.region);
+}
 
 void run(quorvane &w, const Steps &steps)
 {
@@ -189,17 +275,35 @@ Step sheet(Text target, Look look, Text gradColour, const char *stop, Text colou
 // would take the radial pair.
 Step regionSheet(Region region, Target target, Look look)
 {
-    return [region, target, made = kMade[int(look)]](quorvane &w) {
+    return [region, target, look](quorvane &w) {
+        const Made made = kMade[int(look)];
         const ColourRegion &r = w.*region;
         GradientTarget &g = (w.*region).*target;
         g.sheet = colours::targetSheet(made.surface, made.type, g, r.stop,
                                        made.surface == Surface::Border ? r.borderWidth : QString());
+        showDrawn(w, region, target, look);
     };
 }
 
-Step solid(Text target, Text colour)
+Step noBorder(Region region)
 {
-    return sheet(target, Look::Solid, Text{}, Text{}, colour);
+    return [region](quorvane &w) { (w.*region).border.sheet = QLatin1String(kNoBorder); };
+}
+
+// The rainbow brush is left out: its border is the keys' look copied for
+// painting, and its width controls are the brush's own.
+Step removedBordersHaveNoWidth()
+{
+    return [](quorvane &w) {
+        for (int number : kBorderWidthNumbers) {
+            const colours::Region &r = colours::region(colours::borderWidthControls(number).region);
+            const colours::Target &border = r.targets[0];
+            if (r.number == 8 || border.surface != Surface::Border || border.of(w).sheet != QLatin1String(kNoBorder))
+                continue;
+            r.borderWidth.of(w) = QStringLiteral("0");
+            showRegionWidth(w, r);
+        }
+    };
 }
 
 Step style(const char *widget, Text member, const char *text)

@@ -81,9 +81,28 @@ Step sheet(Text target, Look look, Text gradColour, Text stop, Text colour, Text
 Step sheet(Text target, Look look, Text gradColour, const char *stop, Text colour, Text width, colours::StopGap gap);
 // The target's sheet in `look` from its own colours (the pair the look's
 // type takes by colours::kRadialPairTypes), the region's stop and, for a
-// border, the region's width.
+// border, the region's width; then the region's controls show it
+// (showDrawn).
 Step regionSheet(Region region, Target target, Look look);
-Step solid(Text target, Text colour);
+// The region's border taken off: "border: none;".
+Step noBorder(Region region);
+// Every border of the keyboard's looks that is off ("border: none;") has no
+// width, on its region's controls too. The last step of a preset that takes
+// borders off, not a part of noBorder: a type slider moved later in the
+// preset builds the border again while the region's border radio is
+// checked, with the width the region had, and that border stays.
+Step removedBordersHaveNoWidth();
+
+// The target is drawn in `look` now. Where its region keeps the target's
+// type, the target takes the look's type; the region's type slider shows
+// it while the region's radios choose this target (the finished keys'
+// slider is their type itself), and a border's width controls show the
+// region's width. The controls are set with their signals blocked: what
+// they stand for is on screen already, and their handlers would build it
+// again, from whatever the region holds.
+void showDrawn(quorvane &w, Region region, Target target, Look look);
+// The region's width controls show its width text (signals blocked).
+void showWidth(quorvane &w, Region region);
 
 // `widget` takes `member` (when given) followed by `text`.
 Step style(const char *widget, Text member, const char *text = "");

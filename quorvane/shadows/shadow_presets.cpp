@@ -7,7 +7,11 @@
 // A checked box sends no click, so the preset runs the group slots itself;
 // a moved gradient type, stop or border width slider runs its region's
 // handler at that point, and the sheet the preset writes right after
-// replaces what the handler built.
+// replaces what the handler built. Each sheet it writes from a region's
+// colours then puts that region's type slider and width controls on the
+// type and width it was drawn with (regionSheet), and a border it takes off
+// has no width: the controls show what is on screen, and a theme saved now
+// opens with the same numbers.
 
 #include "gradient_styles.h"
 #include "preset_steps.h"
@@ -161,7 +165,7 @@ const Steps &theme1()
         wallpaper(),
         // key background
         text(at(&Q::keyColours, &R::bg, &G::sheet), "background-color: #ffff00;"), restyle(RestyleSet::KeyPreviews),
-        text(at(&Q::keyColours, &R::border, &G::sheet), "border: none;"),
+        noBorder(&Q::keyColours),
         // game play
         text(at(&Q::gamePlayColours, &R::bg, &G::sheet), "background-color: #ffff00;"),
         // keypress
@@ -189,18 +193,18 @@ const Steps &theme1()
         number(at(&Q::highlightColours, &R::bg, &G::type), 0),
         typeSlider("hoSlider4", &Q::highlightColours, &R::bg),
         text(at(&Q::highlightColours, &R::bg, &G::colour), "#ffff00"),
-        solid(at(&Q::highlightColours, &R::bg, &G::sheet), at(&Q::highlightColours, &R::bg, &G::colour)),
+        regionSheet(&Q::highlightColours, &R::bg, Look::Solid),
         regionSheet(&Q::highlightColours, &R::border, Look::DiagonalBorder),
         restyle(RestyleSet::HighlightPreviews),
         check("gamePlayCb"),
         fieldColours("color: #aa0000;"),
         // game boxes
-        text(at(&Q::gamePlayColours, &R::border, &G::sheet), "border: none;"), restyle(RestyleSet::GameBoxes),
+        noBorder(&Q::gamePlayColours), restyle(RestyleSet::GameBoxes),
         style("matchThis", "color: #aa0000; background-color: transparent; font: 12pt 'MS Shell Dlg 2';"),
         style("yourEntry", "color: #aa0000; background-color: transparent; font: 12pt 'MS Shell Dlg 2';"),
         style("matchThisBg", at(&Q::gamePlayColours, &R::bg, &G::sheet)),
         style("yourEntryBg", at(&Q::gamePlayColours, &R::bg, &G::sheet)),
-        paintInLook(),
+        paintInLook(), removedBordersHaveNoWidth(),
         closing(MarksFirst),
     };
     return steps;
@@ -229,7 +233,7 @@ const Steps &theme2()
         regionAllColours(&Q::keyColours, &R::bg, "#aa0000", "black"),
         number(at(&Q::keyColours, &R::bg, &G::type), 4), text(at(&Q::keyColours, &R::stop), "1"),
         typeSlider("hoSlider1", &Q::keyColours, &R::bg), regionSheet(&Q::keyColours, &R::bg, Look::Radial),
-        text(at(&Q::keyColours, &R::border, &G::sheet), "border: none;"),
+        noBorder(&Q::keyColours),
         // wallpaper
         regionLook(&Q::wallpaperColours, &R::bg, "#aa0000", "black", 3), text(at(&Q::wallpaperColours, &R::stop), ".5"),
         typeSlider("hoSlider7", &Q::wallpaperColours, &R::bg),
@@ -242,7 +246,7 @@ const Steps &theme2()
         text(at(&Q::gamePlayColours, &R::stop), "1"),
         number(at(&Q::gamePlayColours, &R::bg, &G::type), 4),
         typeSlider("hoSlider27", &Q::gamePlayColours, &R::bg), regionSheet(&Q::gamePlayColours, &R::bg, Look::Radial),
-        text(at(&Q::gamePlayColours, &R::border, &G::sheet), "border: none;"),
+        noBorder(&Q::gamePlayColours),
         // keypress
         text(&Q::keyPressEnglishTextStyle, "color: black;"), text(&Q::keyPressRussianTextStyle, "color: black;"),
         regionLook(&Q::keyPressColours, &R::bg, "#aa0000", "black", ".5", 4),
@@ -258,7 +262,7 @@ const Steps &theme2()
         text(&Q::highlightEnglishTextStyle, "color: #ffd700;"), text(&Q::highlightRussianTextStyle, "color: #ffd700;"),
         regionAllColours(&Q::highlightColours, &R::bg, "#ffd700", "black"),
         text(at(&Q::highlightColours, &R::stop), ".7"),
-        text(at(&Q::highlightColours, &R::border, &G::sheet), "border: none;"),
+        noBorder(&Q::highlightColours),
         number(at(&Q::highlightColours, &R::bg, &G::type), 4),
         typeSlider("hoSlider4", &Q::highlightColours, &R::bg), regionSheet(&Q::highlightColours, &R::bg, Look::Radial),
         restyle(RestyleSet::HighlightPreviews),
@@ -276,7 +280,7 @@ const Steps &theme2()
         restyle(RestyleSet::GameBoxes),
         style("matchThis", "color: #aa0000; background-color: transparent; font: 12pt 'MS Shell Dlg 2';"),
         style("yourEntry", "color: #aa0000;  background-color: transparent; font: 12pt 'MS Shell Dlg 2';"),
-        paintInLook(),
+        paintInLook(), removedBordersHaveNoWidth(),
         closing(MarksLast),
     };
     return steps;
@@ -310,12 +314,12 @@ const Steps &theme3()
         wallpaper(),
         // key background
         text(at(&Q::keyColours, &R::bg, &G::sheet), "background-color: black;"), restyle(RestyleSet::KeyPreviews),
-        text(at(&Q::keyColours, &R::border, &G::sheet), "border: none;"),
+        noBorder(&Q::keyColours),
         // keypress
         text(&Q::keyPressEnglishTextStyle, "color: blue;"), text(&Q::keyPressRussianTextStyle, "color: blue;"),
         regionLook(&Q::keyPressColours, &R::bg, "black", "black", 1),
         typeSlider("hoSlider2", &Q::keyPressColours, &R::bg), regionSheet(&Q::keyPressColours, &R::bg, Look::Vertical),
-        text(at(&Q::keyPressColours, &R::border, &G::sheet), "border: none;"),
+        noBorder(&Q::keyPressColours),
         restyle(RestyleSet::KeypressPreview),
         // finished
         text(&Q::finishedTextStyle, "color: black;"),
@@ -337,7 +341,7 @@ const Steps &theme3()
         number(at(&Q::highlightColours, &R::bg, &G::type), 1),
         typeSlider("hoSlider4", &Q::highlightColours, &R::bg),
         text(at(&Q::highlightColours, &R::bg, &G::colour), "yellow"),
-        solid(at(&Q::highlightColours, &R::bg, &G::sheet), at(&Q::highlightColours, &R::bg, &G::colour)),
+        regionSheet(&Q::highlightColours, &R::bg, Look::Solid),
         regionSheet(&Q::highlightColours, &R::border, Look::DiagonalBorder),
         restyle(RestyleSet::HighlightPreviews),
         // game play
@@ -355,7 +359,7 @@ const Steps &theme3()
         style("yourEntry", &Q::matchFieldTextStyle, kCaptionFont),
         style("matchThisBg", at(&Q::gamePlayColours, &R::bg, &G::sheet)),
         style("yourEntryBg", at(&Q::gamePlayColours, &R::bg, &G::sheet)),
-        paintInLook(),
+        paintInLook(), removedBordersHaveNoWidth(),
         closing(MarksFirst),
     };
     return steps;
@@ -389,7 +393,7 @@ const Steps &theme4()
         regionAllColours(&Q::keyColours, &R::bg, "#00d3d3", "#00d3d3"),
         number(at(&Q::keyColours, &R::bg, &G::type), 0), text(at(&Q::keyColours, &R::stop), "0"),
         typeSlider("hoSlider1", &Q::keyColours, &R::bg), regionSheet(&Q::keyColours, &R::bg, Look::Radial),
-        text(at(&Q::keyColours, &R::border, &G::sheet), "border: none;"),
+        noBorder(&Q::keyColours),
         // wallpaper
         regionAllColours(&Q::wallpaperColours, &R::bg, "#00d3d3", "#00d3d3"),
         number(at(&Q::wallpaperColours, &R::bg, &G::type), 0), text(at(&Q::wallpaperColours, &R::stop), "0"),
@@ -403,7 +407,7 @@ const Steps &theme4()
         text(at(&Q::gamePlayColours, &R::stop), "0"),
         number(at(&Q::gamePlayColours, &R::bg, &G::type), 0),
         typeSlider("hoSlider27", &Q::gamePlayColours, &R::bg), regionSheet(&Q::gamePlayColours, &R::bg, Look::Radial),
-        text(at(&Q::gamePlayColours, &R::border, &G::sheet), "border: none;"),
+        noBorder(&Q::gamePlayColours),
         fieldColours("color: #00d3d3;"),
         // keypress
         text(&Q::keyPressEnglishTextStyle, "color: #00d3d3;"), text(&Q::keyPressRussianTextStyle, "color: #00d3d3;"),
@@ -420,7 +424,7 @@ const Steps &theme4()
         text(&Q::highlightEnglishTextStyle, "color: #00d3d3;"), text(&Q::highlightRussianTextStyle, "color: #00d3d3;"),
         regionAllColours(&Q::highlightColours, &R::bg, "#00d3d3", "#e60000"),
         text(at(&Q::highlightColours, &R::stop), "1"),
-        text(at(&Q::highlightColours, &R::border, &G::sheet), "border: none;"),
+        noBorder(&Q::highlightColours),
         number(at(&Q::highlightColours, &R::bg, &G::type), 4),
         typeSlider("hoSlider4", &Q::highlightColours, &R::bg), regionSheet(&Q::highlightColours, &R::bg, Look::Radial),
         restyle(RestyleSet::HighlightPreviews),
@@ -437,7 +441,7 @@ const Steps &theme4()
         restyle(RestyleSet::GameBoxes),
         style("matchThis", "color: #aa0000;  font: 12pt 'MS Shell Dlg 2';"),
         style("yourEntry", "color: #aa0000;  font: 12pt 'MS Shell Dlg 2';"),
-        paintInLook(),
+        paintInLook(), removedBordersHaveNoWidth(),
         closing(MarksLast),
     };
     return steps;

@@ -87,7 +87,9 @@ void placeBorderWidth(Ui::quorvane &f, int controls, const QString &width)
 // again from either pair of the target's colours and the region's stop (a
 // preset may build a fragment from the pair the builder would not take for
 // its type). A fragment that no type builds, such as a preset's own text
-// or one of colours the file does not carry, leaves them as they are.
+// or one of colours the file does not carry, leaves them as they are; but
+// the border taken off and the game boxes' resting border are widths of
+// their own, 0 and 1 px.
 void readNumbersOfFragments(quorvane &w, int number, bool types)
 {
     static const QRegularExpression widthOfBorder(QStringLiteral("^border-style:solid; border-width: ?([0-9]+)px;"));
@@ -97,6 +99,16 @@ void readNumbersOfFragments(quorvane &w, int number, bool types)
             continue;
         GradientTarget &g = t.of(w);
         QString width;
+        if (t.surface == colours::Surface::Border && r.borderWidth) {
+            if (g.sheet == QLatin1String(strovic::kNoBorder)) {
+                r.borderWidth.of(w) = QStringLiteral("0");
+                continue;
+            }
+            if (g.sheet == QLatin1String(strovic::kGameBoxRestingBorder)) {
+                r.borderWidth.of(w) = QLatin1String(strovic::kGameBoxRestingBorderWidth);
+                continue;
+            }
+        }
         if (t.surface == colours::Surface::Border) {
             const QRegularExpressionMatch m = widthOfBorder.match(g.sheet);
             if (!r.borderWidth || !m.hasMatch())

@@ -1,7 +1,8 @@
 #pragma once
 // Helpers shared by the main window form tests: the built form, a container's
 // children bottom to top and by class, a member by name, the text a widget
-// shows and the document form of the rich tool tips.
+// shows, the document form of the rich tool tips, and the table tests of the
+// sheets, texts and tool tips that widgets show.
 
 #include "ui_quorvane.h"
 
@@ -11,6 +12,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QTextDocument>
 #include <QWidget>
 
@@ -102,6 +104,63 @@ inline QString pickerTip(const char *words)
 {
     return documentTip(" font-family:'Calibri'; font-size:20px; font-weight:400; font-style:normal;",
                        QStringLiteral("<span style=\" font-size:9pt;\">%1</span>").arg(QString::fromUtf8(words)));
+}
+
+// ---- Tables of what widgets show ----------------------------------------
+// A sheet, text or tool tip test is a table: its `_data` slot calls
+// `addShownColumns` and adds the rows, its test slot calls `compareShown`
+// on the current row. A row names one widget (column "name") or several that
+// all show the same (column "names"), then the value each of them shows.
+
+enum class RowNames {
+    One,
+    Several
+};
+
+// What a table compares: its value column and how a widget shows the value.
+struct Shown {
+    const char *column;
+    QString (*of)(const QWidget *);
+};
+
+// Style sheets, whole and byte for byte.
+inline constexpr Shown kSheet{"sheet", [](const QWidget *w) { return w->styleSheet(); }};
+// A label's or button's text or a group box's title; "<no text>" for any
+// other widget.
+inline constexpr Shown kText{"text", [](const QWidget *w) { return shownText(w, QStringLiteral("<no text>")); }};
+// Tool tips, in the form the widget holds them.
+inline constexpr Shown kToolTip{"toolTip", [](const QWidget *w) { return w->toolTip(); }};
+
+inline void addShownColumns(RowNames rows, const Shown &shown)
+{
+    if (rows == RowNames::One)
+        QTest::addColumn<QString>("name");
+    else
+        QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>(shown.column);
+}
+
+// The widgets the current row names.
+inline QStringList rowNames(RowNames rows)
+{
+    if (rows == RowNames::One) {
+        QFETCH(QString, name);
+        return {name};
+    }
+    QFETCH(QStringList, names);
+    return names;
+}
+
+// Every widget the current row names is a form member and shows the row's
+// value. (QFETCH by a column name given at run time.)
+inline void compareShown(const Ui::quorvane &ui, RowNames rows, const Shown &shown)
+{
+    const QString expected = *static_cast<QString *>(QTest::qData(shown.column, qMetaTypeId<QString>()));
+    for (const QString &name : rowNames(rows)) {
+        const QWidget *w = widget(ui, name);
+        QVERIFY2(w, qPrintable(name));
+        QCOMPARE(shown.of(w), expected);
+    }
 }
 
 } // namespace formtest

@@ -489,8 +489,7 @@ void TestForm3Shadows::places()
 
 void TestForm3Shadows::sheets_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("sheet");
+    addShownColumns(RowNames::One, kSheet);
 
     QTest::newRow("frameShadows") << "frameShadows" << "background-color: rgb(255, 255, 255);";
     QTest::newRow("frame_29") << "frame_29" << "\nbackground-color: rgb(255, 255, 255);";
@@ -529,17 +528,12 @@ void TestForm3Shadows::sheets_data()
 
 void TestForm3Shadows::sheets()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, sheet);
-    QWidget *w = widget(form->ui, name);
-    QVERIFY(w);
-    QCOMPARE(w->styleSheet(), sheet);
+    compareShown(form->ui, RowNames::One, kSheet);
 }
 
 void TestForm3Shadows::texts_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
+    addShownColumns(RowNames::One, kText);
 
     QTest::newRow("English switch") << "textShadowEnglish" << " English";
     QTest::newRow("upper-case switch") << "textShadowQuorvane" << "Russian \nUpper";
@@ -587,22 +581,12 @@ void TestForm3Shadows::texts_data()
 
 void TestForm3Shadows::texts()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-    QWidget *w = widget(form->ui, name);
-    QVERIFY(w);
-    if (auto *label = qobject_cast<QLabel *>(w))
-        QCOMPARE(label->text(), text);
-    else if (auto *button = qobject_cast<QAbstractButton *>(w))
-        QCOMPARE(button->text(), text);
-    else
-        QFAIL("not a label or button");
+    compareShown(form->ui, RowNames::One, kText);
 }
 
 void TestForm3Shadows::toolTips_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("toolTip");
+    addShownColumns(RowNames::One, kToolTip);
 
     const QString characters = calibriTip("<span style=\" font-size:11pt;\">Quorvane characters</span>");
     QTest::newRow("textShadowColorBox") << "textShadowColorBox" << characters;
@@ -626,11 +610,7 @@ void TestForm3Shadows::toolTips_data()
 
 void TestForm3Shadows::toolTips()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, toolTip);
-    QWidget *w = widget(form->ui, name);
-    QVERIFY(w);
-    QCOMPARE(w->toolTip(), toolTip);
+    compareShown(form->ui, RowNames::One, kToolTip);
 }
 
 void TestForm3Shadows::noControlTakesFocusByTab()

@@ -571,8 +571,7 @@ void TestForm3Tabs::drillCells()
 
 void TestForm3Tabs::sheets_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("sheet");
+    addShownColumns(RowNames::One, kSheet);
 
     QTest::newRow("label_55") << "label_55" << "background-color: rgb(255, 255, 255);\n\n ";
     QTest::newRow("label_43") << "label_43" << "background-color: rgb(255, 255, 255);";
@@ -600,11 +599,7 @@ void TestForm3Tabs::sheets_data()
 
 void TestForm3Tabs::sheets()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, sheet);
-    QWidget *w = widget(form->ui, name);
-    QVERIFY(w);
-    QCOMPARE(w->styleSheet(), sheet);
+    compareShown(form->ui, RowNames::One, kSheet);
 }
 
 void TestForm3Tabs::tabTitles()
@@ -654,8 +649,7 @@ void TestForm3Tabs::tabTitlesFollowTheirPages()
 
 void TestForm3Tabs::texts_data()
 {
-    QTest::addColumn<QStringList>("names");
-    QTest::addColumn<QString>("text");
+    addShownColumns(RowNames::Several, kText);
 
     QTest::newRow("Character") << QStringList{"label_28", "label_29", "label_34", "label_89", "label_121", "label_35"} << "Character";
     QTest::newRow("Target to Affect") << QStringList{"label_143", "label_157", "label_159", "label_168", "label_183", "label_192"} << "Target\n    to \nAffect";
@@ -691,19 +685,12 @@ void TestForm3Tabs::texts_data()
 
 void TestForm3Tabs::texts()
 {
-    QFETCH(QStringList, names);
-    QFETCH(QString, text);
-    for (const QString &name : names) {
-        QWidget *w = widget(form->ui, name);
-        QVERIFY2(w, qPrintable(name));
-        QCOMPARE(shownText(w, QStringLiteral("<no text>")), text);
-    }
+    compareShown(form->ui, RowNames::Several, kText);
 }
 
 void TestForm3Tabs::toolTips_data()
 {
-    QTest::addColumn<QStringList>("names");
-    QTest::addColumn<QString>("toolTip");
+    addShownColumns(RowNames::Several, kToolTip);
 
     QTest::newRow("English characters") << QStringList{"colorPickerE", "colorPickerKpE", "colorPickerMoE", "colorPickerHiE"} << pickerTip("English characters");
     QTest::newRow("Russian characters") << QStringList{"colorPickerD", "colorPickerKpD"} << pickerTip("Russian characters");
@@ -717,13 +704,7 @@ void TestForm3Tabs::toolTips_data()
 
 void TestForm3Tabs::toolTips()
 {
-    QFETCH(QStringList, names);
-    QFETCH(QString, toolTip);
-    for (const QString &name : names) {
-        QWidget *w = widget(form->ui, name);
-        QVERIFY2(w, qPrintable(name));
-        QCOMPARE(w->toolTip(), toolTip);
-    }
+    compareShown(form->ui, RowNames::Several, kToolTip);
 }
 
 STROVIC_TEST_MAIN(TestForm3Tabs)

@@ -107,10 +107,11 @@ inline QString pickerTip(const char *words)
 }
 
 // ---- Tables of what widgets show ----------------------------------------
-// A sheet, text or tool tip test is a table: its `_data` slot calls
-// `addShownColumns` and adds the rows, its test slot calls `compareShown`
-// on the current row. A row names one widget (column "name") or several that
-// all show the same (column "names"), then the value each of them shows.
+// A test of what widgets show or hold (a sheet, a text, a tool tip, the
+// children by class or bottom to top) is a table: its `_data` slot calls
+// `addShownColumns` and adds the rows, its test slot calls `compareShown` on
+// the current row. A row names one widget (column "name") or several that all
+// show the same (column "names"), then the value each of them shows.
 
 enum class RowNames {
     One,
@@ -118,26 +119,32 @@ enum class RowNames {
 };
 
 // What a table compares: its value column and how a widget shows the value.
+template <class Value>
 struct Shown {
     const char *column;
-    QString (*of)(const QWidget *);
+    Value (*of)(const QWidget *);
 };
 
 // Style sheets, whole and byte for byte.
-inline constexpr Shown kSheet{"sheet", [](const QWidget *w) { return w->styleSheet(); }};
+inline constexpr Shown<QString> kSheet{"sheet", [](const QWidget *w) { return w->styleSheet(); }};
 // A label's or button's text or a group box's title; "<no text>" for any
 // other widget.
-inline constexpr Shown kText{"text", [](const QWidget *w) { return shownText(w, QStringLiteral("<no text>")); }};
+inline constexpr Shown<QString> kText{"text", [](const QWidget *w) { return shownText(w, QStringLiteral("<no text>")); }};
 // Tool tips, in the form the widget holds them.
-inline constexpr Shown kToolTip{"toolTip", [](const QWidget *w) { return w->toolTip(); }};
+inline constexpr Shown<QString> kToolTip{"toolTip", [](const QWidget *w) { return w->toolTip(); }};
+// A container's direct children counted by class: "QCheckBox:3 QFrame:2".
+inline constexpr Shown<QString> kClassCounts{"counts", [](const QWidget *w) { return classCounts(w); }};
+// A container's direct children by name, bottom to top.
+inline constexpr Shown<QStringList> kStacking{"bottomToTop", childNames};
 
-inline void addShownColumns(RowNames rows, const Shown &shown)
+template <class Value>
+void addShownColumns(RowNames rows, const Shown<Value> &shown)
 {
     if (rows == RowNames::One)
         QTest::addColumn<QString>("name");
     else
         QTest::addColumn<QStringList>("names");
-    QTest::addColumn<QString>(shown.column);
+    QTest::addColumn<Value>(shown.column);
 }
 
 // The widgets the current row names.
@@ -153,9 +160,10 @@ inline QStringList rowNames(RowNames rows)
 
 // Every widget the current row names is a form member and shows the row's
 // value. (QFETCH by a column name given at run time.)
-inline void compareShown(const Ui::quorvane &ui, RowNames rows, const Shown &shown)
+template <class Value>
+void compareShown(const Ui::quorvane &ui, RowNames rows, const Shown<Value> &shown)
 {
-    const QString expected = *static_cast<QString *>(QTest::qData(shown.column, qMetaTypeId<QString>()));
+    const Value expected = *static_cast<Value *>(QTest::qData(shown.column, qMetaTypeId<Value>()));
     for (const QString &name : rowNames(rows)) {
         const QWidget *w = widget(ui, name);
         QVERIFY2(w, qPrintable(name));

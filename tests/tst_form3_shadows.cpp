@@ -103,8 +103,7 @@ void TestForm3Shadows::panels()
 
 void TestForm3Shadows::childClasses_data()
 {
-    QTest::addColumn<QString>("container");
-    QTest::addColumn<QString>("counts");
+    addShownColumns(RowNames::One, kClassCounts);
     QTest::newRow("frameShadows") << "frameShadows" << "QFrame:6 QLabel:17";
     QTest::newRow("frame_29") << "frame_29" << "QCheckBox:3 QFrame:3 QLabel:9 QSlider:3";
     QTest::newRow("frame_33") << "frame_33" << "QCheckBox:2 QFrame:2 QLabel:6 QSlider:2";
@@ -125,17 +124,12 @@ void TestForm3Shadows::childClasses_data()
 
 void TestForm3Shadows::childClasses()
 {
-    QFETCH(QString, container);
-    QFETCH(QString, counts);
-    QWidget *w = widget(form->ui, container);
-    QVERIFY(w);
-    QCOMPARE(classCounts(w), counts);
+    compareShown(form->ui, RowNames::One, kClassCounts);
 }
 
 void TestForm3Shadows::stackingOrder_data()
 {
-    QTest::addColumn<QString>("container");
-    QTest::addColumn<QStringList>("bottomToTop");
+    addShownColumns(RowNames::One, kStacking);
     QTest::newRow("frameShadows") << "frameShadows"
         << QStringList{"imgStrovicKeyboard_2", "label_199", "label_241", "label_242", "label_243",
           "label_244", "frame_29", "frame_30", "frame_32", "frame_34", "frame_33", "frame_35",
@@ -192,11 +186,7 @@ void TestForm3Shadows::stackingOrder_data()
 
 void TestForm3Shadows::stackingOrder()
 {
-    QFETCH(QString, container);
-    QFETCH(QStringList, bottomToTop);
-    QWidget *w = widget(form->ui, container);
-    QVERIFY(w);
-    QCOMPARE(childNames(w), bottomToTop);
+    compareShown(form->ui, RowNames::One, kStacking);
 }
 
 void TestForm3Shadows::colourControlsOverlap_data()

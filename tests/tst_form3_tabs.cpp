@@ -112,8 +112,7 @@ void TestForm3Tabs::pagesInOrder()
 
 void TestForm3Tabs::pageClasses_data()
 {
-    QTest::addColumn<QString>("page");
-    QTest::addColumn<QString>("counts");
+    addShownColumns(RowNames::One, kClassCounts);
     QTest::newRow("tab1111") << "tab1111" << "QFrame:1 QLabel:42 QPushButton:1 QRadioButton:2 QSlider:3 QSpinBox:1";
     QTest::newRow("tab2111") << "tab2111" << "QFrame:1 QLabel:39 QPushButton:1 QRadioButton:2 QSlider:3 QSpinBox:1";
     QTest::newRow("tab3") << "tab3" << "QFrame:1 QLabel:41 QPushButton:1 QRadioButton:2 QSlider:3 QSpinBox:1";
@@ -128,15 +127,12 @@ void TestForm3Tabs::pageClasses_data()
 
 void TestForm3Tabs::pageClasses()
 {
-    QFETCH(QString, page);
-    QFETCH(QString, counts);
-    QCOMPARE(classCounts(widget(form->ui, page)), counts);
+    compareShown(form->ui, RowNames::One, kClassCounts);
 }
 
 void TestForm3Tabs::pageStacking_data()
 {
-    QTest::addColumn<QString>("page");
-    QTest::addColumn<QStringList>("bottomToTop");
+    addShownColumns(RowNames::One, kStacking);
     QTest::newRow("tab1111") << "tab1111"
         << QStringList{"label_55", "demoLetter1Bg", "label_28", "mouse_7", "colorPickerBg", "label_62",
           "colorPickerE", "swapGradient1", "demoLetter2_2", "imgEnglish", "label_36",
@@ -226,9 +222,7 @@ void TestForm3Tabs::pageStacking_data()
 
 void TestForm3Tabs::pageStacking()
 {
-    QFETCH(QString, page);
-    QFETCH(QStringList, bottomToTop);
-    QCOMPARE(childNames(widget(form->ui, page)), bottomToTop);
+    compareShown(form->ui, RowNames::One, kStacking);
 }
 
 // The shared layout of the region pages: one role, the same place on every

@@ -421,6 +421,7 @@ private:
     // backgrounds alone, or with their Latin letters.
     void restyleKeyPreviewBackgrounds(); void restyleKeyPreviews(); void restyleKeyPressPreview();
     void restyleMouseoverPreview(); void restyleRainbowPreviews(); void restyleGameBoxes();
+    void restyleRegionPreview(int region);
     // The game fields and captions the game-play radios choose, from their
     // text members (colour_presets.cpp).
     void restyleChosenGameFields(); void restyleLineBars();

@@ -1,7 +1,8 @@
 #pragma once
 // Helpers shared by the main window form tests: the built form, a container's
 // children bottom to top and by class, a member by name, the text a widget
-// shows and the document form of the rich tool tips.
+// shows, the document form of the rich tool tips, and the table tests of the
+// sheets, texts and tool tips that widgets show.
 
 #include "ui_quorvane.h"
 
@@ -11,6 +12,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QTextDocument>
 #include <QWidget>
 
@@ -102,6 +104,71 @@ inline QString pickerTip(const char *words)
 {
     return documentTip(" font-family:'Calibri'; font-size:20px; font-weight:400; font-style:normal;",
                        QStringLiteral("<span style=\" font-size:9pt;\">%1</span>").arg(QString::fromUtf8(words)));
+}
+
+// ---- Tables of what widgets show ----------------------------------------
+// A test of what widgets show or hold (a sheet, a text, a tool tip, the
+// children by class or bottom to top) is a table: its `_data` slot calls
+// `addShownColumns` and adds the rows, its test slot calls `compareShown` on
+// the current row. A row names one widget (column "name") or several that all
+// show the same (column "names"), then the value each of them shows.
+
+enum class RowNames {
+    One,
+    Several
+};
+
+// What a table compares: its value column and how a widget shows the value.
+template <class Value>
+struct Shown {
+    const char *column;
+    Value (*of)(const QWidget *);
+};
+
+// Style sheets, whole and byte for byte.
+inline constexpr Shown<QString> kSheet{"sheet", [](const QWidget *w) { return w->styleSheet(); }};
+// A label's or button's text or a group box's title; "<no text>" for any
+// other widget.
+inline constexpr Shown<QString> kText{"text", [](const QWidget *w) { return shownText(w, QStringLiteral("<no text>")); }};
+// Tool tips, in the form the widget holds them.
+inline constexpr Shown<QString> kToolTip{"toolTip", [](const QWidget *w) { return w->toolTip(); }};
+// A container's direct children counted by class: "QCheckBox:3 QFrame:2".
+inline constexpr Shown<QString> kClassCounts{"counts", [](const QWidget *w) { return classCounts(w); }};
+// A container's direct children by name, bottom to top.
+inline constexpr Shown<QStringList> kStacking{"bottomToTop", childNames};
+
+template <class Value>
+void addShownColumns(RowNames rows, const Shown<Value> &shown)
+{
+    if (rows == RowNames::One)
+        QTest::addColumn<QString>("name");
+    else
+        QTest::addColumn<QStringList>("names");
+    QTest::addColumn<Value>(shown.column);
+}
+
+// The widgets the current row names.
+inline QStringList rowNames(RowNames rows)
+{
+    if (rows == RowNames::One) {
+        QFETCH(QString, name);
+        return {name};
+    }
+    QFETCH(QStringList, names);
+    return names;
+}
+
+// Every widget the current row names is a form member and shows the row's
+// value. (QFETCH by a column name given at run time.)
+template <class Value>
+void compareShown(const Ui::quorvane &ui, RowNames rows, const Shown<Value> &shown)
+{
+    const Value expected = *static_cast<Value *>(QTest::qData(shown.column, qMetaTypeId<Value>()));
+    for (const QString &name : rowNames(rows)) {
+        const QWidget *w = widget(ui, name);
+        QVERIFY2(w, qPrintable(name));
+        QCOMPARE(shown.of(w), expected);
+    }
 }
 
 } // namespace formtest

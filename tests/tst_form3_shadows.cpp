@@ -103,8 +103,7 @@ void TestForm3Shadows::panels()
 
 void TestForm3Shadows::childClasses_data()
 {
-    QTest::addColumn<QString>("container");
-    QTest::addColumn<QString>("counts");
+    addShownColumns(RowNames::One, kClassCounts);
     QTest::newRow("frameShadows") << "frameShadows" << "QFrame:6 QLabel:17";
     QTest::newRow("frame_29") << "frame_29" << "QCheckBox:3 QFrame:3 QLabel:9 QSlider:3";
     QTest::newRow("frame_33") << "frame_33" << "QCheckBox:2 QFrame:2 QLabel:6 QSlider:2";
@@ -125,17 +124,12 @@ void TestForm3Shadows::childClasses_data()
 
 void TestForm3Shadows::childClasses()
 {
-    QFETCH(QString, container);
-    QFETCH(QString, counts);
-    QWidget *w = widget(form->ui, container);
-    QVERIFY(w);
-    QCOMPARE(classCounts(w), counts);
+    compareShown(form->ui, RowNames::One, kClassCounts);
 }
 
 void TestForm3Shadows::stackingOrder_data()
 {
-    QTest::addColumn<QString>("container");
-    QTest::addColumn<QStringList>("bottomToTop");
+    addShownColumns(RowNames::One, kStacking);
     QTest::newRow("frameShadows") << "frameShadows"
         << QStringList{"imgStrovicKeyboard_2", "label_199", "label_241", "label_242", "label_243",
           "label_244", "frame_29", "frame_30", "frame_32", "frame_34", "frame_33", "frame_35",
@@ -192,11 +186,7 @@ void TestForm3Shadows::stackingOrder_data()
 
 void TestForm3Shadows::stackingOrder()
 {
-    QFETCH(QString, container);
-    QFETCH(QStringList, bottomToTop);
-    QWidget *w = widget(form->ui, container);
-    QVERIFY(w);
-    QCOMPARE(childNames(w), bottomToTop);
+    compareShown(form->ui, RowNames::One, kStacking);
 }
 
 void TestForm3Shadows::colourControlsOverlap_data()
@@ -489,8 +479,7 @@ void TestForm3Shadows::places()
 
 void TestForm3Shadows::sheets_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("sheet");
+    addShownColumns(RowNames::One, kSheet);
 
     QTest::newRow("frameShadows") << "frameShadows" << "background-color: rgb(255, 255, 255);";
     QTest::newRow("frame_29") << "frame_29" << "\nbackground-color: rgb(255, 255, 255);";
@@ -529,17 +518,12 @@ void TestForm3Shadows::sheets_data()
 
 void TestForm3Shadows::sheets()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, sheet);
-    QWidget *w = widget(form->ui, name);
-    QVERIFY(w);
-    QCOMPARE(w->styleSheet(), sheet);
+    compareShown(form->ui, RowNames::One, kSheet);
 }
 
 void TestForm3Shadows::texts_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
+    addShownColumns(RowNames::One, kText);
 
     QTest::newRow("English switch") << "textShadowEnglish" << " English";
     QTest::newRow("upper-case switch") << "textShadowQuorvane" << "Russian \nUpper";
@@ -587,22 +571,12 @@ void TestForm3Shadows::texts_data()
 
 void TestForm3Shadows::texts()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-    QWidget *w = widget(form->ui, name);
-    QVERIFY(w);
-    if (auto *label = qobject_cast<QLabel *>(w))
-        QCOMPARE(label->text(), text);
-    else if (auto *button = qobject_cast<QAbstractButton *>(w))
-        QCOMPARE(button->text(), text);
-    else
-        QFAIL("not a label or button");
+    compareShown(form->ui, RowNames::One, kText);
 }
 
 void TestForm3Shadows::toolTips_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("toolTip");
+    addShownColumns(RowNames::One, kToolTip);
 
     const QString characters = calibriTip("<span style=\" font-size:11pt;\">Quorvane characters</span>");
     QTest::newRow("textShadowColorBox") << "textShadowColorBox" << characters;
@@ -626,11 +600,7 @@ void TestForm3Shadows::toolTips_data()
 
 void TestForm3Shadows::toolTips()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, toolTip);
-    QWidget *w = widget(form->ui, name);
-    QVERIFY(w);
-    QCOMPARE(w->toolTip(), toolTip);
+    compareShown(form->ui, RowNames::One, kToolTip);
 }
 
 void TestForm3Shadows::noControlTakesFocusByTab()

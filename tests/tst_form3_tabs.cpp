@@ -112,8 +112,7 @@ void TestForm3Tabs::pagesInOrder()
 
 void TestForm3Tabs::pageClasses_data()
 {
-    QTest::addColumn<QString>("page");
-    QTest::addColumn<QString>("counts");
+    addShownColumns(RowNames::One, kClassCounts);
     QTest::newRow("tab1111") << "tab1111" << "QFrame:1 QLabel:42 QPushButton:1 QRadioButton:2 QSlider:3 QSpinBox:1";
     QTest::newRow("tab2111") << "tab2111" << "QFrame:1 QLabel:39 QPushButton:1 QRadioButton:2 QSlider:3 QSpinBox:1";
     QTest::newRow("tab3") << "tab3" << "QFrame:1 QLabel:41 QPushButton:1 QRadioButton:2 QSlider:3 QSpinBox:1";
@@ -128,15 +127,12 @@ void TestForm3Tabs::pageClasses_data()
 
 void TestForm3Tabs::pageClasses()
 {
-    QFETCH(QString, page);
-    QFETCH(QString, counts);
-    QCOMPARE(classCounts(widget(form->ui, page)), counts);
+    compareShown(form->ui, RowNames::One, kClassCounts);
 }
 
 void TestForm3Tabs::pageStacking_data()
 {
-    QTest::addColumn<QString>("page");
-    QTest::addColumn<QStringList>("bottomToTop");
+    addShownColumns(RowNames::One, kStacking);
     QTest::newRow("tab1111") << "tab1111"
         << QStringList{"label_55", "demoLetter1Bg", "label_28", "mouse_7", "colorPickerBg", "label_62",
           "colorPickerE", "swapGradient1", "demoLetter2_2", "imgEnglish", "label_36",
@@ -226,9 +222,7 @@ void TestForm3Tabs::pageStacking_data()
 
 void TestForm3Tabs::pageStacking()
 {
-    QFETCH(QString, page);
-    QFETCH(QStringList, bottomToTop);
-    QCOMPARE(childNames(widget(form->ui, page)), bottomToTop);
+    compareShown(form->ui, RowNames::One, kStacking);
 }
 
 // The shared layout of the region pages: one role, the same place on every
@@ -571,8 +565,7 @@ void TestForm3Tabs::drillCells()
 
 void TestForm3Tabs::sheets_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("sheet");
+    addShownColumns(RowNames::One, kSheet);
 
     QTest::newRow("label_55") << "label_55" << "background-color: rgb(255, 255, 255);\n\n ";
     QTest::newRow("label_43") << "label_43" << "background-color: rgb(255, 255, 255);";
@@ -600,11 +593,7 @@ void TestForm3Tabs::sheets_data()
 
 void TestForm3Tabs::sheets()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, sheet);
-    QWidget *w = widget(form->ui, name);
-    QVERIFY(w);
-    QCOMPARE(w->styleSheet(), sheet);
+    compareShown(form->ui, RowNames::One, kSheet);
 }
 
 void TestForm3Tabs::tabTitles()
@@ -654,8 +643,7 @@ void TestForm3Tabs::tabTitlesFollowTheirPages()
 
 void TestForm3Tabs::texts_data()
 {
-    QTest::addColumn<QStringList>("names");
-    QTest::addColumn<QString>("text");
+    addShownColumns(RowNames::Several, kText);
 
     QTest::newRow("Character") << QStringList{"label_28", "label_29", "label_34", "label_89", "label_121", "label_35"} << "Character";
     QTest::newRow("Target to Affect") << QStringList{"label_143", "label_157", "label_159", "label_168", "label_183", "label_192"} << "Target\n    to \nAffect";
@@ -691,19 +679,12 @@ void TestForm3Tabs::texts_data()
 
 void TestForm3Tabs::texts()
 {
-    QFETCH(QStringList, names);
-    QFETCH(QString, text);
-    for (const QString &name : names) {
-        QWidget *w = widget(form->ui, name);
-        QVERIFY2(w, qPrintable(name));
-        QCOMPARE(shownText(w, QStringLiteral("<no text>")), text);
-    }
+    compareShown(form->ui, RowNames::Several, kText);
 }
 
 void TestForm3Tabs::toolTips_data()
 {
-    QTest::addColumn<QStringList>("names");
-    QTest::addColumn<QString>("toolTip");
+    addShownColumns(RowNames::Several, kToolTip);
 
     QTest::newRow("English characters") << QStringList{"colorPickerE", "colorPickerKpE", "colorPickerMoE", "colorPickerHiE"} << pickerTip("English characters");
     QTest::newRow("Russian characters") << QStringList{"colorPickerD", "colorPickerKpD"} << pickerTip("Russian characters");
@@ -717,13 +698,7 @@ void TestForm3Tabs::toolTips_data()
 
 void TestForm3Tabs::toolTips()
 {
-    QFETCH(QStringList, names);
-    QFETCH(QString, toolTip);
-    for (const QString &name : names) {
-        QWidget *w = widget(form->ui, name);
-        QVERIFY2(w, qPrintable(name));
-        QCOMPARE(w->toolTip(), toolTip);
-    }
+    compareShown(form->ui, RowNames::Several, kToolTip);
 }
 
 STROVIC_TEST_MAIN(TestForm3Tabs)

@@ -37,21 +37,12 @@ void quorvane::borderWidthChanged(int control, int value)
     }
 
     rebuildRegion(c.region);
-    switch (c.region) {
-    case 1:
-    case 8:
+    if (c.region == 1 || c.region == 8) {
         // The brush's width shows on the keys' own preview, in the keys'
         // fragments.
         restyleKeyPreviews();
-        break;
-    case 2:
-        restyleKeyPressPreview();
-        break;
-    case 3:
-        restyleMouseoverPreview();
-        break;
-    default:
-        break;
+    } else {
+        restyleRegionPreview(c.region);
     }
 }
 

@@ -44,12 +44,6 @@ void quorvane::stopSliderMoved(int number, int position)
         restyleKeyPreviewBackgrounds();
         restyleKeysFromKeySheets();
         break;
-    case 2:
-        restyleKeyPressPreview();
-        break;
-    case 3:
-        restyleMouseoverPreview();
-        break;
     case 5:
         set_dem_StyleSheet();
         // The finished marks follow every step only at the keys' stops "1"
@@ -58,8 +52,19 @@ void quorvane::stopSliderMoved(int number, int position)
             reapplyFinishedMarks();
         break;
     default:
+        restyleRegionPreview(number);
         break;
     }
+}
+
+// The preview of the key-press (2) or the mouse-over (3) region; the
+// controls of the other regions restyle what shows those themselves.
+void quorvane::restyleRegionPreview(int region)
+{
+    if (region == 2)
+        restyleKeyPressPreview();
+    else if (region == 3)
+        restyleMouseoverPreview();
 }
 
 // The swap flags are left alone: a press would flip them twice, once per

@@ -55,6 +55,19 @@ void scheduleWave(quorvane &w, std::initializer_list<Pulse> pulses, int stopStep
     strovic::scheduleSlot(stopStep * w.endGamePulseStep, &w, "stopAllMovies");
 }
 
+// The key's pulse label shows above the key and plays the key's movie; the
+// slot `endSlot` followed by the key number ends it kPulseMs later.
+void startKeyPulse(quorvane &w, int key, const char *endSlot)
+{
+    QLabel *pulse = w.pulseLabels.at(key - 1);
+    strovic::setShown(pulse, true);
+    pulse->raise();
+    QMovie &movie = w.pulseMovieArray[key - 1];
+    strovic::setMovieOn(pulse, &movie);
+    movie.start();
+    strovic::scheduleSlot(kPulseMs, &w, QByteArray(endSlot + QByteArray::number(key)).constData());
+}
+
 // The finale's sweep: the keyboard's fourteen columns from left to right,
 // each from the top row down.
 struct SweepColumn {
@@ -139,13 +152,7 @@ void quorvane::pulseKey(int key)
 {
     if (!isKey(key))
         return;
-    QLabel *pulse = pulseLabels.at(key - 1);
-    strovic::setShown(pulse, true);
-    pulse->raise();
-    QMovie &movie = pulseMovieArray[key - 1];
-    strovic::setMovieOn(pulse, &movie);
-    movie.start();
-    strovic::scheduleSlot(kPulseMs, this, QByteArray("hidePulseShowKey" + QByteArray::number(key)).constData());
+    startKeyPulse(*this, key, "hidePulseShowKey");
 }
 
 // The key stands whole again. A character key's image goes home but keeps
@@ -181,14 +188,7 @@ void quorvane::explodeSpecialKey(int key)
     const int position = layout::keyListPosition(key);
     strovic::setShown(keyBackgrounds.at(position), false);
     strovic::setShown(englishLegends.at(position), false);
-    QLabel *pulse = pulseLabels.at(key - 1);
-    strovic::setShown(pulse, true);
-    pulse->raise();
-    QMovie &movie = pulseMovieArray[key - 1];
-    strovic::setMovieOn(pulse, &movie);
-    movie.start();
-    strovic::scheduleSlot(kPulseMs, this,
-                          QByteArray("explosionHidePulseOther" + QByteArray::number(key)).constData());
+    startKeyPulse(*this, key, "explosionHidePulseOther");
     strovic::playSound(pulseSound);
     strovic::setShown(keyImages.at(position), false);
 }

@@ -365,6 +365,24 @@ QString fixtureDifferences(const QString &name, const QByteArray &actual)
     return QStringLiteral("The fixture %1 and this run differ. %2\n%3").arg(path, note, differing);
 }
 
+QString waitUntil(const QString &what, int patienceMs, const std::function<bool()> &done,
+                  const std::function<QString()> &seen)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() >= patienceMs) {
+            if (done())
+                break;
+            return QStringLiteral("Waited %1 s for %2, and gave up. Last seen: %3")
+                .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
+                .arg(what, seen());
+        }
+        QTest::qWait(10);
+    }
+    return QString();
+}
+
 QString stepUntil(const QString &what, int maxSteps, const std::function<bool()> &done,
                   const std::function<void()> &step, const std::function<QString()> &seen)
 {

@@ -29,6 +29,24 @@ namespace th {
 // its condition holds.
 inline constexpr int kTimerPatienceMs = 60000;
 
+// A wait for something that comes by itself at a known pace gives up much
+// sooner: a failing run then ends in seconds and says what it waited for.
+// Events already on their way (the window system's answer to a show, a
+// minimise or a restore; a posted event) take a few turns of the event
+// loop, milliseconds; this allows a sanitizer build on two loaded cores a
+// thousand times that.
+inline constexpr int kEventPatienceMs = 5000;
+// Something periodic (a movie's frames, a timer's ticks) may come this many
+// of its periods late before a wait for it gives up.
+inline constexpr int kLatePeriods = 20;
+// The deadline of a wait for `count` periodic things `periodMs` apart: each
+// may be kLatePeriods periods late, after kEventPatienceMs for the first to
+// be on its way.
+constexpr int periodicPatienceMs(int count, int periodMs)
+{
+    return kEventPatienceMs + count * periodMs * kLatePeriods;
+}
+
 // Prepares the process (offscreen platform, no platform theme, a private
 // HOME, the resource bundle, the connect-warning trap) and makes the
 // application object; then the test object runs. Use through STROVIC_TEST_MAIN.
@@ -184,7 +202,15 @@ QString recordFixture(const QString &name, const QByteArray &actual, bool differ
 // recording). Empty when they are the same; else every difference.
 QString fixtureDifferences(const QString &name, const QByteArray &actual);
 
-// ---- Bounded repetition ----------------------------------------------------
+// ---- Bounded waits and repetition -----------------------------------------
+// Polls, letting events and timers run, until `done` holds or `patienceMs`
+// has passed (see kEventPatienceMs and periodicPatienceMs for the bound of
+// what it waits for). Empty when `done` held; else what was awaited, for how
+// long, and what `seen` says of the last state.
+QString waitUntil(const QString &what, int patienceMs, const std::function<bool()> &done,
+                  const std::function<QString()> &seen);
+
+
 // Takes `step` until `done` holds, at most `maxSteps` times, and stops as
 // soon as the running test has failed: a step whose own check failed (a
 // character no key of the table types, say) changes nothing, and would

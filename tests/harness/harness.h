@@ -197,10 +197,25 @@ bool recordingFixtures();
 // earlier run where not; says what it did, or how to have it done, for a
 // failure's message.
 QString recordFixture(const QString &name, const QByteArray &actual, bool differs);
+// A fixture failure is told by value first: which values changed (the part
+// of each value that differs, "#ffd700" became "#ffbf00"), in how many
+// entries, then under each change the entries it touched, folded
+// ("paint:line{97-150,270}"), with the whole of one of them where the change
+// is a part of its value. A colour that a preset writes to a thousand
+// entries is then one line, not a thousand.
+
 // Compares `actual`, the whole text of fixture `name` as this run makes it,
 // with the fixture, line by line (writing it to <fixture>.actual first when
-// recording). Empty when they are the same; else every difference.
+// recording). Empty when they are the same; else every difference, by value.
 QString fixtureDifferences(const QString &name, const QByteArray &actual);
+// The same for a fixture that the test reads into entries: `expected` as the
+// test read it from fixture `name`, `actual` as this run makes it, and
+// `actualText` the same in the fixture's own form, for recording. An entry
+// only one side holds has the value `absent` on the other. An entry's name
+// "section / name" is listed under its section.
+QString fixtureDifferences(const QString &name, const QMap<QString, QString> &expected,
+                           const QMap<QString, QString> &actual, const QByteArray &actualText,
+                           const QString &absent = QStringLiteral("(none)"));
 
 // ---- Bounded waits and repetition -----------------------------------------
 // Polls, letting events and timers run, until `done` holds or `patienceMs`

@@ -456,17 +456,21 @@ QStringList folded(const QStringList &names)
     return out;
 }
 
-// `names` after `head`, wrapped at about a hundred characters.
+// `names` after `head`, wrapped at about a hundred characters, the lines
+// after the first indented under the first name.
 QString wrapped(const QString &head, const QStringList &names)
 {
     QString text;
     QString line = head;
+    bool first = true;
     for (const QString &name : names) {
-        if (line.size() > head.size() && line.size() + 1 + name.size() > 100) {
+        if (!first && line.size() + 1 + name.size() > 100) {
             text += line + QLatin1Char('\n');
             line = QString(head.size(), QLatin1Char(' '));
+            first = true;
         }
-        line += (line.size() > head.size() ? QStringLiteral(" ") : QString()) + name;
+        line += (first ? QString() : QStringLiteral(" ")) + name;
+        first = false;
     }
     return text + line;
 }
@@ -490,14 +494,17 @@ QString byValue(const QVector<Differing> &entries, int compared, const QString &
                        .arg(changes.size() == 1 ? QString() : QStringLiteral("s"));
     const int width = QString::number(byChange[changes.first()].size()).size();
     for (const QString &change : changes)
-        text += QStringLiteral("\n  %1 %2").arg(byChange[change].size(), width).arg(change);
+        text += QStringLiteral("\n  %1 %2: %3").arg(byChange[change].size(), width).arg(units, change);
     text += QStringLiteral("\nThe %1, by change:").arg(units);
     for (const QString &change : changes) {
         const QVector<const Differing *> &group = byChange[change];
         text += QLatin1Char('\n') + change + QLatin1Char(':');
-        if (!group.first()->whole)
-            text += QStringLiteral("\n  %1, for one:\n    expected: %2\n    actual:   %3")
-                        .arg(group.first()->where, group.first()->expected, group.first()->actual);
+        // Where the change is a part of a value, one whole value shows it
+        // in its place.
+        const auto part = std::find_if(group.cbegin(), group.cend(), [](const Differing *d) { return !d->whole; });
+        if (part != group.cend())
+            text += QStringLiteral("\n  for one, %1:\n    expected: %2\n    actual:   %3")
+                        .arg((*part)->where, (*part)->expected, (*part)->actual);
         QMap<QString, QStringList> bySection;
         for (const Differing *d : group) {
             const int cut = d->where.lastIndexOf(QLatin1String(" / "));
@@ -505,7 +512,7 @@ QString byValue(const QVector<Differing> &entries, int compared, const QString &
         }
         for (auto section = bySection.cbegin(); section != bySection.cend(); ++section)
             text += QLatin1Char('\n')
-                + wrapped(section.key().isEmpty() ? QStringLiteral("  ") : QStringLiteral("  %1:").arg(section.key()),
+                + wrapped(section.key().isEmpty() ? QStringLiteral("  ") : QStringLiteral("  %1: ").arg(section.key()),
                           folded(section.value()));
     }
     return text;

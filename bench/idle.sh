@@ -37,6 +37,7 @@ start_button='340 213'
 
 [ -x "$program" ] || { echo "no program at $program (build it first)" >&2; exit 2; }
 command -v xdotool >/dev/null 2>&1 || { echo "bench/idle.sh needs xdotool" >&2; exit 2; }
+klavaro=$(command -v klavaro || true)
 work=$(mktemp -d)
 xvfb=
 pid=
@@ -101,7 +102,7 @@ window() {
     return 1
 }
 
-strovic() {
+run_strovic() {
     mkdir -p "$work/home-strovic"
     park
     HOME="$work/home-strovic" XDG_CONFIG_HOME="$work/home-strovic/.config" taskset -c "$cpus" "$program" \
@@ -119,7 +120,7 @@ strovic() {
     pid=
 }
 
-klavaro() {
+run_klavaro() {
     mkdir -p "$work/home-klavaro"
     park
     HOME="$work/home-klavaro" XDG_CONFIG_HOME="$work/home-klavaro/.config" taskset -c "$cpus" klavaro \
@@ -135,8 +136,8 @@ klavaro() {
 
 run=1
 while [ "$run" -le "$runs" ]; do
-    strovic
-    if command -v klavaro >/dev/null 2>&1; then klavaro; fi
+    run_strovic
+    if [ -n "$klavaro" ]; then run_klavaro; fi
     run=$((run + 1))
 done
 

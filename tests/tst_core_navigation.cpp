@@ -493,7 +493,7 @@ QString wiringDifferences()
         int before = i - 1;
         while (before >= 0 && testRowOf[before] < 0)
             --before;
-        const QString place = before < 0 ? QStringLiteral("first of the list")
+        const QString place = before < 0 ? QStringLiteral("at the start")
                                          : QStringLiteral("after the row labelled %1").arg(label(testRowOf[before]));
         const int elsewhere = [&] {
             for (int j = 0; j < l; ++j)

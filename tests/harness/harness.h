@@ -225,7 +225,6 @@ QString fixtureDifferences(const QString &name, const QMap<QString, QString> &ex
 QString waitUntil(const QString &what, int patienceMs, const std::function<bool()> &done,
                   const std::function<QString()> &seen);
 
-
 // Takes `step` until `done` holds, at most `maxSteps` times, and stops as
 // soon as the running test has failed: a step whose own check failed (a
 // character no key of the table types, say) changes nothing, and would

@@ -33,8 +33,8 @@ inline constexpr int kTimerPatienceMs = 60000;
 // sooner: a failing run then ends in seconds and says what it waited for.
 // Events already on their way (the window system's answer to a show, a
 // minimise or a restore; a posted event) take a few turns of the event
-// loop, milliseconds; this allows a sanitizer build on two loaded cores a
-// thousand times that.
+// loop: under 25 ms even in a sanitizer build on two busy cores, and this
+// is two hundred times that.
 inline constexpr int kEventPatienceMs = 5000;
 // Something periodic (a movie's frames, a timer's ticks) may come this many
 // of its periods late before a wait for it gives up.

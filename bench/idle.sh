@@ -10,6 +10,12 @@
 #   bench/idle.sh [PROGRAM]          (default: build/app/strovic-typing-russian)
 #   SPAN=s SETTLE=s RUNS=n CPUS=list bench/idle.sh
 #
+# SPAN: seconds measured on each screen (60); SETTLE: seconds left after a
+# window comes up before its span starts (3); RUNS: how many times the
+# whole measurement is made, the figures being the medians (3, as in the
+# README; RUNS=1 for a quick look); CPUS: the processors the programs and
+# the X server are pinned to, a taskset list (6,7).
+#
 # CPU time is user + system time of all the program's threads, from
 # /proc/PID/stat (in steps of the kernel's clock tick, 10 ms); wake-ups are
 # the voluntary context switches of all its threads (each one a sleep that
@@ -23,7 +29,7 @@ cd "$(dirname "$0")/.."
 program=${1:-build/app/strovic-typing-russian}
 span=${SPAN:-60}
 settle=${SETTLE:-3}
-runs=${RUNS:-1}
+runs=${RUNS:-3}
 cpus=${CPUS:-6,7}
 title='Strovic-Typing: Russian'
 # The start screen's start button, in the start screen.
@@ -31,6 +37,7 @@ start_button='340 213'
 
 [ -x "$program" ] || { echo "no program at $program (build it first)" >&2; exit 2; }
 command -v xdotool >/dev/null 2>&1 || { echo "bench/idle.sh needs xdotool" >&2; exit 2; }
+klavaro=$(command -v klavaro || true)
 work=$(mktemp -d)
 xvfb=
 pid=
@@ -95,7 +102,7 @@ window() {
     return 1
 }
 
-strovic() {
+run_strovic() {
     mkdir -p "$work/home-strovic"
     park
     HOME="$work/home-strovic" XDG_CONFIG_HOME="$work/home-strovic/.config" taskset -c "$cpus" "$program" \
@@ -113,7 +120,7 @@ strovic() {
     pid=
 }
 
-klavaro() {
+run_klavaro() {
     mkdir -p "$work/home-klavaro"
     park
     HOME="$work/home-klavaro" XDG_CONFIG_HOME="$work/home-klavaro/.config" taskset -c "$cpus" klavaro \
@@ -129,13 +136,19 @@ klavaro() {
 
 run=1
 while [ "$run" -le "$runs" ]; do
-    strovic
-    if command -v klavaro >/dev/null 2>&1; then klavaro; fi
+    run_strovic
+    if [ -n "$klavaro" ]; then run_klavaro; fi
     run=$((run + 1))
 done
 
-echo "machine: $(nproc) cores, $(sed -n 's/^model name[^:]*: //p' /proc/cpuinfo | head -1), pinned to CPUs $cpus," \
-    "load $(cut -d' ' -f1-3 /proc/loadavg); $span s each, $runs run(s), medians"
+# The machine's cores are those online, whatever this script itself was
+# pinned to (nproc would count only the processors it may run on); the
+# pinning is said apart.
+if [ "$runs" -eq 1 ]; then of_runs="one run"; else of_runs="medians of $runs runs"; fi
+echo "machine: $(getconf _NPROCESSORS_ONLN) cores, $(sed -n 's/^model name[^:]*: //p' /proc/cpuinfo | head -1);" \
+    "programs and X server pinned to CPUs $cpus," \
+    "this script to CPUs $(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/$$/status);" \
+    "load $(cut -d' ' -f1-3 /proc/loadavg); $span s each, $of_runs"
 printf '%-9s %-13s %7s %11s %11s\n' program screen cpu_s cpu_percent wakeups_s
 for key in "strovic start_screen" "strovic main_window" "klavaro main_window"; do
     awk -v k="$key" '$1 " " $2 == k' "$work/results" >"$work/one"

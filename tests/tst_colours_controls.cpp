@@ -80,20 +80,29 @@ private slots:
     }
 
     // The stop text goes into the region's stop and the checked target is
-    // built with it.
+    // built with it; all three are compared at once, so that a failure
+    // names each that differs.
     void stopTexts()
     {
         QFETCH(int, position);
         QFETCH(QString, text);
         auto w = th::makeMainWindow();
         w->ui->slider27->setValue(position);
-        QCOMPARE(w->gamePlayColours.stop, text);
-        QCOMPARE(w->gamePlayColours.bg.sheet,
-                 "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 white, stop: " + text
-                     + "  white);");
-        QCOMPARE(w->ui->leMatchBg->styleSheet(),
-                 "border-radius: 10px;background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 white, "
-                 "stop: " + text + "  white);border: 1px solid #6e6e6e;");
+        const QMap<QString, QString> got{
+            {QStringLiteral("gamePlayColours.stop"), w->gamePlayColours.stop},
+            {QStringLiteral("gamePlayColours.bg.sheet"), w->gamePlayColours.bg.sheet},
+            {QStringLiteral("leMatchBg's sheet"), w->ui->leMatchBg->styleSheet()},
+        };
+        const QMap<QString, QString> want{
+            {QStringLiteral("gamePlayColours.stop"), text},
+            {QStringLiteral("gamePlayColours.bg.sheet"),
+             "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 white, stop: " + text
+                 + "  white);"},
+            {QStringLiteral("leMatchBg's sheet"),
+             "border-radius: 10px;background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 white, "
+             "stop: " + text + "  white);border: 1px solid #6e6e6e;"},
+        };
+        TH_COMPARE_EACH(got, want);
     }
 
     // Position 0 is not remembered: the target keeps its last stop.

@@ -468,30 +468,21 @@ private slots:
     {
         const QMap<QString, Changes> expected = parseStates(tk::fixtureLines("colour_preset_states.txt"));
         const QMap<QString, Changes> actual = presetStates();
-        QStringList wrong;
-        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-            if (!actual.contains(it.key()))
-                wrong << it.key() + ": no such section recorded";
-        for (auto it = actual.cbegin(); it != actual.cend(); ++it) {
-            if (!expected.contains(it.key())) {
-                wrong << it.key() + ": a section the fixture does not have";
-                continue;
+        // Every entry as "section / name"; one a section lacks is as a fresh
+        // window has it. Each section is an entry too, so that one only one
+        // side has is named even when it holds nothing.
+        const auto entries = [](const QMap<QString, Changes> &sections) {
+            QMap<QString, QString> all;
+            for (auto section = sections.cbegin(); section != sections.cend(); ++section) {
+                all.insert(section.key() + QStringLiteral(" / (section)"), QStringLiteral("recorded"));
+                for (auto e = section.value().cbegin(); e != section.value().cend(); ++e)
+                    all.insert(section.key() + QStringLiteral(" / ") + e.key(), e.value());
             }
-            const Changes &want = expected[it.key()];
-            const Changes &got = it.value();
-            for (auto e = want.cbegin(); e != want.cend(); ++e)
-                if (got.value(e.key(), QStringLiteral("<as fresh>")) != e.value())
-                    wrong << it.key() + " / " + e.key() + ": expected " + e.value() + "\n    found "
-                            + got.value(e.key(), QStringLiteral("<as fresh>"));
-            for (auto g = got.cbegin(); g != got.cend(); ++g)
-                if (!want.contains(g.key()))
-                    wrong << it.key() + " / " + g.key() + ": expected <as fresh>\n    found " + g.value();
-        }
-        const QString note =
-            th::recordFixture(QStringLiteral("colour_preset_states.txt"), formatStates(actual), !wrong.isEmpty());
-        ws::printAll(wrong);
-        QVERIFY2(wrong.isEmpty(),
-                 qPrintable(QString::number(wrong.size()) + " entries differ, each printed above. " + note));
+            return all;
+        };
+        TH_VERIFY_NO_REPORT(th::fixtureDifferences(QStringLiteral("colour_preset_states.txt"), entries(expected),
+                                                   entries(actual), formatStates(actual),
+                                                   QStringLiteral("<as fresh>")));
     }
 
     // Switching presets a thousand times leaves as many objects under the

@@ -8,6 +8,7 @@
 #include "quorvane.h"
 #include "ui_quorvane.h"
 
+#include <QImageReader>
 #include <QLabel>
 #include <QMovie>
 #include <QPushButton>
@@ -53,6 +54,53 @@ QStringList running(quorvane &w)
     return names;
 }
 
+// The longest time between two frames of `movie` as it plays: its file's
+// longest frame delay at the movie's speed. A wait for frames is sized to
+// it, so that a movie that stands still fails the wait in seconds.
+int framePeriodMs(QMovie *movie)
+{
+    QImageReader reader(movie->fileName());
+    int longest = 0;
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        if (reader.read().isNull())
+            break;
+        longest = qMax(longest, reader.nextImageDelay());
+    }
+    return qMax(1, longest * 100 / qMax(1, movie->speed()));
+}
+
+QString describeMovie(QMovie *movie)
+{
+    static const char *const states[] = {"not running", "paused", "running"};
+    return QStringLiteral("%1 at frame %2 of %3")
+        .arg(QLatin1String(states[movie->state()]))
+        .arg(movie->currentFrameNumber())
+        .arg(movie->frameCount());
+}
+
+// Waits until `frames`, a spy on the frame changes of the movie of label
+// `name`, has seen `count` frames, as long as that many frames at the
+// movie's pace may take (th::periodicPatienceMs). Empty when they came.
+QString framesCame(const char *name, QMovie *movie, const QSignalSpy &frames, int count)
+{
+    const int period = framePeriodMs(movie);
+    return th::waitUntil(
+        QStringLiteral("%1 of %2 (one every %3 ms)")
+            .arg(count == 1 ? QStringLiteral("a frame") : QStringLiteral("%1 frames").arg(count), QLatin1String(name))
+            .arg(period),
+        th::periodicPatienceMs(count, period), [&frames, count] { return frames.count() >= count; },
+        [&frames, movie] { return QStringLiteral("%1 frames; %2").arg(frames.count()).arg(describeMovie(movie)); });
+}
+
+// Waits as long as a window-system event takes to arrive until the
+// running thumbnails are `expected` (in the order of kThumbnails).
+QString runningBecomes(quorvane &w, const QString &what, const QStringList &expected)
+{
+    return th::waitUntil(
+        what, th::kEventPatienceMs, [&w, &expected] { return running(w) == expected; },
+        [&w] { return QStringLiteral("running: (%1)").arg(running(w).join(QLatin1String(", "))); });
+}
+
 // Presses a menu button of the options: it opens its panel, or closes it
 // when it is open.
 void press(quorvane &w, const char *menuButton)
@@ -90,12 +138,12 @@ private slots:
             QVERIFY2(movie && movie->isValid(), name);
         }
         QCoreApplication::processEvents();
-        QCOMPARE(running(*w), QStringList());
+        TH_COMPARE_EACH(running(*w), QStringList());
 
         w->openQuorvane();
         w->openingWin->close();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QCOMPARE(running(*w), QStringList());
+        TH_COMPARE_EACH(running(*w), QStringList());
     }
 
     // Opening a panel (on a colour page) plays its pictures and no others;
@@ -133,7 +181,7 @@ private slots:
         QFETCH(QStringList, expected);
         auto w = shownWindow();
         QVERIFY(w);
-        QCOMPARE(running(*w), QStringList());
+        TH_COMPARE_EACH(running(*w), QStringList());
 
         press(*w, menu.constData());
         if (page >= 0)
@@ -142,10 +190,10 @@ private slots:
         sortedExpected.sort();
         QStringList playing = running(*w);
         playing.sort();
-        QCOMPARE(playing, sortedExpected);
+        TH_COMPARE_EACH(playing, sortedExpected);
 
         press(*w, menu.constData());
-        QCOMPARE(running(*w), QStringList());
+        TH_COMPARE_EACH(running(*w), QStringList());
         for (const QString &name : qAsConst(expected))
             QCOMPARE(movieOf(*w, name.toLatin1().constData())->state(), QMovie::Paused);
     }
@@ -159,21 +207,23 @@ private slots:
         QVERIFY(w);
         press(*w, "menuStrovicKeyboard");
         QMovie *butterfly = movieOf(*w, "tnButterfly");
+        QVERIFY(butterfly);
         QSignalSpy butterflyFrames(butterfly, &QMovie::frameChanged);
-        QTRY_VERIFY2_WITH_TIMEOUT(butterflyFrames.count() >= 3, "the butterfly in view stood still",
-                                  th::kTimerPatienceMs);
+        TH_VERIFY_NO_REPORT(framesCame("tnButterfly", butterfly, butterflyFrames, 3));
 
         press(*w, "menuStrovicKeyboard");
         const int held = butterfly->currentFrameNumber();
         butterflyFrames.clear();
         press(*w, "menuPhotos");
-        QSignalSpy kittyFrames(movieOf(*w, "tnKittyWalk"), &QMovie::frameChanged);
-        QTRY_VERIFY2_WITH_TIMEOUT(kittyFrames.count() >= 5, "the kitty in view stood still", th::kTimerPatienceMs);
+        QMovie *kitty = movieOf(*w, "tnKittyWalk");
+        QVERIFY(kitty);
+        QSignalSpy kittyFrames(kitty, &QMovie::frameChanged);
+        TH_VERIFY_NO_REPORT(framesCame("tnKittyWalk", kitty, kittyFrames, 5));
         QCOMPARE(butterflyFrames.count(), 0);
         QCOMPARE(butterfly->currentFrameNumber(), held);
 
         press(*w, "menuStrovicKeyboard");
-        QTRY_VERIFY2_WITH_TIMEOUT(butterflyFrames.count() >= 1, "the butterfly did not go on", th::kTimerPatienceMs);
+        TH_VERIFY_NO_REPORT(framesCame("tnButterfly", butterfly, butterflyFrames, 1));
         QCOMPARE(butterflyFrames.first().first().toInt(), (held + 1) % kButterflyFrames);
     }
 
@@ -185,13 +235,12 @@ private slots:
         QVERIFY(w);
         press(*w, "menuFonts");
         const QStringList fonts{"imgEnglish_5", "imgRussian_4"};
-        QCOMPARE(running(*w), fonts);
+        TH_COMPARE_EACH(running(*w), fonts);
 
         w->showMinimized();
-        QTRY_VERIFY2_WITH_TIMEOUT(running(*w).isEmpty(), "the pictures of a minimised window played on",
-                                  th::kTimerPatienceMs);
+        TH_VERIFY_NO_REPORT(runningBecomes(*w, QStringLiteral("the pictures of the minimised window to rest"), {}));
         w->showNormal();
-        QTRY_COMPARE_WITH_TIMEOUT(running(*w), fonts, th::kTimerPatienceMs);
+        TH_VERIFY_NO_REPORT(runningBecomes(*w, QStringLiteral("the pictures of the restored window to play"), fonts));
     }
 };
 

@@ -311,7 +311,8 @@ private slots:
     }
 
     // Rainbow paint that was on is off afterwards, and every widget of the
-    // table shows the preset's look.
+    // table shows the preset's look. The whole table is compared at once, so
+    // that a failure names every widget that differs.
     void presetLooks()
     {
         QFETCH(int, preset);
@@ -321,34 +322,59 @@ private slots:
         w->rainbowBorderOn = w->rainbowUppercaseOn = true;
         runPreset(*w, preset);
 
-        QVERIFY(!w->rainbowBackgroundOn && !w->rainbowEnglishOn && !w->rainbowLowercaseOn);
-        QVERIFY(!w->rainbowBorderOn && !w->rainbowUppercaseOn);
+        QMap<QString, QString> want;
+        QMap<QString, QString> got;
+        QStringList clashes;
+        const auto compare = [&](const QString &key, const QString &expectedValue, const QString &actualValue) {
+            if (want.contains(key) && want.value(key) != expectedValue)
+                clashes << key;
+            want.insert(key, expectedValue);
+            got.insert(key, actualValue);
+        };
+        const auto flag = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
+        const auto missing = [](const char *className) { return QStringLiteral("(no %1 of that name)").arg(QLatin1String(className)); };
+        compare(QStringLiteral("rainbow background"), flag(false), flag(w->rainbowBackgroundOn));
+        compare(QStringLiteral("rainbow English"), flag(false), flag(w->rainbowEnglishOn));
+        compare(QStringLiteral("rainbow lowercase"), flag(false), flag(w->rainbowLowercaseOn));
+        compare(QStringLiteral("rainbow border"), flag(false), flag(w->rainbowBorderOn));
+        compare(QStringLiteral("rainbow uppercase"), flag(false), flag(w->rainbowUppercaseOn));
         for (const Look &look : expected.looks) {
-            auto *widget = th::find<QWidget>(w.get(), QString::fromLatin1(look.widget));
-            QVERIFY(widget);
-            QVERIFY2(widget->styleSheet() == QString::fromLatin1(look.style),
-                     qPrintable(QStringLiteral("%1: %2").arg(look.widget, widget->styleSheet())));
+            const auto *widget = w->findChild<QWidget *>(QLatin1String(look.widget));
+            compare(QStringLiteral("sheet of %1").arg(QLatin1String(look.widget)), QString::fromLatin1(look.style),
+                    widget ? widget->styleSheet() : missing("widget"));
         }
         for (const Switch &s : expected.switches) {
-            auto *button = th::find<QAbstractButton>(w.get(), QString::fromLatin1(s.widget));
-            QVERIFY(button);
-            QVERIFY2(button->isChecked() == s.checked, s.widget);
+            const auto *button = w->findChild<QAbstractButton *>(QLatin1String(s.widget));
+            compare(QStringLiteral("check of %1").arg(QLatin1String(s.widget)), flag(s.checked),
+                    button ? flag(button->isChecked()) : missing("button"));
         }
         for (const Position &p : expected.positions) {
-            auto *slider = th::find<QSlider>(w.get(), QString::fromLatin1(p.slider));
-            QVERIFY(slider);
-            QVERIFY2(slider->value() == p.value,
-                     qPrintable(QStringLiteral("%1 at %2").arg(p.slider).arg(slider->value())));
+            const auto *slider = w->findChild<QSlider *>(QLatin1String(p.slider));
+            compare(QStringLiteral("value of %1").arg(QLatin1String(p.slider)), QString::number(p.value),
+                    slider ? QString::number(slider->value()) : missing("slider"));
         }
+        const auto shadowText = [](const QPointF &offset, const QColor &colour, qreal blur) {
+            return QStringLiteral("offset %1,%2 colour %3 blur %4")
+                .arg(offset.x())
+                .arg(offset.y())
+                .arg(colour.name(QColor::HexArgb))
+                .arg(blur);
+        };
         for (const Shadow &s : expected.shadows) {
-            QGraphicsDropShadowEffect *effect = shadowOf(th::find<QWidget>(w.get(), QString::fromLatin1(s.widget)));
-            QVERIFY2(effect, s.widget);
-            QCOMPARE(effect->offset(), QPointF(s.x, s.y));
-            QCOMPARE(effect->color(), QColor(QString::fromLatin1(s.color)));
-            QCOMPARE(effect->blurRadius(), 1.0);
+            auto *widget = w->findChild<QWidget *>(QLatin1String(s.widget));
+            const QGraphicsDropShadowEffect *effect = widget ? shadowOf(widget) : nullptr;
+            compare(QStringLiteral("shadow of %1").arg(QLatin1String(s.widget)),
+                    shadowText(QPointF(s.x, s.y), QColor(QString::fromLatin1(s.color)), 1.0),
+                    effect ? shadowText(effect->offset(), effect->color(), effect->blurRadius())
+                           : widget ? QStringLiteral("(no drop shadow)") : missing("widget"));
         }
-        for (const auto &member : expected.members)
-            QCOMPARE(member.first(*w), QString::fromLatin1(member.second));
+        // The members have no names of their own here: by their place in
+        // the preset's list.
+        for (std::size_t i = 0; i < expected.members.size(); ++i)
+            compare(QStringLiteral("member %1 of the list").arg(i + 1), QString::fromLatin1(expected.members[i].second),
+                    expected.members[i].first(*w));
+        TH_VERIFY2(clashes.isEmpty(), "the table gives these more than one look: " + clashes.join(QLatin1String(", ")));
+        TH_COMPARE_EACH(got, want);
     }
 
     // What a preset leaves as it was: presets 1 and 2 the distances of the

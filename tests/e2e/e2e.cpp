@@ -32,27 +32,65 @@ WidgetInfo mainWindowWidget(const QList<WidgetInfo> &tree, const QString &name)
 
 Session::Session(int width, int height)
 {
+    const QString named = qEnvironmentVariable(kDisplayVariable).trimmed();
+    if (named.isEmpty()) {
+        QString failure;
+        if (!startXvfb(QString(), width, height, &failure)) {
+            m_stallReport = failure;
+            qWarning().noquote() << m_stallReport;
+        }
+        return;
+    }
+    static const QRegularExpression form(QStringLiteral("^:([0-9]+)(?:-([0-9]+))?$"));
+    const QRegularExpressionMatch m = form.match(named);
+    const int first = m.captured(1).toInt();
+    const int last = m.captured(2).isEmpty() ? first : m.captured(2).toInt();
+    if (!m.hasMatch() || last < first) {
+        m_stallReport = QStringLiteral("%1 is \"%2\"; it should be \":N\" or \":N-M\".")
+                            .arg(QLatin1String(kDisplayVariable), named);
+        qWarning().noquote() << m_stallReport;
+        return;
+    }
+    QStringList failures;
+    for (int number = first; number <= last; ++number) {
+        QString failure;
+        if (startXvfb(QLatin1Char(':') + QString::number(number), width, height, &failure))
+            return;
+        failures << failure;
+    }
+    m_stallReport = QStringLiteral("No display of %1=%2 could be had:\n%3")
+                        .arg(QLatin1String(kDisplayVariable), named, failures.join(QLatin1Char('\n')));
+    qWarning().noquote() << m_stallReport;
+}
+
+bool Session::startXvfb(const QString &display, int width, int height, QString *failure)
+{
     m_xvfb = std::make_unique<QProcess>();
     m_xvfb->setProcessChannelMode(QProcess::SeparateChannels);
-    // -displayfd lets the server pick a free display and tell us its number.
+    // -displayfd makes the server tell its display number once it is ready;
+    // without a display given, it picks a free one.
     // 96 dpi, the common desktop resolution (Xvfb's own default is 100), so
     // that point sizes come out as a learner sees them. No key repeat (-r):
     // on a loaded machine xdotool may hold a key longer than the repeat
     // delay between its press and release, and the server would then type
     // the character twice ("tsst" for "tst").
-    m_xvfb->start(QStringLiteral("Xvfb"),
-                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"), QStringLiteral("-r"),
-                   QStringLiteral("-dpi"), QStringLiteral("96"),
-                   QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-fbdir"), m_frameBufferDir.path(),
-                   QStringLiteral("-screen"), QStringLiteral("0"),
-                   QStringLiteral("%1x%2x24").arg(width).arg(height)});
+    QStringList args;
+    if (!display.isEmpty())
+        args << display;
+    args << QStringLiteral("-displayfd") << QStringLiteral("1") << QStringLiteral("-noreset") << QStringLiteral("-r")
+         << QStringLiteral("-dpi") << QStringLiteral("96") << QStringLiteral("-nolisten") << QStringLiteral("tcp")
+         << QStringLiteral("-fbdir") << m_frameBufferDir.path() << QStringLiteral("-screen") << QStringLiteral("0")
+         << QStringLiteral("%1x%2x24").arg(width).arg(height);
+    m_xvfb->start(QStringLiteral("Xvfb"), args);
+    const QString which = display.isEmpty() ? QStringLiteral("Xvfb") : QStringLiteral("Xvfb on %1").arg(display);
     if (!m_xvfb->waitForStarted(kStallMs)) {
-        m_stallReport = QStringLiteral("Xvfb did not start: ") + m_xvfb->errorString();
-        qWarning().noquote() << m_stallReport;
-        return;
+        *failure = which + QStringLiteral(" did not start: ") + m_xvfb->errorString();
+        m_xvfb.reset();
+        return false;
     }
     // On a loaded machine the server takes a while to compile its keymap
     // and open its display; it is given as long as it runs, up to kStallMs.
+    // A display another server holds ends it at once.
     QElapsedTimer t;
     t.start();
     QByteArray out;
@@ -63,12 +101,18 @@ Session::Session(int width, int height)
     const QByteArray number = out.trimmed();
     if (!number.isEmpty() && out.contains('\n')) {
         m_display = QLatin1Char(':') + QString::fromLatin1(number);
-    } else {
-        m_stallReport = QStringLiteral("Xvfb gave no display after %1 s: %2")
-                            .arg(t.elapsed() / 1000)
-                            .arg(QString::fromLocal8Bit(m_xvfb->readAllStandardError()).trimmed());
-        qWarning().noquote() << m_stallReport;
+        return true;
     }
+    *failure = QStringLiteral("%1 gave no display after %2 s: %3")
+                   .arg(which)
+                   .arg(t.elapsed() / 1000)
+                   .arg(QString::fromLocal8Bit(m_xvfb->readAllStandardError()).trimmed());
+    if (m_xvfb->state() != QProcess::NotRunning) {
+        m_xvfb->kill();
+        m_xvfb->waitForFinished(3000);
+    }
+    m_xvfb.reset();
+    return false;
 }
 
 Session::~Session()

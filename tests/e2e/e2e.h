@@ -30,6 +30,14 @@ namespace e2e {
 inline constexpr int kStallMs = 60000;
 inline constexpr int kWaitCapMs = 150000;
 
+// The environment variable by which a caller names the displays the
+// sessions' X servers take, to keep them apart from other X servers on a
+// shared machine: ":N" takes display N, ":N-M" the first of N..M that no
+// server holds (so that tests run side by side each find one). Unset or
+// empty, the server picks a free display itself. A named display that is
+// held fails the session, saying so.
+inline constexpr char kDisplayVariable[] = "STROVIC_E2E_DISPLAY";
+
 struct WidgetInfo {
     QString path;      // "windowName/child/grandchild" by object names
     QString className;
@@ -60,8 +68,9 @@ bool pollUntil(const std::function<bool()> &condition, int deadlineMs = kStallMs
 class Session
 {
 public:
-    // Starts Xvfb on a free display (with -noreset, so the server survives
-    // its last client) with a screen of this size.
+    // Starts Xvfb (with -noreset, so the server survives its last client)
+    // with a screen of this size, on a free display it picks itself, or on
+    // one that STROVIC_E2E_DISPLAY names (see kDisplayVariable).
     explicit Session(int width = 1600, int height = 1000);
     ~Session();
     bool ok() const { return !m_display.isEmpty(); }
@@ -154,6 +163,10 @@ public:
     QString keepTree() const;
 
 private:
+    // Starts Xvfb on `display` (":N"; empty: a free one it picks) and waits
+    // for it to name its display. False, with the server ended, when it
+    // could not; `failure` says why.
+    bool startXvfb(const QString &display, int width, int height, QString *failure);
     QString runCommand(const QString &program, const QStringList &args, int *exitCode = nullptr, int timeoutMs = 30000);
     // Processor time the program has used so far, in milliseconds (-1 when
     // it cannot be read).

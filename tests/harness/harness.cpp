@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -353,16 +354,243 @@ QString recordFixture(const QString &name, const QByteArray &actual, bool differ
                    : QStringLiteral("What this run makes could not be written to %1.").arg(actualPath);
 }
 
+namespace {
+
+// One entry of a fixture that differs from this run.
+struct Differing {
+    QString where;
+    QString expected, actual; // whole values, quoted, or the absent text
+    QString change;           // the part that differs: "\"a\" became \"b\""
+    bool whole;               // the change is the whole of both values
+};
+
+// A value cut into what a reader takes for one piece: a run of letters,
+// digits and "#._-" (a colour, a number, a name), or any other character.
+QStringList piecesOf(const QString &value)
+{
+    QStringList pieces;
+    const auto word = [](QChar c) {
+        return c.isLetterOrNumber() || c == QLatin1Char('#') || c == QLatin1Char('.') || c == QLatin1Char('_')
+            || c == QLatin1Char('-');
+    };
+    for (int i = 0; i < value.size();) {
+        int j = i + 1;
+        if (word(value[i]))
+            while (j < value.size() && word(value[j]))
+                ++j;
+        pieces << value.mid(i, j - i);
+        i = j;
+    }
+    return pieces;
+}
+
+// The pieces of `expected` and `actual` between what they share at both
+// ends; where one side is empty there (a piece added or taken away), with
+// the piece before it, so that the change says where it is.
+Differing differing(const QString &where, const QString &expected, const QString &actual)
+{
+    const QStringList e = piecesOf(expected);
+    const QStringList a = piecesOf(actual);
+    int front = 0;
+    while (front < e.size() && front < a.size() && e[front] == a[front])
+        ++front;
+    int back = 0;
+    while (back < e.size() - front && back < a.size() - front && e[e.size() - 1 - back] == a[a.size() - 1 - back])
+        ++back;
+    if (front == e.size() - back || front == a.size() - back) {
+        if (front > 0)
+            --front;
+        else if (back > 0)
+            --back;
+    }
+    const QString from = QStringList(e.mid(front, e.size() - back - front)).join(QString());
+    const QString to = QStringList(a.mid(front, a.size() - back - front)).join(QString());
+    return {where, quoted(expected), quoted(actual), quoted(from) + QStringLiteral(" became ") + quoted(to),
+            from == expected && to == actual};
+}
+
+Differing differingEntry(const QString &where, const QString *expected, const QString *actual, const QString &absent)
+{
+    if (expected && actual)
+        return differing(where, *expected, *actual);
+    // Present on one side only: the whole value is the change.
+    const QString from = expected ? quoted(*expected) : absent;
+    const QString to = actual ? quoted(*actual) : absent;
+    return {where, from, to, from + QStringLiteral(" became ") + to, true};
+}
+
+// Names that differ only in their first number folded into one,
+// "paint:line{97-150,270}"; the rest as they are, all sorted.
+QStringList folded(const QStringList &names)
+{
+    static const QRegularExpression firstNumber(QStringLiteral("[0-9]+"));
+    QStringList out;
+    QMap<QPair<QString, QString>, QList<int>> numbered;
+    for (const QString &name : names) {
+        const QRegularExpressionMatch m = firstNumber.match(name);
+        if (m.hasMatch() && !m.captured().startsWith(QLatin1Char('0')))
+            numbered[{name.left(m.capturedStart()), name.mid(m.capturedEnd())}] << m.captured().toInt();
+        else
+            out << name;
+    }
+    for (auto run = numbered.begin(); run != numbered.end(); ++run) {
+        QList<int> &numbers = run.value();
+        std::sort(numbers.begin(), numbers.end());
+        if (numbers.size() == 1) {
+            out << run.key().first + QString::number(numbers.first()) + run.key().second;
+            continue;
+        }
+        QStringList ranges;
+        for (int i = 0; i < numbers.size();) {
+            int j = i;
+            while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1)
+                ++j;
+            ranges << (i == j ? QString::number(numbers[i])
+                              : QString::number(numbers[i]) + QLatin1Char('-') + QString::number(numbers[j]));
+            i = j + 1;
+        }
+        out << run.key().first + QLatin1Char('{') + ranges.join(QLatin1Char(',')) + QLatin1Char('}')
+                + run.key().second;
+    }
+    out.sort();
+    return out;
+}
+
+// `names` after `head`, wrapped at about a hundred characters, the lines
+// after the first indented under the first name.
+QString wrapped(const QString &head, const QStringList &names)
+{
+    QString text;
+    QString line = head;
+    bool first = true;
+    for (const QString &name : names) {
+        if (!first && line.size() + 1 + name.size() > 100) {
+            text += line + QLatin1Char('\n');
+            line = QString(head.size(), QLatin1Char(' '));
+            first = true;
+        }
+        line += (first ? QString() : QStringLiteral(" ")) + name;
+        first = false;
+    }
+    return text + line;
+}
+
+// The report: how many of `compared` `units` differ, each change with its
+// count (most entries first), then each change's entries by section.
+QString byValue(const QVector<Differing> &entries, int compared, const QString &units)
+{
+    QMap<QString, QVector<const Differing *>> byChange;
+    for (const Differing &d : entries)
+        byChange[d.change] << &d;
+    QStringList changes = byChange.keys();
+    std::stable_sort(changes.begin(), changes.end(), [&byChange](const QString &a, const QString &b) {
+        return byChange[a].size() > byChange[b].size();
+    });
+    QString text = QStringLiteral("%1 of %2 %3 differ, by %4 change%5 of value:")
+                       .arg(entries.size())
+                       .arg(compared)
+                       .arg(units)
+                       .arg(changes.size())
+                       .arg(changes.size() == 1 ? QString() : QStringLiteral("s"));
+    const int width = QString::number(byChange[changes.first()].size()).size();
+    for (const QString &change : changes)
+        text += QStringLiteral("\n  %1 %2: %3").arg(byChange[change].size(), width).arg(units, change);
+    text += QStringLiteral("\nThe %1, by change:").arg(units);
+    for (const QString &change : changes) {
+        const QVector<const Differing *> &group = byChange[change];
+        text += QLatin1Char('\n') + change + QLatin1Char(':');
+        // Where the change is a part of a value, one whole value shows it
+        // in its place.
+        const auto part = std::find_if(group.cbegin(), group.cend(), [](const Differing *d) { return !d->whole; });
+        if (part != group.cend())
+            text += QStringLiteral("\n  for one, %1:\n    expected: %2\n    actual:   %3")
+                        .arg((*part)->where, (*part)->expected, (*part)->actual);
+        QMap<QString, QStringList> bySection;
+        for (const Differing *d : group) {
+            const int cut = d->where.lastIndexOf(QLatin1String(" / "));
+            bySection[cut < 0 ? QString() : d->where.left(cut)] << (cut < 0 ? d->where : d->where.mid(cut + 3));
+        }
+        for (auto section = bySection.cbegin(); section != bySection.cend(); ++section)
+            text += QLatin1Char('\n')
+                + wrapped(section.key().isEmpty() ? QStringLiteral("  ") : QStringLiteral("  %1: ").arg(section.key()),
+                          folded(section.value()));
+    }
+    return text;
+}
+
+QString fixtureReport(const QString &name, const QString &note, const QString &differing)
+{
+    return QStringLiteral("The fixture %1 and this run differ. %2\n%3").arg(fixturePath(name), note, differing);
+}
+
+} // namespace
+
 QString fixtureDifferences(const QString &name, const QByteArray &actual)
 {
-    const QString path = fixturePath(name);
-    QFile file(path);
-    const bool found = file.open(QIODevice::ReadOnly);
-    const QString differing = found ? differences(file.readAll(), actual) : QStringLiteral("There is no such file.");
-    const QString note = recordFixture(name, actual, !differing.isEmpty());
-    if (differing.isEmpty())
+    QFile file(fixturePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return fixtureReport(name, recordFixture(name, actual, true), QStringLiteral("There is no such file."));
+    const QByteArray expected = file.readAll();
+    const QString note = recordFixture(name, actual, expected != actual);
+    if (expected == actual)
         return QString();
-    return QStringLiteral("The fixture %1 and this run differ. %2\n%3").arg(path, note, differing);
+    const QList<QByteArray> e = linesOf(expected);
+    const QList<QByteArray> a = linesOf(actual);
+    QVector<Differing> entries;
+    const int count = qMax(e.size(), a.size());
+    for (int i = 0; i < count; ++i) {
+        if (i < e.size() && i < a.size() && e[i] == a[i])
+            continue;
+        const QString expectedLine = i < e.size() ? QString::fromUtf8(e[i]) : QString();
+        const QString actualLine = i < a.size() ? QString::fromUtf8(a[i]) : QString();
+        entries << differingEntry(QStringLiteral("line %1").arg(i + 1), i < e.size() ? &expectedLine : nullptr,
+                                  i < a.size() ? &actualLine : nullptr, kMissing);
+    }
+    QString text = entries.isEmpty() ? QStringLiteral("The lines are the same.") : byValue(entries, count, QStringLiteral("lines"));
+    if (expected.endsWith('\n') != actual.endsWith('\n'))
+        text += expected.endsWith('\n')
+            ? QStringLiteral("\nThe expected last line ends with a line end, the actual one does not.")
+            : QStringLiteral("\nThe actual last line ends with a line end, the expected one does not.");
+    return fixtureReport(name, note, text);
+}
+
+QString fixtureDifferences(const QString &name, const QMap<QString, QString> &expected,
+                           const QMap<QString, QString> &actual, const QByteArray &actualText, const QString &absent)
+{
+    QStringList keys = expected.keys() + actual.keys();
+    keys.removeDuplicates();
+    keys.sort();
+    QVector<Differing> entries;
+    for (const QString &key : qAsConst(keys)) {
+        const auto e = expected.constFind(key);
+        const auto a = actual.constFind(key);
+        if (e != expected.cend() && a != actual.cend() && *e == *a)
+            continue;
+        entries << differingEntry(key, e != expected.cend() ? &*e : nullptr, a != actual.cend() ? &*a : nullptr,
+                                  absent);
+    }
+    const QString note = recordFixture(name, actualText, !entries.isEmpty());
+    if (entries.isEmpty())
+        return QString();
+    return fixtureReport(name, note, byValue(entries, keys.size(), QStringLiteral("entries")));
+}
+
+QString waitUntil(const QString &what, int patienceMs, const std::function<bool()> &done,
+                  const std::function<QString()> &seen)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() >= patienceMs) {
+            if (done())
+                break;
+            return QStringLiteral("Waited %1 s for %2, and gave up. Last seen: %3")
+                .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
+                .arg(what, seen());
+        }
+        QTest::qWait(10);
+    }
+    return QString();
 }
 
 QString stepUntil(const QString &what, int maxSteps, const std::function<bool()> &done,

@@ -29,6 +29,24 @@ namespace th {
 // its condition holds.
 inline constexpr int kTimerPatienceMs = 60000;
 
+// A wait for something that comes by itself at a known pace gives up much
+// sooner: a failing run then ends in seconds and says what it waited for.
+// Events already on their way (the window system's answer to a show, a
+// minimise or a restore; a posted event) take a few turns of the event
+// loop: under 25 ms even in a sanitizer build on two busy cores, and this
+// is two hundred times that.
+inline constexpr int kEventPatienceMs = 5000;
+// Something periodic (a movie's frames, a timer's ticks) may come this many
+// of its periods late before a wait for it gives up.
+inline constexpr int kLatePeriods = 20;
+// The deadline of a wait for `count` periodic things `periodMs` apart: each
+// may be kLatePeriods periods late, after kEventPatienceMs for the first to
+// be on its way.
+constexpr int periodicPatienceMs(int count, int periodMs)
+{
+    return kEventPatienceMs + count * periodMs * kLatePeriods;
+}
+
 // Prepares the process (offscreen platform, no platform theme, a private
 // HOME, the resource bundle, the connect-warning trap) and makes the
 // application object; then the test object runs. Use through STROVIC_TEST_MAIN.
@@ -179,12 +197,34 @@ bool recordingFixtures();
 // earlier run where not; says what it did, or how to have it done, for a
 // failure's message.
 QString recordFixture(const QString &name, const QByteArray &actual, bool differs);
+// A fixture failure is told by value first: which values changed (the part
+// of each value that differs, "#ffd700" became "#ffbf00"), in how many
+// entries, then under each change the entries it touched, folded
+// ("paint:line{97-150,270}"), with the whole of one of them where the change
+// is a part of its value. A colour that a preset writes to a thousand
+// entries is then one line, not a thousand.
+
 // Compares `actual`, the whole text of fixture `name` as this run makes it,
 // with the fixture, line by line (writing it to <fixture>.actual first when
-// recording). Empty when they are the same; else every difference.
+// recording). Empty when they are the same; else every difference, by value.
 QString fixtureDifferences(const QString &name, const QByteArray &actual);
+// The same for a fixture that the test reads into entries: `expected` as the
+// test read it from fixture `name`, `actual` as this run makes it, and
+// `actualText` the same in the fixture's own form, for recording. An entry
+// only one side holds has the value `absent` on the other. An entry's name
+// "section / name" is listed under its section.
+QString fixtureDifferences(const QString &name, const QMap<QString, QString> &expected,
+                           const QMap<QString, QString> &actual, const QByteArray &actualText,
+                           const QString &absent = QStringLiteral("(none)"));
 
-// ---- Bounded repetition ----------------------------------------------------
+// ---- Bounded waits and repetition -----------------------------------------
+// Polls, letting events and timers run, until `done` holds or `patienceMs`
+// has passed (see kEventPatienceMs and periodicPatienceMs for the bound of
+// what it waits for). Empty when `done` held; else what was awaited, for how
+// long, and what `seen` says of the last state.
+QString waitUntil(const QString &what, int patienceMs, const std::function<bool()> &done,
+                  const std::function<QString()> &seen);
+
 // Takes `step` until `done` holds, at most `maxSteps` times, and stops as
 // soon as the running test has failed: a step whose own check failed (a
 // character no key of the table types, say) changes nothing, and would

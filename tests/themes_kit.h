@@ -19,6 +19,7 @@
 
 #include <unistd.h>
 
+#include <utility>
 #include <vector>
 
 namespace tk {
@@ -427,37 +428,106 @@ inline QString lookDifferences(const Look &expected, const Look &actual)
 #define TK_COMPARE_MEMBERS(actual, expected)                                                                           \
     TH_VERIFY_NO_REPORT(th::differences((expected), (actual), 1, QStringLiteral("line")))
 
-// The token fixtures as the formats above describe them: each line names
-// itself and its member ("kb042-keyBgSheet"; the paint runs by their
-// numbers, "pt151-background1"), after the two marker lines. Line 58 of the
-// keyboard theme has blanks around its token, which a load must keep.
+// What a line holds as the program writes it, by its member's name: a
+// colour, a stop position, a border width, a marker, flag or number text,
+// declarations of a background, of a border, of a text colour or of a font
+// family, or a font box's family name.
+enum class Kind { Colour, Stop, Width, Number, Background, Border, TextColour, FontFamily, FontBox };
+
+inline Kind kindOf(const char *name)
+{
+    const QByteArray n(name);
+    const std::pair<const char *, Kind> suffixes[] = {
+        {"FontComboText", Kind::FontBox}, {"FontFamily", Kind::FontFamily}, {"TextStyle", Kind::TextColour},
+        {"BgSheet", Kind::Background},    {"BorderSheet", Kind::Border},    {"Color", Kind::Colour},
+        {"GradStop", Kind::Stop},         {"BorderWidth", Kind::Width},
+    };
+    for (const auto &suffix : suffixes)
+        if (n.endsWith(suffix.first))
+            return suffix.second;
+    return Kind::Number;
+}
+
+// A value of its line's kind that names the line: its number in a colour
+// ("#000042"), a stop (".33"), a width ("47") or a declaration of that
+// colour ("color: #000051;"); where the line takes a word, the number and
+// the member's name ("kb067-keyBorderGradTypeText"). `variant` 1 gives
+// another value of each line, with a blank after each value that may have
+// one.
+inline QByteArray token(const char *file, int line, const QByteArray &name, Kind kind, int variant = 0)
+{
+    const QByteArray number = QByteArray::number(line);
+    const QByteArray colour = '#' + QByteArray::number(variant) + number.rightJustified(5, '0');
+    const QByteArray word = (variant ? "rt-" : "") + QByteArray(file) + number.rightJustified(3, '0') + '-' + name;
+    const QByteArray blank = variant ? " " : "";
+    switch (kind) {
+    case Kind::Colour:
+        return colour + blank;
+    case Kind::Stop:
+        return (variant ? "0." : ".") + number;
+    case Kind::Width:
+        return (variant ? "1" : "") + number;
+    case Kind::Number:
+    case Kind::FontBox:
+        return word;
+    case Kind::Background:
+        return "background-color: " + colour + ';' + blank;
+    case Kind::Border:
+        return "border-color: " + colour + ';' + blank;
+    case Kind::TextColour:
+        return "color: " + colour + ';' + blank;
+    case Kind::FontFamily:
+        return "font-family: " + word + ';' + blank;
+    }
+    return QByteArray();
+}
+
+// Keyboard line 3..126 as the token fixture has it; line 58 has blanks
+// around its value, which a load must keep.
+inline QByteArray keyboardToken(int line, int variant = 0)
+{
+    const Named &n = keyboardFormat()[std::size_t(line - 1)];
+    const QByteArray value = token("kb", line, n.name, kindOf(n.name), variant);
+    return line == 58 && variant == 0 ? ' ' + value + ' ' : value;
+}
+
+// Paint line 3..279: the runs are named by their entry ("character94",
+// "border1"), the lines after them by their member.
+inline QByteArray paintToken(int line, int variant = 0)
+{
+    struct Run {
+        int first, last;
+        const char *name;
+        Kind kind;
+    };
+    const Run runs[] = {{3, 96, "character", Kind::TextColour},
+                        {97, 150, "latin", Kind::TextColour},
+                        {151, 204, "background", Kind::Background},
+                        {205, 258, "border", Kind::Border}};
+    for (const Run &run : runs)
+        if (line >= run.first && line <= run.last)
+            return token("pt", line, run.name + QByteArray::number(line - run.first + 1), run.kind, variant);
+    for (const Named &n : paintTail())
+        if (n.line == line)
+            return token("pt", line, n.name, kindOf(n.name), variant);
+    qFatal("no paint line %d", line);
+}
+
+// The token fixtures: each line a value of its kind that names the line,
+// after the two marker lines.
 inline QByteArray keyboardTokens()
 {
     QByteArray text = "0\n1\n";
-    for (const Named &n : keyboardFormat()) {
-        if (n.line <= 2)
-            continue;
-        const QByteArray token = "kb" + QByteArray::number(n.line).rightJustified(3, '0') + '-' + n.name;
-        text += (n.line == 58 ? ' ' + token + ' ' : token) + '\n';
-    }
+    for (int line = 3; line <= 126; ++line)
+        text += keyboardToken(line) + '\n';
     return text;
 }
 
 inline QByteArray paintTokens()
 {
     QByteArray text = "1\n1\n";
-    const auto run = [&text](int first, int last, const char *name) {
-        for (int line = first; line <= last; ++line)
-            text += "pt" + QByteArray::number(line).rightJustified(3, '0') + '-' + name
-                    + QByteArray::number(line - first + 1) + '\n';
-    };
-    run(3, 96, "character");
-    run(97, 150, "latin");
-    run(151, 204, "background");
-    run(205, 258, "border");
-    for (const Named &n : paintTail())
-        if (n.line > 2)
-            text += "pt" + QByteArray::number(n.line).rightJustified(3, '0') + '-' + n.name + '\n';
+    for (int line = 3; line <= 279; ++line)
+        text += paintToken(line) + '\n';
     return text;
 }
 

@@ -181,16 +181,13 @@ private slots:
         auto w = th::makeMainWindow();
         for (const tk::Named &n : tk::keyboardFormat())
             if (n.line > 2)
-                n.member(*w) = QStringLiteral("v%1").arg(n.line);
-        w->finishedTextStyle = QStringLiteral(" v58 ");
+                n.member(*w) = QString::fromLatin1(tk::keyboardToken(n.line));
         setKeyNumbers(*w, kSomeNumbers);
         tk::Chooser chooser;
         save(*w, chooser, folder.file("known.txt"));
 
-        QList<QByteArray> expected{"0", "1"};
-        for (int line = 3; line <= 126; ++line)
-            expected << "v" + QByteArray::number(line);
-        expected[57] = " v58 ";
+        QList<QByteArray> expected = tk::fixtureLines("keyboard_theme_tokens.txt");
+        QCOMPARE(expected[57], QByteArray(" color: #000058; "));
         for (int i = 0; i < 16; ++i)
             expected[66 + i] = kSomeNumberLines[i];
         expected[123] = local(w->ui->fontComboBoxEnglish->currentText());
@@ -255,7 +252,7 @@ private slots:
         auto saver = th::makeMainWindow();
         for (const tk::Named &n : tk::keyboardFormat())
             if (n.line > 2 && !isNumberLine(n.line) && !isFontBoxLine(n.line))
-                n.member(*saver) = QStringLiteral("rt %1 ").arg(QLatin1String(n.name));
+                n.member(*saver) = QString::fromLatin1(tk::keyboardToken(n.line, 1));
         setKeyNumbers(*saver, kSomeNumbers);
         save(*saver, chooser, folder.file("Round Trip.txt"));
 
@@ -274,10 +271,14 @@ private slots:
             else if (n.line == 125)
                 expected << saver->ui->fontComboBoxUppercase->currentText();
             else
-                expected << QStringLiteral("rt %1 ").arg(QLatin1String(n.name));
+                expected << QString::fromLatin1(tk::keyboardToken(n.line, 1));
         }
         TK_COMPARE_MEMBERS(tk::keyboardMembers(*opener), expected);
         QCOMPARE(keyNumbers(*opener), kSomeNumbers);
+        QCOMPARE(opener->keyColours.bg.colour, QStringLiteral("#100004 "));
+        QCOMPARE(opener->keyColours.stop, QStringLiteral("0.33"));
+        QCOMPARE(opener->keyColours.borderWidth, QStringLiteral("147"));
+        QCOMPARE(opener->keyColours.border.sheet, QStringLiteral("border-color: #100061; "));
         QCOMPARE(opener->ui->keyboardTheme->text(), QStringLiteral("Round Trip"));
         // Saved again, the file is the same to the byte.
         save(*opener, chooser, folder.file("Again.txt"));
@@ -378,11 +379,13 @@ private slots:
         const QString notKeyboard = QString::fromLatin1(kNotKeyboard);
         const QString notEnglish = QString::fromLatin1(kNotEnglish);
         const QList<QByteArray> good = tk::fixtureLines("keyboard_theme_tokens.txt");
-        auto with = [&good](int line, const QByteArray &text) {
+        auto withLines = [&good](const QList<QPair<int, QByteArray>> &changes) {
             QList<QByteArray> lines = good;
-            lines[line - 1] = text;
+            for (const QPair<int, QByteArray> &change : changes)
+                lines[change.first - 1] = change.second;
             return tk::joined(lines);
         };
+        auto with = [&withLines](int line, const QByteArray &text) { return withLines({{line, text}}); };
         QTest::newRow("a paint theme") << "file" << tk::readAll(tk::fixturePath("paint_theme_tokens.txt"))
                                        << notKeyboard;
         QTest::newRow("empty") << "file" << QByteArray() << notEnglish;
@@ -452,6 +455,41 @@ private slots:
             << "file" << with(4, "red; qproperty-text: \"X\"") << notKeyboard;
         QTest::newRow("a colour with a colon") << "file" << with(4, "red: blue") << notKeyboard;
         QTest::newRow("an at rule") << "file" << with(42, "@import \"x.css\";") << notKeyboard;
+        // A sheet line holds whole declarations or nothing: the sheets glue
+        // it in front of the next line's fragment, and a bare value or an
+        // empty declaration makes the engine drop that fragment's first
+        // declaration: the keys' border (line 61 after line 42), the
+        // Russian legends' font (line 123 after line 53).
+        for (const char *bare : {"5", "red", "#fff", "'x'"})
+            QTest::addRow("a bare %s before the keys' border", bare)
+                << "file" << withLines({{61, "border: 3px solid red;"}, {42, bare}}) << notKeyboard;
+        for (const char *bare : {"5", "red", "'x'", "color:;"})
+            QTest::addRow("%s before the legends' font", bare)
+                << "file" << withLines({{53, bare}, {123, "font-family: Z003;"}}) << notKeyboard;
+        QTest::newRow("an empty declaration before a colour and the legends' font")
+            << "file" << withLines({{53, "color:; color: red;"}, {123, "font-family: Z003;"}}) << notKeyboard;
+        // Each line only the properties the program writes on it, each
+        // with a value the engine reads for it.
+        QTest::newRow("a font on a colour line") << "file" << with(51, "color: red; font-family: Z;") << notKeyboard;
+        QTest::newRow("a border on a background line") << "file" << with(42, "border: none;") << notKeyboard;
+        QTest::newRow("a background shorthand") << "file" << with(42, "background: red;") << notKeyboard;
+        QTest::newRow("a colour of five hex digits before another declaration")
+            << "file" << with(53, "color: #12345; color: red;") << notKeyboard;
+        QTest::newRow("a text colour that is no colour") << "file" << with(52, "color: 5;") << notKeyboard;
+        QTest::newRow("a border width that is no length")
+            << "file" << with(62, "border-style: solid; border-width: red;") << notKeyboard;
+        QTest::newRow("a picture in capitals in a background")
+            << "file" << with(66, "background-color: URL(x.png);") << notKeyboard;
+        // A value line one value of its kind.
+        QTest::newRow("a declaration on a colour line") << "file" << with(4, "background-color: red;") << notKeyboard;
+        QTest::newRow("a colour line with no colour") << "file" << with(3, "5") << notKeyboard;
+        QTest::newRow("a colour line with two colours") << "file" << with(3, "red blue") << notKeyboard;
+        QTest::newRow("a stop that is no number") << "file" << with(33, "red") << notKeyboard;
+        QTest::newRow("an empty stop") << "file" << with(34, "") << notKeyboard;
+        QTest::newRow("a border width that is no number") << "file" << with(47, "abc") << notKeyboard;
+        QTest::newRow("a border width with a unit") << "file" << with(48, "3px") << notKeyboard;
+        QTest::newRow("a number line with two words") << "file" << with(67, "1 2") << notKeyboard;
+        QTest::newRow("a number line with a call") << "file" << with(68, "URL(x.png)") << notKeyboard;
         // One line longer than any the program writes; the first as long
         // as the frozen window's.
         QTest::newRow("a line of 280 KB")

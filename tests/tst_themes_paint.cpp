@@ -169,20 +169,21 @@ private slots:
         tk::Folder folder;
         auto w = th::makeMainWindow();
         for (int line = 3; line <= 279; ++line)
-            tk::paintLine(*w, line) = QStringLiteral("v%1").arg(line);
+            tk::paintLine(*w, line) = QString::fromLatin1(tk::paintToken(line));
         kSome.setOn(*w);
         tk::Chooser chooser;
         save(*w, chooser, folder.file("known.txt"));
 
-        QList<QByteArray> expected{"1", "1"};
+        QList<QByteArray> expected = tk::fixtureLines("paint_theme_tokens.txt");
         for (int line = 3; line <= 279; ++line)
-            expected << (isSettingLine(line) ? settingLine(*w, line) : "v" + QByteArray::number(line));
+            if (isSettingLine(line))
+                expected[line - 1] = settingLine(*w, line);
         TH_COMPARE_EACH(tk::readAll(folder.file("known.txt")), tk::joined(expected));
         // The runs by their first and last lines.
-        QCOMPARE(w->rainbowLetterTextStyles[0], QStringLiteral("v3"));
-        QCOMPARE(w->rainbowEnglishTextStyles[52], QStringLiteral("v149"));
-        QCOMPARE(w->rainbowKeyBgSheets[0], QStringLiteral("v151"));
-        QCOMPARE(w->rainbowKeyBorderSheets[53], QStringLiteral("v258"));
+        QCOMPARE(w->rainbowLetterTextStyles[0], QStringLiteral("color: #000003;"));
+        QCOMPARE(w->rainbowEnglishTextStyles[52], QStringLiteral("color: #000149;"));
+        QCOMPARE(w->rainbowKeyBgSheets[0], QStringLiteral("background-color: #000151;"));
+        QCOMPARE(w->rainbowKeyBorderSheets[53], QStringLiteral("border-color: #000258;"));
     }
 
     void openPutsEachLineInItsMember()
@@ -209,14 +210,20 @@ private slots:
         for (const QByteArray &token : tokens)
             tokenTexts << QString::fromLatin1(token);
         TK_COMPARE_MEMBERS(tk::paintMembers(*w), tokenTexts);
-        // Tokens by run and by name.
-        QCOMPARE(w->rainbowLetterTextStyles[93], QStringLiteral("pt096-character94"));
-        QCOMPARE(w->rainbowEnglishTextStyles[0], QStringLiteral("pt097-latin1"));
-        QCOMPARE(w->rainbowKeyBgSheets[53], QStringLiteral("pt204-background54"));
-        QCOMPARE(w->rainbowKeyBorderSheets[0], QStringLiteral("pt205-border1"));
-        for (const tk::Named &n : tk::paintTail())
-            if (n.line > 2)
-                QVERIFY2((n.member(*w)).endsWith(QLatin1Char('-') + QLatin1String(n.name)), n.name);
+        // Tokens by run and by name: a word names its member.
+        QCOMPARE(w->rainbowLetterTextStyles[93], QStringLiteral("color: #000096;"));
+        QCOMPARE(w->rainbowEnglishTextStyles[0], QStringLiteral("color: #000097;"));
+        QCOMPARE(w->rainbowKeyBgSheets[53], QStringLiteral("background-color: #000204;"));
+        QCOMPARE(w->rainbowKeyBorderSheets[0], QStringLiteral("border-color: #000205;"));
+        QCOMPARE(w->keyColours.borderWidth, QStringLiteral("266"));
+        QCOMPARE(w->englishTextStyle, QStringLiteral("color: #000270;"));
+        QCOMPARE(w->rainbowColours.borderWidth, QStringLiteral("273"));
+        QCOMPARE(w->rainbowUnderscoreRightTextStyle, QStringLiteral("color: #000275;"));
+        for (const tk::Named &n : tk::paintTail()) {
+            const tk::Kind kind = tk::kindOf(n.name);
+            if (n.line > 2 && (kind == tk::Kind::Number || kind == tk::Kind::FontFamily || kind == tk::Kind::FontBox))
+                QVERIFY2(n.member(*w).contains(QLatin1Char('-') + QLatin1String(n.name)), n.name);
+        }
         // No token is "1" or "0" or a number: targets off, the second colour
         // chosen, types and stops as they were.
         QVERIFY(Rainbow::of(*w) == (Rainbow{false, false, false, false, false, 1, 1, true, 5, 5}));
@@ -248,7 +255,7 @@ private slots:
         auto saver = th::makeMainWindow();
         for (int line = 3; line <= 279; ++line)
             if (!isSettingLine(line))
-                tk::paintLine(*saver, line) = QStringLiteral(" rt %1").arg(line);
+                tk::paintLine(*saver, line) = QString::fromLatin1(tk::paintToken(line, 1));
         kSome.setOn(*saver);
         save(*saver, chooser, folder.file("Round Trip.txt"));
 
@@ -257,7 +264,7 @@ private slots:
         QStringList expected{QStringLiteral("1"), QStringLiteral("1")};
         for (int line = 3; line <= 279; ++line)
             expected << (isSettingLine(line) ? QString::fromLocal8Bit(settingLine(*saver, line))
-                                             : QStringLiteral(" rt %1").arg(line));
+                                             : QString::fromLatin1(tk::paintToken(line, 1)));
         TK_COMPARE_MEMBERS(tk::paintMembers(*opener), expected);
         QVERIFY(Rainbow::of(*opener) == kSome);
         // Saved again, the file is the same to the byte.
@@ -454,8 +461,6 @@ private slots:
         QTest::newRow("15, past the slider") << QByteArray("15") << 0 << 10 << 15;
         QTest::newRow("150, past the spin box") << QByteArray("150") << 0 << 10 << 99;
         QTest::newRow("-3") << QByteArray("-3") << 5 << 0 << 0;
-        QTest::newRow("no number, controls at 0") << QByteArray("abc") << 0 << 0 << 0;
-        QTest::newRow("no number, controls at 6") << QByteArray("abc") << 6 << 0 << 0;
     }
     void brushWidthOnItsControls()
     {
@@ -487,11 +492,13 @@ private slots:
         const QString notPaint = QString::fromLatin1(kNotPaint);
         const QString notEnglish = QString::fromLatin1(kNotEnglish);
         const QList<QByteArray> good = tk::fixtureLines("paint_theme_tokens.txt");
-        auto with = [&good](int line, const QByteArray &text) {
+        auto withLines = [&good](const QList<QPair<int, QByteArray>> &changes) {
             QList<QByteArray> lines = good;
-            lines[line - 1] = text;
+            for (const QPair<int, QByteArray> &change : changes)
+                lines[change.first - 1] = change.second;
             return tk::joined(lines);
         };
+        auto with = [&withLines](int line, const QByteArray &text) { return withLines({{line, text}}); };
         QTest::newRow("a keyboard theme") << "file" << tk::readAll(tk::fixturePath("keyboard_theme_tokens.txt"))
                                           << notPaint;
         QTest::newRow("empty") << "file" << QByteArray() << notEnglish;
@@ -532,6 +539,19 @@ private slots:
             << "file" << with(151, "background: red; border-image: none;") << notPaint;
         QTest::newRow("an escape the font box does not write")
             << "file" << with(276, "font-family: 'Bad\\\\Beef';") << notPaint;
+        // A sheet line holds whole declarations or nothing: glued in front
+        // of the next fragment, a bare value makes the engine drop key 1's
+        // border (line 205 after line 151) or а's font (line 277 after
+        // line 3).
+        QTest::newRow("a bare number before key 1's border")
+            << "file" << withLines({{151, "5"}, {205, "border: 3px solid red;"}}) << notPaint;
+        QTest::newRow("a bare number before the font of а")
+            << "file" << withLines({{3, "5"}, {277, "font-family: Z003;"}}) << notPaint;
+        QTest::newRow("an empty declaration in a key border") << "file" << with(206, "border-color:;") << notPaint;
+        // A value line one value of its kind: the brush's width goes into
+        // the borders it builds.
+        QTest::newRow("a brush width that is no number") << "file" << with(273, "abc") << notPaint;
+        QTest::newRow("a flag line with a declaration") << "file" << with(259, "color: red;") << notPaint;
         QTest::newRow("a line of 280 KB")
             << "file" << with(3, QByteArray("color: red;").repeated(26000)) << notPaint;
         QTest::newRow("a line of 4097 characters")

@@ -1,7 +1,7 @@
 // Speed of opening a theme file at the sizes a file may reach: the largest
-// keyboard and paint themes that open, every line as long as a line may be,
-// of short declarations, of calls nested deep or of gradients of many
-// stops; and a keyboard theme with one line of 280 KB, which opens no
+// keyboard and paint themes that open, every line as long as a line of its
+// kind may be, of short declarations, of colour calls or of gradients of
+// many stops; and a keyboard theme with one line of 280 KB, which opens no
 // more. Each round opens the fresh theme, then the measured one; the time
 // is that of the open with the repaint after it. Reports the median and
 // the slowest round and the peak memory of the process. Run offscreen:
@@ -26,40 +26,91 @@
 
 namespace {
 
-// Each line below comes in two forms: declarations for a line that goes
-// into sheets as it stands, or a bare value for a line of a colour, a stop
-// or a number, which takes no declaration.
+// What a line holds (the program's own forms, which are all that opens):
+// a colour, a stop or a width, a number or word, or declarations of a
+// background, a border or a text colour. The font lines are built apart.
+enum class Kind { Colour, Stop, Width, Number, Background, Border, TextColour };
 
-// A line of `length` characters of short declarations, or of colour names.
-QByteArray declarations(int length, bool bare)
+Kind keyboardKind(int number)
 {
-    const QByteArray declaration(bare ? "red " : "color: red;");
-    const int count = length / declaration.size();
-    return declaration.repeated(count) + QByteArray(length - count * declaration.size(), ' ');
+    if (number <= 32 || (number >= 83 && number <= 118))
+        return Kind::Colour;
+    if (number <= 41)
+        return Kind::Stop;
+    if (number <= 46 || number == 66 || number == 121)
+        return Kind::Background;
+    if (number <= 50)
+        return Kind::Width;
+    if (number <= 60 || number == 119 || number == 126)
+        return Kind::TextColour;
+    if (number <= 65 || number == 120)
+        return Kind::Border;
+    return Kind::Number;
 }
 
-// A line of `length` characters of one colour nested in calls as deep as
-// the line allows.
-QByteArray nested(int length, bool bare)
+Kind paintKind(int number)
 {
-    const QByteArray head(bare ? "" : "color: ");
-    const QByteArray tail(bare ? "" : ";");
-    const int depth = (length - head.size() - 3 - tail.size()) / 3;
-    const QByteArray line = head + QByteArray("f(").repeated(depth) + "red" + QByteArray(depth, ')') + tail;
-    return line + QByteArray(length - line.size(), ' ');
+    if (number <= 150 || (number >= 270 && number <= 275 && number != 273))
+        return Kind::TextColour;
+    if (number <= 204)
+        return Kind::Background;
+    if (number <= 258)
+        return Kind::Border;
+    if (number == 266 || number == 273)
+        return Kind::Width;
+    return Kind::Number;
 }
 
-// A line of `length` characters: a gradient background of as many stops
-// as fit.
-QByteArray gradient(int length, bool bare)
+// The property a sheet line of `kind` declares.
+QByteArray propertyOf(Kind kind)
 {
-    QByteArray line(bare ? "qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1"
-                         : "background-color: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1");
+    return kind == Kind::Background ? "background-color: " : kind == Kind::Border ? "border-color: " : "color: ";
+}
+
+// `length` characters: `value` as often as it fits, then blanks.
+QByteArray filled(const QByteArray &value, int length)
+{
+    const int count = std::max(1, length / value.size());
+    const QByteArray line = value.repeated(count);
+    return line + QByteArray(std::max(0, length - line.size()), ' ');
+}
+
+// A line of `kind` and `length` characters, in one of three forms: short
+// declarations of a colour name, declarations of an rgba() colour, or one
+// gradient of as many stops as fit (a text colour takes no gradient: its
+// lines hold rgba() colours then). A colour line holds its one colour and
+// blanks after it, a number line one long word; a stop and a width keep
+// their short digits.
+enum class Form { Names, Calls, Gradients };
+
+QByteArray line(Kind kind, int length, Form form)
+{
+    const QByteArray rgba("rgba(10, 20, 30, 40)");
+    switch (kind) {
+    case Kind::Colour: {
+        const QByteArray colour = form == Form::Names ? QByteArray("red") : rgba;
+        return colour + QByteArray(length - colour.size(), ' ');
+    }
+    case Kind::Stop:
+        return ".5";
+    case Kind::Width:
+        return "10";
+    case Kind::Number:
+        return QByteArray(length, 'n');
+    default:
+        break;
+    }
+    const QByteArray property = propertyOf(kind);
+    if (form == Form::Names)
+        return filled(property + "red;", length);
+    if (form == Form::Calls || kind == Kind::TextColour)
+        return filled(property + rgba + ';', length);
+    QByteArray gradient = property + "qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1";
     const QByteArray stop(", stop: 0.5 rgba(10, 20, 30, 40)");
-    while (line.size() + stop.size() + 2 <= length)
-        line += stop;
-    line += bare ? ")" : ");";
-    return line + QByteArray(length - line.size(), ' ');
+    while (gradient.size() + stop.size() + 2 <= length)
+        gradient += stop;
+    gradient += ");";
+    return gradient + QByteArray(length - gradient.size(), ' ');
 }
 
 // A theme of `count` lines, the markers first, every other line as
@@ -83,37 +134,26 @@ QByteArray fontLine(int length)
     return "font-family: '" + QByteArray(length - 16, 'F') + "';";
 }
 
-// The lines of a colour, a stop or a number.
-bool isKeyboardValueLine(int number)
+QByteArray largestKeyboard(Form form)
 {
-    return number <= 41 || (number >= 47 && number <= 50) || (number >= 67 && number <= 118);
-}
-
-bool isPaintValueLine(int number)
-{
-    return (number >= 259 && number <= 269) || number == 273;
-}
-
-QByteArray largestKeyboard(QByteArray (*sheetLine)(int, bool))
-{
-    return theme("0", 126, [sheetLine](int number) {
+    return theme("0", 126, [form](int number) {
         if (number == 124 || number == 125)
             return QByteArray(kLongestLine, 'F');
         if (number == 122 || number == 123)
             return fontLine(kLongestLine);
-        return sheetLine(kLongestLine, isKeyboardValueLine(number));
+        return line(keyboardKind(number), kLongestLine, form);
     });
 }
 
-QByteArray largestPaint(QByteArray (*sheetLine)(int, bool))
+QByteArray largestPaint(Form form)
 {
     const int length = std::min(kLongestLine, kLargestFile / 279 - 1);
-    return theme("1", 279, [length, sheetLine](int number) {
+    return theme("1", 279, [length, form](int number) {
         if (number == 278 || number == 279)
             return QByteArray(length, 'F');
         if (number == 276 || number == 277)
             return fontLine(length);
-        return sheetLine(length, isPaintValueLine(number));
+        return line(paintKind(number), length, form);
     });
 }
 
@@ -146,12 +186,12 @@ private slots:
     {
         QTest::addColumn<bool>("paint");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("largest keyboard theme, declarations") << false << largestKeyboard(declarations);
-        QTest::newRow("largest keyboard theme, nested calls") << false << largestKeyboard(nested);
-        QTest::newRow("largest keyboard theme, gradients") << false << largestKeyboard(gradient);
-        QTest::newRow("largest paint theme, declarations") << true << largestPaint(declarations);
-        QTest::newRow("largest paint theme, nested calls") << true << largestPaint(nested);
-        QTest::newRow("largest paint theme, gradients") << true << largestPaint(gradient);
+        QTest::newRow("largest keyboard theme, colour names") << false << largestKeyboard(Form::Names);
+        QTest::newRow("largest keyboard theme, colour calls") << false << largestKeyboard(Form::Calls);
+        QTest::newRow("largest keyboard theme, gradients") << false << largestKeyboard(Form::Gradients);
+        QTest::newRow("largest paint theme, colour names") << true << largestPaint(Form::Names);
+        QTest::newRow("largest paint theme, colour calls") << true << largestPaint(Form::Calls);
+        QTest::newRow("largest paint theme, gradients") << true << largestPaint(Form::Gradients);
         QTest::newRow("keyboard theme with a line of 280 KB") << false << keyboardWithOneLongLine();
     }
     void open()

@@ -1,8 +1,10 @@
 #pragma once
 // What the theme tests share: a chooser that answers the theme dialogs and
 // notes what they asked, the two formats written out member by member as
-// the learner's files have them, the committed fixtures, and the state a
-// refused file must leave alone.
+// the learner's files have them, the committed fixtures, the state a
+// refused file must leave alone, and the steps the keyboard and the paint
+// tests both take, written once for either format (Format, kKeyboard,
+// kPaint).
 
 #include "file_choice.h"
 #include "harness.h"
@@ -12,13 +14,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontComboBox>
 #include <QLabel>
 #include <QMap>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <unistd.h>
 
+#include <utility>
 #include <vector>
 
 namespace tk {
@@ -427,37 +432,106 @@ inline QString lookDifferences(const Look &expected, const Look &actual)
 #define TK_COMPARE_MEMBERS(actual, expected)                                                                           \
     TH_VERIFY_NO_REPORT(th::differences((expected), (actual), 1, QStringLiteral("line")))
 
-// The token fixtures as the formats above describe them: each line names
-// itself and its member ("kb042-keyBgSheet"; the paint runs by their
-// numbers, "pt151-background1"), after the two marker lines. Line 58 of the
-// keyboard theme has blanks around its token, which a load must keep.
+// What a line holds as the program writes it, by its member's name: a
+// colour, a stop position, a border width, a marker, flag or number text,
+// declarations of a background, of a border, of a text colour or of a font
+// family, or a font box's family name.
+enum class Kind { Colour, Stop, Width, Number, Background, Border, TextColour, FontFamily, FontBox };
+
+inline Kind kindOf(const char *name)
+{
+    const QByteArray n(name);
+    const std::pair<const char *, Kind> suffixes[] = {
+        {"FontComboText", Kind::FontBox}, {"FontFamily", Kind::FontFamily}, {"TextStyle", Kind::TextColour},
+        {"BgSheet", Kind::Background},    {"BorderSheet", Kind::Border},    {"Color", Kind::Colour},
+        {"GradStop", Kind::Stop},         {"BorderWidth", Kind::Width},
+    };
+    for (const auto &suffix : suffixes)
+        if (n.endsWith(suffix.first))
+            return suffix.second;
+    return Kind::Number;
+}
+
+// A value of its line's kind that names the line: its number in a colour
+// ("#000042"), a stop (".33"), a width ("47") or a declaration of that
+// colour ("color: #000051;"); where the line takes a word, the number and
+// the member's name ("kb067-keyBorderGradTypeText"). `variant` 1 gives
+// another value of each line, with a blank after each value that may have
+// one.
+inline QByteArray token(const char *file, int line, const QByteArray &name, Kind kind, int variant = 0)
+{
+    const QByteArray number = QByteArray::number(line);
+    const QByteArray colour = '#' + QByteArray::number(variant) + number.rightJustified(5, '0');
+    const QByteArray word = (variant ? "rt-" : "") + QByteArray(file) + number.rightJustified(3, '0') + '-' + name;
+    const QByteArray blank = variant ? " " : "";
+    switch (kind) {
+    case Kind::Colour:
+        return colour + blank;
+    case Kind::Stop:
+        return (variant ? "0." : ".") + number;
+    case Kind::Width:
+        return (variant ? "1" : "") + number;
+    case Kind::Number:
+    case Kind::FontBox:
+        return word;
+    case Kind::Background:
+        return "background-color: " + colour + ';' + blank;
+    case Kind::Border:
+        return "border-color: " + colour + ';' + blank;
+    case Kind::TextColour:
+        return "color: " + colour + ';' + blank;
+    case Kind::FontFamily:
+        return "font-family: " + word + ';' + blank;
+    }
+    return QByteArray();
+}
+
+// Keyboard line 3..126 as the token fixture has it; line 58 has blanks
+// around its value, which a load must keep.
+inline QByteArray keyboardToken(int line, int variant = 0)
+{
+    const Named &n = keyboardFormat()[std::size_t(line - 1)];
+    const QByteArray value = token("kb", line, n.name, kindOf(n.name), variant);
+    return line == 58 && variant == 0 ? ' ' + value + ' ' : value;
+}
+
+// Paint line 3..279: the runs are named by their entry ("character94",
+// "border1"), the lines after them by their member.
+inline QByteArray paintToken(int line, int variant = 0)
+{
+    struct Run {
+        int first, last;
+        const char *name;
+        Kind kind;
+    };
+    const Run runs[] = {{3, 96, "character", Kind::TextColour},
+                        {97, 150, "latin", Kind::TextColour},
+                        {151, 204, "background", Kind::Background},
+                        {205, 258, "border", Kind::Border}};
+    for (const Run &run : runs)
+        if (line >= run.first && line <= run.last)
+            return token("pt", line, run.name + QByteArray::number(line - run.first + 1), run.kind, variant);
+    for (const Named &n : paintTail())
+        if (n.line == line)
+            return token("pt", line, n.name, kindOf(n.name), variant);
+    qFatal("no paint line %d", line);
+}
+
+// The token fixtures: each line a value of its kind that names the line,
+// after the two marker lines.
 inline QByteArray keyboardTokens()
 {
     QByteArray text = "0\n1\n";
-    for (const Named &n : keyboardFormat()) {
-        if (n.line <= 2)
-            continue;
-        const QByteArray token = "kb" + QByteArray::number(n.line).rightJustified(3, '0') + '-' + n.name;
-        text += (n.line == 58 ? ' ' + token + ' ' : token) + '\n';
-    }
+    for (int line = 3; line <= 126; ++line)
+        text += keyboardToken(line) + '\n';
     return text;
 }
 
 inline QByteArray paintTokens()
 {
     QByteArray text = "1\n1\n";
-    const auto run = [&text](int first, int last, const char *name) {
-        for (int line = first; line <= last; ++line)
-            text += "pt" + QByteArray::number(line).rightJustified(3, '0') + '-' + name
-                    + QByteArray::number(line - first + 1) + '\n';
-    };
-    run(3, 96, "character");
-    run(97, 150, "latin");
-    run(151, 204, "background");
-    run(205, 258, "border");
-    for (const Named &n : paintTail())
-        if (n.line > 2)
-            text += "pt" + QByteArray::number(n.line).rightJustified(3, '0') + '-' + n.name + '\n';
+    for (int line = 3; line <= 279; ++line)
+        text += paintToken(line) + '\n';
     return text;
 }
 
@@ -528,5 +602,311 @@ struct Folder {
     QString file(const QString &name) const { return path + QLatin1Char('/') + name; }
     QStringList entries() const { return QDir(path).entryList(QDir::NoDotAndDotDot | QDir::AllEntries); }
 };
+
+// ---- Driving one format ------------------------------------------------
+
+inline constexpr char kFilter[] = "Text Files (*.txt)";
+inline constexpr char kNotEnglish[] = "This is not an English Theme.";
+inline constexpr char kNotSaved[] = "The theme could not be saved.";
+
+// One of the two theme formats as its tests drive it: its fixtures, its
+// lines, its buttons and its column of labels (the name, its caption
+// "Current Theme" and the message line).
+struct Format {
+    const char *freshFixture;
+    const char *tokenFixture;
+    int lineCount;
+    int fontBoxLine; // the Latin font box's family; the upper-case box's follows
+    QPushButton *Ui::quorvane::*saveButton;
+    QPushButton *Ui::quorvane::*openButton;
+    QLabel *Ui::quorvane::*name;
+    QLabel *Ui::quorvane::*caption;
+    QLabel *Ui::quorvane::*message;
+    int messageLabel; // the message line's place among Labels' texts
+    const char *notThisKind;
+    QStringList (*members)(quorvane &);
+    QByteArray (*tokens)(); // what the token fixture holds
+};
+
+inline const Format kKeyboard = {"keyboard_theme_fresh.txt",       "keyboard_theme_tokens.txt",
+                                 126,
+                                 124,
+                                 &Ui::quorvane::saveKeyboard,      &Ui::quorvane::openKeyboard,
+                                 &Ui::quorvane::keyboardTheme,     &Ui::quorvane::keyboardTheme_2,
+                                 &Ui::quorvane::keyboardTheme_3,   2,
+                                 "This is not a Keyboard theme",   keyboardMembers,
+                                 keyboardTokens};
+inline const Format kPaint = {"paint_theme_fresh.txt",       "paint_theme_tokens.txt",
+                              279,
+                              278,
+                              &Ui::quorvane::savePaint,      &Ui::quorvane::openPaint,
+                              &Ui::quorvane::paintTheme,     &Ui::quorvane::paintTheme_2,
+                              &Ui::quorvane::paintTheme_3,   5,
+                              "This is not a Paint theme",   paintMembers,
+                              paintTokens};
+
+inline const Format &otherFormat(const Format &format)
+{
+    return &format == &kKeyboard ? kPaint : kKeyboard;
+}
+
+inline QByteArray local(const QString &text)
+{
+    return text.toLocal8Bit();
+}
+
+// Clicks the format's button with the dialog answering `path` (empty:
+// cancelled).
+inline void save(quorvane &w, Chooser &chooser, const Format &format, const QString &path)
+{
+    chooser.answer = path;
+    (w.ui->*format.saveButton)->click();
+}
+
+inline void open(quorvane &w, Chooser &chooser, const Format &format, const QString &path)
+{
+    chooser.answer = path;
+    (w.ui->*format.openButton)->click();
+}
+
+// Saves the window's theme of the format to `path` and opens it again.
+inline void saveAndOpen(quorvane &w, Chooser &chooser, const Format &format, const QString &path)
+{
+    save(w, chooser, format, path);
+    open(w, chooser, format, path);
+}
+
+// The lines with the families of this window's font boxes on the format's
+// two font box lines, as a save writes them.
+inline QList<QByteArray> withFontBoxes(QList<QByteArray> lines, quorvane &w, const Format &format)
+{
+    lines[format.fontBoxLine - 1] = local(w.ui->fontComboBoxEnglish->currentText());
+    lines[format.fontBoxLine] = local(w.ui->fontComboBoxUppercase->currentText());
+    return lines;
+}
+
+// The fresh fixture as this window saves it.
+inline QList<QByteArray> freshLines(quorvane &w, const Format &format)
+{
+    return withFontBoxes(fixtureLines(format.freshFixture), w, format);
+}
+
+// A saved file in the form of the fresh fixture: the font boxes' lines,
+// where they hold this window's families, back to the fixture's
+// placeholders.
+inline QByteArray inFreshFixtureForm(quorvane &w, const Format &format, const QByteArray &saved)
+{
+    QList<QByteArray> lines = saved.split('\n');
+    if (lines.value(format.fontBoxLine - 1) == local(w.ui->fontComboBoxEnglish->currentText()))
+        lines[format.fontBoxLine - 1] = "@fontComboBoxEnglish@";
+    if (lines.value(format.fontBoxLine) == local(w.ui->fontComboBoxUppercase->currentText()))
+        lines[format.fontBoxLine] = "@fontComboBoxUppercase@";
+    return lines.join('\n');
+}
+
+// `lines` with some of them, by number, replaced, as a file.
+inline QByteArray withLines(QList<QByteArray> lines, const QList<QPair<int, QByteArray>> &changes)
+{
+    for (const QPair<int, QByteArray> &change : changes)
+        lines[change.first - 1] = change.second;
+    return joined(lines);
+}
+
+// What differs between the one dialog the chooser was asked for and the
+// theme dialog of `purpose`, `caption` and start; empty when they agree.
+inline QString requestDifferences(const Chooser &chooser, strovic::FileDialogRequest::Purpose purpose,
+                                  const QString &caption, const QString &start)
+{
+    if (chooser.requests.size() != 1)
+        return QStringLiteral("%1 dialogs asked for, not 1").arg(chooser.requests.size());
+    const strovic::FileDialogRequest &asked = chooser.requests.first();
+    QStringList wrong;
+    if (asked.purpose != purpose)
+        wrong << QStringLiteral("the purpose");
+    if (asked.caption != caption)
+        wrong << QStringLiteral("the caption \"%1\", not \"%2\"").arg(asked.caption, caption);
+    if (asked.start != start)
+        wrong << QStringLiteral("the start \"%1\", not \"%2\"").arg(asked.start, start);
+    if (asked.nameFilter != QLatin1String(kFilter))
+        wrong << QStringLiteral("the filter \"%1\"").arg(asked.nameFilter);
+    return wrong.join(QStringLiteral("; "));
+}
+
+// What differs from the format's theme named `name` being the current
+// one: its name and caption shown, its message hidden, the other format's
+// three labels hidden and its name empty.
+inline QString currentThemeDifferences(quorvane &w, const Format &format, const QString &name)
+{
+    const Ui::quorvane &f = *w.ui;
+    const Format &other = otherFormat(format);
+    QStringList wrong;
+    if (w.themeName != name || w.lastThemeName != name || (f.*format.name)->text() != name)
+        wrong << QStringLiteral("the theme names \"%1\", \"%2\", \"%3\", not \"%4\"")
+                     .arg(w.themeName, w.lastThemeName, (f.*format.name)->text(), name);
+    if ((f.*format.name)->isHidden() || (f.*format.caption)->isHidden())
+        wrong << QStringLiteral("its name or caption hidden");
+    if (!(f.*format.message)->isHidden())
+        wrong << QStringLiteral("its message shown");
+    if (!(f.*other.name)->isHidden() || !(f.*other.caption)->isHidden() || !(f.*other.message)->isHidden())
+        wrong << QStringLiteral("a label of the other format shown");
+    if (!(f.*other.name)->text().isEmpty())
+        wrong << QStringLiteral("the other format's name \"%1\"").arg((f.*other.name)->text());
+    return wrong.join(QStringLiteral("; "));
+}
+
+// What a refused or cancelled open and a cancelled save must leave: the
+// format's members, the settings a load sets, every style sheet and the
+// theme labels.
+struct Kept {
+    QStringList members;
+    QList<int> settings;
+    QMap<QString, QString> sheets;
+    Labels labels;
+
+    Kept(quorvane &w, const Format &format)
+        : members(format.members(w)), settings(loadedSettings(w)), sheets(styleSheets(w)), labels(w)
+    {
+    }
+    // Every difference from the window now, where the format's message
+    // line is expected to read `message` (empty: as it was).
+    QString differences(quorvane &w, const Format &format, const QString &message = QString()) const
+    {
+        QStringList wrong;
+        Labels expected = labels;
+        if (!message.isEmpty()) {
+            expected.texts[format.messageLabel] = message;
+            expected.hidden[format.messageLabel] = false;
+        }
+        const Labels now(w);
+        if (!(now == expected))
+            wrong << QStringLiteral("the theme labels read \"%1\" (message %2), not \"%3\"")
+                         .arg(now.texts.join(QStringLiteral("\", \"")),
+                              now.hidden[format.messageLabel] ? QStringLiteral("hidden") : QStringLiteral("shown"),
+                              expected.texts.join(QStringLiteral("\", \"")));
+        const QString changedMembers = th::differences(members, format.members(w), 1, QStringLiteral("line"));
+        if (!changedMembers.isEmpty())
+            wrong << changedMembers;
+        if (loadedSettings(w) != settings)
+            wrong << QStringLiteral("the settings a load sets changed");
+        const QString changedSheets = th::differences(sheets, styleSheets(w));
+        if (!changedSheets.isEmpty())
+            wrong << changedSheets;
+        return wrong.join(QLatin1Char('\n'));
+    }
+};
+
+// Makes at `path` a file that does not open as `kind` says: a "file" of
+// `bytes`, the same "unreadable", a "directory", or nothing ("missing");
+// then opens it, the unreadable one as a user whom its permissions bind.
+inline void openUnusable(quorvane &w, Chooser &chooser, const Format &format, const QString &path,
+                         const QString &kind, const QByteArray &bytes)
+{
+    if (kind == QLatin1String("directory"))
+        QVERIFY(QDir().mkpath(path));
+    else if (kind != QLatin1String("missing"))
+        writeFile(path, bytes);
+    if (kind == QLatin1String("unreadable")) {
+        QVERIFY(QFile::setPermissions(path, {}));
+        Unprivileged nobody;
+        open(w, chooser, format, path);
+    } else {
+        open(w, chooser, format, path);
+    }
+}
+
+// Saves to `path` in the folder while the folder takes no new file, as a
+// user whom its permissions bind.
+inline void saveIntoReadOnlyFolder(quorvane &w, Chooser &chooser, const Format &format, const Folder &folder,
+                                   const QString &path)
+{
+    QVERIFY(QFile::setPermissions(folder.path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                   | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    {
+        Unprivileged nobody;
+        save(w, chooser, format, path);
+    }
+    QVERIFY(QFile::setPermissions(folder.path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+// A fresh window's save: it asks for a name with the format's dialog,
+// writes the fresh fixture and changes nothing on screen. Every difference,
+// or nothing.
+inline QString freshSaveDifferences(const Format &format, const QString &caption, const QString &proposedName)
+{
+    Folder folder;
+    auto w = th::makeMainWindow();
+    const QMap<QString, QString> sheets = styleSheets(*w);
+    const Labels labels(*w);
+    Chooser chooser;
+    const QString path = folder.file(proposedName.mid(2));
+    save(*w, chooser, format, path);
+    QStringList wrong = {
+        requestDifferences(chooser, strovic::FileDialogRequest::Purpose::Save, caption, proposedName),
+        th::fixtureDifferences(QLatin1String(format.freshFixture), inFreshFixtureForm(*w, format, readAll(path))),
+        th::differences(sheets, styleSheets(*w)),
+        Labels(*w) == labels ? QString() : QStringLiteral("the theme labels changed"),
+    };
+    wrong.removeAll(QString());
+    return wrong.join(QLatin1Char('\n'));
+}
+
+// Opens the token fixture while the other format's theme is the current
+// one, in the format's dialog of `caption`. Every difference from each line
+// landing in its member (and from the fixture being what the kit writes),
+// or nothing.
+inline QString openTokensDifferences(quorvane &w, Chooser &chooser, const Format &format, const QString &caption)
+{
+    const Format &other = otherFormat(format);
+    (w.ui->*other.name)->setText(QStringLiteral("An Earlier Theme"));
+    for (QLabel *Ui::quorvane::*label : {other.name, other.caption, other.message})
+        (w.ui->*label)->show();
+    open(w, chooser, format, fixturePath(format.tokenFixture));
+    QStringList tokens;
+    for (const QByteArray &token : fixtureLines(format.tokenFixture))
+        tokens << QString::fromLatin1(token);
+    QStringList wrong = {
+        requestDifferences(chooser, strovic::FileDialogRequest::Purpose::Open, caption, QStringLiteral(".")),
+        // Each token names its line and member as the format does.
+        th::fixtureDifferences(QLatin1String(format.tokenFixture), format.tokens()),
+        th::differences(tokens, format.members(w), 1, QStringLiteral("line")),
+    };
+    wrong.removeAll(QString());
+    return wrong.join(QLatin1Char('\n'));
+}
+
+// A file that does not open as `kind` says (see openUnusable), opened over
+// a theme the window saved and opened and then `prepare` changed: the
+// message shows, and the members, the settings, every style sheet and the
+// name of the theme opened before stay. Every difference, or nothing.
+template <class Prepare>
+QString refusalDifferences(const Format &format, const QString &kind, const QByteArray &bytes,
+                           const QString &message, Prepare prepare)
+{
+    Folder folder;
+    auto w = th::makeMainWindow();
+    Chooser chooser;
+    saveAndOpen(*w, chooser, format, folder.file(QStringLiteral("Good One.txt")));
+    if (!(w->ui->*format.message)->isHidden())
+        return QStringLiteral("the window's own theme was refused");
+    prepare(*w);
+    const Kept kept(*w, format);
+    openUnusable(*w, chooser, format, folder.file(QStringLiteral("bad.txt")), kind, bytes);
+    if (QTest::currentTestFailed())
+        return QString();
+    QString wrong = kept.differences(*w, format, message);
+    if ((w->ui->*format.name)->text() != QLatin1String("Good One"))
+        wrong += QStringLiteral("\nthe name \"%1\"").arg((w->ui->*format.name)->text());
+    return wrong;
+}
+
+// What differs between the file at `path` and the window's theme saved
+// again beside it.
+inline QString savedAgainDifferences(quorvane &w, Chooser &chooser, const Format &format, const Folder &folder,
+                                     const QString &path)
+{
+    const QString again = folder.file(QStringLiteral("Again.txt"));
+    save(w, chooser, format, again);
+    return th::differences(readAll(path), readAll(again));
+}
 
 } // namespace tk

@@ -16,49 +16,7 @@
 
 namespace {
 
-const char kFilter[] = "Text Files (*.txt)";
-const char kNotKeyboard[] = "This is not a Keyboard theme";
-const char kNotEnglish[] = "This is not an English Theme.";
-const char kNotSaved[] = "The theme could not be saved.";
-
-QByteArray local(const QString &text)
-{
-    return text.toLocal8Bit();
-}
-
-// The fixture as this window saves it: its font boxes' families in their
-// two lines.
-QList<QByteArray> freshLines(quorvane &w)
-{
-    QList<QByteArray> lines = tk::fixtureLines("keyboard_theme_fresh.txt");
-    lines[123] = local(w.ui->fontComboBoxEnglish->currentText());
-    lines[124] = local(w.ui->fontComboBoxUppercase->currentText());
-    return lines;
-}
-
-// A saved file in the form of that fixture: the font boxes' lines, where
-// they hold this window's families, back to the fixture's placeholders.
-QByteArray inFreshFixtureForm(quorvane &w, const QByteArray &saved)
-{
-    QList<QByteArray> lines = saved.split('\n');
-    if (lines.value(123) == local(w.ui->fontComboBoxEnglish->currentText()))
-        lines[123] = "@fontComboBoxEnglish@";
-    if (lines.value(124) == local(w.ui->fontComboBoxUppercase->currentText()))
-        lines[124] = "@fontComboBoxUppercase@";
-    return lines.join('\n');
-}
-
-void save(quorvane &w, tk::Chooser &chooser, const QString &path)
-{
-    chooser.answer = path;
-    w.ui->saveKeyboard->click();
-}
-
-void open(quorvane &w, tk::Chooser &chooser, const QString &path)
-{
-    chooser.answer = path;
-    w.ui->openKeyboard->click();
-}
+const tk::Format &kFormat = tk::kKeyboard;
 
 // The numbers of the four key regions in line order 67..82: border types,
 // background types, background stops, border stops.
@@ -153,24 +111,8 @@ class TestThemesKeyboard : public QObject
 private slots:
     void saveAsksForANameAndWritesTheFreshLines()
     {
-        tk::Folder folder;
-        auto w = th::makeMainWindow();
-        const QMap<QString, QString> sheets = tk::styleSheets(*w);
-        const tk::Labels labels(*w);
-        tk::Chooser chooser;
-        save(*w, chooser, folder.file("Keyboard Theme.txt"));
-
-        QCOMPARE(chooser.requests.size(), 1);
-        const strovic::FileDialogRequest &asked = chooser.requests.first();
-        QVERIFY(asked.purpose == strovic::FileDialogRequest::Purpose::Save);
-        QCOMPARE(asked.caption, QStringLiteral("Save Keyboard"));
-        QCOMPARE(asked.start, QStringLiteral("./Keyboard Theme.txt"));
-        QCOMPARE(asked.nameFilter, QString::fromLatin1(kFilter));
-        TH_COMPARE_FIXTURE(inFreshFixtureForm(*w, tk::readAll(folder.file("Keyboard Theme.txt"))),
-                           "keyboard_theme_fresh.txt");
-        // Nothing on screen changes.
-        TH_COMPARE_EACH(tk::styleSheets(*w), sheets);
-        QVERIFY(tk::Labels(*w) == labels);
+        TH_VERIFY_NO_REPORT(tk::freshSaveDifferences(kFormat, QStringLiteral("Save Keyboard"),
+                                                     QStringLiteral("./Keyboard Theme.txt")));
     }
 
     // Every text line holds its member; the numbers of the key regions are
@@ -181,21 +123,16 @@ private slots:
         auto w = th::makeMainWindow();
         for (const tk::Named &n : tk::keyboardFormat())
             if (n.line > 2)
-                n.member(*w) = QStringLiteral("v%1").arg(n.line);
-        w->finishedTextStyle = QStringLiteral(" v58 ");
+                n.member(*w) = QString::fromLatin1(tk::keyboardToken(n.line));
         setKeyNumbers(*w, kSomeNumbers);
         tk::Chooser chooser;
-        save(*w, chooser, folder.file("known.txt"));
+        tk::save(*w, chooser, kFormat, folder.file("known.txt"));
 
-        QList<QByteArray> expected{"0", "1"};
-        for (int line = 3; line <= 126; ++line)
-            expected << "v" + QByteArray::number(line);
-        expected[57] = " v58 ";
+        QList<QByteArray> expected = tk::fixtureLines("keyboard_theme_tokens.txt");
+        QCOMPARE(expected[57], QByteArray(" color: #000058; "));
         for (int i = 0; i < 16; ++i)
             expected[66 + i] = kSomeNumberLines[i];
-        expected[123] = local(w->ui->fontComboBoxEnglish->currentText());
-        expected[124] = local(w->ui->fontComboBoxUppercase->currentText());
-        TH_COMPARE_EACH(tk::readAll(folder.file("known.txt")), tk::joined(expected));
+        TH_COMPARE_EACH(tk::readAll(folder.file("known.txt")), tk::joined(tk::withFontBoxes(expected, *w, kFormat)));
     }
 
     // A file with a token of its own on every line: each line lands in its
@@ -204,46 +141,19 @@ private slots:
     {
         tk::Folder folder;
         auto w = th::makeMainWindow();
-        w->ui->paintTheme->setText(QStringLiteral("Earlier Paint"));
-        w->ui->paintTheme->show();
-        w->ui->paintTheme_2->show();
-        w->ui->paintTheme_3->show();
         tk::Chooser chooser;
+        TH_VERIFY_NO_REPORT(tk::openTokensDifferences(*w, chooser, kFormat, QStringLiteral("Open Keyboard Theme")));
         const QList<QByteArray> tokens = tk::fixtureLines("keyboard_theme_tokens.txt");
-        open(*w, chooser, tk::fixturePath("keyboard_theme_tokens.txt"));
-
-        QCOMPARE(chooser.requests.size(), 1);
-        const strovic::FileDialogRequest &asked = chooser.requests.first();
-        QVERIFY(asked.purpose == strovic::FileDialogRequest::Purpose::Open);
-        QCOMPARE(asked.caption, QStringLiteral("Open Keyboard Theme"));
-        QCOMPARE(asked.start, QStringLiteral("."));
-        QCOMPARE(asked.nameFilter, QString::fromLatin1(kFilter));
-        // Each token names its line and member as the format does.
-        TH_COMPARE_FIXTURE(tk::keyboardTokens(), "keyboard_theme_tokens.txt");
-        QStringList tokenTexts;
-        for (const QByteArray &token : tokens)
-            tokenTexts << QString::fromLatin1(token);
-        TK_COMPARE_MEMBERS(tk::keyboardMembers(*w), tokenTexts);
         // No token is a number: the numbers stay.
         QCOMPARE(keyNumbers(*w), kFreshNumbers);
         // The keyboard theme is the current one.
-        const Ui::quorvane &f = *w->ui;
-        QCOMPARE(w->themeName, QStringLiteral("keyboard_theme_tokens"));
-        QCOMPARE(w->lastThemeName, QStringLiteral("keyboard_theme_tokens"));
-        QCOMPARE(f.keyboardTheme->text(), QStringLiteral("keyboard_theme_tokens"));
-        QVERIFY(!f.keyboardTheme->isHidden());
-        QVERIFY(!f.keyboardTheme_2->isHidden());
-        QVERIFY(f.keyboardTheme_3->isHidden());
-        QVERIFY(f.paintTheme->isHidden() && f.paintTheme_2->isHidden() && f.paintTheme_3->isHidden());
-        QCOMPARE(f.paintTheme->text(), QString());
+        TH_VERIFY_NO_REPORT(tk::currentThemeDifferences(*w, kFormat, QStringLiteral("keyboard_theme_tokens")));
 
-        save(*w, chooser, folder.file("again.txt"));
+        tk::save(*w, chooser, kFormat, folder.file("again.txt"));
         QList<QByteArray> expected = tokens;
         for (int i = 0; i < 16; ++i)
             expected[66 + i] = QByteArray::number(kFreshNumbers[i]);
-        expected[123] = local(f.fontComboBoxEnglish->currentText());
-        expected[124] = local(f.fontComboBoxUppercase->currentText());
-        TH_COMPARE_EACH(tk::readAll(folder.file("again.txt")), tk::joined(expected));
+        TH_COMPARE_EACH(tk::readAll(folder.file("again.txt")), tk::joined(tk::withFontBoxes(expected, *w, kFormat)));
     }
 
     // Save, then open in a window of its own: every member of the format is
@@ -255,12 +165,12 @@ private slots:
         auto saver = th::makeMainWindow();
         for (const tk::Named &n : tk::keyboardFormat())
             if (n.line > 2 && !isNumberLine(n.line) && !isFontBoxLine(n.line))
-                n.member(*saver) = QStringLiteral("rt %1 ").arg(QLatin1String(n.name));
+                n.member(*saver) = QString::fromLatin1(tk::keyboardToken(n.line, 1));
         setKeyNumbers(*saver, kSomeNumbers);
-        save(*saver, chooser, folder.file("Round Trip.txt"));
+        tk::save(*saver, chooser, kFormat, folder.file("Round Trip.txt"));
 
         auto opener = th::makeMainWindow();
-        open(*opener, chooser, folder.file("Round Trip.txt"));
+        tk::open(*opener, chooser, kFormat, folder.file("Round Trip.txt"));
         QStringList expected;
         for (const tk::Named &n : tk::keyboardFormat()) {
             if (n.line == 1)
@@ -274,14 +184,18 @@ private slots:
             else if (n.line == 125)
                 expected << saver->ui->fontComboBoxUppercase->currentText();
             else
-                expected << QStringLiteral("rt %1 ").arg(QLatin1String(n.name));
+                expected << QString::fromLatin1(tk::keyboardToken(n.line, 1));
         }
         TK_COMPARE_MEMBERS(tk::keyboardMembers(*opener), expected);
         QCOMPARE(keyNumbers(*opener), kSomeNumbers);
+        QCOMPARE(opener->keyColours.bg.colour, QStringLiteral("#100004 "));
+        QCOMPARE(opener->keyColours.stop, QStringLiteral("0.33"));
+        QCOMPARE(opener->keyColours.borderWidth, QStringLiteral("147"));
+        QCOMPARE(opener->keyColours.border.sheet, QStringLiteral("border-color: #100061; "));
         QCOMPARE(opener->ui->keyboardTheme->text(), QStringLiteral("Round Trip"));
         // Saved again, the file is the same to the byte.
-        save(*opener, chooser, folder.file("Again.txt"));
-        TH_COMPARE_EACH(tk::readAll(folder.file("Again.txt")), tk::readAll(folder.file("Round Trip.txt")));
+        TH_VERIFY_NO_REPORT(
+            tk::savedAgainDifferences(*opener, chooser, kFormat, folder, folder.file("Round Trip.txt")));
     }
 
     void numberTextsComeBack_data()
@@ -310,12 +224,12 @@ private slots:
         auto w = th::makeMainWindow();
         w->keyColours.bg.type = 2;
         w->keyColours.bg.stopSlider = 7;
-        QList<QByteArray> lines = freshLines(*w);
+        QList<QByteArray> lines = tk::freshLines(*w, kFormat);
         lines[70] = typeLine;
         lines[74] = stopLine;
         tk::writeFile(folder.file("numbers.txt"), tk::joined(lines));
         tk::Chooser chooser;
-        open(*w, chooser, folder.file("numbers.txt"));
+        tk::open(*w, chooser, kFormat, folder.file("numbers.txt"));
         QCOMPARE(w->keyBgGradTypeText, QString::fromLatin1(typeLine));
         QCOMPARE(w->keyColours.bg.type, type);
         QCOMPARE(w->keyColours.bg.stopSlider, stop);
@@ -335,7 +249,7 @@ private slots:
         w->keyColours.bg.type = 7;
         w->keyColours.bg.stopSlider = -1;
         tk::Chooser chooser;
-        save(*w, chooser, folder.file("range.txt"));
+        tk::save(*w, chooser, kFormat, folder.file("range.txt"));
         const QList<QByteArray> lines = tk::readAll(folder.file("range.txt")).split('\n');
         QCOMPARE(lines[70], QByteArray("4"));
         QCOMPARE(lines[74], QByteArray("6"));
@@ -359,7 +273,7 @@ private slots:
         auto w = th::makeMainWindow();
         tk::writeFile(folder.file("variant.txt"), bytes);
         tk::Chooser chooser;
-        open(*w, chooser, folder.file("variant.txt"));
+        tk::open(*w, chooser, kFormat, folder.file("variant.txt"));
         const QList<QByteArray> tokens = tk::fixtureLines("keyboard_theme_tokens.txt");
         for (int line = 1; line <= 126; ++line)
             QCOMPARE(tk::keyboardLine(*w, line), QString::fromLatin1(tokens[line - 1]));
@@ -375,14 +289,11 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
-        const QString notKeyboard = QString::fromLatin1(kNotKeyboard);
-        const QString notEnglish = QString::fromLatin1(kNotEnglish);
+        const QString notKeyboard = QString::fromLatin1(kFormat.notThisKind);
+        const QString notEnglish = QString::fromLatin1(tk::kNotEnglish);
         const QList<QByteArray> good = tk::fixtureLines("keyboard_theme_tokens.txt");
-        auto with = [&good](int line, const QByteArray &text) {
-            QList<QByteArray> lines = good;
-            lines[line - 1] = text;
-            return tk::joined(lines);
-        };
+        auto withLines = [&good](const QList<QPair<int, QByteArray>> &changes) { return tk::withLines(good, changes); };
+        auto with = [&good](int line, const QByteArray &text) { return tk::withLines(good, {{line, text}}); };
         QTest::newRow("a paint theme") << "file" << tk::readAll(tk::fixturePath("paint_theme_tokens.txt"))
                                        << notKeyboard;
         QTest::newRow("empty") << "file" << QByteArray() << notEnglish;
@@ -452,6 +363,41 @@ private slots:
             << "file" << with(4, "red; qproperty-text: \"X\"") << notKeyboard;
         QTest::newRow("a colour with a colon") << "file" << with(4, "red: blue") << notKeyboard;
         QTest::newRow("an at rule") << "file" << with(42, "@import \"x.css\";") << notKeyboard;
+        // A sheet line holds whole declarations or nothing: the sheets glue
+        // it in front of the next line's fragment, and a bare value or an
+        // empty declaration makes the engine drop that fragment's first
+        // declaration: the keys' border (line 61 after line 42), the
+        // Russian legends' font (line 123 after line 53).
+        for (const char *bare : {"5", "red", "#fff", "'x'"})
+            QTest::addRow("a bare %s before the keys' border", bare)
+                << "file" << withLines({{61, "border: 3px solid red;"}, {42, bare}}) << notKeyboard;
+        for (const char *bare : {"5", "red", "'x'", "color:;"})
+            QTest::addRow("%s before the legends' font", bare)
+                << "file" << withLines({{53, bare}, {123, "font-family: Z003;"}}) << notKeyboard;
+        QTest::newRow("an empty declaration before a colour and the legends' font")
+            << "file" << withLines({{53, "color:; color: red;"}, {123, "font-family: Z003;"}}) << notKeyboard;
+        // Each line only the properties the program writes on it, each
+        // with a value the engine reads for it.
+        QTest::newRow("a font on a colour line") << "file" << with(51, "color: red; font-family: Z;") << notKeyboard;
+        QTest::newRow("a border on a background line") << "file" << with(42, "border: none;") << notKeyboard;
+        QTest::newRow("a background shorthand") << "file" << with(42, "background: red;") << notKeyboard;
+        QTest::newRow("a colour of five hex digits before another declaration")
+            << "file" << with(53, "color: #12345; color: red;") << notKeyboard;
+        QTest::newRow("a text colour that is no colour") << "file" << with(52, "color: 5;") << notKeyboard;
+        QTest::newRow("a border width that is no length")
+            << "file" << with(62, "border-style: solid; border-width: red;") << notKeyboard;
+        QTest::newRow("a picture in capitals in a background")
+            << "file" << with(66, "background-color: URL(x.png);") << notKeyboard;
+        // A value line one value of its kind.
+        QTest::newRow("a declaration on a colour line") << "file" << with(4, "background-color: red;") << notKeyboard;
+        QTest::newRow("a colour line with no colour") << "file" << with(3, "5") << notKeyboard;
+        QTest::newRow("a colour line with two colours") << "file" << with(3, "red blue") << notKeyboard;
+        QTest::newRow("a stop that is no number") << "file" << with(33, "red") << notKeyboard;
+        QTest::newRow("an empty stop") << "file" << with(34, "") << notKeyboard;
+        QTest::newRow("a border width that is no number") << "file" << with(47, "abc") << notKeyboard;
+        QTest::newRow("a border width with a unit") << "file" << with(48, "3px") << notKeyboard;
+        QTest::newRow("a number line with two words") << "file" << with(67, "1 2") << notKeyboard;
+        QTest::newRow("a number line with a call") << "file" << with(68, "URL(x.png)") << notKeyboard;
         // One line longer than any the program writes; the first as long
         // as the frozen window's.
         QTest::newRow("a line of 280 KB")
@@ -469,44 +415,10 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
-        tk::Folder folder;
-        auto w = th::makeMainWindow();
-        tk::Chooser chooser;
-        save(*w, chooser, folder.file("Good One.txt"));
-        open(*w, chooser, folder.file("Good One.txt"));
-        QVERIFY(w->ui->keyboardTheme_3->isHidden());
-        w->keyColours.bg.type = 3;
-        w->keyBgGradTypeText = QStringLiteral("4");
-
-        const QStringList members = tk::keyboardMembers(*w);
-        const QList<int> settings = tk::loadedSettings(*w);
-        const QMap<QString, QString> sheets = tk::styleSheets(*w);
-        const tk::Labels labels(*w);
-        const QString bad = folder.file("bad.txt");
-        if (kind == QLatin1String("directory")) {
-            QVERIFY(QDir().mkpath(bad));
-        } else if (kind != QLatin1String("missing")) {
-            tk::writeFile(bad, bytes);
-        }
-        if (kind == QLatin1String("unreadable")) {
-            QVERIFY(QFile::setPermissions(bad, {}));
-            tk::Unprivileged nobody;
-            open(*w, chooser, bad);
-        } else {
-            open(*w, chooser, bad);
-        }
-
-        const Ui::quorvane &f = *w->ui;
-        QVERIFY(!f.keyboardTheme_3->isHidden());
-        QCOMPARE(f.keyboardTheme_3->text(), message);
-        TK_COMPARE_MEMBERS(tk::keyboardMembers(*w), members);
-        QCOMPARE(tk::loadedSettings(*w), settings);
-        TH_COMPARE_EACH(tk::styleSheets(*w), sheets);
-        tk::Labels expected = labels;
-        expected.texts[2] = message;
-        expected.hidden[2] = false;
-        QVERIFY(tk::Labels(*w) == expected);
-        QCOMPARE(f.keyboardTheme->text(), QStringLiteral("Good One"));
+        TH_VERIFY_NO_REPORT(tk::refusalDifferences(kFormat, kind, bytes, message, [](quorvane &w) {
+            w.keyColours.bg.type = 3;
+            w.keyBgGradTypeText = QStringLiteral("4");
+        }));
     }
 
     // Cancelling either dialog changes nothing: not the message of a
@@ -517,28 +429,21 @@ private slots:
         tk::Folder folder;
         auto w = th::makeMainWindow();
         tk::Chooser chooser;
-        save(*w, chooser, folder.file("Kept.txt"));
-        open(*w, chooser, folder.file("Kept.txt"));
+        tk::saveAndOpen(*w, chooser, kFormat, folder.file("Kept.txt"));
         tk::writeFile(folder.file("empty.txt"), QByteArray());
-        open(*w, chooser, folder.file("empty.txt"));
+        tk::open(*w, chooser, kFormat, folder.file("empty.txt"));
         w->keyColours.bg.type = 3;
         w->englishFontComboText = QStringLiteral("before");
 
-        const QStringList members = tk::keyboardMembers(*w);
-        const QList<int> settings = tk::loadedSettings(*w);
-        const QMap<QString, QString> sheets = tk::styleSheets(*w);
-        const tk::Labels labels(*w);
+        const tk::Kept kept(*w, kFormat);
         const QStringList files = folder.entries();
-        open(*w, chooser, QString());
-        save(*w, chooser, QString());
+        tk::open(*w, chooser, kFormat, QString());
+        tk::save(*w, chooser, kFormat, QString());
 
         QCOMPARE(chooser.requests.size(), 5);
-        TK_COMPARE_MEMBERS(tk::keyboardMembers(*w), members);
+        TH_VERIFY_NO_REPORT(kept.differences(*w, kFormat));
         QCOMPARE(w->keyBgGradTypeText, QStringLiteral("1"));
-        QCOMPARE(tk::loadedSettings(*w), settings);
-        TH_COMPARE_EACH(tk::styleSheets(*w), sheets);
-        QVERIFY(tk::Labels(*w) == labels);
-        QCOMPARE(w->ui->keyboardTheme_3->text(), QString::fromLatin1(kNotEnglish));
+        QCOMPARE(w->ui->keyboardTheme_3->text(), QString::fromLatin1(tk::kNotEnglish));
         QCOMPARE(folder.entries(), files);
     }
 
@@ -551,34 +456,30 @@ private slots:
         auto w = th::makeMainWindow();
         tk::Chooser chooser;
         const QString path = folder.file("Mine.txt");
-        save(*w, chooser, path);
+        tk::save(*w, chooser, kFormat, path);
         const QByteArray old = tk::readAll(path);
-        TH_COMPARE_EACH(old, tk::joined(freshLines(*w)));
+        TH_COMPARE_EACH(old, tk::joined(tk::freshLines(*w, kFormat)));
         const QStringList files = folder.entries();
 
         w->keyColours.bg.colour = QStringLiteral("red");
         w->keyColours.bg.type = 4;
-        QVERIFY(QFile::setPermissions(folder.path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
-                                                       | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
-        {
-            tk::Unprivileged nobody;
-            save(*w, chooser, path);
-        }
-        QVERIFY(QFile::setPermissions(folder.path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        tk::saveIntoReadOnlyFolder(*w, chooser, kFormat, folder, path);
+        if (QTest::currentTestFailed())
+            return;
         TH_COMPARE_EACH(tk::readAll(path), old);
         QCOMPARE(folder.entries(), files);
         QVERIFY(!w->ui->keyboardTheme_3->isHidden());
-        QCOMPARE(w->ui->keyboardTheme_3->text(), QString::fromLatin1(kNotSaved));
+        QCOMPARE(w->ui->keyboardTheme_3->text(), QString::fromLatin1(tk::kNotSaved));
         QCOMPARE(w->keyBgGradTypeText, QStringLiteral("1"));
 
         // A value that would break its line is not written either.
         w->keyColours.bg.colour = QStringLiteral("red\nblue");
-        save(*w, chooser, path);
+        tk::save(*w, chooser, kFormat, path);
         TH_COMPARE_EACH(tk::readAll(path), old);
-        QCOMPARE(w->ui->keyboardTheme_3->text(), QString::fromLatin1(kNotSaved));
+        QCOMPARE(w->ui->keyboardTheme_3->text(), QString::fromLatin1(tk::kNotSaved));
 
         w->keyColours.bg.colour = QStringLiteral("red");
-        save(*w, chooser, path);
+        tk::save(*w, chooser, kFormat, path);
         QVERIFY(w->ui->keyboardTheme_3->isHidden());
         QCOMPARE(tk::readAll(path).split('\n').value(3), QByteArray("red"));
         QCOMPARE(tk::readAll(path).split('\n').value(70), QByteArray("4"));
@@ -630,7 +531,7 @@ private slots:
         QFETCH(QStringList, pieces);
         auto w = th::makeMainWindow();
         tk::Chooser chooser;
-        open(*w, chooser, tk::fixturePath("keyboard_theme_tokens.txt"));
+        tk::open(*w, chooser, kFormat, tk::fixturePath("keyboard_theme_tokens.txt"));
         const QList<QByteArray> tokens = tk::fixtureLines("keyboard_theme_tokens.txt");
         QCOMPARE(w->findChild<QWidget *>(widget)->styleSheet(), tk::fromPieces(pieces, tokens));
     }
@@ -666,13 +567,12 @@ private slots:
         f.slider27->setValue(9);
         w->akoKeysBg_2(QColor(0, 85, 127));
         const QString saved = folder.file("My Look.txt");
-        save(*w, chooser, saved);
-        open(*w, chooser, saved);
+        tk::save(*w, chooser, kFormat, saved);
+        tk::open(*w, chooser, kFormat, saved);
         // A load shows every legend in its colour alone; this is the look
         // the theme brings.
         const tk::Look look = tk::lookOf(tk::keyboardThemeWidgets(*w));
-        save(*w, chooser, folder.file("Opened.txt"));
-        TH_COMPARE_EACH(tk::readAll(folder.file("Opened.txt")), tk::readAll(saved));
+        TH_VERIFY_NO_REPORT(tk::savedAgainDifferences(*w, chooser, kFormat, folder, saved));
 
         w->theme1_Border_function();
         w->theme1_Background_function();
@@ -692,10 +592,9 @@ private slots:
         const QStringList paint = paintOf(*w);
         QVERIFY(!tk::lookDifferences(look, tk::lookOf(tk::keyboardThemeWidgets(*w))).isEmpty());
 
-        open(*w, chooser, saved);
+        tk::open(*w, chooser, kFormat, saved);
         TH_VERIFY_NO_REPORT(tk::lookDifferences(look, tk::lookOf(tk::keyboardThemeWidgets(*w))));
-        save(*w, chooser, folder.file("Again.txt"));
-        TH_COMPARE_EACH(tk::readAll(folder.file("Again.txt")), tk::readAll(saved));
+        TH_VERIFY_NO_REPORT(tk::savedAgainDifferences(*w, chooser, kFormat, folder, saved));
         TH_COMPARE_EACH(paintOf(*w), paint);
         for (const RegionSliders &r : kRegionSliders) {
             const int type = (borderTargets ? r.borderType : r.bgType)(*w);
@@ -719,14 +618,14 @@ private slots:
         Ui::quorvane &f = *w->ui;
         QVERIFY(f.fontComboBoxEnglish->count() >= 2);
         const QString english = f.fontComboBoxEnglish->itemText(f.fontComboBoxEnglish->currentIndex() == 0 ? 1 : 0);
-        QList<QByteArray> lines = freshLines(*w);
+        QList<QByteArray> lines = tk::freshLines(*w, kFormat);
         lines[121] = "font-family: from the file;";
         lines[122] = "font-family: upper from the file;";
-        lines[123] = local(english);
+        lines[123] = tk::local(english);
         lines[124] = "No Such Family";
         tk::writeFile(folder.file("fonts.txt"), tk::joined(lines));
         tk::Chooser chooser;
-        open(*w, chooser, folder.file("fonts.txt"));
+        tk::open(*w, chooser, kFormat, folder.file("fonts.txt"));
 
         QCOMPARE(f.fontComboBoxEnglish->currentText(), english);
         QCOMPARE(w->englishFontFamily, QStringLiteral("font-family: ") + english + QStringLiteral(";"));
@@ -755,8 +654,8 @@ private slots:
         tk::Folder folder;
         auto w = th::makeMainWindow();
         tk::Chooser chooser;
-        save(*w, chooser, folder.file(file));
-        open(*w, chooser, folder.file(file));
+        tk::save(*w, chooser, kFormat, folder.file(file));
+        tk::open(*w, chooser, kFormat, folder.file(file));
         QCOMPARE(w->themeName, name);
         QCOMPARE(w->ui->keyboardTheme->text(), name);
     }

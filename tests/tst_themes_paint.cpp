@@ -17,47 +17,7 @@
 
 namespace {
 
-const char kFilter[] = "Text Files (*.txt)";
-const char kNotPaint[] = "This is not a Paint theme";
-const char kNotEnglish[] = "This is not an English Theme.";
-const char kNotSaved[] = "The theme could not be saved.";
-
-QByteArray local(const QString &text)
-{
-    return text.toLocal8Bit();
-}
-
-QList<QByteArray> freshLines(quorvane &w)
-{
-    QList<QByteArray> lines = tk::fixtureLines("paint_theme_fresh.txt");
-    lines[277] = local(w.ui->fontComboBoxEnglish->currentText());
-    lines[278] = local(w.ui->fontComboBoxUppercase->currentText());
-    return lines;
-}
-
-// A saved file in the form of that fixture: the font boxes' lines, where
-// they hold this window's families, back to the fixture's placeholders.
-QByteArray inFreshFixtureForm(quorvane &w, const QByteArray &saved)
-{
-    QList<QByteArray> lines = saved.split('\n');
-    if (lines.value(277) == local(w.ui->fontComboBoxEnglish->currentText()))
-        lines[277] = "@fontComboBoxEnglish@";
-    if (lines.value(278) == local(w.ui->fontComboBoxUppercase->currentText()))
-        lines[278] = "@fontComboBoxUppercase@";
-    return lines.join('\n');
-}
-
-void save(quorvane &w, tk::Chooser &chooser, const QString &path)
-{
-    chooser.answer = path;
-    w.ui->savePaint->click();
-}
-
-void open(quorvane &w, tk::Chooser &chooser, const QString &path)
-{
-    chooser.answer = path;
-    w.ui->openPaint->click();
-}
+const tk::Format &kFormat = tk::kPaint;
 
 // The rainbow settings a paint theme carries, in the order of their lines
 // 259..269: the five targets, border and background type, chosen second
@@ -112,7 +72,8 @@ QByteArray settingLine(const quorvane &w, int line)
         return kSomeLines[line - 259];
     if (line <= 269)
         return kSomeLaterLines[line - 267];
-    return local(line == 278 ? w.ui->fontComboBoxEnglish->currentText() : w.ui->fontComboBoxUppercase->currentText());
+    return tk::local(line == 278 ? w.ui->fontComboBoxEnglish->currentText()
+                                 : w.ui->fontComboBoxUppercase->currentText());
 }
 
 // A painted keyboard: every key, legend and character in a colour of its
@@ -145,23 +106,8 @@ class TestThemesPaint : public QObject
 private slots:
     void saveAsksForANameAndWritesTheFreshLines()
     {
-        tk::Folder folder;
-        auto w = th::makeMainWindow();
-        const QMap<QString, QString> sheets = tk::styleSheets(*w);
-        const tk::Labels labels(*w);
-        tk::Chooser chooser;
-        save(*w, chooser, folder.file("Paint Theme.txt"));
-
-        QCOMPARE(chooser.requests.size(), 1);
-        const strovic::FileDialogRequest &asked = chooser.requests.first();
-        QVERIFY(asked.purpose == strovic::FileDialogRequest::Purpose::Save);
-        QCOMPARE(asked.caption, QStringLiteral("Save Paint"));
-        QCOMPARE(asked.start, QStringLiteral("./Paint Theme.txt"));
-        QCOMPARE(asked.nameFilter, QString::fromLatin1(kFilter));
-        TH_COMPARE_FIXTURE(inFreshFixtureForm(*w, tk::readAll(folder.file("Paint Theme.txt"))),
-                           "paint_theme_fresh.txt");
-        TH_COMPARE_EACH(tk::styleSheets(*w), sheets);
-        QVERIFY(tk::Labels(*w) == labels);
+        TH_VERIFY_NO_REPORT(tk::freshSaveDifferences(kFormat, QStringLiteral("Save Paint"),
+                                                     QStringLiteral("./Paint Theme.txt")));
     }
 
     void saveWritesEachMemberOnItsLine()
@@ -169,66 +115,52 @@ private slots:
         tk::Folder folder;
         auto w = th::makeMainWindow();
         for (int line = 3; line <= 279; ++line)
-            tk::paintLine(*w, line) = QStringLiteral("v%1").arg(line);
+            tk::paintLine(*w, line) = QString::fromLatin1(tk::paintToken(line));
         kSome.setOn(*w);
         tk::Chooser chooser;
-        save(*w, chooser, folder.file("known.txt"));
+        tk::save(*w, chooser, kFormat, folder.file("known.txt"));
 
-        QList<QByteArray> expected{"1", "1"};
+        QList<QByteArray> expected = tk::fixtureLines("paint_theme_tokens.txt");
         for (int line = 3; line <= 279; ++line)
-            expected << (isSettingLine(line) ? settingLine(*w, line) : "v" + QByteArray::number(line));
+            if (isSettingLine(line))
+                expected[line - 1] = settingLine(*w, line);
         TH_COMPARE_EACH(tk::readAll(folder.file("known.txt")), tk::joined(expected));
         // The runs by their first and last lines.
-        QCOMPARE(w->rainbowLetterTextStyles[0], QStringLiteral("v3"));
-        QCOMPARE(w->rainbowEnglishTextStyles[52], QStringLiteral("v149"));
-        QCOMPARE(w->rainbowKeyBgSheets[0], QStringLiteral("v151"));
-        QCOMPARE(w->rainbowKeyBorderSheets[53], QStringLiteral("v258"));
+        QCOMPARE(w->rainbowLetterTextStyles[0], QStringLiteral("color: #000003;"));
+        QCOMPARE(w->rainbowEnglishTextStyles[52], QStringLiteral("color: #000149;"));
+        QCOMPARE(w->rainbowKeyBgSheets[0], QStringLiteral("background-color: #000151;"));
+        QCOMPARE(w->rainbowKeyBorderSheets[53], QStringLiteral("border-color: #000258;"));
     }
 
     void openPutsEachLineInItsMember()
     {
         tk::Folder folder;
         auto w = th::makeMainWindow();
-        w->ui->keyboardTheme->setText(QStringLiteral("Earlier Keyboard"));
-        w->ui->keyboardTheme->show();
-        w->ui->keyboardTheme_2->show();
-        w->ui->keyboardTheme_3->show();
         tk::Chooser chooser;
+        TH_VERIFY_NO_REPORT(tk::openTokensDifferences(*w, chooser, kFormat, QStringLiteral("Open Paint Theme")));
         const QList<QByteArray> tokens = tk::fixtureLines("paint_theme_tokens.txt");
-        open(*w, chooser, tk::fixturePath("paint_theme_tokens.txt"));
-
-        QCOMPARE(chooser.requests.size(), 1);
-        const strovic::FileDialogRequest &asked = chooser.requests.first();
-        QVERIFY(asked.purpose == strovic::FileDialogRequest::Purpose::Open);
-        QCOMPARE(asked.caption, QStringLiteral("Open Paint Theme"));
-        QCOMPARE(asked.start, QStringLiteral("."));
-        QCOMPARE(asked.nameFilter, QString::fromLatin1(kFilter));
-        // Each token names its line and member as the format does.
-        TH_COMPARE_FIXTURE(tk::paintTokens(), "paint_theme_tokens.txt");
-        QStringList tokenTexts;
-        for (const QByteArray &token : tokens)
-            tokenTexts << QString::fromLatin1(token);
-        TK_COMPARE_MEMBERS(tk::paintMembers(*w), tokenTexts);
-        // Tokens by run and by name.
-        QCOMPARE(w->rainbowLetterTextStyles[93], QStringLiteral("pt096-character94"));
-        QCOMPARE(w->rainbowEnglishTextStyles[0], QStringLiteral("pt097-latin1"));
-        QCOMPARE(w->rainbowKeyBgSheets[53], QStringLiteral("pt204-background54"));
-        QCOMPARE(w->rainbowKeyBorderSheets[0], QStringLiteral("pt205-border1"));
-        for (const tk::Named &n : tk::paintTail())
-            if (n.line > 2)
-                QVERIFY2((n.member(*w)).endsWith(QLatin1Char('-') + QLatin1String(n.name)), n.name);
+        // Tokens by run and by name: a word names its member.
+        QCOMPARE(w->rainbowLetterTextStyles[93], QStringLiteral("color: #000096;"));
+        QCOMPARE(w->rainbowEnglishTextStyles[0], QStringLiteral("color: #000097;"));
+        QCOMPARE(w->rainbowKeyBgSheets[53], QStringLiteral("background-color: #000204;"));
+        QCOMPARE(w->rainbowKeyBorderSheets[0], QStringLiteral("border-color: #000205;"));
+        QCOMPARE(w->keyColours.borderWidth, QStringLiteral("266"));
+        QCOMPARE(w->englishTextStyle, QStringLiteral("color: #000270;"));
+        QCOMPARE(w->rainbowColours.borderWidth, QStringLiteral("273"));
+        QCOMPARE(w->rainbowUnderscoreRightTextStyle, QStringLiteral("color: #000275;"));
+        for (const tk::Named &n : tk::paintTail()) {
+            const tk::Kind kind = tk::kindOf(n.name);
+            if (n.line > 2 && (kind == tk::Kind::Number || kind == tk::Kind::FontFamily || kind == tk::Kind::FontBox))
+                QVERIFY2(n.member(*w).contains(QLatin1Char('-') + QLatin1String(n.name)), n.name);
+        }
         // No token is "1" or "0" or a number: targets off, the second colour
         // chosen, types and stops as they were.
         QVERIFY(Rainbow::of(*w) == (Rainbow{false, false, false, false, false, 1, 1, true, 5, 5}));
 
-        const Ui::quorvane &f = *w->ui;
-        QCOMPARE(w->themeName, QStringLiteral("paint_theme_tokens"));
-        QCOMPARE(f.paintTheme->text(), QStringLiteral("paint_theme_tokens"));
-        QVERIFY(!f.paintTheme->isHidden() && !f.paintTheme_2->isHidden() && f.paintTheme_3->isHidden());
-        QVERIFY(f.keyboardTheme->isHidden() && f.keyboardTheme_2->isHidden() && f.keyboardTheme_3->isHidden());
-        QCOMPARE(f.keyboardTheme->text(), QString());
+        // The paint theme is the current one.
+        TH_VERIFY_NO_REPORT(tk::currentThemeDifferences(*w, kFormat, QStringLiteral("paint_theme_tokens")));
 
-        save(*w, chooser, folder.file("again.txt"));
+        tk::save(*w, chooser, kFormat, folder.file("again.txt"));
         QList<QByteArray> expected = tokens;
         const QList<QByteArray> settings = {"0", "0", "0", "0", "0", "1", "1"};
         for (int i = 0; i < 7; ++i)
@@ -236,9 +168,7 @@ private slots:
         expected[266] = "1";
         expected[267] = "5";
         expected[268] = "5";
-        expected[277] = local(f.fontComboBoxEnglish->currentText());
-        expected[278] = local(f.fontComboBoxUppercase->currentText());
-        TH_COMPARE_EACH(tk::readAll(folder.file("again.txt")), tk::joined(expected));
+        TH_COMPARE_EACH(tk::readAll(folder.file("again.txt")), tk::joined(tk::withFontBoxes(expected, *w, kFormat)));
     }
 
     void roundTripRestoresEveryMember()
@@ -248,21 +178,21 @@ private slots:
         auto saver = th::makeMainWindow();
         for (int line = 3; line <= 279; ++line)
             if (!isSettingLine(line))
-                tk::paintLine(*saver, line) = QStringLiteral(" rt %1").arg(line);
+                tk::paintLine(*saver, line) = QString::fromLatin1(tk::paintToken(line, 1));
         kSome.setOn(*saver);
-        save(*saver, chooser, folder.file("Round Trip.txt"));
+        tk::save(*saver, chooser, kFormat, folder.file("Round Trip.txt"));
 
         auto opener = th::makeMainWindow();
-        open(*opener, chooser, folder.file("Round Trip.txt"));
+        tk::open(*opener, chooser, kFormat, folder.file("Round Trip.txt"));
         QStringList expected{QStringLiteral("1"), QStringLiteral("1")};
         for (int line = 3; line <= 279; ++line)
             expected << (isSettingLine(line) ? QString::fromLocal8Bit(settingLine(*saver, line))
-                                             : QStringLiteral(" rt %1").arg(line));
+                                             : QString::fromLatin1(tk::paintToken(line, 1)));
         TK_COMPARE_MEMBERS(tk::paintMembers(*opener), expected);
         QVERIFY(Rainbow::of(*opener) == kSome);
         // Saved again, the file is the same to the byte.
-        save(*opener, chooser, folder.file("Again.txt"));
-        TH_COMPARE_EACH(tk::readAll(folder.file("Again.txt")), tk::readAll(folder.file("Round Trip.txt")));
+        TH_VERIFY_NO_REPORT(
+            tk::savedAgainDifferences(*opener, chooser, kFormat, folder, folder.file("Round Trip.txt")));
     }
 
     void settingTextsComeBack_data()
@@ -298,14 +228,14 @@ private slots:
         w->rainbowColours.colourChosen = false;
         w->rainbowColours.bg.type = 2;
         w->rainbowColours.bg.stopSlider = 2;
-        QList<QByteArray> lines = freshLines(*w);
+        QList<QByteArray> lines = tk::freshLines(*w, kFormat);
         lines[258] = flagLine;   // English target
         lines[266] = chosenLine; // second colour chosen
         lines[264] = numberLine; // background type
         lines[267] = numberLine; // background stop
         tk::writeFile(folder.file("settings.txt"), tk::joined(lines));
         tk::Chooser chooser;
-        open(*w, chooser, folder.file("settings.txt"));
+        tk::open(*w, chooser, kFormat, folder.file("settings.txt"));
         QCOMPARE(w->rainbowEnglishOn, flag);
         QCOMPARE(w->rainbowColours.colourChosen, chosen);
         QCOMPARE(w->rainbowColours.bg.type, number);
@@ -318,12 +248,12 @@ private slots:
     {
         tk::Folder folder;
         auto w = th::makeMainWindow();
-        QList<QByteArray> lines = freshLines(*w);
+        QList<QByteArray> lines = tk::freshLines(*w, kFormat);
         lines[267] = "10";
         lines[263] = "10";
         tk::writeFile(folder.file("ten.txt"), tk::joined(lines));
         tk::Chooser chooser;
-        open(*w, chooser, folder.file("ten.txt"));
+        tk::open(*w, chooser, kFormat, folder.file("ten.txt"));
         QCOMPARE(w->rainbowColours.bg.stopSlider, 10);
         QCOMPARE(w->rainbowColours.border.type, 1);
     }
@@ -382,7 +312,7 @@ private slots:
         QFETCH(QStringList, pieces);
         auto w = th::makeMainWindow();
         tk::Chooser chooser;
-        open(*w, chooser, tk::fixturePath("paint_theme_tokens.txt"));
+        tk::open(*w, chooser, kFormat, tk::fixturePath("paint_theme_tokens.txt"));
         const QList<QByteArray> tokens = tk::fixtureLines("paint_theme_tokens.txt");
         QCOMPARE(w->findChild<QWidget *>(widget)->styleSheet(), tk::fromPieces(pieces, tokens));
         // Key 1's paint is the key look from now on.
@@ -413,12 +343,11 @@ private slots:
         tk::Chooser chooser;
         paintKeyboard(*w);
         const QString saved = folder.file("My Paint.txt");
-        save(*w, chooser, saved);
-        open(*w, chooser, saved);
+        tk::save(*w, chooser, kFormat, saved);
+        tk::open(*w, chooser, kFormat, saved);
         const tk::Look look = tk::lookOf(tk::paintThemeWidgets(*w));
         const Rainbow rainbow = Rainbow::of(*w);
-        save(*w, chooser, folder.file("Opened.txt"));
-        TH_COMPARE_EACH(tk::readAll(folder.file("Opened.txt")), tk::readAll(saved));
+        TH_VERIFY_NO_REPORT(tk::savedAgainDifferences(*w, chooser, kFormat, folder, saved));
 
         w->theme1_Border_function();
         w->theme1_Background_function();
@@ -429,10 +358,9 @@ private slots:
         f.slider8->setValue(1);
         QVERIFY(!tk::lookDifferences(look, tk::lookOf(tk::paintThemeWidgets(*w))).isEmpty());
 
-        open(*w, chooser, saved);
+        tk::open(*w, chooser, kFormat, saved);
         TH_VERIFY_NO_REPORT(tk::lookDifferences(look, tk::lookOf(tk::paintThemeWidgets(*w))));
-        save(*w, chooser, folder.file("Again.txt"));
-        TH_COMPARE_EACH(tk::readAll(folder.file("Again.txt")), tk::readAll(saved));
+        TH_VERIFY_NO_REPORT(tk::savedAgainDifferences(*w, chooser, kFormat, folder, saved));
         QVERIFY(Rainbow::of(*w) == rainbow);
         QCOMPARE(f.hoSlider8->value(), brushTarget == QLatin1String("rainbowBorder") ? 3 : 2);
         QCOMPARE(f.slider8->value(), 7);
@@ -454,8 +382,6 @@ private slots:
         QTest::newRow("15, past the slider") << QByteArray("15") << 0 << 10 << 15;
         QTest::newRow("150, past the spin box") << QByteArray("150") << 0 << 10 << 99;
         QTest::newRow("-3") << QByteArray("-3") << 5 << 0 << 0;
-        QTest::newRow("no number, controls at 0") << QByteArray("abc") << 0 << 0 << 0;
-        QTest::newRow("no number, controls at 6") << QByteArray("abc") << 6 << 0 << 0;
     }
     void brushWidthOnItsControls()
     {
@@ -468,11 +394,11 @@ private slots:
         Ui::quorvane &f = *w->ui;
         f.spinBox8->setValue(before);
         QCOMPARE(f.sliderBorderWidth8->value(), before);
-        QList<QByteArray> lines = freshLines(*w);
+        QList<QByteArray> lines = tk::freshLines(*w, kFormat);
         lines[272] = widthLine;
         tk::writeFile(folder.file("width.txt"), tk::joined(lines));
         tk::Chooser chooser;
-        open(*w, chooser, folder.file("width.txt"));
+        tk::open(*w, chooser, kFormat, folder.file("width.txt"));
         QCOMPARE(f.sliderBorderWidth8->value(), slider);
         QCOMPARE(f.spinBox8->value(), spinBox);
         QCOMPARE(w->rainbowColours.borderWidth, QString::fromLatin1(widthLine));
@@ -484,14 +410,11 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
-        const QString notPaint = QString::fromLatin1(kNotPaint);
-        const QString notEnglish = QString::fromLatin1(kNotEnglish);
+        const QString notPaint = QString::fromLatin1(kFormat.notThisKind);
+        const QString notEnglish = QString::fromLatin1(tk::kNotEnglish);
         const QList<QByteArray> good = tk::fixtureLines("paint_theme_tokens.txt");
-        auto with = [&good](int line, const QByteArray &text) {
-            QList<QByteArray> lines = good;
-            lines[line - 1] = text;
-            return tk::joined(lines);
-        };
+        auto withLines = [&good](const QList<QPair<int, QByteArray>> &changes) { return tk::withLines(good, changes); };
+        auto with = [&good](int line, const QByteArray &text) { return tk::withLines(good, {{line, text}}); };
         QTest::newRow("a keyboard theme") << "file" << tk::readAll(tk::fixturePath("keyboard_theme_tokens.txt"))
                                           << notPaint;
         QTest::newRow("empty") << "file" << QByteArray() << notEnglish;
@@ -532,6 +455,19 @@ private slots:
             << "file" << with(151, "background: red; border-image: none;") << notPaint;
         QTest::newRow("an escape the font box does not write")
             << "file" << with(276, "font-family: 'Bad\\\\Beef';") << notPaint;
+        // A sheet line holds whole declarations or nothing: glued in front
+        // of the next fragment, a bare value makes the engine drop key 1's
+        // border (line 205 after line 151) or а's font (line 277 after
+        // line 3).
+        QTest::newRow("a bare number before key 1's border")
+            << "file" << withLines({{151, "5"}, {205, "border: 3px solid red;"}}) << notPaint;
+        QTest::newRow("a bare number before the font of а")
+            << "file" << withLines({{3, "5"}, {277, "font-family: Z003;"}}) << notPaint;
+        QTest::newRow("an empty declaration in a key border") << "file" << with(206, "border-color:;") << notPaint;
+        // A value line one value of its kind: the brush's width goes into
+        // the borders it builds.
+        QTest::newRow("a brush width that is no number") << "file" << with(273, "abc") << notPaint;
+        QTest::newRow("a flag line with a declaration") << "file" << with(259, "color: red;") << notPaint;
         QTest::newRow("a line of 280 KB")
             << "file" << with(3, QByteArray("color: red;").repeated(26000)) << notPaint;
         QTest::newRow("a line of 4097 characters")
@@ -544,43 +480,10 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
-        tk::Folder folder;
-        auto w = th::makeMainWindow();
-        tk::Chooser chooser;
-        save(*w, chooser, folder.file("Good One.txt"));
-        open(*w, chooser, folder.file("Good One.txt"));
-        QVERIFY(w->ui->paintTheme_3->isHidden());
-        kSome.setOn(*w);
-        w->rainbowEnglishOnText = QStringLiteral("0");
-
-        const QStringList members = tk::paintMembers(*w);
-        const QList<int> settings = tk::loadedSettings(*w);
-        const QMap<QString, QString> sheets = tk::styleSheets(*w);
-        const tk::Labels labels(*w);
-        const QString bad = folder.file("bad.txt");
-        if (kind == QLatin1String("directory"))
-            QVERIFY(QDir().mkpath(bad));
-        else
-            tk::writeFile(bad, bytes);
-        if (kind == QLatin1String("unreadable")) {
-            QVERIFY(QFile::setPermissions(bad, {}));
-            tk::Unprivileged nobody;
-            open(*w, chooser, bad);
-        } else {
-            open(*w, chooser, bad);
-        }
-
-        const Ui::quorvane &f = *w->ui;
-        QVERIFY(!f.paintTheme_3->isHidden());
-        QCOMPARE(f.paintTheme_3->text(), message);
-        TK_COMPARE_MEMBERS(tk::paintMembers(*w), members);
-        QCOMPARE(tk::loadedSettings(*w), settings);
-        TH_COMPARE_EACH(tk::styleSheets(*w), sheets);
-        tk::Labels expected = labels;
-        expected.texts[5] = message;
-        expected.hidden[5] = false;
-        QVERIFY(tk::Labels(*w) == expected);
-        QCOMPARE(f.paintTheme->text(), QStringLiteral("Good One"));
+        TH_VERIFY_NO_REPORT(tk::refusalDifferences(kFormat, kind, bytes, message, [](quorvane &w) {
+            kSome.setOn(w);
+            w.rainbowEnglishOnText = QStringLiteral("0");
+        }));
     }
 
     // A cancelled open applies nothing: the settings keep values their
@@ -590,23 +493,18 @@ private slots:
         tk::Folder folder;
         auto w = th::makeMainWindow();
         tk::Chooser chooser;
-        save(*w, chooser, folder.file("Kept.txt"));
-        open(*w, chooser, folder.file("Kept.txt"));
+        tk::saveAndOpen(*w, chooser, kFormat, folder.file("Kept.txt"));
         kSome.setOn(*w);
         w->rainbowEnglishOnText = QStringLiteral("0");
         w->rainbowBgGradTypeText = QStringLiteral("2");
 
-        const QStringList members = tk::paintMembers(*w);
-        const QMap<QString, QString> sheets = tk::styleSheets(*w);
-        const tk::Labels labels(*w);
+        const tk::Kept kept(*w, kFormat);
         const QStringList files = folder.entries();
-        open(*w, chooser, QString());
-        save(*w, chooser, QString());
+        tk::open(*w, chooser, kFormat, QString());
+        tk::save(*w, chooser, kFormat, QString());
 
-        TK_COMPARE_MEMBERS(tk::paintMembers(*w), members);
+        TH_VERIFY_NO_REPORT(kept.differences(*w, kFormat));
         QVERIFY(Rainbow::of(*w) == kSome);
-        TH_COMPARE_EACH(tk::styleSheets(*w), sheets);
-        QVERIFY(tk::Labels(*w) == labels);
         QCOMPARE(folder.entries(), files);
     }
 
@@ -616,31 +514,27 @@ private slots:
         auto w = th::makeMainWindow();
         tk::Chooser chooser;
         const QString path = folder.file("Mine.txt");
-        save(*w, chooser, path);
+        tk::save(*w, chooser, kFormat, path);
         const QByteArray old = tk::readAll(path);
         const QStringList files = folder.entries();
 
         kSome.setOn(*w);
-        QVERIFY(QFile::setPermissions(folder.path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
-                                                       | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
-        {
-            tk::Unprivileged nobody;
-            save(*w, chooser, path);
-        }
-        QVERIFY(QFile::setPermissions(folder.path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        tk::saveIntoReadOnlyFolder(*w, chooser, kFormat, folder, path);
+        if (QTest::currentTestFailed())
+            return;
         TH_COMPARE_EACH(tk::readAll(path), old);
         QCOMPARE(folder.entries(), files);
-        QCOMPARE(w->ui->paintTheme_3->text(), QString::fromLatin1(kNotSaved));
+        QCOMPARE(w->ui->paintTheme_3->text(), QString::fromLatin1(tk::kNotSaved));
         QVERIFY(!w->ui->paintTheme_3->isHidden());
         QCOMPARE(w->rainbowEnglishOnText, QStringLiteral("0"));
         QCOMPARE(w->rainbowBgStopSliderText, QStringLiteral("5"));
 
         w->rainbowKeyBgSheets[10] = QStringLiteral("background-color: red;\r\n");
-        save(*w, chooser, path);
+        tk::save(*w, chooser, kFormat, path);
         TH_COMPARE_EACH(tk::readAll(path), old);
 
         w->rainbowKeyBgSheets[10] = QStringLiteral("background-color: red;");
-        save(*w, chooser, path);
+        tk::save(*w, chooser, kFormat, path);
         QVERIFY(w->ui->paintTheme_3->isHidden());
         const QList<QByteArray> lines = tk::readAll(path).split('\n');
         QCOMPARE(lines.value(160), QByteArray("background-color: red;"));

@@ -3,6 +3,7 @@
 // program saves, whatever the colours, opens again; values that look odd
 // but leave their sheet whole are taken.
 
+#include "colour_regions.h"
 #include "harness.h"
 #include "letter_fonts.h"
 #include "program.h"
@@ -14,10 +15,15 @@
 #include <QDeadlineTimer>
 #include <QFontComboBox>
 #include <QPushButton>
+#include <QAbstractButton>
+#include <QRadioButton>
 #include <QRandomGenerator>
+#include <QSlider>
+#include <QSpinBox>
 #include <QThread>
 
 #include <atomic>
+#include <iterator>
 #include <cerrno>
 #include <csignal>
 #include <dlfcn.h>
@@ -198,6 +204,78 @@ void chooseRandomColours(quorvane &w, quint32 seed)
     w.fillRainbowLow();
 }
 
+// What a learner does on the colour panel and beside it, at random: the
+// colour and shadow presets, a colour from a dialog or a dialog's live
+// pointing, a type, stop or border width on its control, a target radio, a
+// brush target or its "Both" box, and the paint filled from the brush.
+void playAtRandom(quorvane &w, quint32 seed)
+{
+    static const char *const presets[] = {"theme1_Border_function", "theme1_Background_function",
+                                          "theme2_Border_function", "theme2_Background_function",
+                                          "theme3_Background_function", "shadowTh1", "shadowTh2", "shadowTh3",
+                                          "shadowTh4"};
+    static const char *const pointing[] = {
+        "akoKeysBg_2", "akoFinishedKeysBg", "akoKeysBg_8", "akoKeysBg_11", "akoKeysBg_3", "akoKeysBg_4",
+        "akoKeysBg_5", "akoKeysBg_6",       "akoKeysBg_7", "akoKeysBg_9",  "akoKeysBg_10", "akoKeysBg_12",
+        "ako27",       "akoKeysEng_2",      "akoKeysQrv_2", "akoFinishedKeysColor", "akoKeysQrv_3",
+        "akoKeysEng_25", "ako29"};
+    static const int allRegions[] = {1, 2, 3, 4, 5, 6, 7, 8, 27};
+    static const int widthControls[] = {1, 2, 3, 4, 5, 8, 27};
+    static const char *const brushTargets[] = {"rainbowBackground", "rainbowBorder", "rainbowEnglish",
+                                               "rainbowUppercase", "rainbowLowercase", "rainbowBoth"};
+    QRandomGenerator random(seed);
+    Ui::quorvane &f = *w.ui;
+    const auto any = [&random](const auto &list) { return list[random.bounded(int(std::size(list)))]; };
+    const auto anyColour = [&random] {
+        return QColor(int(random.bounded(256)), int(random.bounded(256)), int(random.bounded(256)),
+                      int(random.bounded(256)));
+    };
+    for (int step = 0; step < 60; ++step) {
+        const strovic::colours::Region &region = strovic::colours::region(any(allRegions));
+        switch (random.bounded(9)) {
+        case 0:
+            QVERIFY(QMetaObject::invokeMethod(&w, any(presets)));
+            break;
+        case 1:
+            QVERIFY(QMetaObject::invokeMethod(
+                &w, QByteArray("newColor" + QByteArray::number(any(kColourSlots))).constData(),
+                Q_ARG(QColor, anyColour())));
+            break;
+        case 2:
+            QVERIFY(QMetaObject::invokeMethod(&w, any(pointing), Q_ARG(QColor, anyColour())));
+            break;
+        case 3:
+            (f.*region.typeSlider)->setValue(int(random.bounded(6)));
+            break;
+        case 4:
+            (f.*region.stopSlider)->setValue(int(random.bounded(11)));
+            break;
+        case 5: {
+            const strovic::colours::BorderWidthControls &c = strovic::colours::borderWidthControls(any(widthControls));
+            if (random.bounded(2))
+                (f.*c.slider)->setValue(int(random.bounded(11)));
+            else
+                (f.*c.spinBox)->setValue(int(random.bounded(c.largest + 1)));
+            break;
+        }
+        case 6:
+            if (const strovic::colours::FormRadio radio = region.targets[std::size_t(random.bounded(2))].radio)
+                (f.*radio)->click();
+            break;
+        case 7:
+            w.findChild<QAbstractButton *>(QLatin1String(any(brushTargets)))->click();
+            break;
+        default:
+            w.fillRainbowBg();
+            w.fillRainbowBorder();
+            w.fillRainbowE();
+            w.fillRainbowUp();
+            w.fillRainbowLow();
+            break;
+        }
+    }
+}
+
 } // namespace
 
 class TestThemesSafety : public QObject
@@ -303,6 +381,15 @@ private slots:
             QTest::newRow(slot) << QByteArray(slot) << 0u << QString();
         for (quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u})
             QTest::addRow("random colours %u", seed) << QByteArray() << seed << QString();
+        // Every kind of line in every form the program writes it: presets
+        // after presets, dialogs and their pointing on either target, the
+        // controls at their ends, the paint from the brush.
+        for (quint32 seed = 101; seed <= 112; ++seed)
+            QTest::addRow("random play %u", seed) << QByteArray("play") << seed << QString();
+        // The game boxes' gradient pulsating on both targets: stops such as
+        // "0.09".
+        for (quint32 type = 0; type <= 5; ++type)
+            QTest::addRow("pulsating boxes of type %u", type) << QByteArray("pulse") << type << QString();
         // Family names the font fragment has to quote and escape.
         QTest::newRow("a family with quotes and a backslash")
             << QByteArray() << 0u << QStringLiteral("O'Brien \"Sans\" \\ Bold");
@@ -318,10 +405,21 @@ private slots:
         tk::Folder folder;
         tk::Chooser chooser;
         auto saver = th::makeMainWindow();
-        if (!slot.isEmpty())
-            QVERIFY(QMetaObject::invokeMethod(saver.get(), slot.constData()));
-        if (seed != 0)
-            chooseRandomColours(*saver, seed);
+        if (slot == "play") {
+            playAtRandom(*saver, seed);
+        } else if (slot == "pulse") {
+            saver->ui->hoSlider27->setValue(int(seed));
+            saver->ui->animateGradientBothGamePlay->setChecked(true);
+            for (int tick = 0; tick < 13; ++tick)
+                saver->pulsateTick();
+        } else {
+            if (!slot.isEmpty())
+                QVERIFY(QMetaObject::invokeMethod(saver.get(), slot.constData()));
+            if (seed != 0)
+                chooseRandomColours(*saver, seed);
+        }
+        if (QTest::currentTestFailed())
+            return;
         if (!family.isEmpty()) {
             saver->englishFontFamily = strovic::fontFamilyFragment(family);
             saver->uppercaseFontFamily = strovic::fontFamilyFragment(family + QStringLiteral(" Up"));
@@ -432,6 +530,31 @@ private slots:
         QTest::newRow("a font box line with a lone quote") << 124 << QByteArray("O'Brien (Sans");
         QTest::newRow("a font box line with a backslash") << 125 << QByteArray("Sans \\ Mono /*");
         QTest::newRow("a font box line with braces") << 124 << QByteArray("Sans {Serif}");
+        // The program's own forms of each kind of line, and forms the engine
+        // reads as well.
+        QTest::newRow("a border of width, style and colour") << 61 << QByteArray("border: 3px solid red;");
+        QTest::newRow("a border not drawn") << 64 << QByteArray("border: none;");
+        QTest::newRow("a border in parts")
+            << 62 << QByteArray("border-style:none; border-width:0px;  border-color: transparent;");
+        QTest::newRow("a border of four colours")
+            << 63 << QByteArray("border-style: solid dashed; border-width: 1px 2 3em 0; border-color: red #fff "
+                                "rgb(1, 2, 3) transparent;");
+        QTest::newRow("a repeating radial border")
+            << 65
+            << QByteArray("border-style:solid; border-width:10px; border-color: qradialgradient(spread:repeat, "
+                          "cx:  .5, cy:  .5, radius: .1,fx:0.5, fy:0.5,   stop : 0 #ffd700, stop: .8 black);");
+        QTest::newRow("a family of one name") << 123 << QByteArray("font-family: Z003;");
+        QTest::newRow("a family of words") << 122 << QByteArray("font-family: Arial Unicode MS;");
+        QTest::newRow("a colour doubly ended") << 52 << QByteArray("color: rgba(1, 2, 3, 4 );;");
+        QTest::newRow("a colour with blanks around") << 58 << QByteArray(" color: rgba(1, 2, 3, 4 ) ; ");
+        QTest::newRow("a colour in percents") << 54 << QByteArray("color: hsla(120, 50%, 50%, 255);");
+        QTest::newRow("an empty text colour line") << 119 << QByteArray("");
+        QTest::newRow("a colour line with a blank after it") << 4 << QByteArray("rgba(1, 2, 3, 4 ) ");
+        QTest::newRow("a colour line of a name") << 13 << QByteArray("transparent");
+        QTest::newRow("a stop of the pulse") << 41 << QByteArray("0.09");
+        QTest::newRow("a negative border width") << 47 << QByteArray("-3");
+        QTest::newRow("a number line of a word") << 67 << QByteArray("one");
+        QTest::newRow("an older file's empty number line") << 75 << QByteArray("");
     }
     void wholeValuesOpen()
     {

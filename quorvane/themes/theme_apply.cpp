@@ -71,8 +71,7 @@ bool placeRegionSliders(quorvane &w, int number)
 }
 
 // A border width on its region's slider (0..10) and spin box, each
-// bounding it, as the width slot leaves them; a width that is no number
-// counts as 0.
+// bounding it, as the width slot leaves them.
 void placeBorderWidth(Ui::quorvane &f, int controls, const QString &width)
 {
     const colours::BorderWidthControls &c = colours::borderWidthControls(controls);
@@ -247,8 +246,7 @@ void quorvane::loadPaint1()
     shadowThClear();
 
     // The brush's width on its slider and spin box, each bounding it to its
-    // range; a width that is no number counts as 0. The width itself stays
-    // as the file gives it.
+    // range. The width itself stays as the file gives it.
     const int width = rainbowColours.borderWidth.toInt();
     const bool sliderMoved = placeQuietly(f.sliderBorderWidth8, width);
     const bool spinBoxMoved = placeQuietly(f.spinBox8, width);

@@ -45,8 +45,8 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
-// Where a sheet line's text ends one piece: the ";" and ":" outside quotes
-// and parentheses, or nothing when the text is not whole.
+// Where a line's text ends one piece: the ";" and ":" outside quotes and
+// parentheses, or nothing when the text is not whole.
 struct SheetMarks {
     bool whole = false;
     QVector<int> semicolons;
@@ -58,8 +58,8 @@ bool isNameChar(QChar c)
     return c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_');
 }
 
-// A sheet line has no backslash (checked before): the engine reads its
-// quotes and parentheses exactly as they are written. The text is whole
+// The line has no backslash (checked before): the engine reads its quotes
+// and parentheses exactly as they are written. The text is whole
 // when every quote and parenthesis closes within it and, outside quotes, it
 // holds only what the program's own declarations hold: names, numbers,
 // "#" colours, function calls, blanks and the marks between declarations.
@@ -121,24 +121,39 @@ bool isNameStart(QChar c)
     return c.isLetter() || c == QLatin1Char('_');
 }
 
-// Reads one term of a declaration's value at `i`, as the engine reads
-// one: a string, a "#" colour the engine knows, a number with its unit, a
-// name, or a function call with what its parentheses hold. The engine drops
-// a term of any other form together with the declarations after it.
-bool readTerm(QStringRef text, int &i)
+// One term of a value as the engine reads it.
+struct Term {
+    enum Kind { String, Hash, Number, Name, Call };
+    Kind kind = Name;
+    QStringRef text; // the whole term
+    QStringRef unit; // a number's unit ("px", "%"); empty when it has none
+    QStringRef args; // what a call's parentheses hold
+    QStringRef name; // a call's name
+};
+
+// Reads the term at `i` of `text` and moves `i` past it: a string, a "#"
+// colour the engine knows, a number with its unit, a name, or a call with
+// what its parentheses hold. False for a term of any other form, which the
+// engine drops together with the declarations after it.
+bool readTerm(QStringRef text, int &i, Term *term)
 {
     const int size = text.size();
+    const int start = i;
     const QChar c = text.at(i);
     const auto at = [&](int j) { return j < size ? text.at(j) : QChar(); };
     if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
         i = text.indexOf(c, i + 1) + 1;
+        term->kind = Term::String;
+        term->text = text.mid(start, i - start);
         return i > 0;
     }
     if (c == QLatin1Char('#')) {
-        const int start = i++;
+        ++i;
         while (isNameChar(at(i)))
             ++i;
-        return QColor(text.mid(start, i - start).toString()).isValid();
+        term->kind = Term::Hash;
+        term->text = text.mid(start, i - start);
+        return QColor(term->text.toString()).isValid();
     }
     int j = i + (c == QLatin1Char('-') ? 1 : 0);
     if (at(j).isDigit() || (at(j) == QLatin1Char('.') && at(j + 1).isDigit())) {
@@ -150,12 +165,16 @@ bool readTerm(QStringRef text, int &i)
             while (at(j).isDigit())
                 ++j;
         }
+        const int unit = j;
         if (at(j) == QLatin1Char('%'))
             ++j;
         else
             while (isNameStart(at(j)))
                 ++j;
         i = j;
+        term->kind = Term::Number;
+        term->text = text.mid(start, i - start);
+        term->unit = text.mid(unit, i - unit);
         return true;
     }
     j = i + (c == QLatin1Char('-') ? 1 : 0);
@@ -164,10 +183,13 @@ bool readTerm(QStringRef text, int &i)
     while (isNameChar(at(j)))
         ++j;
     i = j;
+    term->kind = Term::Name;
+    term->text = text.mid(start, i - start);
     if (at(i) != QLatin1Char('('))
         return true;
     // The call runs to its closing parenthesis; the engine keeps what it
     // holds as text (the colours and stops of a gradient).
+    const int open = i;
     int depth = 0;
     for (; i < size; ++i) {
         const QChar d = text.at(i);
@@ -180,58 +202,270 @@ bool readTerm(QStringRef text, int &i)
         else if (d == QLatin1Char(')') && --depth == 0)
             break;
     }
+    if (depth != 0)
+        return false;
     ++i;
-    return depth == 0;
+    term->kind = Term::Call;
+    term->name = term->text;
+    term->args = text.mid(open + 1, i - open - 2);
+    term->text = text.mid(start, i - start);
+    return true;
 }
 
-// A declaration's value as the program writes them: terms with blanks
-// between them (a comma outside a call is refused before). Empty too: an
-// older file's line of a number of 0.
-bool isValueText(QStringRef text)
+// The terms of a value, with blanks between them; false when a piece of it
+// is no term.
+bool readTerms(QStringRef text, QVector<Term> *terms)
 {
+    terms->clear();
     int i = 0;
     const auto skipBlanks = [&] {
         while (i < text.size() && (text.at(i) == QLatin1Char(' ') || text.at(i) == QLatin1Char('\t')))
             ++i;
     };
     for (skipBlanks(); i < text.size(); skipBlanks()) {
-        if (!readTerm(text, i))
+        Term term;
+        if (!readTerm(text, i, &term))
             return false;
+        terms->append(term);
     }
     return true;
 }
 
-// One declaration without its ";": a property the program writes, its
-// colon, and a value the engine reads whole.
-bool isDeclaration(QStringRef text, const QVector<int> &colons, int offset)
+// The pieces of a call's arguments between the commas outside parentheses
+// (a sheet line has no comma outside them, checked before).
+QVector<QStringRef> argumentsOf(QStringRef args)
+{
+    QVector<QStringRef> pieces;
+    int depth = 0;
+    int start = 0;
+    for (int i = 0; i < args.size(); ++i) {
+        const QChar c = args.at(i);
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            --depth;
+        else if (c == QLatin1Char(',') && depth == 0) {
+            pieces.append(args.mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    pieces.append(args.mid(start));
+    return pieces;
+}
+
+// The one term a piece holds, between blanks.
+bool readOneTerm(QStringRef text, Term *term)
+{
+    QVector<Term> terms;
+    if (!readTerms(text, &terms) || terms.size() != 1)
+        return false;
+    *term = terms.first();
+    return true;
+}
+
+bool isPlainNumber(const Term &t)
+{
+    return t.kind == Term::Number && t.unit.isEmpty();
+}
+
+bool isOneOf(QStringRef word, std::initializer_list<const char *> words)
+{
+    return std::any_of(words.begin(), words.end(), [word](const char *w) {
+        return word.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
+    });
+}
+
+// A colour the engine knows: a name, a "#" colour (read whole before), or
+// a colour call of three or four numbers.
+bool isColour(const Term &t)
+{
+    if (t.kind == Term::Hash)
+        return true;
+    if (t.kind == Term::Name)
+        return QColor::isValidColor(t.text.toString());
+    if (t.kind != Term::Call)
+        return false;
+    static const QStringList calls = {"rgb", "rgba", "hsv", "hsva", "hsl", "hsla"};
+    if (!calls.contains(t.name.toString()))
+        return false;
+    const QVector<QStringRef> args = argumentsOf(t.args);
+    if (args.size() != 3 && args.size() != 4)
+        return false;
+    return std::all_of(args.cbegin(), args.cend(), [](QStringRef arg) {
+        Term n;
+        return readOneTerm(arg, &n) && n.kind == Term::Number && (n.unit.isEmpty() || n.unit == QLatin1String("%"));
+    });
+}
+
+// A gradient: its name and "attribute: value" pairs, each stop a position
+// and a colour, "spread" a word, every other attribute a number.
+bool isGradient(const Term &t)
+{
+    static const QStringList calls = {"qlineargradient", "qradialgradient", "qconicalgradient"};
+    if (t.kind != Term::Call || !calls.contains(t.name.toString()))
+        return false;
+    const QVector<QStringRef> items = argumentsOf(t.args);
+    return std::all_of(items.cbegin(), items.cend(), [](QStringRef item) {
+        const int colon = item.indexOf(QLatin1Char(':'));
+        if (colon < 0)
+            return false;
+        const QStringRef attribute = item.left(colon).trimmed();
+        QVector<Term> terms;
+        if (!readTerms(item.mid(colon + 1), &terms))
+            return false;
+        if (attribute.compare(QLatin1String("stop"), Qt::CaseInsensitive) == 0)
+            return terms.size() == 2 && isPlainNumber(terms[0]) && isColour(terms[1]);
+        if (terms.size() != 1)
+            return false;
+        if (attribute.compare(QLatin1String("spread"), Qt::CaseInsensitive) == 0)
+            return terms[0].kind == Term::Name && isOneOf(terms[0].text, {"pad", "reflect", "repeat"});
+        return isPlainNumber(terms[0])
+            && isOneOf(attribute, {"x1", "y1", "x2", "y2", "cx", "cy", "fx", "fy", "radius", "angle"});
+    });
+}
+
+bool isBrush(const Term &t)
+{
+    return isColour(t) || isGradient(t);
+}
+
+// A length as the engine reads one: a number, in pixels unless its unit
+// says otherwise.
+bool isLength(const Term &t)
+{
+    return t.kind == Term::Number && (t.unit.isEmpty() || isOneOf(t.unit, {"px", "em", "ex"}));
+}
+
+bool isBorderStyle(const Term &t)
+{
+    return t.kind == Term::Name
+        && isOneOf(t.text, {"none", "solid", "dashed", "dotted", "double", "dot-dash", "dot-dot-dash", "groove",
+                            "ridge", "inset", "outset"});
+}
+
+// One to four terms of one form, as the engine reads a border's four sides.
+template <class Form>
+bool oneToFour(const QVector<Term> &terms, Form form)
+{
+    return !terms.isEmpty() && terms.size() <= 4 && std::all_of(terms.cbegin(), terms.cend(), form);
+}
+
+// The "border" shorthand: a width, a style and a brush, each at most once
+// and in this order, as the engine reads it.
+bool isBorderValue(const QVector<Term> &terms)
+{
+    int i = 0;
+    if (i < terms.size() && isLength(terms[i]))
+        ++i;
+    if (i < terms.size() && isBorderStyle(terms[i]))
+        ++i;
+    if (i < terms.size() && isBrush(terms[i]))
+        ++i;
+    return i > 0 && i == terms.size();
+}
+
+// A family: one string, or names and numbers.
+bool isFamilyValue(const QVector<Term> &terms)
+{
+    if (terms.size() == 1 && terms[0].kind == Term::String)
+        return true;
+    return !terms.isEmpty() && std::all_of(terms.cbegin(), terms.cend(), [](const Term &t) {
+        return t.kind == Term::Name || t.kind == Term::Number;
+    });
+}
+
+// A value the engine reads for `property` (one of propertiesOf()).
+bool isValueOf(QStringRef property, QStringRef value)
+{
+    QVector<Term> terms;
+    if (!readTerms(value, &terms))
+        return false;
+    const auto is = [&](const char *name) { return property.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    if (is("background-color"))
+        return terms.size() == 1 && isBrush(terms[0]);
+    if (is("color"))
+        return terms.size() == 1 && isColour(terms[0]);
+    if (is("border-color"))
+        return (terms.size() == 1 && isGradient(terms[0])) || oneToFour(terms, isColour);
+    if (is("border-style"))
+        return oneToFour(terms, isBorderStyle);
+    if (is("border-width"))
+        return oneToFour(terms, isLength);
+    if (is("border"))
+        return isBorderValue(terms);
+    if (is("font-family"))
+        return isFamilyValue(terms);
+    return false;
+}
+
+// One declaration without its ";": a property the program writes on this
+// kind of line, its colon, and a value the engine reads for it.
+bool isDeclaration(QStringRef text, const QVector<int> &colons, int offset, Use use)
 {
     const auto colon = std::find_if(colons.cbegin(), colons.cend(),
                                     [&](int at) { return at >= offset && at < offset + text.size(); });
     if (colon == colons.cend())
         return false;
-    const QString property = text.left(*colon - offset).trimmed().toString();
-    return sheetProperties().contains(property, Qt::CaseInsensitive)
-        && isValueText(text.mid(*colon - offset + 1));
+    const QStringRef property = text.left(*colon - offset).trimmed();
+    return propertiesOf(use).contains(property.toString(), Qt::CaseInsensitive)
+        && isValueOf(property, text.mid(*colon - offset + 1));
 }
 
-bool fitsSheet(const QString &value, Use use)
+// Decimal text: digits, with a fraction after a point; the point may lead.
+bool isDecimal(QStringRef text, bool whole)
+{
+    const int point = text.indexOf(QLatin1Char('.'));
+    const QStringRef integer = point < 0 ? text : text.left(point);
+    const QStringRef fraction = point < 0 ? QStringRef() : text.mid(point + 1);
+    const auto digits = [](QStringRef d) {
+        return std::all_of(d.cbegin(), d.cend(),
+                           [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    };
+    if (point >= 0 && (whole || fraction.isEmpty()))
+        return false;
+    return digits(integer) && digits(fraction) && !(integer.isEmpty() && fraction.isEmpty());
+}
+
+// A value line: one value of its kind.
+bool isValueLine(const QString &value, Use use)
+{
+    Term term;
+    switch (use) {
+    case Use::Colour:
+        return readOneTerm(value.midRef(0), &term) && isColour(term);
+    case Use::Stop:
+        return isDecimal(value.midRef(0), false);
+    case Use::Width:
+        return isDecimal(value.startsWith(QLatin1Char('-')) ? value.midRef(1) : value.midRef(0), true);
+    case Use::Number:
+        return isBlank(value.midRef(0))
+            || (readOneTerm(value.midRef(0), &term) && (term.kind == Term::Number || term.kind == Term::Name));
+    default:
+        return false;
+    }
+}
+
+bool isValueUse(Use use)
+{
+    return use == Use::Colour || use == Use::Stop || use == Use::Width || use == Use::Number;
+}
+
+// The value as a line of `use`: read whole by the engine, and of its kind.
+bool fitsItsKind(const QString &value, Use use)
 {
     if (value.contains(QLatin1Char('\\')) || value.contains(QLatin1Char('{')) || value.contains(QLatin1Char('}')))
         return false;
     const SheetMarks marks = sheetMarks(value);
     if (!marks.whole)
         return false;
-    // A bare value: a colour, a number or a word.
-    if (marks.semicolons.isEmpty() && marks.colons.isEmpty())
-        return isValueText(value.midRef(0));
-    if (use == Use::Value)
-        return false;
+    if (isValueUse(use))
+        return isValueLine(value, use);
     // Declarations, the last one ended too: what follows in the sheet starts
-    // a declaration of its own.
+    // a declaration of its own. A blank line declares nothing.
     int start = 0;
     for (int end : marks.semicolons) {
         const QStringRef piece = value.midRef(start, end - start);
-        if (!isBlank(piece) && !isDeclaration(piece, marks.colons, start))
+        if (!isBlank(piece) && !isDeclaration(piece, marks.colons, start, use))
             return false;
         start = end + 1;
     }
@@ -258,17 +492,30 @@ bool syncToDisk(QFileDevice &file)
 
 } // namespace
 
-const QStringList &sheetProperties()
+const QStringList &propertiesOf(Use use)
 {
-    // What the colour regions' backgrounds and borders (gradientSheet, the
-    // presets' fixed borders), the text colours and the font families
-    // write; nothing else is ever saved into a line.
-    static const QStringList properties = {
-        QStringLiteral("background-color"), QStringLiteral("border"),       QStringLiteral("border-color"),
-        QStringLiteral("border-style"),     QStringLiteral("border-width"), QStringLiteral("color"),
-        QStringLiteral("font-family"),
-    };
-    return properties;
+    // What the program writes on each kind of line: the region builders'
+    // backgrounds (gradientSheet) and borders (gradientSheet, the border
+    // that is not drawn, the presets' "border: none;" and the game boxes'
+    // resting border), the text colours, and the font families.
+    static const QStringList background = {QStringLiteral("background-color")};
+    static const QStringList border = {QStringLiteral("border"), QStringLiteral("border-color"),
+                                       QStringLiteral("border-style"), QStringLiteral("border-width")};
+    static const QStringList textColour = {QStringLiteral("color")};
+    static const QStringList fontFamily = {QStringLiteral("font-family")};
+    static const QStringList none;
+    switch (use) {
+    case Use::Background:
+        return background;
+    case Use::Border:
+        return border;
+    case Use::TextColour:
+        return textColour;
+    case Use::FontFamily:
+        return fontFamily;
+    default:
+        return none;
+    }
 }
 
 bool isStorable(const QString &value, Use use)
@@ -285,7 +532,7 @@ bool isStorable(const QString &value, Use use)
         return true;
     if (use == Use::FontFamily && isFamilyDeclaration(value))
         return true;
-    return fitsSheet(value, use);
+    return fitsItsKind(value, use);
 }
 
 namespace {
@@ -294,7 +541,7 @@ namespace {
 bool allStorable(const QStringList &values, const QVector<Use> &uses)
 {
     for (int i = 0; i < values.size(); ++i)
-        if (!isStorable(values.at(i), uses.value(i, Use::Sheet)))
+        if (!isStorable(values.at(i), uses.value(i, Use::Number)))
             return false;
     return true;
 }

@@ -26,13 +26,26 @@ inline constexpr qint64 kLargestThemeBytes = 1 << 20;
 // opens again.
 inline constexpr int kLongestLine = 4096;
 
-// What the open does with a line's text.
+// What a line holds, as the program writes it. The first four are values
+// the program puts into declarations of its own (or reads as a number);
+// the next four are declarations that go into style sheets as they stand,
+// where each line is glued in front of the next fragment, so a line must
+// end whole: empty, or whole declarations.
 enum class Use {
-    Value,      // a colour, a number or a word the program puts inside a
-                // declaration of its own
-    Sheet,      // declarations that go into style sheets as they stand
-    FontFamily, // the same, or a family's declaration as the font box's
-                // slot writes it
+    Colour,     // one colour the style engine knows: a name, "#" and hex
+                // digits, rgb(), rgba(), hsv(), hsva(), hsl() or hsla()
+    Stop,       // a gradient's stop position as decimal text (".5", "0.09")
+    Width,      // a border width in pixels as whole decimal text, which
+                // a minus may lead
+    Number,     // a marker, flag or number text, which no sheet takes: one
+                // number or word, or nothing (older files' 0); the reader
+                // takes only the digits it knows and leaves the rest
+    Background, // declarations of "background-color"
+    Border,     // declarations of "border", "border-style", "border-width",
+                // "border-color"
+    TextColour, // declarations of "color"
+    FontFamily, // a "font-family" declaration, or a family's declaration
+                // as the font box's slot writes it
     FontBox,    // a font box selects it; the box's slot builds the sheet
 };
 
@@ -65,20 +78,26 @@ ReadResult readTheme(const QString &path, const QString &kindMarker, const QVect
 //   digits, blanks and "-_.%#(),:;" ("#" before a name, "," only inside
 //   parentheses), and no "url(": no comment, no "@" rule, nothing that
 //   spoils the declarations after it;
-// - a value is made of terms the engine reads whole: strings, "#" colours
-//   it knows, numbers with their units, names and calls; a term of any
-//   other form makes it drop the declarations after it;
-// - a value line: one bare value (no ";" or ":" outside parentheses);
-// - a sheet line: a bare value too, or whole declarations, each ended by
-//   ";", of the properties the program itself writes (sheetProperties(), in
-//   any letter case), so no "qproperty-" and no picture.
+// - made of terms the engine reads whole: strings, "#" colours it knows,
+//   numbers with their units, names and calls; a term of any other form
+//   makes it drop the declarations after it;
+// - a value line (Colour, Stop, Width, Number): one value of its kind and
+//   nothing else, so that what the program builds from it is read whole;
+// - a sheet line: blank, or whole declarations, each ended by ";", of the
+//   properties the program writes on a line of its kind
+//   (propertiesOf(), in any letter case), each with a value the engine
+//   reads for that property: a colour or a gradient, a length, a border
+//   style, a family. No bare value and no empty declaration: the sheets
+//   glue the line in front of the next fragment, whose first declaration
+//   the engine would then drop.
 // A font-family line may instead hold a family's declaration exactly as
 // fontFamilyFragment() writes it, escapes and all.
 bool isStorable(const QString &value, Use use);
 
-// The properties the program writes into the lines of a theme: the colour
-// regions' backgrounds and borders, the text colours and the font families.
-const QStringList &sheetProperties();
+// The properties the program writes on a sheet line of `use` (none on a
+// value line): the colour regions' backgrounds and borders (gradientSheet,
+// the presets' fixed borders), the text colours and the font families.
+const QStringList &propertiesOf(Use use);
 
 // Writes the values as lines, replacing the file at `path` only once all of
 // it is written and on the disk: on any failure (no room, a file-size

@@ -7,7 +7,7 @@ using Q = quorvane;
 using R = ColourRegion;
 using G = GradientTarget;
 
-constexpr Line line(int number, Field<QString> member, Use use = Use::Sheet)
+constexpr Line line(int number, Field<QString> member, Use use)
 {
     Line line;
     line.number = number;
@@ -16,9 +16,39 @@ constexpr Line line(int number, Field<QString> member, Use use = Use::Sheet)
     return line;
 }
 
-constexpr Line valueLine(int number, Field<QString> member)
+constexpr Line colourLine(int number, Field<QString> member)
 {
-    return line(number, member, Use::Value);
+    return line(number, member, Use::Colour);
+}
+
+constexpr Line stopLine(int number, Field<QString> member)
+{
+    return line(number, member, Use::Stop);
+}
+
+constexpr Line widthLine(int number, Field<QString> member)
+{
+    return line(number, member, Use::Width);
+}
+
+constexpr Line numberLine(int number, Field<QString> member)
+{
+    return line(number, member, Use::Number);
+}
+
+constexpr Line backgroundLine(int number, Field<QString> member)
+{
+    return line(number, member, Use::Background);
+}
+
+constexpr Line borderLine(int number, Field<QString> member)
+{
+    return line(number, member, Use::Border);
+}
+
+constexpr Line textColourLine(int number, Field<QString> member)
+{
+    return line(number, member, Use::TextColour);
 }
 
 constexpr Line familyLine(int number, Field<QString> member)
@@ -34,108 +64,127 @@ constexpr Line fontBox(int number, Field<QString> member)
 // clang-format off
 constexpr KeyboardLines kKeyboardLines = {{
     // The kind and the language marker.
-    valueLine(1, &Q::keyboardThemeMarker), valueLine(2, &Q::themeLanguageMarker),
+    numberLine(1, &Q::keyboardThemeMarker), numberLine(2, &Q::themeLanguageMarker),
     // Background gradient and base colours of the regions.
-    valueLine(3, at(&Q::keyColours, &R::bg, &G::gradColour)), valueLine(4, at(&Q::keyColours, &R::bg, &G::colour)),
-    valueLine(5, at(&Q::keyPressColours, &R::bg, &G::gradColour)), valueLine(6, at(&Q::keyPressColours, &R::bg, &G::colour)),
-    valueLine(7, at(&Q::mouseoverColours, &R::bg, &G::gradColour)), valueLine(8, at(&Q::mouseoverColours, &R::bg, &G::colour)),
-    valueLine(9, at(&Q::highlightColours, &R::bg, &G::gradColour)), valueLine(10, at(&Q::highlightColours, &R::bg, &G::colour)),
-    valueLine(11, at(&Q::finishedColours, &R::bg, &G::gradColour)), valueLine(12, at(&Q::finishedColours, &R::bg, &G::colour)),
-    valueLine(13, at(&Q::lineHighHBg, &G::gradColour)), valueLine(14, at(&Q::lineHighHBg, &G::colour)),
-    valueLine(15, at(&Q::wallpaperColours, &R::bg, &G::gradColour)), valueLine(16, at(&Q::wallpaperColours, &R::bg, &G::colour)),
-    valueLine(17, at(&Q::rainbowColours, &R::bg, &G::gradColour)), valueLine(18, at(&Q::rainbowColours, &R::bg, &G::colour)),
-    valueLine(19, at(&Q::gamePlayColours, &R::bg, &G::gradColour)), valueLine(20, at(&Q::gamePlayColours, &R::bg, &G::colour)),
+    colourLine(3, at(&Q::keyColours, &R::bg, &G::gradColour)), colourLine(4, at(&Q::keyColours, &R::bg, &G::colour)),
+    colourLine(5, at(&Q::keyPressColours, &R::bg, &G::gradColour)),
+    colourLine(6, at(&Q::keyPressColours, &R::bg, &G::colour)),
+    colourLine(7, at(&Q::mouseoverColours, &R::bg, &G::gradColour)),
+    colourLine(8, at(&Q::mouseoverColours, &R::bg, &G::colour)),
+    colourLine(9, at(&Q::highlightColours, &R::bg, &G::gradColour)),
+    colourLine(10, at(&Q::highlightColours, &R::bg, &G::colour)),
+    colourLine(11, at(&Q::finishedColours, &R::bg, &G::gradColour)),
+    colourLine(12, at(&Q::finishedColours, &R::bg, &G::colour)),
+    colourLine(13, at(&Q::lineHighHBg, &G::gradColour)), colourLine(14, at(&Q::lineHighHBg, &G::colour)),
+    colourLine(15, at(&Q::wallpaperColours, &R::bg, &G::gradColour)),
+    colourLine(16, at(&Q::wallpaperColours, &R::bg, &G::colour)),
+    colourLine(17, at(&Q::rainbowColours, &R::bg, &G::gradColour)),
+    colourLine(18, at(&Q::rainbowColours, &R::bg, &G::colour)),
+    colourLine(19, at(&Q::gamePlayColours, &R::bg, &G::gradColour)),
+    colourLine(20, at(&Q::gamePlayColours, &R::bg, &G::colour)),
     // Border base colours, then border gradient colours.
-    valueLine(21, at(&Q::keyColours, &R::border, &G::colour)), valueLine(22, at(&Q::keyPressColours, &R::border, &G::colour)),
-    valueLine(23, at(&Q::mouseoverColours, &R::border, &G::colour)),
-    valueLine(24, at(&Q::highlightColours, &R::border, &G::colour)),
-    valueLine(25, at(&Q::rainbowColours, &R::border, &G::colour)), valueLine(26, at(&Q::gamePlayColours, &R::border, &G::colour)),
-    valueLine(27, at(&Q::keyColours, &R::border, &G::gradColour)),
-    valueLine(28, at(&Q::keyPressColours, &R::border, &G::gradColour)),
-    valueLine(29, at(&Q::mouseoverColours, &R::border, &G::gradColour)),
-    valueLine(30, at(&Q::highlightColours, &R::border, &G::gradColour)),
-    valueLine(31, at(&Q::rainbowColours, &R::border, &G::gradColour)),
-    valueLine(32, at(&Q::gamePlayColours, &R::border, &G::gradColour)),
+    colourLine(21, at(&Q::keyColours, &R::border, &G::colour)),
+    colourLine(22, at(&Q::keyPressColours, &R::border, &G::colour)),
+    colourLine(23, at(&Q::mouseoverColours, &R::border, &G::colour)),
+    colourLine(24, at(&Q::highlightColours, &R::border, &G::colour)),
+    colourLine(25, at(&Q::rainbowColours, &R::border, &G::colour)),
+    colourLine(26, at(&Q::gamePlayColours, &R::border, &G::colour)),
+    colourLine(27, at(&Q::keyColours, &R::border, &G::gradColour)),
+    colourLine(28, at(&Q::keyPressColours, &R::border, &G::gradColour)),
+    colourLine(29, at(&Q::mouseoverColours, &R::border, &G::gradColour)),
+    colourLine(30, at(&Q::highlightColours, &R::border, &G::gradColour)),
+    colourLine(31, at(&Q::rainbowColours, &R::border, &G::gradColour)),
+    colourLine(32, at(&Q::gamePlayColours, &R::border, &G::gradColour)),
     // Stop texts.
-    valueLine(33, at(&Q::keyColours, &R::stop)), valueLine(34, at(&Q::keyPressColours, &R::stop)),
-    valueLine(35, at(&Q::mouseoverColours, &R::stop)),
-    valueLine(36, at(&Q::highlightColours, &R::stop)), valueLine(37, at(&Q::finishedColours, &R::stop)),
-    valueLine(38, &Q::lineHighGradStop),
-    valueLine(39, at(&Q::wallpaperColours, &R::stop)), valueLine(40, at(&Q::rainbowColours, &R::stop)),
-    valueLine(41, at(&Q::gamePlayColours, &R::stop)),
+    stopLine(33, at(&Q::keyColours, &R::stop)), stopLine(34, at(&Q::keyPressColours, &R::stop)),
+    stopLine(35, at(&Q::mouseoverColours, &R::stop)),
+    stopLine(36, at(&Q::highlightColours, &R::stop)), stopLine(37, at(&Q::finishedColours, &R::stop)),
+    stopLine(38, &Q::lineHighGradStop),
+    stopLine(39, at(&Q::wallpaperColours, &R::stop)), stopLine(40, at(&Q::rainbowColours, &R::stop)),
+    stopLine(41, at(&Q::gamePlayColours, &R::stop)),
     // Background fragments.
-    line(42, at(&Q::keyColours, &R::bg, &G::sheet)), line(43, at(&Q::keyPressColours, &R::bg, &G::sheet)),
-    line(44, at(&Q::mouseoverColours, &R::bg, &G::sheet)),
-    line(45, at(&Q::highlightColours, &R::bg, &G::sheet)), line(46, at(&Q::finishedColours, &R::bg, &G::sheet)),
+    backgroundLine(42, at(&Q::keyColours, &R::bg, &G::sheet)),
+    backgroundLine(43, at(&Q::keyPressColours, &R::bg, &G::sheet)),
+    backgroundLine(44, at(&Q::mouseoverColours, &R::bg, &G::sheet)),
+    backgroundLine(45, at(&Q::highlightColours, &R::bg, &G::sheet)),
+    backgroundLine(46, at(&Q::finishedColours, &R::bg, &G::sheet)),
     // Border widths.
-    valueLine(47, at(&Q::keyColours, &R::borderWidth)), valueLine(48, at(&Q::keyPressColours, &R::borderWidth)),
-    valueLine(49, at(&Q::mouseoverColours, &R::borderWidth)),
-    valueLine(50, at(&Q::rainbowColours, &R::borderWidth)),
+    widthLine(47, at(&Q::keyColours, &R::borderWidth)), widthLine(48, at(&Q::keyPressColours, &R::borderWidth)),
+    widthLine(49, at(&Q::mouseoverColours, &R::borderWidth)),
+    widthLine(50, at(&Q::rainbowColours, &R::borderWidth)),
     // Text colours of the looks.
-    line(51, &Q::englishTextStyle), line(52, &Q::lowercaseTextStyle), line(53, &Q::uppercaseTextStyle),
-    line(54, &Q::keyPressEnglishTextStyle), line(55, &Q::keyPressRussianTextStyle),
-    line(56, &Q::mouseoverEnglishTextStyle), line(57, &Q::mouseoverRussianTextStyle),
-    line(58, &Q::finishedTextStyle), line(59, &Q::highlightRussianTextStyle), line(60, &Q::highlightEnglishTextStyle),
+    textColourLine(51, &Q::englishTextStyle),
+    textColourLine(52, &Q::lowercaseTextStyle),
+    textColourLine(53, &Q::uppercaseTextStyle),
+    textColourLine(54, &Q::keyPressEnglishTextStyle), textColourLine(55, &Q::keyPressRussianTextStyle),
+    textColourLine(56, &Q::mouseoverEnglishTextStyle), textColourLine(57, &Q::mouseoverRussianTextStyle),
+    textColourLine(58, &Q::finishedTextStyle),
+    textColourLine(59, &Q::highlightRussianTextStyle),
+    textColourLine(60, &Q::highlightEnglishTextStyle),
     // Border fragments and the wallpaper's background.
-    line(61, at(&Q::keyColours, &R::border, &G::sheet)), line(62, at(&Q::keyPressColours, &R::border, &G::sheet)),
-    line(63, at(&Q::mouseoverColours, &R::border, &G::sheet)),
-    line(64, at(&Q::highlightColours, &R::border, &G::sheet)),
-    line(65, at(&Q::wallpaperColours, &R::border, &G::sheet)), line(66, at(&Q::wallpaperColours, &R::bg, &G::sheet)),
+    borderLine(61, at(&Q::keyColours, &R::border, &G::sheet)),
+    borderLine(62, at(&Q::keyPressColours, &R::border, &G::sheet)),
+    borderLine(63, at(&Q::mouseoverColours, &R::border, &G::sheet)),
+    borderLine(64, at(&Q::highlightColours, &R::border, &G::sheet)),
+    borderLine(65, at(&Q::wallpaperColours, &R::border, &G::sheet)),
+    backgroundLine(66, at(&Q::wallpaperColours, &R::bg, &G::sheet)),
     // The numbers of the four key regions, as text.
-    valueLine(67, &Q::keyBorderGradTypeText), valueLine(68, &Q::keyPressBorderGradTypeText),
-    valueLine(69, &Q::mouseoverBorderGradTypeText), valueLine(70, &Q::highlightBorderGradTypeText),
-    valueLine(71, &Q::keyBgGradTypeText), valueLine(72, &Q::keyPressBgGradTypeText),
-    valueLine(73, &Q::mouseoverBgGradTypeText), valueLine(74, &Q::highlightBgGradTypeText),
-    valueLine(75, &Q::keyBgStopSliderText), valueLine(76, &Q::keyPressBgStopSliderText),
-    valueLine(77, &Q::mouseoverBgStopSliderText), valueLine(78, &Q::highlightBgStopSliderText),
-    valueLine(79, &Q::keyBorderStopSliderText), valueLine(80, &Q::keyPressBorderStopSliderText),
-    valueLine(81, &Q::mouseoverBorderStopSliderText), valueLine(82, &Q::highlightBorderStopSliderText),
+    numberLine(67, &Q::keyBorderGradTypeText), numberLine(68, &Q::keyPressBorderGradTypeText),
+    numberLine(69, &Q::mouseoverBorderGradTypeText), numberLine(70, &Q::highlightBorderGradTypeText),
+    numberLine(71, &Q::keyBgGradTypeText), numberLine(72, &Q::keyPressBgGradTypeText),
+    numberLine(73, &Q::mouseoverBgGradTypeText), numberLine(74, &Q::highlightBgGradTypeText),
+    numberLine(75, &Q::keyBgStopSliderText), numberLine(76, &Q::keyPressBgStopSliderText),
+    numberLine(77, &Q::mouseoverBgStopSliderText), numberLine(78, &Q::highlightBgStopSliderText),
+    numberLine(79, &Q::keyBorderStopSliderText), numberLine(80, &Q::keyPressBorderStopSliderText),
+    numberLine(81, &Q::mouseoverBorderStopSliderText), numberLine(82, &Q::highlightBorderStopSliderText),
     // The colour pairs of the centred radial gradient.
-    valueLine(83, at(&Q::keyColours, &R::bg, &G::radialColour)), valueLine(84, at(&Q::keyColours, &R::bg, &G::radialGradColour)),
-    valueLine(85, at(&Q::keyColours, &R::border, &G::radialColour)),
-    valueLine(86, at(&Q::keyColours, &R::border, &G::radialGradColour)),
-    valueLine(87, at(&Q::keyPressColours, &R::bg, &G::radialColour)),
-    valueLine(88, at(&Q::keyPressColours, &R::bg, &G::radialGradColour)),
-    valueLine(89, at(&Q::keyPressColours, &R::border, &G::radialColour)),
-    valueLine(90, at(&Q::keyPressColours, &R::border, &G::radialGradColour)),
-    valueLine(91, at(&Q::mouseoverColours, &R::bg, &G::radialColour)),
-    valueLine(92, at(&Q::mouseoverColours, &R::bg, &G::radialGradColour)),
-    valueLine(93, at(&Q::mouseoverColours, &R::border, &G::radialColour)),
-    valueLine(94, at(&Q::mouseoverColours, &R::border, &G::radialGradColour)),
-    valueLine(95, at(&Q::highlightColours, &R::bg, &G::radialColour)),
-    valueLine(96, at(&Q::highlightColours, &R::bg, &G::radialGradColour)),
-    valueLine(97, at(&Q::highlightColours, &R::border, &G::radialColour)),
-    valueLine(98, at(&Q::highlightColours, &R::border, &G::radialGradColour)),
-    valueLine(99, at(&Q::finishedColours, &R::bg, &G::radialColour)),
-    valueLine(100, at(&Q::finishedColours, &R::bg, &G::radialGradColour)),
-    valueLine(101, at(&Q::wallpaperColours, &R::border, &G::radialColour)),
-    valueLine(102, at(&Q::wallpaperColours, &R::border, &G::radialGradColour)),
-    valueLine(103, at(&Q::lineHighHBg, &G::radialColour)), valueLine(104, at(&Q::lineHighHBg, &G::radialGradColour)),
-    valueLine(105, at(&Q::lineHighVBg, &G::radialColour)), valueLine(106, at(&Q::lineHighVBg, &G::radialGradColour)),
-    valueLine(107, at(&Q::wallpaperColours, &R::bg, &G::radialColour)),
-    valueLine(108, at(&Q::wallpaperColours, &R::bg, &G::radialGradColour)),
-    valueLine(109, &Q::wallpaperSpareRadialColor), valueLine(110, &Q::wallpaperSpareRadialGradColor),
-    valueLine(111, at(&Q::rainbowColours, &R::bg, &G::radialColour)),
-    valueLine(112, at(&Q::rainbowColours, &R::bg, &G::radialGradColour)),
-    valueLine(113, at(&Q::rainbowColours, &R::border, &G::radialColour)),
-    valueLine(114, at(&Q::rainbowColours, &R::border, &G::radialGradColour)),
-    valueLine(115, at(&Q::gamePlayColours, &R::bg, &G::radialColour)),
-    valueLine(116, at(&Q::gamePlayColours, &R::bg, &G::radialGradColour)),
-    valueLine(117, at(&Q::gamePlayColours, &R::border, &G::radialColour)),
-    valueLine(118, at(&Q::gamePlayColours, &R::border, &G::radialGradColour)),
+    colourLine(83, at(&Q::keyColours, &R::bg, &G::radialColour)),
+    colourLine(84, at(&Q::keyColours, &R::bg, &G::radialGradColour)),
+    colourLine(85, at(&Q::keyColours, &R::border, &G::radialColour)),
+    colourLine(86, at(&Q::keyColours, &R::border, &G::radialGradColour)),
+    colourLine(87, at(&Q::keyPressColours, &R::bg, &G::radialColour)),
+    colourLine(88, at(&Q::keyPressColours, &R::bg, &G::radialGradColour)),
+    colourLine(89, at(&Q::keyPressColours, &R::border, &G::radialColour)),
+    colourLine(90, at(&Q::keyPressColours, &R::border, &G::radialGradColour)),
+    colourLine(91, at(&Q::mouseoverColours, &R::bg, &G::radialColour)),
+    colourLine(92, at(&Q::mouseoverColours, &R::bg, &G::radialGradColour)),
+    colourLine(93, at(&Q::mouseoverColours, &R::border, &G::radialColour)),
+    colourLine(94, at(&Q::mouseoverColours, &R::border, &G::radialGradColour)),
+    colourLine(95, at(&Q::highlightColours, &R::bg, &G::radialColour)),
+    colourLine(96, at(&Q::highlightColours, &R::bg, &G::radialGradColour)),
+    colourLine(97, at(&Q::highlightColours, &R::border, &G::radialColour)),
+    colourLine(98, at(&Q::highlightColours, &R::border, &G::radialGradColour)),
+    colourLine(99, at(&Q::finishedColours, &R::bg, &G::radialColour)),
+    colourLine(100, at(&Q::finishedColours, &R::bg, &G::radialGradColour)),
+    colourLine(101, at(&Q::wallpaperColours, &R::border, &G::radialColour)),
+    colourLine(102, at(&Q::wallpaperColours, &R::border, &G::radialGradColour)),
+    colourLine(103, at(&Q::lineHighHBg, &G::radialColour)), colourLine(104, at(&Q::lineHighHBg, &G::radialGradColour)),
+    colourLine(105, at(&Q::lineHighVBg, &G::radialColour)), colourLine(106, at(&Q::lineHighVBg, &G::radialGradColour)),
+    colourLine(107, at(&Q::wallpaperColours, &R::bg, &G::radialColour)),
+    colourLine(108, at(&Q::wallpaperColours, &R::bg, &G::radialGradColour)),
+    colourLine(109, &Q::wallpaperSpareRadialColor), colourLine(110, &Q::wallpaperSpareRadialGradColor),
+    colourLine(111, at(&Q::rainbowColours, &R::bg, &G::radialColour)),
+    colourLine(112, at(&Q::rainbowColours, &R::bg, &G::radialGradColour)),
+    colourLine(113, at(&Q::rainbowColours, &R::border, &G::radialColour)),
+    colourLine(114, at(&Q::rainbowColours, &R::border, &G::radialGradColour)),
+    colourLine(115, at(&Q::gamePlayColours, &R::bg, &G::radialColour)),
+    colourLine(116, at(&Q::gamePlayColours, &R::bg, &G::radialGradColour)),
+    colourLine(117, at(&Q::gamePlayColours, &R::border, &G::radialColour)),
+    colourLine(118, at(&Q::gamePlayColours, &R::border, &G::radialGradColour)),
     // The game fields and the fonts.
-    line(119, &Q::matchFieldTextStyle), line(120, at(&Q::gamePlayColours, &R::border, &G::sheet)),
-    line(121, at(&Q::gamePlayColours, &R::bg, &G::sheet)),
+    textColourLine(119, &Q::matchFieldTextStyle), borderLine(120, at(&Q::gamePlayColours, &R::border, &G::sheet)),
+    backgroundLine(121, at(&Q::gamePlayColours, &R::bg, &G::sheet)),
     familyLine(122, &Q::englishFontFamily), familyLine(123, &Q::uppercaseFontFamily),
     fontBox(124, &Q::englishFontComboText), fontBox(125, &Q::uppercaseFontComboText),
-    line(126, &Q::entryFieldTextStyle),
+    textColourLine(126, &Q::entryFieldTextStyle),
 }};
 // clang-format on
 
-// Lines `first`.. of one per-character or per-key member, entry by entry.
+// Lines `first`.. of one per-character or per-key member, entry by entry,
+// each holding `use`.
 // `Owner` is the state type that declares the member.
 template <std::size_t Size, class Owner>
-constexpr void run(PaintLines &lines, int first, std::array<QString, Size> Owner::*member)
+constexpr void run(PaintLines &lines, int first, std::array<QString, Size> Owner::*member, Use use)
 {
     for (int entry = 0; entry < int(Size); ++entry) {
         Line &line = lines[std::size_t(first + entry - 1)];
@@ -145,6 +194,7 @@ constexpr void run(PaintLines &lines, int first, std::array<QString, Size> Owner
         else
             line.perKey = member;
         line.entry = entry;
+        line.use = use;
     }
 }
 
@@ -154,30 +204,30 @@ constexpr PaintLines makePaintLines()
 {
     PaintLines lines{};
     auto put = [&lines](const Line &l) { lines[std::size_t(l.number - 1)] = l; };
-    put(valueLine(1, &Q::paintThemeMarker));
-    put(valueLine(2, &Q::themeLanguageMarker));
-    run(lines, 3, &Q::rainbowLetterTextStyles);
-    run(lines, 97, &Q::rainbowEnglishTextStyles);
-    run(lines, 151, &Q::rainbowKeyBgSheets);
-    run(lines, 205, &Q::rainbowKeyBorderSheets);
+    put(numberLine(1, &Q::paintThemeMarker));
+    put(numberLine(2, &Q::themeLanguageMarker));
+    run(lines, 3, &Q::rainbowLetterTextStyles, Use::TextColour);
+    run(lines, 97, &Q::rainbowEnglishTextStyles, Use::TextColour);
+    run(lines, 151, &Q::rainbowKeyBgSheets, Use::Background);
+    run(lines, 205, &Q::rainbowKeyBorderSheets, Use::Border);
     for (const Line &l : {
-             valueLine(259, &Q::rainbowEnglishOnText),
-             valueLine(260, &Q::rainbowUppercaseOnText),
-             valueLine(261, &Q::rainbowLowercaseOnText),
-             valueLine(262, &Q::rainbowBackgroundOnText),
-             valueLine(263, &Q::rainbowBorderOnText),
-             valueLine(264, &Q::rainbowBorderGradTypeText),
-             valueLine(265, &Q::rainbowBgGradTypeText),
-             valueLine(266, at(&Q::keyColours, &R::borderWidth)),
-             valueLine(267, &Q::rainbowGradColorChosenText),
-             valueLine(268, &Q::rainbowBgStopSliderText),
-             valueLine(269, &Q::rainbowBorderStopSliderText),
-             line(270, &Q::englishTextStyle),
-             line(271, &Q::uppercaseTextStyle),
-             line(272, &Q::lowercaseTextStyle),
-             valueLine(273, at(&Q::rainbowColours, &R::borderWidth)),
-             line(274, &Q::rainbowUnderscoreLeftTextStyle),
-             line(275, &Q::rainbowUnderscoreRightTextStyle),
+             numberLine(259, &Q::rainbowEnglishOnText),
+             numberLine(260, &Q::rainbowUppercaseOnText),
+             numberLine(261, &Q::rainbowLowercaseOnText),
+             numberLine(262, &Q::rainbowBackgroundOnText),
+             numberLine(263, &Q::rainbowBorderOnText),
+             numberLine(264, &Q::rainbowBorderGradTypeText),
+             numberLine(265, &Q::rainbowBgGradTypeText),
+             widthLine(266, at(&Q::keyColours, &R::borderWidth)),
+             numberLine(267, &Q::rainbowGradColorChosenText),
+             numberLine(268, &Q::rainbowBgStopSliderText),
+             numberLine(269, &Q::rainbowBorderStopSliderText),
+             textColourLine(270, &Q::englishTextStyle),
+             textColourLine(271, &Q::uppercaseTextStyle),
+             textColourLine(272, &Q::lowercaseTextStyle),
+             widthLine(273, at(&Q::rainbowColours, &R::borderWidth)),
+             textColourLine(274, &Q::rainbowUnderscoreLeftTextStyle),
+             textColourLine(275, &Q::rainbowUnderscoreRightTextStyle),
              familyLine(276, &Q::englishFontFamily),
              familyLine(277, &Q::uppercaseFontFamily),
              fontBox(278, &Q::englishFontComboText),

@@ -28,7 +28,7 @@ struct Line {
     std::array<QString, quorvane::characterCount> quorvane::*perCharacter = nullptr;
     std::array<QString, quorvane::keyCount> quorvane::*perKey = nullptr;
     int entry = 0;
-    Use use = Use::Sheet;
+    Use use = Use::Number;
 
     QString &of(quorvane &w) const;
 };

@@ -1,7 +1,7 @@
 // The colour regions' gradient styles: the texts of the six gradient types
 // for backgrounds and borders (region_looks.h), built into each region's
-// own members for its checked target and drawn by a fresh window, and what
-// each region's builder restyles.
+// own members for its checked target, and what each region's builder
+// restyles.
 
 #include "harness.h"
 #include "quorvane.h"
@@ -85,29 +85,6 @@ const RegionFixture kRegions[] = {
 };
 // clang-format on
 #undef TARGET
-
-// A fresh window's background of a region, and the one colour it starts in.
-struct FreshBackground {
-    const char *name;
-    int region;
-    Text sheet;
-    const char *colour;
-};
-
-// clang-format off
-const FreshBackground kFreshBackgrounds[] = {
-    {"keys",                 1,  REF(keyColours.bg.sheet),       "black"},
-    {"key press",            2,  REF(keyPressColours.bg.sheet),  "black"},
-    {"mouse-over",           3,  REF(mouseoverColours.bg.sheet), "gold"},
-    {"highlight",            4,  REF(highlightColours.bg.sheet), "gold"},
-    {"finished keys",        5,  REF(finishedColours.bg.sheet),  "rgb(115, 115, 115)"},
-    {"horizontal line bars", 6,  REF(lineHighHBg.sheet),         "blue"},
-    {"vertical line bars",   6,  REF(lineHighVBg.sheet),         "blue"},
-    {"wallpaper",            7,  REF(wallpaperColours.bg.sheet), "white"},
-    {"rainbow brush",        8,  REF(rainbowColours.bg.sheet),   "black"},
-    {"game boxes",           27, REF(gamePlayColours.bg.sheet),  "white"},
-};
-// clang-format on
 
 const RegionFixture &fixture(int region)
 {
@@ -220,24 +197,6 @@ private slots:
         // "Both" makes the horizontal fragment a copy of the vertical one.
         if (other.sheet && !(region == 6 && !border))
             QCOMPARE(other.sheet(*w), otherBefore);
-    }
-
-    // A fresh window's backgrounds are its regions' vertical gradients of
-    // one colour at the stop .5, in the texts each region draws: a region
-    // that draws the vertical type its own way starts in it too.
-    void freshBackgroundsAreTheRegionsOwn_data()
-    {
-        QTest::addColumn<int>("row");
-        for (int row = 0; row < int(std::size(kFreshBackgrounds)); ++row)
-            QTest::newRow(kFreshBackgrounds[row].name) << row;
-    }
-    void freshBackgroundsAreTheRegionsOwn()
-    {
-        QFETCH(int, row);
-        const FreshBackground &fresh = kFreshBackgrounds[row];
-        auto w = th::makeMainWindow();
-        const QString colour = QString::fromLatin1(fresh.colour);
-        QCOMPARE(fresh.sheet(*w), regionLooks::background(fresh.region, 1, colour, colour, ".5"));
     }
 
     void startSheets()

@@ -3,8 +3,9 @@
 // 1 vertical, 2 horizontal, 3 diagonal from (.8, .8), 4 centred radial,
 // 5 repeating radial), for a background and a border, written out in full;
 // and the types a region draws its own way. The region builders, a fresh
-// window's backgrounds and the game boxes' pulse are held to these texts,
-// so a look that one of them draws otherwise fails where it is drawn.
+// window's backgrounds, the game boxes' pulse and their look after a colour
+// preset are held to these texts, so a look that one of them draws
+// otherwise fails where it is drawn.
 //
 // In a text {C} stands for the colour at the stop (alone for type 0), {G}
 // for the colour at stop 0, {S} for the stop and {W} for the border width.

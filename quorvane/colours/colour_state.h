@@ -38,8 +38,8 @@ struct GradientTarget
     QString sheet;
 
     // A background of colour region `region` in one colour, its radial pair
-    // `radial`, drawn in its type at the regions' first stop in the
-    // region's own texts.
+    // `radial`: the region's own text of its first type, the vertical one,
+    // at the first stop of every region, .5.
     static GradientTarget background(int region, const QString &colour, const QString &radial)
     {
         GradientTarget t;

@@ -157,13 +157,14 @@ private slots:
         QFETCH(int, dialogNumber);
         QFETCH(bool, targetChanged);
         auto w = th::makeMainWindow();
+        const QString freshKey = w->ui->bgSpacebar->styleSheet();
         w->theme2_Border_function();
         w->theme2_Background_function();
-        const QString presetKey = QStringLiteral(
-            "border-radius: 10px;background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, "
-            "stop : 0 #ffd700, stop: .6  black);border-style:solid; border-width:6px; border-color: qradialgradient( "
-            "cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, stop : 0 #ffd700, stop: .8  black);");
-        QCOMPARE(w->ui->bgSpacebar->styleSheet(), presetKey);
+        // The preset's own key, whatever its colours (tst_colours_presets
+        // pins them): what Cancel has to give back.
+        const QString presetKey = w->ui->bgSpacebar->styleSheet();
+        QVERIFY(presetKey != freshKey);
+        QCOMPARE(w->ui->bg1->styleSheet(), presetKey);
         const QMap<QString, QString> before = allSheets(w.get());
         QColorDialog &d = dialog(w.get(), dialogNumber);
 

@@ -1,9 +1,11 @@
-// The colour regions' gradient styles: the twelve texts of the six gradient
-// types for backgrounds and borders, built into each region's own members
-// for its checked target, and what each region's builder restyles.
+// The colour regions' gradient styles: the texts of the six gradient types
+// for backgrounds and borders (region_looks.h), built into each region's
+// own members for its checked target, and what each region's builder
+// restyles.
 
 #include "harness.h"
 #include "quorvane.h"
+#include "region_looks.h"
 #include "scheduler.h"
 #include "ui_quorvane.h"
 #include "window_refs.h"
@@ -17,30 +19,6 @@
 #include <QTimerEvent>
 
 namespace {
-
-// With base colour C, gradient colour G, radial pair RC (at the stop) and
-// RG (at stop 0), stop ".3" and border width "2".
-// clang-format off
-const char *const kBackground[6] = {
-    "background-color: C; ",
-    "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 G, stop: .3  C);",
-    "background-color: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0, stop: 0 G, stop: .3  C);",
-    "background-color: qlineargradient(x1: .8, y1: .8, x2: 0, y2: 0, stop: 0 G, stop: .3  C);",
-    "background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, stop : 0 RG, stop: .3  RC);",
-    "background-color: qradialgradient(spread:repeat, cx:  .5, cy:  .5, radius: .1,fx:0.5, fy:0.5,   stop : 0 G, stop: .3  C);",
-};
-const char *const kBorder[6] = {
-    "border-style:solid; border-width: 2px; border-color: C;",
-    "border-style:solid; border-width:2px; border-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 G, stop: .3  C);",
-    "border-style:solid; border-width:2px; border-color: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0, stop: 0 G, stop: .3  C);",
-    "border-style:solid; border-width:2px; border-color: qlineargradient(x1: .8, y1: .8, x2: 0, y2: 0, stop: 0 G, stop: .3  C);",
-    "border-style:solid; border-width:2px; border-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, stop : 0 RG, stop: .3  RC);",
-    "border-style:solid; border-width:2px; border-color: qradialgradient(spread:repeat, cx:  .5, cy:  .5, radius: .1,fx:0.5, fy:0.5,   stop : 0 G, stop: .3  C);",
-};
-// The highlight's diagonal border takes the radial pair.
-const char kHighlightBorder3[] =
-    "border-style:solid; border-width:2px; border-color: qlineargradient(x1: .8, y1: .8, x2: 0, y2: 0, stop: 0 RG, stop: .3  RC);";
-// clang-format on
 
 const QString kKeyStart =
     QStringLiteral("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 black, stop: .5  black);");
@@ -159,27 +137,35 @@ private slots:
     // Each region builds the checked target, from the type slider's
     // position, with its own colours, stop and width; the other target's
     // fragment stays as it was.
+    // With base colour C, gradient colour G, radial pair RC (at the stop)
+    // and RG (at stop 0), stop ".3" and border width "2". The centred radial
+    // type takes the radial pair, and so does the highlight's diagonal
+    // border.
     void regionSheets_data()
     {
         QTest::addColumn<int>("region");
         QTest::addColumn<bool>("border");
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("expected");
+        namespace rl = regionLooks;
+        const auto pair = [](bool radial) { return radial ? QStringList{"RC", "RG"} : QStringList{"C", "G"}; };
         for (int region : {1, 2, 3, 4, 7, 8, 27}) {
             for (int type = 0; type < 6; ++type) {
+                const QStringList bg = pair(type == 4);
                 QTest::addRow("region %d background type %d", region, type)
-                    << region << false << type << QString::fromLatin1(kBackground[type]);
-                const char *border = region == 4 && type == 3 ? kHighlightBorder3 : kBorder[type];
+                    << region << false << type << rl::background(region, type, bg[0], bg[1], ".3");
+                const QStringList border = pair(type == 4 || (region == 4 && type == 3));
                 QTest::addRow("region %d border type %d", region, type)
-                    << region << true << type << QString::fromLatin1(border);
+                    << region << true << type << rl::border(region, type, border[0], border[1], ".3", "2");
             }
         }
         for (int type = 0; type < 6; ++type) {
-            QTest::addRow("region 5 type %d", type) << 5 << false << type << QString::fromLatin1(kBackground[type]);
+            const QStringList bg = pair(type == 4);
+            QTest::addRow("region 5 type %d", type) << 5 << false << type << rl::background(5, type, bg[0], bg[1], ".3");
             QTest::addRow("region 6 vertical type %d", type)
-                << 6 << false << type << QString::fromLatin1(kBackground[type]);
+                << 6 << false << type << rl::background(6, type, bg[0], bg[1], ".3");
             QTest::addRow("region 6 horizontal type %d", type)
-                << 6 << true << type << QString::fromLatin1(kBackground[type]);
+                << 6 << true << type << rl::background(6, type, bg[0], bg[1], ".3");
         }
     }
 

@@ -5,7 +5,9 @@
 
 #include "form_lookup.h"
 #include "harness.h"
+#include "preset_looks.h"
 #include "quorvane.h"
+#include "region_looks.h"
 #include "themes_kit.h"
 #include "ui_quorvane.h"
 #include "window_look.h"
@@ -31,24 +33,6 @@ void pressPreset(quorvane &w, const char *label)
 {
     th::pressAt(&w, strovic::formWidget(*w.ui, label));
 }
-
-const QString kPreset1Border = QStringLiteral(
-    "border-style:solid; border-width:10px; border-color: qradialgradient(spread:repeat, cx:  .5, cy:  .5, "
-    "radius: .1,fx:0.5, fy:0.5,   stop : 0 #ffd700, stop: .8 black);");
-const QString kPreset1Background = QStringLiteral(
-    "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #ffd700, stop: 1  black);");
-const QString kPreset2Border = QStringLiteral(
-    "border-style:solid; border-width:6px; border-color: qradialgradient( cx: .5,  cy: .5, radius: .5, "
-    "fx:0.5, fy:0.5, stop : 0 #ffd700, stop: .8  black);");
-const QString kPreset2Background = QStringLiteral(
-    "background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, stop : 0 #ffd700, "
-    "stop: .6  black);");
-const QString kPreset3Border = QStringLiteral(
-    "border-style:solid; border-width:0px; border-color: qradialgradient( cx: .5,  cy: .5, radius: .5, "
-    "fx:0.5, fy:0.5, stop : 0 black, stop: .3  black);");
-const QString kPreset3Background = QStringLiteral(
-    "background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, stop : 0 blue, "
-    "stop: .3  black);");
 
 // ---- The whole state after a preset ----------------------------------------
 
@@ -286,51 +270,39 @@ class TestColoursPresets : public QObject
     Q_OBJECT
 
 private slots:
+    // The preset's look (preset_looks.h), and the types, widths, stop,
+    // sliders and markers it leaves.
     void presetWritesItsLook_data()
     {
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<QStringList>("keyColours"); // bg, bg grad, bg radial, bg radial grad, then the border's
+        QTest::addColumn<int>("preset");
         QTest::addColumn<QList<int>>("types");       // keyColours.bg.type, keyColours.border.type
         QTest::addColumn<QString>("width");
         QTest::addColumn<QString>("stop");
-        QTest::addColumn<QString>("english");
-        QTest::addColumn<QString>("russian");
         QTest::addColumn<QList<int>>("sliders"); // slider1, hoSlider1, sliderBorderWidth1
-        QTest::addColumn<QString>("bg");
-        QTest::addColumn<QString>("border");
         QTest::addColumn<QStringList>("pending");
-        QTest::newRow("preset 1") << "theme1"
-                                  << QStringList{"black", "#ffd700", "black", "#ffd700", "black", "#ffd700", "black",
-                                                 "#ffd700"}
-                                  << QList<int>{1, 5} << "10" << "1" << " color: white;" << "color: white;"
-                                  << QList<int>{10, 1, 10} << kPreset1Background << kPreset1Border
+        QTest::newRow("preset 1") << 1 << QList<int>{1, 5} << "10" << "1" << QList<int>{10, 1, 10}
                                   << QStringList{"0", "2"};
-        QTest::newRow("preset 2") << "theme2"
-                                  << QStringList{"black", "#ffd700", "black", "#ffd700", "black", "#ffd700", "black",
-                                                 "#ffd700"}
-                                  << QList<int>{4, 4} << "6" << ".6" << " color: yellow;" << "color: yellow;"
-                                  << QList<int>{6, 4, 6} << kPreset2Background << kPreset2Border
+        QTest::newRow("preset 2") << 2 << QList<int>{4, 4} << "6" << ".6" << QList<int>{6, 4, 6}
                                   << QStringList{"2", "0"};
-        QTest::newRow("preset 3") << "theme3"
-                                  << QStringList{"black", "blue", "black", "blue", "black", "black", "black", "black"}
-                                  << QList<int>{4, 4} << "0" << ".3" << " color: #65307f;" << "color: #00557f;"
-                                  << QList<int>{3, 4, 0} << kPreset3Background << kPreset3Border
+        QTest::newRow("preset 3") << 3 << QList<int>{4, 4} << "0" << ".3" << QList<int>{3, 4, 0}
                                   << QStringList{"2", "2"};
     }
 
     void presetWritesItsLook()
     {
-        QFETCH(QString, label);
-        QFETCH(QStringList, keyColours);
+        QFETCH(int, preset);
         QFETCH(QList<int>, types);
         QFETCH(QString, width);
         QFETCH(QString, stop);
-        QFETCH(QString, english);
-        QFETCH(QString, russian);
         QFETCH(QList<int>, sliders);
-        QFETCH(QString, bg);
-        QFETCH(QString, border);
         QFETCH(QStringList, pending);
+        const presetLooks::Look &look = presetLooks::colourPreset(preset);
+        const QString label = QString::fromLatin1(look.label);
+        const QStringList &keyColours = look.keyColours;
+        const QString &english = look.english;
+        const QString &russian = look.russian;
+        const QString &bg = look.keyBackground;
+        const QString &border = look.keyBorder;
         auto w = th::makeMainWindow();
         // Painted surfaces before the preset: every mode goes off.
         w->rainbowBorderOn = w->rainbowBackgroundOn = w->rainbowEnglishOn = true;
@@ -352,9 +324,7 @@ private slots:
         QCOMPARE(w->entryFieldTextStyle, QStringLiteral("color: black;"));
         QCOMPARE(w->gamePlayColours.bg.colour, QStringLiteral("transparent"));
         QCOMPARE(w->gamePlayColours.bg.gradColour, QStringLiteral("transparent"));
-        QCOMPARE(w->gamePlayColours.bg.sheet,
-                 QStringLiteral("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 transparent, "
-                                "stop: .5  transparent);"));
+        QCOMPARE(w->gamePlayColours.bg.sheet, regionLooks::background(27, 1, "transparent", "transparent", ".5"));
         QCOMPARE(w->gamePlayColours.border.sheet, QStringLiteral("border: 1px solid #6e6e6e;"));
         QCOMPARE((QList<int>{w->ui->slider1->value(), w->ui->hoSlider1->value(), w->ui->sliderBorderWidth1->value()}),
                  sliders);
@@ -390,8 +360,7 @@ private slots:
     void thirdPresetPaintsTheWallpaper()
     {
         auto w = th::makeMainWindow();
-        const QString sheet = QStringLiteral(
-            "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #00557f, stop: .3  #34004f);");
+        const QString sheet = presetLooks::colourPreset(3).wallpaper;
         pressPreset(*w, "theme1");
         QVERIFY(sheetOf(*w, "wallpaper") != sheet);
         pressPreset(*w, "theme3");

@@ -5,6 +5,7 @@
 #include "lessons_gradient.h"
 #include "lessons_kit.h"
 #include "quorvane.h"
+#include "region_looks.h"
 #include "scheduler.h"
 #include "ui_quorvane.h"
 
@@ -254,8 +255,7 @@ private slots:
         QCOMPARE(w->gamePlayColours.border.sheet, border);
         w->pulsateTimerId = w->startTimer(100);
         tick(w.get(), w->pulsateTimerId);
-        const QString sheet = QStringLiteral("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-                                             "white, stop: 0  white);border: 1px solid #6e6e6e;");
+        const QString sheet = regionLooks::background(27, 1, "white", "white", "0") + border;
         QCOMPARE(w->gamePlayColours.border.sheet, border);
         QCOMPARE(w->ui->leMatchBg->styleSheet(), match ? sheet : matchBefore);
         QCOMPARE(w->ui->leUserBg->styleSheet(), entry ? sheet : entryBefore);
@@ -274,35 +274,21 @@ private slots:
         w->killTimer(w->pulsateTimerId);
     }
 
+    // The pulse's texts are the game boxes' own (region_looks.h): with
+    // colours BG and BGG (at stop 0), the radial pair RBG and RBGG for the
+    // centred radial type, the same for the border (BO), stop ".4" and
+    // width "3".
     void gradientTexts_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("background");
         QTest::addColumn<QString>("border");
-        QTest::newRow("0") << 0 << "background-color: BG; "
-                           << "border-style:solid; border-width: 3px; border-color: BO;";
-        QTest::newRow("1") << 1
-                           << "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 BGG, stop: .4  BG);"
-                           << "border-style:solid; border-width:3px; border-color: qlineargradient(x1: 0, y1: 0, "
-                              "x2: 0, y2: 1, stop: 0 BOG, stop: .4  BO);";
-        QTest::newRow("2") << 2
-                           << "background-color: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0, stop: 0 BGG, stop: .4  BG);"
-                           << "border-style:solid; border-width:3px; border-color: qlineargradient(x1: 0, y1: 0, "
-                              "x2: 1, y2: 0, stop: 0 BOG, stop: .4  BO);";
-        QTest::newRow("3") << 3
-                           << "background-color: qlineargradient(x1: .8, y1: .8, x2: 0, y2: 0, stop: 0 BGG, stop: .4  BG);"
-                           << "border-style:solid; border-width:3px; border-color: qlineargradient(x1: .8, y1: .8, "
-                              "x2: 0, y2: 0, stop: 0 BOG, stop: .4  BO);";
-        QTest::newRow("4") << 4
-                           << "background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, "
-                              "stop : 0 RBGG, stop: .4  RBG);"
-                           << "border-style:solid; border-width:3px; border-color: qradialgradient( cx: .5,  cy: .5, "
-                              "radius: .5, fx:0.5, fy:0.5, stop : 0 RBOG, stop: .4  RBO);";
-        QTest::newRow("5") << 5
-                           << "background-color: qradialgradient(spread:repeat, cx:  .5, cy:  .5, radius: .1,fx:0.5, "
-                              "fy:0.5,   stop : 0 BGG, stop: .4  BG);"
-                           << "border-style:solid; border-width:3px; border-color: qradialgradient(spread:repeat, cx:  "
-                              ".5, cy:  .5, radius: .1,fx:0.5, fy:0.5,   stop : 0 BOG, stop: .4  BO);";
+        namespace rl = regionLooks;
+        for (int type = 0; type < 6; ++type) {
+            const QString radial = type == 4 ? QStringLiteral("R") : QString();
+            QTest::addRow("%d", type) << type << rl::background(27, type, radial + "BG", radial + "BGG", ".4")
+                                      << rl::border(27, type, radial + "BO", radial + "BOG", ".4", "3");
+        }
         QTest::newRow("6") << 6 << "" << "";
     }
 

@@ -4,6 +4,7 @@
 #include "harness.h"
 #include "member_names.h"
 #include "quorvane.h"
+#include "region_looks.h"
 #include "aboutwindow.h"
 #include "exploreworld.h"
 #include "instructions.h"
@@ -21,8 +22,8 @@
 #include <type_traits>
 
 namespace {
-const QString blackGradient = QStringLiteral(
-    "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 black, stop: .5  black);");
+// The keys' background: their region's vertical gradient of black.
+const QString blackGradient = regionLooks::background(1, 1, "black", "black", ".5");
 
 int visibleColorDialogs(const quorvane &w)
 {
@@ -151,20 +152,13 @@ void TestMembers::initialValue_data()
     row("previewRadiusPrefix", m.previewRadiusPrefix, QString("border-radius: 10px;"));
     row("drillLetterRadiusPrefix", m.drillLetterRadiusPrefix, QString("border-radius: 10px;"));
 
-    // Gradient texts, spelt out once so the builder itself is checked.
+    // Gradient texts, spelt out once (in each region's own texts,
+    // region_looks.h) so the builder itself is checked.
     renamed("keyBgSheet", blackGradient);
-    renamed("finishedBgSheet",
-        QString("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 rgb(115, "
-                "115, 115), stop: .5  rgb(115, 115, 115));"));
-    renamed("lineHighVBgSheet",
-        QString("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 blue, stop: "
-                ".5  blue);"));
-    renamed("gamePlayBgSheet",
-        QString("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 white, stop: "
-                ".5  white);"));
-    renamed("highlightBgSheet",
-        QString("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 gold, stop: "
-                ".5  gold);"));
+    renamed("finishedBgSheet", regionLooks::background(5, 1, "rgb(115, 115, 115)", "rgb(115, 115, 115)", ".5"));
+    renamed("lineHighVBgSheet", regionLooks::background(6, 1, "blue", "blue", ".5"));
+    renamed("gamePlayBgSheet", regionLooks::background(27, 1, "white", "white", ".5"));
+    renamed("highlightBgSheet", regionLooks::background(4, 1, "gold", "gold", ".5"));
 
     // Rainbow paint: first and last entry of each array.
     row("rainbowLetterTextStyles[0]", m.rainbowLetterTextStyles.front(), QString("color: white;"));
@@ -257,45 +251,47 @@ void TestMembers::initialValue()
     QCOMPARE(actual, expected);
 }
 
-// Each region's built background must be the gradient of its own colours:
-// the colour pages rebuild it from these parts, and a mismatch would show
-// as a jump the first time the learner touches a slider.
+// Each region's built background must be the gradient of its own colours
+// in the region's own texts: the colour pages rebuild it from these parts,
+// and a mismatch would show as a jump the first time the learner touches a
+// slider. A region that draws the vertical type its own way starts in it.
 void TestMembers::regionSheetMatchesItsColours_data()
 {
+    QTest::addColumn<int>("region");
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<QString>("gradColor");
     QTest::addColumn<QString>("stop");
     QTest::addColumn<QString>("baseColor");
     const quorvane &m = *w;
-    QTest::newRow("keys") << m.keyColours.bg.sheet << m.keyColours.bg.gradColour << m.keyColours.stop << m.keyColours.bg.colour;
-    QTest::newRow("keypress") << m.keyPressColours.bg.sheet << m.keyPressColours.bg.gradColour << m.keyPressColours.stop
+    QTest::newRow("keys") << 1 << m.keyColours.bg.sheet << m.keyColours.bg.gradColour << m.keyColours.stop << m.keyColours.bg.colour;
+    QTest::newRow("keypress") << 2 << m.keyPressColours.bg.sheet << m.keyPressColours.bg.gradColour << m.keyPressColours.stop
                               << m.keyPressColours.bg.colour;
-    QTest::newRow("mouseover") << m.mouseoverColours.bg.sheet << m.mouseoverColours.bg.gradColour
+    QTest::newRow("mouseover") << 3 << m.mouseoverColours.bg.sheet << m.mouseoverColours.bg.gradColour
                                << m.mouseoverColours.stop << m.mouseoverColours.bg.colour;
-    QTest::newRow("highlight") << m.highlightColours.bg.sheet << m.highlightColours.bg.gradColour
+    QTest::newRow("highlight") << 4 << m.highlightColours.bg.sheet << m.highlightColours.bg.gradColour
                                << m.highlightColours.stop << m.highlightColours.bg.colour;
-    QTest::newRow("finished") << m.finishedColours.bg.sheet << m.finishedColours.bg.gradColour << m.finishedColours.stop
+    QTest::newRow("finished") << 5 << m.finishedColours.bg.sheet << m.finishedColours.bg.gradColour << m.finishedColours.stop
                               << m.finishedColours.bg.colour;
-    QTest::newRow("line rows") << m.lineHighHBg.sheet << m.lineHighHBg.gradColour
+    QTest::newRow("line rows") << 6 << m.lineHighHBg.sheet << m.lineHighHBg.gradColour
                                << m.lineHighGradStop << m.lineHighHBg.colour;
-    QTest::newRow("line columns") << m.lineHighVBg.sheet << m.lineHighVBg.gradColour
+    QTest::newRow("line columns") << 6 << m.lineHighVBg.sheet << m.lineHighVBg.gradColour
                                   << m.lineHighGradStop << m.lineHighVBg.colour;
-    QTest::newRow("wallpaper") << m.wallpaperColours.bg.sheet << m.wallpaperColours.bg.gradColour
+    QTest::newRow("wallpaper") << 7 << m.wallpaperColours.bg.sheet << m.wallpaperColours.bg.gradColour
                                << m.wallpaperColours.stop << m.wallpaperColours.bg.colour;
-    QTest::newRow("rainbow") << m.rainbowColours.bg.sheet << m.rainbowColours.bg.gradColour << m.rainbowColours.stop
+    QTest::newRow("rainbow") << 8 << m.rainbowColours.bg.sheet << m.rainbowColours.bg.gradColour << m.rainbowColours.stop
                              << m.rainbowColours.bg.colour;
-    QTest::newRow("game play") << m.gamePlayColours.bg.sheet << m.gamePlayColours.bg.gradColour
+    QTest::newRow("game play") << 27 << m.gamePlayColours.bg.sheet << m.gamePlayColours.bg.gradColour
                                << m.gamePlayColours.stop << m.gamePlayColours.bg.colour;
 }
 
 void TestMembers::regionSheetMatchesItsColours()
 {
+    QFETCH(int, region);
     QFETCH(QString, sheet);
     QFETCH(QString, gradColor);
     QFETCH(QString, stop);
     QFETCH(QString, baseColor);
-    QCOMPARE(sheet, QString("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-                            + gradColor + ", stop: " + stop + "  " + baseColor + ");"));
+    QCOMPARE(sheet, regionLooks::background(region, 1, baseColor, gradColor, stop));
 }
 
 // The colours of every region, plain and radial: the sheet check above only

@@ -52,9 +52,8 @@ const Steps &border1()
         number(at(&Q::keyColours, &R::border, &G::type), 5),
         typeSlider("hoSlider1", &Q::keyColours, &R::border),
         slider("sliderBorderWidth1", 10),
-        sheet(at(&Q::keyColours, &R::border, &G::sheet), Look::RepeatingRadialBorder,
-              at(&Q::keyColours, &R::border, &G::radialGradColour), ".8",
-              at(&Q::keyColours, &R::border, &G::radialColour), at(&Q::keyColours, &R::borderWidth), StopGap::Single),
+        sheet(&Q::keyColours, &R::border, Look::RepeatingRadialBorder, &G::radialGradColour, ".8", &G::radialColour,
+              StopGap::Single),
         copy(at(&Q::rainbowColours, &R::border, &G::sheet), at(&Q::keyColours, &R::border, &G::sheet)),
         call(&Q::fillRainbowBorder),
     };

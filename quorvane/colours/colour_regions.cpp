@@ -54,13 +54,13 @@ constexpr std::array<Target, 2> pairedTargets(ColourRegion ColourState::*region,
 }
 
 // clang-format off
-const Region kRegions[] = {
+constexpr Region kRegions[] = {
     {1, &F::hoSlider1, &F::slider1, at(&Q::keyColours, &R::stop), at(&Q::keyColours, &R::borderWidth),
-     pairedTargets(&Q::keyColours, &F::backgroundLeft, &F::borderLeft, true)},
+     pairedTargets(&Q::keyColours, &F::backgroundLeft, &F::borderLeft, true), kGradientTexts},
     {2, &F::hoSlider2, &F::slider2, at(&Q::keyPressColours, &R::stop), at(&Q::keyPressColours, &R::borderWidth),
-     pairedTargets(&Q::keyPressColours, &F::backgroundCenter, &F::borderCenter, true)},
+     pairedTargets(&Q::keyPressColours, &F::backgroundCenter, &F::borderCenter, true), kGradientTexts},
     {3, &F::hoSlider3, &F::slider3, at(&Q::mouseoverColours, &R::stop), at(&Q::mouseoverColours, &R::borderWidth),
-     pairedTargets(&Q::mouseoverColours, &F::backgroundRight, &F::borderRight, true)},
+     pairedTargets(&Q::mouseoverColours, &F::backgroundRight, &F::borderRight, true), kGradientTexts},
     // The highlight builds its background whenever the border radio is not
     // checked, and its border of the diagonal type takes the radial pair
     // too: the one target whose pairs differ from kRadialPairTypes, since
@@ -69,28 +69,31 @@ const Region kRegions[] = {
      {Target{Surface::Border, &F::borderHi, when(&F::borderHi), unless(&F::backgroundHi),
              borderOf(&Q::highlightColours), true, true, (1u << 3) | kRadialPairTypes},
       Target{Surface::Background, &F::backgroundHi, unless(&F::borderHi), when(&F::backgroundHi),
-             bgOf(&Q::highlightColours), true, true}}},
+             bgOf(&Q::highlightColours), true, true}},
+     kGradientTexts},
     // The finished keys: a background only, whose type is the slider's
     // position and nothing else.
     {5, &F::hoSlider5, &F::slider5, at(&Q::finishedColours, &R::stop), nullptr,
      {Target{Surface::Background, nullptr, Choice{}, Choice{}, bgOf(&Q::finishedColours), false, false},
-      Target{}}},
+      Target{}},
+     kGradientTexts},
     // The line bars: the vertical bars' background for "Vertical" and
     // "Both", the horizontal bars' for "Horizontal"; no type is kept.
     {6, &F::hoSlider6, &F::slider6, &Q::lineHighGradStop, nullptr,
      {Target{Surface::Background, nullptr, when(&F::lhVerticalRadio, &F::lhBothRadio),
              when(&F::lhVerticalRadio, &F::lhBothRadio), &Q::lineHighVBg, false, false},
       Target{Surface::Background, nullptr, when(&F::lhHorizontalRadio), when(&F::lhHorizontalRadio),
-             &Q::lineHighHBg, false, false}}},
+             &Q::lineHighHBg, false, false}},
+     kGradientTexts},
     {7, &F::hoSlider7, &F::slider7, at(&Q::wallpaperColours, &R::stop), at(&Q::wallpaperColours, &R::borderWidth),
-     pairedTargets(&Q::wallpaperColours, &F::backgroundWallpaper, &F::borderWallpaper, true)},
+     pairedTargets(&Q::wallpaperColours, &F::backgroundWallpaper, &F::borderWallpaper, true), kGradientTexts},
     // The rainbow brush's targets are two of the rainbow radios; with a
     // letter radio checked neither is built, and the swap takes the border.
     // Its stop slider remembers nothing.
     {8, &F::hoSlider8, &F::slider8, at(&Q::rainbowColours, &R::stop), at(&Q::rainbowColours, &R::borderWidth),
-     pairedTargets(&Q::rainbowColours, &F::rainbowBackground, &F::rainbowBorder, false)},
+     pairedTargets(&Q::rainbowColours, &F::rainbowBackground, &F::rainbowBorder, false), kGradientTexts},
     {27, &F::hoSlider27, &F::slider27, at(&Q::gamePlayColours, &R::stop), at(&Q::gamePlayColours, &R::borderWidth),
-     pairedTargets(&Q::gamePlayColours, &F::backgroundGamePlay, &F::borderGamePlay, true)},
+     pairedTargets(&Q::gamePlayColours, &F::backgroundGamePlay, &F::borderGamePlay, true), kGradientTexts},
 };
 
 const BorderWidthControls kBorderWidths[] = {
@@ -105,6 +108,11 @@ const BorderWidthControls kBorderWidths[] = {
 // clang-format on
 
 } // namespace
+
+const GradientTexts &regionTexts(int number)
+{
+    return region(number).texts;
+}
 
 const Region &region(int number)
 {

@@ -1,10 +1,13 @@
 #pragma once
 // The colour regions as data: for each region its controls on the colour
-// panel and, for each of its targets (background, border, or the two kinds
-// of line bars), the GradientTarget that holds its colours, type,
-// remembered stop position and style fragment. The builders, the stop
-// sliders, the swap buttons, the target radios and the gradient samples all
-// read this one table; what a region restyles afterwards is its own.
+// panel, for each of its targets (background, border, or the two kinds
+// of line bars) the GradientTarget that holds its colours, type,
+// remembered stop position and style fragment, and the texts the region
+// draws its types in. The builders, the stop sliders, the swap buttons, the
+// target radios and the gradient samples all read this one table, and every
+// text of a region is made from its texts: the fresh window's, the
+// builder's, the pulse's, the presets' and those an opened theme is read
+// by. What a region restyles afterwards is its own.
 
 #include "gradient_styles.h"
 #include "quorvane.h"
@@ -58,6 +61,9 @@ struct Region {
     Field<QString> borderWidth; // none: no border
     // Built in this order: the border before the background.
     std::array<Target, 2> targets{};
+    // The texts of its six types: kGradientTexts, or those of a region that
+    // draws a type its own way (kGradientTexts.with(type, ...)).
+    GradientTexts texts = kGradientTexts;
 };
 
 // The region with controls numbered `number`; region 1 for any other

@@ -37,17 +37,20 @@ struct GradientTarget
     int stopSlider = 5;
     QString sheet;
 
-    // A background of one colour, its radial pair `radial`, drawn as the
-    // vertical gradient of that colour.
-    static GradientTarget background(const QString &colour, const QString &radial)
+    // A background of colour region `region` in one colour, its radial pair
+    // `radial`: the region's own text of its first type, the vertical one,
+    // at the first stop of every region, .5.
+    static GradientTarget background(int region, const QString &colour, const QString &radial)
     {
         GradientTarget t;
         t.colour = t.gradColour = colour;
         t.radialColour = t.radialGradColour = radial;
-        t.sheet = strovic::verticalGradientSheet(colour, ".5", colour);
+        t.sheet = strovic::colours::gradientSheet(strovic::colours::regionTexts(region),
+                                                  strovic::colours::Surface::Background, t.type, colour, colour,
+                                                  QStringLiteral(".5"));
         return t;
     }
-    static GradientTarget background(const QString &colour) { return background(colour, colour); }
+    static GradientTarget background(int region, const QString &colour) { return background(region, colour, colour); }
     // A border of one colour, its radial pair `radial`, and its fragment.
     static GradientTarget border(const QString &colour, const QString &radial, const QString &sheet = QString())
     {
@@ -100,42 +103,42 @@ struct ColourState
     QString finishedTextStyle = " color: white; ";
 
     // Region 1: the keys at rest.
-    ColourRegion keyColours = ColourRegion::of(GradientTarget::background("black"),
+    ColourRegion keyColours = ColourRegion::of(GradientTarget::background(1, "black"),
                                                GradientTarget::border("black", "black"));
     // Region 2: a pressed key.
     ColourRegion keyPressColours =
-        ColourRegion::of(GradientTarget::background("black"),
+        ColourRegion::of(GradientTarget::background(2, "black"),
                          GradientTarget::border("black", "black", strovic::colours::noBorderSheet()));
     // Region 3: the key under the pointer.
-    ColourRegion mouseoverColours = ColourRegion::of(GradientTarget::background("gold"),
+    ColourRegion mouseoverColours = ColourRegion::of(GradientTarget::background(3, "gold"),
                                                      GradientTarget::border("gold", "gold"));
     // Region 4: the golden highlight.
-    ColourRegion highlightColours = ColourRegion::of(GradientTarget::background("gold"),
+    ColourRegion highlightColours = ColourRegion::of(GradientTarget::background(4, "gold"),
                                                      GradientTarget::border("gold", "gold"));
     // Region 5: the finished characters; a background only.
-    ColourRegion finishedColours = ColourRegion::of(GradientTarget::background("rgb(115, 115, 115)"));
+    ColourRegion finishedColours = ColourRegion::of(GradientTarget::background(5, "rgb(115, 115, 115)"));
 
     // Region 6: the line highlight, its horizontal (H) and vertical (V)
     // bars, which share the region's stop.
     QString lineHighGradStop = ".5";
     bool lineHighGradSwapped = false;
     bool lineHighGradColorChosen = false;
-    GradientTarget lineHighHBg = GradientTarget::background("blue", "transparent");
-    GradientTarget lineHighVBg = GradientTarget::background("blue", "transparent");
+    GradientTarget lineHighHBg = GradientTarget::background(6, "blue", "transparent");
+    GradientTarget lineHighVBg = GradientTarget::background(6, "blue", "transparent");
 
     // Region 7: the wallpaper.
     ColourRegion wallpaperColours =
-        ColourRegion::of(GradientTarget::background("white"),
+        ColourRegion::of(GradientTarget::background(7, "white"),
                          GradientTarget::border("transparent", "rgb(115, 115, 115)"));
     QString wallpaperSpareRadialColor = "white";
     QString wallpaperSpareRadialGradColor = "white";
 
     // Region 8: the rainbow brush; the per-key paint is in RainbowState.
-    ColourRegion rainbowColours = ColourRegion::of(GradientTarget::background("black"),
+    ColourRegion rainbowColours = ColourRegion::of(GradientTarget::background(8, "black"),
                                                    GradientTarget::border("black", "black"));
 
     // Region 27: the game boxes, in their resting border.
-    ColourRegion gamePlayColours = ColourRegion::of(GradientTarget::background("white"),
+    ColourRegion gamePlayColours = ColourRegion::of(GradientTarget::background(27, "white"),
                                                     GradientTarget::border("black", "white",
                                                                            strovic::kGameBoxRestingBorder),
                                                     strovic::kGameBoxRestingBorderWidth);

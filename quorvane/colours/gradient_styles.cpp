@@ -5,32 +5,6 @@
 namespace strovic::colours {
 namespace {
 
-// The twelve templates: by type, what opens the background text and what
-// follows the border width. The texts differ from type to type in their
-// blanks ("stop: 0" of the linear ones, "stop : 0" of the radial ones), and
-// the theme files store them as they are. Type 0 has no gradient opening.
-struct Template {
-    const char *background;
-    const char *border;
-};
-
-// clang-format off
-constexpr Template kTemplates[kGradientTypeCount] = {
-    {"background-color: ",
-     "border-style:solid; border-width: "},
-    {"background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 ",
-     "px; border-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "},
-    {"background-color: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0, stop: 0 ",
-     "px; border-color: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0, stop: 0 "},
-    {"background-color: qlineargradient(x1: .8, y1: .8, x2: 0, y2: 0, stop: 0 ",
-     "px; border-color: qlineargradient(x1: .8, y1: .8, x2: 0, y2: 0, stop: 0 "},
-    {"background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, stop : 0 ",
-     "px; border-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, stop : 0 "},
-    {"background-color: qradialgradient(spread:repeat, cx:  .5, cy:  .5, radius: .1,fx:0.5, fy:0.5,   stop : 0 ",
-     "px; border-color: qradialgradient(spread:repeat, cx:  .5, cy:  .5, radius: .1,fx:0.5, fy:0.5,   stop : 0 "},
-};
-// clang-format on
-
 // The gradient colour at stop 0, the colour at the stop; nothing at stop 1.
 QString stops(const QString &gradColour, const QString &stop, const QString &colour, StopGap gap)
 {
@@ -40,12 +14,12 @@ QString stops(const QString &gradColour, const QString &stop, const QString &col
 
 } // namespace
 
-QString gradientSheet(Surface surface, int type, const QString &colour, const QString &gradColour,
-                      const QString &stop, const QString &width, StopGap gap)
+QString gradientSheet(const GradientTexts &texts, Surface surface, int type, const QString &colour,
+                      const QString &gradColour, const QString &stop, const QString &width, StopGap gap)
 {
     if (!isGradientType(type))
         return QString();
-    const Template &t = kTemplates[type];
+    const GradientOpening &t = texts.types[type];
     if (surface == Surface::Background) {
         if (type == 0)
             return QLatin1String(t.background) + colour + QStringLiteral("; ");
@@ -57,17 +31,17 @@ QString gradientSheet(Surface surface, int type, const QString &colour, const QS
         + stops(gradColour, stop, colour, gap);
 }
 
-QString pairedGradientSheet(Surface surface, int type, ColourPair plain, ColourPair radial, const QString &stop,
-                            const QString &width, unsigned radialTypes)
+QString pairedGradientSheet(const GradientTexts &texts, Surface surface, int type, ColourPair plain,
+                            ColourPair radial, const QString &stop, const QString &width, unsigned radialTypes)
 {
     const ColourPair pair = takesRadialPair(type, radialTypes) ? radial : plain;
-    return gradientSheet(surface, type, pair.colour, pair.gradColour, stop, width);
+    return gradientSheet(texts, surface, type, pair.colour, pair.gradColour, stop, width);
 }
 
-QString targetSheet(Surface surface, int type, const GradientTarget &target, const QString &stop,
-                    const QString &width, unsigned radialTypes)
+QString targetSheet(const GradientTexts &texts, Surface surface, int type, const GradientTarget &target,
+                    const QString &stop, const QString &width, unsigned radialTypes)
 {
-    return pairedGradientSheet(surface, type, {target.colour, target.gradColour},
+    return pairedGradientSheet(texts, surface, type, {target.colour, target.gradColour},
                                {target.radialColour, target.radialGradColour}, stop, width, radialTypes);
 }
 

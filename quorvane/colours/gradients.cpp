@@ -41,7 +41,7 @@ void quorvane::buildRegionSheets(int number)
         GradientTarget &g = t.of(*this);
         if (t.keepsType)
             g.type = type;
-        g.sheet = colours::targetSheet(t.surface, type, g, r.stop.of(*this),
+        g.sheet = colours::targetSheet(r.texts, t.surface, type, g, r.stop.of(*this),
                                        r.borderWidth ? r.borderWidth.of(*this) : QString(), t.radialTypes);
     }
 }

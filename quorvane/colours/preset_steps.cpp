@@ -45,14 +45,6 @@ constexpr Made kMade[] = {
 };
 static_assert(std::size(kMade) == std::size_t(Look::RepeatingRadialBorder) + 1, "one row a look");
 
-QString lookSheet(const quorvane &w, Look look, Text gradColour, const QString &stop, Text colour, Text width,
-                  StopGap gap)
-{
-    const Made made = kMade[int(look)];
-    return colours::gradientSheet(made.surface, made.type, valueOf(w, colour), valueOf(w, gradColour), stop,
-                                  valueOf(w, width), gap);
-}
-
 #define STROVIC_PRESET_NUMBER(n) n,
 constexpr int kRegionNumbers[] = {STROVIC_EACH_COLOUR_REGION(STROVIC_PRESET_NUMBER)};
 constexpr int kBorderWidthNumbers[] = {STROVIC_EACH_BORDER_WIDTH(STROVIC_PRESET_NUMBER)};
@@ -85,6 +77,20 @@ bool shownOnSlider(const Ui::quorvane &f, const colours::Region &r, const colour
     const colours::Target &first = r.targets[0];
     const bool borderChosen = first.surface == Surface::Border && first.radio && (f.*first.radio)->isChecked();
     return (t.surface == Surface::Border) == borderChosen;
+}
+
+// The texts of the region that holds `target` of `region`.
+const colours::GradientTexts &textsOf(Region region, Target target)
+{
+    const Located found = locate(region, target);
+    Q_ASSERT_X(found.region, "preset step", "a target of no colour region");
+    return found.region ? found.region->texts : colours::kGradientTexts;
+}
+
+// A border is drawn with the region's width; a background has none.
+QString widthFor(const ColourRegion &r, Surface surface)
+{
+    return surface == Surface::Border ? r.borderWidth : QString();
 }
 
 template <class Control>
@@ -255,32 +261,30 @@ Step copy(Text target, Text source)
     return [target, source](quorvane &w) { target.of(w) = source.of(w); };
 }
 
-Step sheet(Text target, Look look, Text gradColour, Text stop, Text colour, Text width)
-{
-    return [=](quorvane &w) {
-        target.of(w) = lookSheet(w, look, gradColour, valueOf(w, stop), colour, width, StopGap::Double);
-    };
-}
-
-Step sheet(Text target, Look look, Text gradColour, const char *stop, Text colour, Text width, StopGap gap)
+Step sheet(Region region, Target target, Look look, TargetText gradColour, const char *stop, TargetText colour,
+           StopGap gap)
 {
     return [=, fixedStop = QString::fromLatin1(stop)](quorvane &w) {
-        target.of(w) = lookSheet(w, look, gradColour, fixedStop, colour, width, gap);
+        const Made made = kMade[int(look)];
+        const ColourRegion &r = w.*region;
+        GradientTarget &g = (w.*region).*target;
+        g.sheet = colours::gradientSheet(textsOf(region, target), made.surface, made.type, g.*colour, g.*gradColour,
+                                         fixedStop, widthFor(r, made.surface), gap);
     };
 }
 
-// The pair is the one kRadialPairTypes gives the look's type, whatever the
-// region's own row says: the shadow preset writes the highlight's diagonal
-// border from the plain pair it has just set, where the region's builder
-// would take the radial pair.
+// The texts are the region's own; the pair is the one kRadialPairTypes
+// gives the look's type, whatever the region's own row says: the shadow
+// preset writes the highlight's diagonal border from the plain pair it has
+// just set, where the region's builder would take the radial pair.
 Step regionSheet(Region region, Target target, Look look)
 {
     return [region, target, look](quorvane &w) {
         const Made made = kMade[int(look)];
         const ColourRegion &r = w.*region;
         GradientTarget &g = (w.*region).*target;
-        g.sheet = colours::targetSheet(made.surface, made.type, g, r.stop,
-                                       made.surface == Surface::Border ? r.borderWidth : QString());
+        g.sheet = colours::targetSheet(textsOf(region, target), made.surface, made.type, g, r.stop,
+                                       widthFor(r, made.surface));
         showDrawn(w, region, target, look);
     };
 }

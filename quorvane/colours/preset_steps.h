@@ -47,6 +47,8 @@ Step number(Number member, int value);
 // A colour region's target, e.g. (&quorvane::keyPressColours, &ColourRegion::bg).
 using Region = ColourRegion quorvane::*;
 using Target = GradientTarget ColourRegion::*;
+// A text field of a target, e.g. &GradientTarget::radialColour.
+using TargetText = QString GradientTarget::*;
 // The target's plain pair: `gradientText` at stop 0, `colourText` at the stop.
 Step regionColours(Region region, Target target, const char *gradientText, const char *colourText);
 // The plain pair, then the radial pair with the same two colours.
@@ -73,16 +75,17 @@ enum class Look {
     RepeatingRadialBorder,
 };
 
-// `target` takes the builder's text of `look`: `gradColour` at stop 0,
-// `colour` at `stop`, and for a border `width`.
-Step sheet(Text target, Look look, Text gradColour, Text stop, Text colour, Text width = nullptr);
-// A stop written as it stands, whatever the stop member holds after the
-// slider handlers that ran since it was set; and the gap before the colour.
-Step sheet(Text target, Look look, Text gradColour, const char *stop, Text colour, Text width, colours::StopGap gap);
-// The target's sheet in `look` from its own colours (the pair the look's
-// type takes by colours::kRadialPairTypes), the region's stop and, for a
-// border, the region's width; then the region's controls show it
-// (showDrawn).
+// The target's sheet in `look`, in the region's own texts (its row of the
+// region table): the target's field `gradColour` at stop 0, its field
+// `colour` at `stop`, written as it stands whatever the stop member holds
+// after the slider handlers that ran since it was set, with `gap` before
+// the colour, and for a border the region's width.
+Step sheet(Region region, Target target, Look look, TargetText gradColour, const char *stop, TargetText colour,
+           colours::StopGap gap);
+// The target's sheet in `look`, in the region's own texts, from its own
+// colours (the pair the look's type takes by colours::kRadialPairTypes),
+// the region's stop and, for a border, the region's width; then the
+// region's controls show it (showDrawn).
 Step regionSheet(Region region, Target target, Look look);
 // The region's border taken off: "border: none;".
 Step noBorder(Region region);

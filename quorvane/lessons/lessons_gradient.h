@@ -3,8 +3,8 @@
 // gradient types (0 solid, 1 vertical, 2 horizontal, 3 diagonal from
 // (.8, .8), 4 centred radial, 5 repeating radial), as the pulsating
 // gradient rebuilds them on every tick while it animates both targets. The
-// texts, and which colour pair a type draws from, are the colour regions'
-// own (gradient_styles.h).
+// texts, and which colour pair a type draws from, are those of the game
+// boxes' row of the region table (colour_regions.cpp).
 
 #include <QString>
 

@@ -88,7 +88,7 @@ void placeBorderWidth(Ui::quorvane &f, int controls, const QString &width)
 // its type). A fragment that no type builds, such as a preset's own text
 // or one of colours the file does not carry, leaves them as they are; but
 // the border taken off and the game boxes' resting border are widths of
-// their own, 0 and 1 px.
+// their own, 0 and 1 px. A type builds in the region's own texts.
 void readNumbersOfFragments(quorvane &w, int number, bool types)
 {
     static const QRegularExpression widthOfBorder(QStringLiteral("^border-style:solid; border-width: ?([0-9]+)px;"));
@@ -116,8 +116,8 @@ void readNumbersOfFragments(quorvane &w, int number, bool types)
         }
         const auto builds = [&](int type) {
             const QString &stop = r.stop.of(w);
-            return colours::gradientSheet(t.surface, type, g.colour, g.gradColour, stop, width) == g.sheet
-                || colours::gradientSheet(t.surface, type, g.radialColour, g.radialGradColour, stop, width)
+            return colours::gradientSheet(r.texts, t.surface, type, g.colour, g.gradColour, stop, width) == g.sheet
+                || colours::gradientSheet(r.texts, t.surface, type, g.radialColour, g.radialGradColour, stop, width)
                 == g.sheet;
         };
         for (int type = 0; type < colours::kGradientTypeCount; ++type) {

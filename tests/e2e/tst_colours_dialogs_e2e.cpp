@@ -7,6 +7,7 @@
 // dialog's pointing did; the colour and shadow presets leave the keys,
 // legends and swatches with their looks.
 
+#include "../preset_looks.h"
 #include "e2e.h"
 #include "harness.h"
 
@@ -411,25 +412,6 @@ private slots:
     // window is photographed.
     void colourPresetsTakeTheirLook()
     {
-        const QString border1 = QStringLiteral(
-            "border-style:solid; border-width:10px; border-color: qradialgradient(spread:repeat, cx:  .5, cy:  .5, "
-            "radius: .1,fx:0.5, fy:0.5,   stop : 0 #ffd700, stop: .8 black);");
-        const QString background1 = QStringLiteral(
-            "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #ffd700, stop: 1  black);");
-        const QString border2 = QStringLiteral(
-            "border-style:solid; border-width:6px; border-color: qradialgradient( cx: .5,  cy: .5, radius: .5, "
-            "fx:0.5, fy:0.5, stop : 0 #ffd700, stop: .8  black);");
-        const QString background2 = QStringLiteral(
-            "background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, stop : 0 #ffd700, "
-            "stop: .6  black);");
-        const QString border3 = QStringLiteral(
-            "border-style:solid; border-width:0px; border-color: qradialgradient( cx: .5,  cy: .5, radius: .5, "
-            "fx:0.5, fy:0.5, stop : 0 black, stop: .3  black);");
-        const QString background3 = QStringLiteral(
-            "background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5, stop : 0 blue, "
-            "stop: .3  black);");
-        const QString wallpaper3 = QStringLiteral(
-            "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #00557f, stop: .3  #34004f);");
         const QString radius = QStringLiteral("border-radius: 10px;");
         const QStringList names{"bg1", "bgSpacebar", "r1_3", "r22", "r22bg", "wallpaper"};
         struct Case {
@@ -438,20 +420,20 @@ private slots:
             QStringList sheets; // in the order of `names`
         };
         const QString plainWallpaper = QStringLiteral("background-color: white; border:none; border-radius: 0px;");
-        const Case cases[] = {
-            {"theme1", "colour-preset-1.png",
-             {radius + background1 + border1, radius + background1 + border1,
-              "background-color: transparent; color: white;font-family: Calibri;",
-              "color: white;font-family: Arial Unicode MS;", radius + background1, plainWallpaper}},
-            {"theme2", "colour-preset-2.png",
-             {radius + background2 + border2, radius + background2 + border2,
-              "background-color: transparent; color: yellow;font-family: Calibri;",
-              "color: yellow;font-family: Arial Unicode MS;", radius + background2, plainWallpaper}},
-            {"theme3", "colour-preset-3.png",
-             {radius + background3 + border3, radius + background3 + border3,
-              "background-color: transparent; color: #65307f;font-family: Calibri;",
-              "color: #00557f;font-family: Arial Unicode MS;", radius + background3 + border3, wallpaper3}},
+        // The keys, legends and wallpaper in the preset's look
+        // (preset_looks.h); the ABC bar cells take the keys' border with
+        // preset 3 alone.
+        const auto presetCase = [&](int preset) {
+            const presetLooks::Look &look = presetLooks::colourPreset(preset);
+            const QString key = radius + look.keyBackground + look.keyBorder;
+            const QString cell = radius + look.keyBackground + (preset == 3 ? look.keyBorder : QString());
+            return Case{QString::fromLatin1(look.label),
+                        QStringLiteral("colour-preset-%1.png").arg(preset),
+                        {key, key, "background-color: transparent;" + look.english + "font-family: Calibri;",
+                         look.russian + "font-family: Arial Unicode MS;", cell,
+                         look.wallpaper.isEmpty() ? plainWallpaper : look.wallpaper}};
         };
+        const Case cases[] = {presetCase(1), presetCase(2), presetCase(3)};
 
         e2e::Session s;
         QVERIFY(s.ok());

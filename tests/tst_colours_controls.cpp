@@ -4,6 +4,7 @@
 
 #include "harness.h"
 #include "quorvane.h"
+#include "region_looks.h"
 #include "scheduler.h"
 #include "ui_quorvane.h"
 #include "window_refs.h"
@@ -95,12 +96,10 @@ private slots:
         };
         const QMap<QString, QString> want{
             {QStringLiteral("gamePlayColours.stop"), text},
-            {QStringLiteral("gamePlayColours.bg.sheet"),
-             "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 white, stop: " + text
-                 + "  white);"},
-            {QStringLiteral("leMatchBg's sheet"),
-             "border-radius: 10px;background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 white, "
-             "stop: " + text + "  white);border: 1px solid #6e6e6e;"},
+            {QStringLiteral("gamePlayColours.bg.sheet"), regionLooks::background(27, 1, "white", "white", text)},
+            {QStringLiteral("leMatchBg's sheet"), "border-radius: 10px;"
+                                                       + regionLooks::background(27, 1, "white", "white", text)
+                                                       + "border: 1px solid #6e6e6e;"},
         };
         TH_COMPARE_EACH(got, want);
     }

@@ -8,6 +8,7 @@
 
 #include "harness.h"
 #include "quorvane.h"
+#include "region_looks.h"
 #include "ui_quorvane.h"
 #include "window_refs.h"
 
@@ -24,7 +25,7 @@ namespace {
 
 struct Look {
     const char *widget;
-    const char *style;
+    QString style;
 };
 
 struct Switch {
@@ -160,7 +161,7 @@ Expected preset2()
             {"demoLetterHiBg", ROUND RADIAL("#ffd700", ".7", "black") "border: none;"},
             {"demoLetterHiUpD", "background-color: transparent;color: #ffd700;font-size: 20pt; font-family: 'Arial "
                                 "Unicode MS'; font-family: Arial Unicode MS;"},
-            {"leMatchBg", RADIAL("#aa0000", "1", "black") "border: none;"},
+            {"leMatchBg", regionLooks::background(27, 4, "black", "#aa0000", "1") + "border: none;"},
             {"matchThisBg", "background-color: black;"},
             {"yourEntryBg", "background-color: black;"},
             {"matchThis", "color: #aa0000;" CAPTION},
@@ -202,10 +203,11 @@ Expected preset3()
             {"underscore_left", "background-color: transparent;color: white;font-family: Calibri;"},
             {"demoLetterCenterBG", ROUND VERTICAL("black", ".5", "black") "border: none;"},
             {"goldenHighlight", ROUND "background-color: yellow; color: black;"},
-            {"leMatchBg", VERTICAL("#3e3e3e", "0", "#3e3e3e") VERTICAL_BORDER("1", "white", "0", "white")},
+            {"leMatchBg", regionLooks::background(27, 1, "#3e3e3e", "#3e3e3e", "0")
+                              + regionLooks::border(27, 1, "white", "white", "0", "1")},
             {"matchThis", "color: black;" CAPTION},
             {"yourEntry", "color: black;" CAPTION},
-            {"yourEntryBg", VERTICAL("#3e3e3e", "0", "#3e3e3e")},
+            {"yourEntryBg", regionLooks::background(27, 1, "#3e3e3e", "#3e3e3e", "0")},
         },
         {
             {"shadowKeys", true},           {"shadowKeys_2", true},       {"topLeft", true},
@@ -238,7 +240,7 @@ Expected preset4()
             // The key map's preview without the key border.
             {"aKeysMap5", ROUND RADIAL("#00d3d3", "0", "#00d3d3")},
             {"bg1", ROUND RADIAL("#00d3d3", "0", "#00d3d3") "border: none;"},
-            {"leMatchBg", RADIAL("#00d3d3", "0", "#00d3d3") "border: none;"},
+            {"leMatchBg", regionLooks::background(27, 4, "#00d3d3", "#00d3d3", "0") + "border: none;"},
             {"demoLetterHiBg", ROUND RADIAL("#00d3d3", "1", "#e60000") "border: none;"},
             {"demoLetter1_3", "background-color: transparent;color: #e60000;font-size: 20pt; font-family: Calibri;"
                               "font-family: Calibri;"},
@@ -340,7 +342,7 @@ private slots:
         compare(QStringLiteral("rainbow uppercase"), flag(false), flag(w->rainbowUppercaseOn));
         for (const Look &look : expected.looks) {
             const auto *widget = w->findChild<QWidget *>(QLatin1String(look.widget));
-            compare(QStringLiteral("sheet of %1").arg(QLatin1String(look.widget)), QString::fromLatin1(look.style),
+            compare(QStringLiteral("sheet of %1").arg(QLatin1String(look.widget)), look.style,
                     widget ? widget->styleSheet() : missing("widget"));
         }
         for (const Switch &s : expected.switches) {

@@ -3,34 +3,56 @@
 // While a dialog is open its live handler repaints the screen with every
 // colour the learner points at. Cancel takes back what that pointing changed,
 // and nothing else: whatever happened meanwhile (another dialog's colour, a
-// preset, a slider, a game going on, a painting, a theme opened) stays.
+// preset, a slider, a game going on, a painting, a theme opened) stays, as
+// if the dialog had been opened and cancelled without a colour pointed at.
 //
 // Which widgets and members a live handler reaches depends on the dialog, on
 // its region's target radios, on the key shape and on whatever a preset or a
 // theme left behind, so no list per dialog can be trusted to name them all.
-// Each run of a live handler for the learner's pointing is watched instead:
-// the look before and after it (every widget's style sheet, slider or spin
-// box value and drop shadow, and the members the looks are built from). For
-// every item a run changed, the item's history keeps what it held before the
-// open dialogs' pointing first changed it and, per dialog, what that
-// dialog's pointing last made it.
+// Each run is watched instead. The words used here and in
+// pointing_history.h, which holds the rules on their own:
 //
-// Cancel then decides item by item:
-// - an item that this pointing changed last, and nothing else since, goes
-//   back to what it held before, to the letter, where no other open dialog
-//   changed it; where one did too (a key's sheet carries the background of
-//   one dialog and the gradient of another), the look of the dialog that
-//   changed it last is worked out again with this dialog's members put
-//   back;
-// - an item that something else changed since, but that still shows what
-//   this dialog's look gives with the members as they stand (a key that a
-//   key shape change rebuilt in the trial colour, a finished mark of a
-//   game), is worked out again the same way;
-// - any other item keeps what it holds (a key painted meanwhile, a preset's
-//   look).
+// - pointing: one run of an open dialog's live handler for a colour the
+//   learner points at (beginPointing .. endPointing). Its colour is a
+//   *tried* colour until OK or Cancel.
+// - item: one widget's look (style sheet, slider or spin box value, drop
+//   shadow) or one member a look is built from (the texts, numbers and
+//   flags both theme files store, and the colours of the regions and
+//   shadow groups).
+// - look: a routine that draws widgets from the members: each dialog's look
+//   (showDialogColour, the live handler's second half), the looks of every
+//   key and character by the state of the game (workOutLooks), the brush's
+//   preview key as a theme shows it.
+// - history: per item, its start (what it held before the open dialogs'
+//   pointing changed it) and one step per dialog (what that dialog's
+//   pointing last made it). A step of an accepted dialog is *settled*.
+// - overwrite: anything other than a pointing or a Cancel that wrote an item
+//   (a widget's sheet written, the same text included, as the sheet clock
+//   `strovic::sheetWrites` tells; a text member given another string).
+// - the check: before each pointing and at Cancel, every overwrite since the
+//   last check is looked at while the members still hold the colours tried
+//   so far. Each look that may have drawn it is drawn from the members as
+//   they stand, one by one (the *trial*); where one of them gives the item
+//   what it shows, the item is *drawn* by that look: its history starts
+//   again from a drawn start, which Cancel draws again instead of putting
+//   back. Any other overwrite buries the history: the item keeps it.
+// - intact: an item still shows what its history ends in.
+// - redraw: at Cancel, a look drawn again from the members as Cancel leaves
+//   them, with the cancelled dialog's members put back.
+// - carry on: the histories of the dialogs still open go on from what Cancel
+//   left, which is no overwrite to them.
+//
+// Cancel (takeBackPointing) then runs in phases: the check; the plan, item by
+// item (planBack): an item whose only step was this dialog's goes back to
+// its start, to the letter; one with another dialog's step on top of what
+// is left is redrawn by that dialog's look; one with a drawn start and no
+// step left is redrawn by the look that drew it; any other stays. Then the
+// redraw, of the members first and then of the widgets from the members as
+// Cancel leaves them; the decision of each item's value with its carry on;
+// and the members and widgets put as decided.
 //
 // The rainbow brush's dialogs thus keep what the learner painted with them:
-// painting is no pointing.
+// painting is no pointing, and no look draws a key's paint.
 
 #include "colour_regions.h"
 #include "layout.h"
@@ -839,19 +861,6 @@ void quorvane::takeBackPointing(int n)
             widgetPlans.emplace(widget, colours::planBack(history, n, now.widgetLooks[*place]));
     }
     const std::set<int> looks = looksToRedraw(memberPlans, widgetPlans);
-    if (qEnvironmentVariableIsSet("DBG_CANCEL")) {
-        const std::size_t t = std::size_t(placeOf(*this, rainbowColours.bg.gradColour));
-        const auto p = memberPlans.texts.find(t);
-        qWarning() << "cancel" << n << "found texts" << found.texts.size() << "target planned" << (p != memberPlans.texts.end())
-                   << (p != memberPlans.texts.end() ? int(p->second.back) : -1) << (p != memberPlans.texts.end() ? p->second.look : -1)
-                   << now.texts[t];
-        const auto h = histories.texts.find(t);
-        if (h != histories.texts.end()) {
-            qWarning() << "start" << h->second.start << h->second.drawnBy;
-            for (auto &st : h->second.steps) qWarning() << st.first << st.second;
-        }
-        for (auto i : found.texts) qWarning() << "overwritten" << i << now.texts[i];
-    }
 
     // The redraw of the members: each look from the members as they hold
     // while redrawing, on its own.

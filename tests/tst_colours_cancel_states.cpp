@@ -745,6 +745,10 @@ private slots:
                           cancelOf(2), ok(keys)};
         QTest::addRow("key background accepted while the brush is open, brush cancelled")
             << Script{open(3), click("rainbowBackground"), point(3, kGreen), trial(23, kRed), ok(3), cancelOf(23)};
+        // Another dialog's pointing writes what this dialog's pointing had
+        // written already: the item is that dialog's from then on.
+        QTest::addRow("key background tried, the key gradient pointed at the same colour and accepted")
+            << Script{open(3), trial(3, kRed), open(14), point(14, kRed), ok(14), cancelOf(3)};
         // A preset between two tries: Cancel gives back what the preset set,
         // to the members a saved theme writes.
         QTest::addRow("key background tried around colour preset 2") << twoTries(3, {press("theme2")});

@@ -390,8 +390,12 @@ bool sameWrite(const T &now, const T &was)
 // ---- Noting the pointing ------------------------------------------------------
 
 // Every member and widget that dialog `n`'s pointing changed from `before`
-// to `after`. Returns whether it changed any.
-bool notePointing(quorvane &w, PointingHistories &histories, int n, const Look &before, const Look &after)
+// to `after`, or wrote again as it was (from then on it is this dialog's
+// look that shows it, another dialog's colour it held before included);
+// `writtenFrom`: the sheet clock when the pointing began. Returns whether it
+// wrote any.
+bool notePointing(quorvane &w, PointingHistories &histories, int n, const Look &before, const Look &after,
+                  quint64 writtenFrom)
 {
     bool changed = false;
     forEachKind(w, histories, [&](auto kind) {
@@ -399,7 +403,7 @@ bool notePointing(quorvane &w, PointingHistories &histories, int n, const Look &
         const auto &is = after.*kind.values;
         using T = typename std::decay_t<decltype(was)>::value_type;
         for (std::size_t i = 0; i < was.size() && i < is.size(); ++i) {
-            if (was[i] == is[i])
+            if (sameWrite(T(is[i]), T(was[i])))
                 continue;
             const auto [it, added] = kind.histories.try_emplace(i);
             colours::noteStep(it->second, !added, n, T(was[i]), T(is[i]));
@@ -409,9 +413,9 @@ bool notePointing(quorvane &w, PointingHistories &histories, int n, const Look &
     const QHash<const QWidget *, std::size_t> places = placesOf(after);
     for (std::size_t i = 0; i < before.widgets.size(); ++i) {
         const WidgetLook *now = sameWidget(before, i, after, places);
-        if (!now || *now == before.widgetLooks[i])
-            continue;
         QWidget *widget = before.widgets[i];
+        if (!now || (*now == before.widgetLooks[i] && strovic::sheetWrites.lastOf(widget) <= writtenFrom))
+            continue;
         const auto [it, added] = histories.widgets.try_emplace(widget);
         const bool known = !added && it->second.widget;
         it->second.widget = widget;
@@ -796,11 +800,14 @@ void quorvane::beginPointing(int n)
     pointedDialog = n;
     captureLook(*this, lookBeforePointing);
     const std::vector<int> tried = triedDialogs(*this, 0);
-    if (tried.empty())
+    if (tried.empty()) {
+        endCheck(lookBeforePointing);
         return;
+    }
     const Overwrites found = findOverwrites(*this, lookBeforePointing);
     if (!found.empty())
         check(*this, found, tried, lookBeforePointing);
+    endCheck(lookBeforePointing);
 }
 
 void quorvane::endPointing(int n)
@@ -810,7 +817,7 @@ void quorvane::endPointing(int n)
     pointedDialog = 0;
     Look after;
     captureLook(*this, after);
-    if (notePointing(*this, pointingHistories, n, lookBeforePointing, after))
+    if (notePointing(*this, pointingHistories, n, lookBeforePointing, after, checkedUpTo))
         pointingChanged[n - 1] = true;
     endCheck(after);
     lookBeforePointing = Look();

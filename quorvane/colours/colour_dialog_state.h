@@ -35,10 +35,10 @@ struct WidgetLook {
     friend bool operator!=(const WidgetLook &a, const WidgetLook &b) { return !(a == b); }
 };
 
-// The look of the window at one moment: every widget (the window first) and
-// the members the looks are built from, in the order of the lists in
+// The window at one moment: every widget's look (the window first) and the
+// members the looks are drawn from, in the order of the lists in
 // dialog_accept_cancel.cpp.
-struct Look {
+struct Snapshot {
     std::vector<QWidget *> widgets;
     std::vector<WidgetLook> widgetLooks;
     std::vector<QString> texts;
@@ -94,13 +94,13 @@ struct ColourDialogState
     // What that pointing changed, item by item, for Cancel to take back.
     strovic::colours::PointingHistories pointingHistories;
     // The dialog whose live handler is running for the learner's pointing
-    // (0: none), and the look just before it started.
+    // (0: none), and the window just before it started.
     int pointedDialog = 0;
-    strovic::colours::Look lookBeforePointing;
+    strovic::colours::Snapshot beforePointing;
     // The last check: the count of sheet writes (`strovic::sheetWrites`)
     // and the members as they stood then. Anything written since, other
     // than by a pointing or a Cancel, is an overwrite.
     quint64 checkedUpTo = 0;
-    strovic::colours::Look membersAtCheck;
+    strovic::colours::Snapshot membersAtCheck;
     strovic::colours::SheetWriteWatch sheetWriteWatch;
 };

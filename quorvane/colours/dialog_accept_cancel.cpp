@@ -62,12 +62,14 @@
 #include "shadow_table.h"
 #include "theme_lines.h"
 #include "ui_quorvane.h"
+#include "visibility.h"
 
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
+#include <QMovie>
 #include <QHash>
 #include <QPushButton>
 #include <QRadioButton>
@@ -207,10 +209,10 @@ const std::vector<strovic::Field<bool>> &keptFlags()
     return flags;
 }
 
-// ---- Looks ------------------------------------------------------------------
+// ---- Snapshots of the window ---------------------------------------------------
 
 using colours::History;
-using colours::Look;
+using colours::Snapshot;
 using colours::PointingHistories;
 using colours::WidgetHistory;
 using colours::WidgetLook;
@@ -231,93 +233,93 @@ WidgetLook widgetLookOf(QWidget *widget)
     return look;
 }
 
-void captureWidgets(quorvane &w, Look &look)
+void captureWidgets(quorvane &w, Snapshot &shot)
 {
     const QList<QWidget *> children = w.findChildren<QWidget *>();
-    look.widgets.clear();
-    look.widgetLooks.clear();
-    look.widgets.reserve(std::size_t(children.size()) + 1);
-    look.widgetLooks.reserve(std::size_t(children.size()) + 1);
-    look.widgets.push_back(&w);
-    look.widgetLooks.push_back(widgetLookOf(&w));
+    shot.widgets.clear();
+    shot.widgetLooks.clear();
+    shot.widgets.reserve(std::size_t(children.size()) + 1);
+    shot.widgetLooks.reserve(std::size_t(children.size()) + 1);
+    shot.widgets.push_back(&w);
+    shot.widgetLooks.push_back(widgetLookOf(&w));
     for (QWidget *child : children) {
-        look.widgets.push_back(child);
-        look.widgetLooks.push_back(widgetLookOf(child));
+        shot.widgets.push_back(child);
+        shot.widgetLooks.push_back(widgetLookOf(child));
     }
 }
 
-void captureMembers(quorvane &w, Look &look)
+void captureMembers(quorvane &w, Snapshot &shot)
 {
-    look.texts.clear();
-    look.texts.reserve(keptTexts(w).size());
+    shot.texts.clear();
+    shot.texts.reserve(keptTexts(w).size());
     for (const themes::Line &line : keptTexts(w))
-        look.texts.push_back(line.of(w));
-    look.numbers.clear();
+        shot.texts.push_back(line.of(w));
+    shot.numbers.clear();
     for (const strovic::Field<int> &member : keptNumbers(w))
-        look.numbers.push_back(member.of(w));
-    look.flags.clear();
+        shot.numbers.push_back(member.of(w));
+    shot.flags.clear();
     for (const strovic::Field<bool> &member : keptFlags())
-        look.flags.push_back(member.of(w));
+        shot.flags.push_back(member.of(w));
 }
 
-void captureLook(quorvane &w, Look &look)
+void captureSnapshot(quorvane &w, Snapshot &shot)
 {
-    captureWidgets(w, look);
-    captureMembers(w, look);
+    captureWidgets(w, shot);
+    captureMembers(w, shot);
 }
 
-// Where each widget of `look` stands in it.
-QHash<const QWidget *, std::size_t> placesOf(const Look &look)
+// Where each widget of `shot` stands in it.
+QHash<const QWidget *, std::size_t> placesOf(const Snapshot &shot)
 {
     QHash<const QWidget *, std::size_t> places;
-    places.reserve(int(look.widgets.size()));
-    for (std::size_t i = 0; i < look.widgets.size(); ++i)
-        places.insert(look.widgets[i], i);
+    places.reserve(int(shot.widgets.size()));
+    for (std::size_t i = 0; i < shot.widgets.size(); ++i)
+        places.insert(shot.widgets[i], i);
     return places;
 }
 
-// The look `other` gives the widget at `place` of `look`; none where the
+// The look `other` gives the widget at `place` of `shot`; none where the
 // widget is not in `other`. The lists are the same unless a widget came or
 // went between the two captures.
-const WidgetLook *sameWidget(const Look &look, std::size_t place, const Look &other,
+const WidgetLook *sameWidget(const Snapshot &shot, std::size_t place, const Snapshot &other,
                              const QHash<const QWidget *, std::size_t> &otherPlaces)
 {
-    if (place < other.widgets.size() && other.widgets[place] == look.widgets[place])
+    if (place < other.widgets.size() && other.widgets[place] == shot.widgets[place])
         return &other.widgetLooks[place];
-    const auto it = otherPlaces.constFind(look.widgets[place]);
+    const auto it = otherPlaces.constFind(shot.widgets[place]);
     return it == otherPlaces.constEnd() ? nullptr : &other.widgetLooks[*it];
 }
 
-// The members as `look` holds them.
-void putMembers(quorvane &w, const Look &look)
+// The members as `shot` holds them.
+void putMembers(quorvane &w, const Snapshot &shot)
 {
     const std::vector<themes::Line> &texts = keptTexts(w);
-    // A text is given the very string the look holds, so that the check
+    // A text is given the very string the shot holds, so that the check
     // finds no overwrite in it.
-    for (std::size_t i = 0; i < texts.size() && i < look.texts.size(); ++i) {
+    for (std::size_t i = 0; i < texts.size() && i < shot.texts.size(); ++i) {
         QString &member = texts[i].of(w);
-        if (!member.isSharedWith(look.texts[i]))
-            member = look.texts[i];
+        if (!member.isSharedWith(shot.texts[i]))
+            member = shot.texts[i];
     }
-    for (std::size_t i = 0; i < keptNumbers(w).size() && i < look.numbers.size(); ++i)
-        keptNumbers(w)[i].of(w) = look.numbers[i];
-    for (std::size_t i = 0; i < keptFlags().size() && i < look.flags.size(); ++i)
-        keptFlags()[i].of(w) = look.flags[i];
+    for (std::size_t i = 0; i < keptNumbers(w).size() && i < shot.numbers.size(); ++i)
+        keptNumbers(w)[i].of(w) = shot.numbers[i];
+    for (std::size_t i = 0; i < keptFlags().size() && i < shot.flags.size(); ++i)
+        keptFlags()[i].of(w) = shot.flags[i];
 }
 
-// The widgets as `look` shows them where `now` shows otherwise: sliders and
+// The widgets as `shot` shows them where `now` shows otherwise: sliders and
 // spin boxes without their signals (which would rebuild the looks from the
 // members once more), drop shadows, and the style sheets last.
-void putWidgets(const Look &look, const Look &now)
+void putWidgets(const Snapshot &shot, const Snapshot &now)
 {
     const QHash<const QWidget *, std::size_t> places = placesOf(now);
     std::vector<std::size_t> restyled;
-    for (std::size_t i = 0; i < look.widgets.size(); ++i) {
-        const WidgetLook *current = sameWidget(look, i, now, places);
-        if (!current || *current == look.widgetLooks[i])
+    for (std::size_t i = 0; i < shot.widgets.size(); ++i) {
+        const WidgetLook *current = sameWidget(shot, i, now, places);
+        if (!current || *current == shot.widgetLooks[i])
             continue;
-        QWidget *widget = look.widgets[i];
-        const WidgetLook &wanted = look.widgetLooks[i];
+        QWidget *widget = shot.widgets[i];
+        const WidgetLook &wanted = shot.widgetLooks[i];
         if (auto *slider = qobject_cast<QAbstractSlider *>(widget)) {
             if (slider->value() != wanted.value) {
                 const QSignalBlocker quiet(slider);
@@ -343,23 +345,23 @@ void putWidgets(const Look &look, const Look &now)
         restyled.push_back(i);
     }
     for (std::size_t i : restyled)
-        setSheet(look.widgets[i], look.widgetLooks[i].sheet);
+        setSheet(shot.widgets[i], shot.widgetLooks[i].sheet);
 }
 
 // ---- The members by kind ------------------------------------------------------
 
 // The members of one kind (texts, numbers or flags): their histories, the
-// window's members by place and their values in a look.
+// window's members by place and their values in a snapshot.
 template <class T, class List>
 struct MemberKind {
     std::map<std::size_t, History<T>> &histories;
     const List &list;
-    std::vector<T> Look::*values;
+    std::vector<T> Snapshot::*values;
 };
 
 template <class T, class List>
 MemberKind<T, List> memberKind(std::map<std::size_t, History<T>> &histories, const List &list,
-                               std::vector<T> Look::*values)
+                               std::vector<T> Snapshot::*values)
 {
     return {histories, list, values};
 }
@@ -368,9 +370,9 @@ MemberKind<T, List> memberKind(std::map<std::size_t, History<T>> &histories, con
 template <class F>
 void forEachKind(quorvane &w, PointingHistories &histories, F &&f)
 {
-    f(memberKind(histories.texts, keptTexts(w), &Look::texts));
-    f(memberKind(histories.numbers, keptNumbers(w), &Look::numbers));
-    f(memberKind(histories.flags, keptFlags(), &Look::flags));
+    f(memberKind(histories.texts, keptTexts(w), &Snapshot::texts));
+    f(memberKind(histories.numbers, keptNumbers(w), &Snapshot::numbers));
+    f(memberKind(histories.flags, keptFlags(), &Snapshot::flags));
 }
 
 // Whether a member still holds the value `was` was taken from: a text
@@ -394,7 +396,7 @@ bool sameWrite(const T &now, const T &was)
 // look that shows it, another dialog's colour it held before included);
 // `writtenFrom`: the sheet clock when the pointing began. Returns whether it
 // wrote any.
-bool notePointing(quorvane &w, PointingHistories &histories, int n, const Look &before, const Look &after,
+bool notePointing(quorvane &w, PointingHistories &histories, int n, const Snapshot &before, const Snapshot &after,
                   quint64 writtenFrom)
 {
     bool changed = false;
@@ -465,16 +467,47 @@ void drawLook(quorvane &w, int look)
         w.showDialogColour(look);
 }
 
+// The key pictures that the game's looks show or hide on the way (a key at
+// rest shows the keys' picture, the key to type the highlight's): drawing
+// looks for the check or for Cancel leaves them as they were.
+class KeyPicturesKept
+{
+public:
+    explicit KeyPicturesKept(const quorvane &w)
+    {
+        for (QLabel *label : w.keyImages)
+            m_kept.push_back({label, label->isHidden(), label->movie()});
+    }
+    ~KeyPicturesKept()
+    {
+        for (const Kept &k : m_kept) {
+            if (k.movie)
+                strovic::setMovieOn(k.label, k.movie);
+            strovic::setShown(k.label, !k.hidden);
+        }
+    }
+    KeyPicturesKept(const KeyPicturesKept &) = delete;
+    KeyPicturesKept &operator=(const KeyPicturesKept &) = delete;
+
+private:
+    struct Kept {
+        QLabel *label;
+        bool hidden;
+        QMovie *movie;
+    };
+    std::vector<Kept> m_kept;
+};
+
 // What one look drew: the window after it, and which widgets it wrote or
 // changed (by their place in `window`).
 struct Drawing {
-    Look window;
+    Snapshot window;
     std::vector<bool> reached;
     QHash<const QWidget *, std::size_t> places;
 
     // The look it gave the widget at `place` of `now`; none where it did
     // not reach it.
-    const WidgetLook *of(const Look &now, std::size_t place) const
+    const WidgetLook *of(const Snapshot &now, std::size_t place) const
     {
         const WidgetLook *look = sameWidget(now, place, window, places);
         return look && reached[std::size_t(look - window.widgetLooks.data())] ? look : nullptr;
@@ -483,14 +516,14 @@ struct Drawing {
 
 // Draws `look` from the members as they stand, after `previous` (the
 // window as it was just before).
-Drawing draw(quorvane &w, int look, const Look &previous)
+Drawing draw(quorvane &w, int look, const Snapshot &previous)
 {
     Drawing drawing;
     std::vector<const QWidget *> written;
     strovic::sheetWrites.record = &written;
     drawLook(w, look);
     strovic::sheetWrites.record = nullptr;
-    captureLook(w, drawing.window);
+    captureSnapshot(w, drawing.window);
     drawing.places = placesOf(drawing.window);
     drawing.reached.assign(drawing.window.widgets.size(), false);
     const QHash<const QWidget *, std::size_t> previousPlaces = placesOf(previous);
@@ -545,7 +578,7 @@ std::vector<std::size_t> memberOverwrites(const std::map<std::size_t, History<T>
     return {found.begin(), found.end()};
 }
 
-Overwrites findOverwrites(const quorvane &w, const Look &now)
+Overwrites findOverwrites(const quorvane &w, const Snapshot &now)
 {
     Overwrites found;
     const PointingHistories &histories = w.pointingHistories;
@@ -565,25 +598,28 @@ Overwrites findOverwrites(const quorvane &w, const Look &now)
     return found;
 }
 
-// The check: the looks that may have drawn the overwrites are drawn from
-// the members as they stand (now), one by one, each from the members as
-// they stand; every overwritten item's history is buried under what it
-// shows, drawn by the first of those looks that gives it that. Leaves the
-// window as it was.
-void check(quorvane &w, const Overwrites &found, const std::vector<int> &tried, const Look &now)
+// The check. The trial: each look that may have drawn the overwrites (the
+// painted preview, the tried dialogs' looks, the game's looks) is drawn on
+// its own from the members as they stand (`now`). Every overwritten item's
+// history is then buried under what it shows, drawn by the first of those
+// looks that gives it that. Leaves the window as it was.
+void check(quorvane &w, const Overwrites &found, const std::vector<int> &tried, const Snapshot &now)
 {
     std::vector<int> looks{kPaintedPreview};
     looks.insert(looks.end(), tried.begin(), tried.end());
     looks.push_back(kGameLooks);
     std::vector<std::pair<int, Drawing>> drawings;
-    const Look *previous = &now;
-    for (int look : looks) {
+    {
+        const KeyPicturesKept pictures(w);
+        const Snapshot *previous = &now;
+        for (int look : looks) {
+            putMembers(w, now);
+            drawings.emplace_back(look, draw(w, look, *previous));
+            previous = &drawings.back().second.window;
+        }
         putMembers(w, now);
-        drawings.emplace_back(look, draw(w, look, *previous));
-        previous = &drawings.back().second.window;
+        putWidgets(now, *previous);
     }
-    putMembers(w, now);
-    putWidgets(now, *previous);
 
     PointingHistories &histories = w.pointingHistories;
     for (std::size_t i : found.widgets) {
@@ -631,9 +667,9 @@ void check(quorvane &w, const Overwrites &found, const std::vector<int> &tried, 
                 kind.histories.erase(it);
         }
     };
-    buryMembers(memberKind(histories.texts, keptTexts(w), &Look::texts), found.texts);
-    buryMembers(memberKind(histories.numbers, keptNumbers(w), &Look::numbers), found.numbers);
-    buryMembers(memberKind(histories.flags, keptFlags(), &Look::flags), found.flags);
+    buryMembers(memberKind(histories.texts, keptTexts(w), &Snapshot::texts), found.texts);
+    buryMembers(memberKind(histories.numbers, keptNumbers(w), &Snapshot::numbers), found.numbers);
+    buryMembers(memberKind(histories.flags, keptFlags(), &Snapshot::flags), found.flags);
 }
 
 // ---- What Cancel leaves -------------------------------------------------------
@@ -644,7 +680,7 @@ using colours::Plan;
 // The plans of the members of one kind; each member is set to what it holds
 // while the looks are drawn again.
 template <class Kind>
-std::map<std::size_t, Plan> planMembers(quorvane &w, Kind kind, int n, const Look &now)
+std::map<std::size_t, Plan> planMembers(quorvane &w, Kind kind, int n, const Snapshot &now)
 {
     std::map<std::size_t, Plan> plans;
     const auto &values = now.*kind.values;
@@ -663,8 +699,8 @@ std::map<std::size_t, Plan> planMembers(quorvane &w, Kind kind, int n, const Loo
 // The decision for the members of one kind, with its carry on: `drawn`
 // holds the members as each look drew them.
 template <class Kind>
-void decideMembers(Kind kind, const std::map<std::size_t, Plan> &plans, const Look &now,
-                   const std::map<int, Look> &drawn, Look &after)
+void decideMembers(Kind kind, const std::map<std::size_t, Plan> &plans, const Snapshot &now,
+                   const std::map<int, Snapshot> &drawn, Snapshot &after)
 {
     const auto &values = now.*kind.values;
     using T = typename std::decay_t<decltype(values)>::value_type;
@@ -686,7 +722,18 @@ void decideMembers(Kind kind, const std::map<std::size_t, Plan> &plans, const Lo
 
 struct MemberPlans {
     std::map<std::size_t, Plan> texts, numbers, flags;
+
+    std::map<std::size_t, Plan> &of(std::vector<QString> Snapshot::*) { return texts; }
+    std::map<std::size_t, Plan> &of(std::vector<int> Snapshot::*) { return numbers; }
+    std::map<std::size_t, Plan> &of(std::vector<bool> Snapshot::*) { return flags; }
 };
+
+// The looks of the whole window draw widgets only; a dialog's look may
+// build members too (a region's sheets from its colours).
+bool drawsWidgetsOnly(int look)
+{
+    return look > Q::colorDialogCount;
+}
 
 // The looks the plans draw again, in the order they are drawn: the
 // dialogs' looks, then the window's.
@@ -761,7 +808,7 @@ void quorvane::saveDialogState(int n)
     if (std::none_of(pointingNoted.begin(), pointingNoted.end(), [](bool noted) { return noted; })) {
         sheetWriteWatch.start();
         checkedUpTo = strovic::sheetWrites.clock;
-        membersAtCheck = Look();
+        membersAtCheck = Snapshot();
     }
     pointingNoted[n - 1] = true;
     pointingChanged[n - 1] = false;
@@ -774,14 +821,14 @@ void quorvane::endNoting(int n)
     pointingChanged[n - 1] = false;
     if (std::none_of(pointingNoted.begin(), pointingNoted.end(), [](bool noted) { return noted; })) {
         pointingHistories = PointingHistories();
-        membersAtCheck = Look();
+        membersAtCheck = Snapshot();
         sheetWriteWatch.stop();
     }
 }
 
 // What has been written so far is in the histories' hands: the next check
 // looks only at what is written after this.
-void quorvane::endCheck(const Look &members)
+void quorvane::endCheck(const Snapshot &members)
 {
     checkedUpTo = strovic::sheetWrites.clock;
     membersAtCheck.texts = members.texts;
@@ -798,16 +845,16 @@ void quorvane::beginPointing(int n)
     if (pointedDialog != 0 || !pointingNoted[n - 1])
         return;
     pointedDialog = n;
-    captureLook(*this, lookBeforePointing);
+    captureSnapshot(*this, beforePointing);
     const std::vector<int> tried = triedDialogs(*this, 0);
     if (tried.empty()) {
-        endCheck(lookBeforePointing);
+        endCheck(beforePointing);
         return;
     }
-    const Overwrites found = findOverwrites(*this, lookBeforePointing);
+    const Overwrites found = findOverwrites(*this, beforePointing);
     if (!found.empty())
-        check(*this, found, tried, lookBeforePointing);
-    endCheck(lookBeforePointing);
+        check(*this, found, tried, beforePointing);
+    endCheck(beforePointing);
 }
 
 void quorvane::endPointing(int n)
@@ -815,12 +862,12 @@ void quorvane::endPointing(int n)
     if (pointedDialog != n)
         return;
     pointedDialog = 0;
-    Look after;
-    captureLook(*this, after);
-    if (notePointing(*this, pointingHistories, n, lookBeforePointing, after, checkedUpTo))
+    Snapshot after;
+    captureSnapshot(*this, after);
+    if (notePointing(*this, pointingHistories, n, beforePointing, after, checkedUpTo))
         pointingChanged[n - 1] = true;
     endCheck(after);
-    lookBeforePointing = Look();
+    beforePointing = Snapshot();
 }
 
 // Every key's and character's look by the state of the game, the special
@@ -846,8 +893,8 @@ void quorvane::takeBackPointing(int n)
     if (!pointingChanged[n - 1])
         return;
     PointingHistories &histories = pointingHistories;
-    Look now;
-    captureLook(*this, now);
+    Snapshot now;
+    captureSnapshot(*this, now);
 
     // The check, for what was written since the last one.
     const Overwrites found = findOverwrites(*this, now);
@@ -857,9 +904,7 @@ void quorvane::takeBackPointing(int n)
     // The plan: every item with a history is set to what it holds while the
     // looks are drawn again.
     MemberPlans memberPlans;
-    memberPlans.texts = planMembers(*this, memberKind(histories.texts, keptTexts(*this), &Look::texts), n, now);
-    memberPlans.numbers = planMembers(*this, memberKind(histories.numbers, keptNumbers(*this), &Look::numbers), n, now);
-    memberPlans.flags = planMembers(*this, memberKind(histories.flags, keptFlags(), &Look::flags), n, now);
+    forEachKind(*this, histories, [&](auto kind) { memberPlans.of(kind.values) = planMembers(*this, kind, n, now); });
     const QHash<const QWidget *, std::size_t> nowPlaces = placesOf(now);
     std::map<const QWidget *, Plan> widgetPlans;
     for (auto &[widget, history] : histories.widgets) {
@@ -871,26 +916,27 @@ void quorvane::takeBackPointing(int n)
 
     // The redraw of the members: each look from the members as they hold
     // while redrawing, on its own.
-    Look redrawing;
+    const KeyPicturesKept pictures(*this);
+    Snapshot redrawing;
     captureMembers(*this, redrawing);
-    std::map<int, Look> drawnMembers;
+    std::map<int, Snapshot> drawnMembers;
     for (int look : looks) {
+        if (drawsWidgetsOnly(look)) {
+            drawnMembers[look] = redrawing;
+            continue;
+        }
         putMembers(*this, redrawing);
         drawLook(*this, look);
         captureMembers(*this, drawnMembers[look]);
     }
-    Look after;
-    decideMembers(memberKind(histories.texts, keptTexts(*this), &Look::texts), memberPlans.texts, now, drawnMembers,
-                  after);
-    decideMembers(memberKind(histories.numbers, keptNumbers(*this), &Look::numbers), memberPlans.numbers, now,
-                  drawnMembers, after);
-    decideMembers(memberKind(histories.flags, keptFlags(), &Look::flags), memberPlans.flags, now, drawnMembers,
-                  after);
+    Snapshot after;
+    forEachKind(*this, histories,
+                [&](auto kind) { decideMembers(kind, memberPlans.of(kind.values), now, drawnMembers, after); });
 
     // The redraw of the widgets: each look from the members as Cancel
     // leaves them, on its own.
     std::map<int, Drawing> drawings;
-    const Look *current = &now;
+    const Snapshot *current = &now;
     for (int look : looks) {
         putMembers(*this, after);
         Drawing &drawing = drawings[look] = draw(*this, look, *current);

@@ -88,8 +88,8 @@ struct ColourDialogState
 
     // The dialog is open and the learner's pointing in it is noted.
     std::array<bool, strovic::colorDialogCount> pointingNoted{};
-    // Its pointing changed something since it opened: its Cancel has
-    // something to take back.
+    // Its pointing wrote something since it opened: its Cancel has
+    // something to take back, and the members may hold its tried colour.
     std::array<bool, strovic::colorDialogCount> pointingChanged{};
     // What that pointing changed, item by item, for Cancel to take back.
     strovic::colours::PointingHistories pointingHistories;

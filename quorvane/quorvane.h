@@ -518,7 +518,7 @@ protected:
 
 private:
     // Cancel's part: what dialog N's pointing changed goes back.
-    void takeBackPointing(int n); void endNoting(int n); void endCheck(const strovic::colours::Snapshot &members);
+    void takeBackPointing(int n); void endNoting(int n);
     // The restyles of a region's builder, from its sheets as they stand.
     void restyleRegion(int region); void commitTextColour(int dialog, const QColor &color);
 

@@ -42,17 +42,23 @@
 // - carry on: the histories of the dialogs still open go on from what Cancel
 //   left, which is no overwrite to them.
 //
-// Cancel (takeBackPointing) then runs in phases: the check; the plan, item by
-// item (planBack): an item whose only step was this dialog's goes back to
-// its start, to the letter; one with another dialog's step on top of what
-// is left is redrawn by that dialog's look; one with a drawn start and no
-// step left is redrawn by the look that drew it; any other stays. Then the
-// redraw, of the members first and then of the widgets from the members as
-// Cancel leaves them; the decision of each item's value with its carry on;
-// and the members and widgets put as decided.
+// Cancel (takeBackPointing, CancelPhases) runs in phases:
+// 1. the check, for whatever was written since the last one;
+// 2. the plan, item by item (planBack): an item whose only step was this
+//    dialog's goes back to its start, to the letter; one with another
+//    dialog's step on top of what is left is redrawn by that dialog's look;
+//    one with a drawn start and no step left is redrawn by the look that
+//    drew it; any other stays;
+// 3. the redraw of the members, each look on its own, and their decision;
+// 4. the redraw of the widgets from the members as Cancel leaves them, and
+//    their decision (a look that no longer reaches an item leaves it what
+//    its history holds);
+// 5. the carry on;
+// 6. the members and widgets put as decided.
 //
 // The rainbow brush's dialogs thus keep what the learner painted with them:
-// painting is no pointing, and no look draws a key's paint.
+// painting is no pointing, and no look works a key's paint out again, so the
+// paint stays whatever Cancel redraws.
 
 #include "colour_regions.h"
 #include "layout.h"
@@ -516,7 +522,7 @@ struct Drawing {
 
 // Draws `look` from the members as they stand, after `previous` (the
 // window as it was just before).
-Drawing draw(quorvane &w, int look, const Snapshot &previous)
+Drawing drawAlone(quorvane &w, int look, const Snapshot &previous)
 {
     Drawing drawing;
     std::vector<const QWidget *> written;
@@ -603,7 +609,7 @@ Overwrites findOverwrites(const quorvane &w, const Snapshot &now)
 // its own from the members as they stand (`now`). Every overwritten item's
 // history is then buried under what it shows, drawn by the first of those
 // looks that gives it that. Leaves the window as it was.
-void check(quorvane &w, const Overwrites &found, const std::vector<int> &tried, const Snapshot &now)
+void checkOverwrites(quorvane &w, const Overwrites &found, const std::vector<int> &tried, const Snapshot &now)
 {
     std::vector<int> looks{kPaintedPreview};
     looks.insert(looks.end(), tried.begin(), tried.end());
@@ -614,7 +620,7 @@ void check(quorvane &w, const Overwrites &found, const std::vector<int> &tried, 
         const Snapshot *previous = &now;
         for (int look : looks) {
             putMembers(w, now);
-            drawings.emplace_back(look, draw(w, look, *previous));
+            drawings.emplace_back(look, drawAlone(w, look, *previous));
             previous = &drawings.back().second.window;
         }
         putMembers(w, now);
@@ -672,61 +678,20 @@ void check(quorvane &w, const Overwrites &found, const std::vector<int> &tried, 
     buryMembers(memberKind(histories.flags, keptFlags(), &Snapshot::flags), found.flags);
 }
 
-// ---- What Cancel leaves -------------------------------------------------------
+// What has been written so far is in the histories' hands: the next check
+// looks only at what is written after this.
+void endCheck(quorvane &w, const Snapshot &members)
+{
+    w.checkedUpTo = strovic::sheetWrites.clock;
+    w.membersAtCheck.texts = members.texts;
+    w.membersAtCheck.numbers = members.numbers;
+    w.membersAtCheck.flags = members.flags;
+}
+
+// ---- Cancel, phase by phase ---------------------------------------------------
 
 using colours::Back;
 using colours::Plan;
-
-// The plans of the members of one kind; each member is set to what it holds
-// while the looks are drawn again.
-template <class Kind>
-std::map<std::size_t, Plan> planMembers(quorvane &w, Kind kind, int n, const Snapshot &now)
-{
-    std::map<std::size_t, Plan> plans;
-    const auto &values = now.*kind.values;
-    using T = typename std::decay_t<decltype(values)>::value_type;
-    for (auto &[i, history] : kind.histories) {
-        if (i >= values.size())
-            continue;
-        const T value = values[i];
-        const Plan plan = colours::planBack(history, n, value);
-        kind.list[i].of(w) = colours::valueWhileRedrawing(plan, history, value);
-        plans.emplace(i, plan);
-    }
-    return plans;
-}
-
-// The decision for the members of one kind, with its carry on: `drawn`
-// holds the members as each look drew them.
-template <class Kind>
-void decideMembers(Kind kind, const std::map<std::size_t, Plan> &plans, const Snapshot &now,
-                   const std::map<int, Snapshot> &drawn, Snapshot &after)
-{
-    const auto &values = now.*kind.values;
-    using T = typename std::decay_t<decltype(values)>::value_type;
-    auto &out = after.*kind.values;
-    out = values;
-    for (const auto &[i, plan] : plans) {
-        auto &history = kind.histories.at(i);
-        const T before = values[i];
-        T byLook{};
-        const bool redrawn = plan.back == Back::Redraw;
-        if (redrawn)
-            byLook = (drawn.at(plan.look).*kind.values).at(i);
-        const T value = colours::valueAfter(plan, history, before, redrawn ? &byLook : nullptr);
-        out[i] = value;
-        if (!colours::carryOn(history, plan, value))
-            kind.histories.erase(i);
-    }
-}
-
-struct MemberPlans {
-    std::map<std::size_t, Plan> texts, numbers, flags;
-
-    std::map<std::size_t, Plan> &of(std::vector<QString> Snapshot::*) { return texts; }
-    std::map<std::size_t, Plan> &of(std::vector<int> Snapshot::*) { return numbers; }
-    std::map<std::size_t, Plan> &of(std::vector<bool> Snapshot::*) { return flags; }
-};
 
 // The looks of the whole window draw widgets only; a dialog's look may
 // build members too (a region's sheets from its colours).
@@ -735,20 +700,149 @@ bool drawsWidgetsOnly(int look)
     return look > Q::colorDialogCount;
 }
 
-// The looks the plans draw again, in the order they are drawn: the
-// dialogs' looks, then the window's.
-std::set<int> looksToRedraw(const MemberPlans &members, const std::map<const QWidget *, Plan> &widgets)
+// Cancel of dialog `n`: what its pointing changed goes back, phase by phase.
+class CancelPhases
 {
-    std::set<int> looks;
-    for (const auto *plans : {&members.texts, &members.numbers, &members.flags})
-        for (const auto &[i, plan] : *plans)
-            if (plan.back == Back::Redraw)
-                looks.insert(plan.look);
-    for (const auto &[widget, plan] : widgets)
-        if (plan.back == Back::Redraw)
-            looks.insert(plan.look);
-    return looks;
-}
+public:
+    CancelPhases(quorvane &w, int n) : w(w), n(n), histories(w.pointingHistories) { captureSnapshot(w, now); }
+
+    // The check, for whatever was written since the last one.
+    void check()
+    {
+        const Overwrites found = findOverwrites(w, now);
+        if (!found.empty())
+            checkOverwrites(w, found, triedDialogs(w, n), now);
+    }
+
+    // The plan of every item with a history, which takes n's step out of
+    // it; each member is set to what it holds while the looks are drawn
+    // again.
+    void plan()
+    {
+        forEachKind(w, histories, [&](auto kind) {
+            const auto &values = now.*kind.values;
+            using T = typename std::decay_t<decltype(values)>::value_type;
+            auto &plans = memberPlans.of(kind.values);
+            for (auto &[i, history] : kind.histories) {
+                if (i >= values.size())
+                    continue;
+                const T value = values[i];
+                const Plan p = colours::planBack(history, n, value);
+                kind.list[i].of(w) = colours::valueWhileRedrawing(p, history, value);
+                plans.emplace(i, p);
+            }
+        });
+        const QHash<const QWidget *, std::size_t> places = placesOf(now);
+        for (auto &[widget, history] : histories.widgets) {
+            const auto place = places.constFind(widget);
+            if (history.widget && place != places.constEnd())
+                widgetPlans.emplace(*place, colours::planBack(history, n, now.widgetLooks[*place]));
+        }
+        for (const auto *plans : {&memberPlans.texts, &memberPlans.numbers, &memberPlans.flags})
+            for (const auto &[i, p] : *plans)
+                if (p.back == Back::Redraw)
+                    looks.insert(p.look);
+        for (const auto &[i, p] : widgetPlans)
+            if (p.back == Back::Redraw)
+                looks.insert(p.look);
+    }
+
+    // The redraw of the members: each look on its own, from the members as
+    // they hold while redrawing. Then their decision.
+    void redrawMembers()
+    {
+        Snapshot redrawing;
+        captureMembers(w, redrawing);
+        std::map<int, Snapshot> drawn;
+        for (int look : looks) {
+            if (drawsWidgetsOnly(look)) {
+                drawn[look] = redrawing;
+                continue;
+            }
+            putMembers(w, redrawing);
+            drawLook(w, look);
+            captureMembers(w, drawn[look]);
+        }
+        forEachKind(w, histories, [&](auto kind) {
+            const auto &values = now.*kind.values;
+            using T = typename std::decay_t<decltype(values)>::value_type;
+            auto &out = after.*kind.values;
+            out = values;
+            for (const auto &[i, p] : memberPlans.of(kind.values)) {
+                T byLook{};
+                if (p.back == Back::Redraw)
+                    byLook = (drawn.at(p.look).*kind.values).at(i);
+                out[i] = colours::valueAfter(p, kind.histories.at(i), T(values[i]),
+                                             p.back == Back::Redraw ? &byLook : nullptr);
+            }
+        });
+    }
+
+    // The redraw of the widgets: each look on its own, from the members as
+    // Cancel leaves them. Then their decision.
+    void redrawWidgets()
+    {
+        for (int look : looks) {
+            putMembers(w, after);
+            Drawing &drawing = drawings[look] = drawAlone(w, look, *current);
+            current = &drawing.window;
+        }
+        after.widgets = now.widgets;
+        after.widgetLooks = now.widgetLooks;
+        for (const auto &[i, p] : widgetPlans) {
+            const WidgetLook *drawn = p.back == Back::Redraw ? drawings.at(p.look).of(now, i) : nullptr;
+            const WidgetHistory &history = histories.widgets.at(now.widgets[i]);
+            after.widgetLooks[i] = colours::valueAfter(p, history, now.widgetLooks[i], drawn);
+        }
+    }
+
+    // The carry on: the histories of the dialogs still open go on from what
+    // Cancel leaves.
+    void carryOn()
+    {
+        forEachKind(w, histories, [&](auto kind) {
+            const auto &values = after.*kind.values;
+            using T = typename std::decay_t<decltype(values)>::value_type;
+            for (const auto &[i, p] : memberPlans.of(kind.values))
+                if (!colours::carryOn(kind.histories.at(i), p, T(values[i])))
+                    kind.histories.erase(i);
+        });
+        for (const auto &[i, p] : widgetPlans)
+            if (!colours::carryOn(histories.widgets.at(now.widgets[i]), p, after.widgetLooks[i]))
+                histories.widgets.erase(now.widgets[i]);
+        for (auto it = histories.widgets.begin(); it != histories.widgets.end();)
+            it = it->second.widget ? std::next(it) : histories.widgets.erase(it);
+    }
+
+    // The members and widgets as decided.
+    void putOnScreen()
+    {
+        putMembers(w, after);
+        putWidgets(after, *current);
+        endCheck(w, after);
+    }
+
+private:
+    struct MemberPlans {
+        std::map<std::size_t, Plan> texts, numbers, flags;
+
+        std::map<std::size_t, Plan> &of(std::vector<QString> Snapshot::*) { return texts; }
+        std::map<std::size_t, Plan> &of(std::vector<int> Snapshot::*) { return numbers; }
+        std::map<std::size_t, Plan> &of(std::vector<bool> Snapshot::*) { return flags; }
+    };
+
+    quorvane &w;
+    const int n;
+    PointingHistories &histories;
+    Snapshot now; // the window before Cancel
+    MemberPlans memberPlans;
+    std::map<std::size_t, Plan> widgetPlans; // by the widget's place in `now`
+    std::set<int> looks;                     // the looks the plans redraw
+    const KeyPicturesKept pictures{w};
+    Snapshot after;                  // what Cancel leaves
+    std::map<int, Drawing> drawings; // the widgets as each look redrew them
+    const Snapshot *current = &now;  // the widgets as the last redraw left them
+};
 
 // The place of a member among the kept texts; -1: none.
 std::ptrdiff_t placeOf(quorvane &w, const QString &member)
@@ -826,16 +920,6 @@ void quorvane::endNoting(int n)
     }
 }
 
-// What has been written so far is in the histories' hands: the next check
-// looks only at what is written after this.
-void quorvane::endCheck(const Snapshot &members)
-{
-    checkedUpTo = strovic::sheetWrites.clock;
-    membersAtCheck.texts = members.texts;
-    membersAtCheck.numbers = members.numbers;
-    membersAtCheck.flags = members.flags;
-}
-
 // Around every run of an open dialog's live handler for the learner's
 // pointing; a dialog not opened by the learner, or a run inside another,
 // is not watched. Before the run, the check, while the members still hold
@@ -848,13 +932,13 @@ void quorvane::beginPointing(int n)
     captureSnapshot(*this, beforePointing);
     const std::vector<int> tried = triedDialogs(*this, 0);
     if (tried.empty()) {
-        endCheck(beforePointing);
+        endCheck(*this, beforePointing);
         return;
     }
     const Overwrites found = findOverwrites(*this, beforePointing);
     if (!found.empty())
-        check(*this, found, tried, beforePointing);
-    endCheck(beforePointing);
+        checkOverwrites(*this, found, tried, beforePointing);
+    endCheck(*this, beforePointing);
 }
 
 void quorvane::endPointing(int n)
@@ -866,7 +950,7 @@ void quorvane::endPointing(int n)
     captureSnapshot(*this, after);
     if (notePointing(*this, pointingHistories, n, beforePointing, after, checkedUpTo))
         pointingChanged[n - 1] = true;
-    endCheck(after);
+    endCheck(*this, after);
     beforePointing = Snapshot();
 }
 
@@ -885,83 +969,19 @@ void quorvane::workOutLooks()
     setSheet(ui->goldenHighlight, highlightSwitchSheet());
 }
 
-// Cancel of dialog n, in its phases: the check, the plan, the redraw
-// (members, then widgets) with the decision and the carry on, and the look
-// put on screen.
+// Cancel of dialog n, in its phases (the header comment tells what each
+// does).
 void quorvane::takeBackPointing(int n)
 {
     if (!pointingChanged[n - 1])
         return;
-    PointingHistories &histories = pointingHistories;
-    Snapshot now;
-    captureSnapshot(*this, now);
-
-    // The check, for what was written since the last one.
-    const Overwrites found = findOverwrites(*this, now);
-    if (!found.empty())
-        check(*this, found, triedDialogs(*this, n), now);
-
-    // The plan: every item with a history is set to what it holds while the
-    // looks are drawn again.
-    MemberPlans memberPlans;
-    forEachKind(*this, histories, [&](auto kind) { memberPlans.of(kind.values) = planMembers(*this, kind, n, now); });
-    const QHash<const QWidget *, std::size_t> nowPlaces = placesOf(now);
-    std::map<const QWidget *, Plan> widgetPlans;
-    for (auto &[widget, history] : histories.widgets) {
-        const auto place = nowPlaces.constFind(widget);
-        if (history.widget && place != nowPlaces.constEnd())
-            widgetPlans.emplace(widget, colours::planBack(history, n, now.widgetLooks[*place]));
-    }
-    const std::set<int> looks = looksToRedraw(memberPlans, widgetPlans);
-
-    // The redraw of the members: each look from the members as they hold
-    // while redrawing, on its own.
-    const KeyPicturesKept pictures(*this);
-    Snapshot redrawing;
-    captureMembers(*this, redrawing);
-    std::map<int, Snapshot> drawnMembers;
-    for (int look : looks) {
-        if (drawsWidgetsOnly(look)) {
-            drawnMembers[look] = redrawing;
-            continue;
-        }
-        putMembers(*this, redrawing);
-        drawLook(*this, look);
-        captureMembers(*this, drawnMembers[look]);
-    }
-    Snapshot after;
-    forEachKind(*this, histories,
-                [&](auto kind) { decideMembers(kind, memberPlans.of(kind.values), now, drawnMembers, after); });
-
-    // The redraw of the widgets: each look from the members as Cancel
-    // leaves them, on its own.
-    std::map<int, Drawing> drawings;
-    const Snapshot *current = &now;
-    for (int look : looks) {
-        putMembers(*this, after);
-        Drawing &drawing = drawings[look] = draw(*this, look, *current);
-        current = &drawing.window;
-    }
-    after.widgets = now.widgets;
-    after.widgetLooks = now.widgetLooks;
-    for (std::size_t i = 0; i < now.widgets.size(); ++i) {
-        const auto planned = widgetPlans.find(now.widgets[i]);
-        if (planned == widgetPlans.end())
-            continue;
-        const Plan &plan = planned->second;
-        WidgetHistory &history = histories.widgets.at(now.widgets[i]);
-        const WidgetLook *drawn = plan.back == Back::Redraw ? drawings.at(plan.look).of(now, i) : nullptr;
-        after.widgetLooks[i] = colours::valueAfter(plan, history, now.widgetLooks[i], drawn);
-        if (!colours::carryOn(history, plan, after.widgetLooks[i]))
-            histories.widgets.erase(now.widgets[i]);
-    }
-    for (auto it = histories.widgets.begin(); it != histories.widgets.end();)
-        it = it->second.widget ? std::next(it) : histories.widgets.erase(it);
-
-    // The look put on screen.
-    putMembers(*this, after);
-    putWidgets(after, *current);
-    endCheck(after);
+    CancelPhases cancel(*this, n);
+    cancel.check();
+    cancel.plan();
+    cancel.redrawMembers();
+    cancel.redrawWidgets();
+    cancel.carryOn();
+    cancel.putOnScreen();
 }
 
 // The order in which the open dialogs are stacked: the one raised last ends

@@ -36,10 +36,6 @@ struct History {
 
     // What the history says the item shows now.
     const T &last() const { return steps.empty() ? start : steps.back().second; }
-    bool hasStepOf(int n) const
-    {
-        return std::any_of(steps.begin(), steps.end(), [n](const auto &step) { return step.first == n; });
-    }
     // Worth keeping while dialogs are open: an open dialog's step, or a
     // drawn start that a Cancel draws again.
     bool isOpen() const
@@ -49,9 +45,9 @@ struct History {
     }
 };
 
-// Dialog `n`'s pointing changed the item from `before` to `after`. Where the
-// history does not end in `before` (`known`: the item has a history at
-// all), it starts again from `before`.
+// Dialog `n`'s pointing changed the item from `before` to `after`, or wrote
+// it again as it was. Where the history does not end in `before` (`known`:
+// the item has a history at all), it starts again from `before`.
 template <class T>
 void noteStep(History<T> &history, bool known, int n, const T &before, const T &after)
 {

@@ -723,6 +723,10 @@ private slots:
             << twoTries(14, {click("explosion"), typeRight(2), later(3000)}, {startGame()});
         QTest::addRow("key gradient tried around an explosion and two letters of a reverse game")
             << twoTries(14, {click("explosion"), typeRight(2), later(3000)}, {startGame("Reverse")});
+        QTest::addRow("key background tried around a fade chosen, a game started and two letters")
+            << twoTries(3, {click("fadeOut"), startGame(), typeRight(2), later(3000)});
+        QTest::addRow("key gradient tried around an explosion chosen, a game started and two letters")
+            << twoTries(14, {click("explosion"), startGame(), typeRight(2), later(3000)});
         QTest::addRow("key background tried around a key hovered and left")
             << twoTries(3, {enterKey("shield12"), leaveKey("shield12")});
         for (int n : {10, 11, 20, 16, 29}) {

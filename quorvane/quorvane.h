@@ -109,6 +109,11 @@ public:
     QString restingKeyBackground(int key) const;
     // The home-row mark of keys F and J; nullptr on every other key.
     QLabel *homeRowMark(int key) const; QString restingMarkStyle(int key) const;
+    // The highlight switch, which looks like a highlighted key with the
+    // Latin highlight colour.
+    QString highlightSwitchSheet() const;
+    // A preview key's Latin letter in `colour` (letter_fonts.cpp).
+    QString latinPreviewStyle(const QString &colour) const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -415,6 +420,9 @@ public:
     void chooseGradientSample(int region, int type, void (quorvane::*entry)());
     // The 54 key backgrounds and 94 ABC bar cells in the plain key look.
     void restyleKeysFromKeySheets();
+    // The brush's preview key showing key 1's paint, as an opened keyboard
+    // theme shows it.
+    void restylePaintedPreview();
 
 private:
     // The key of the colour panel and of the "A key's map" panel: the
@@ -502,13 +510,16 @@ public:
     // stand: the live handler's second half, after it took the colour into
     // the members (live_colours.cpp).
     void showDialogColour(int n);
+    // The looks by the state of the game, worked out from the members as
+    // they stand, for Cancel (dialog_accept_cancel.cpp).
+    void workOutLooks();
 
 protected:
     void closeEvent(QCloseEvent *event) override; // closes the colour dialogs first
 
 private:
     // Cancel's part: what dialog N's pointing changed goes back.
-    void takeBackPointing(int n); void workOutLooks(); void endNoting(int n);
+    void takeBackPointing(int n); void endNoting(int n);
     // The restyles of a region's builder, from its sheets as they stand.
     void restyleRegion(int region); void commitTextColour(int dialog, const QColor &color);
 

@@ -466,6 +466,35 @@ private slots:
         QCOMPARE(w->gamePlayColours.bg.colour, QStringLiteral("white"));
     }
 
+    // The key background pointed while the brush paints backgrounds shows
+    // in the brush's preview, not in the sample key of the "A key's map"
+    // panel, and its OK does not restyle that sample: the sample keeps the
+    // form's look, whether the brush's dialog was pointed and cancelled or
+    // not.
+    void okOfTheKeyBackgroundUnderTheBrushLeavesTheSampleKey_data()
+    {
+        QTest::addColumn<bool>("brushPointed");
+        QTest::newRow("brush not pointed") << false;
+        QTest::newRow("brush pointed and cancelled") << true;
+    }
+
+    void okOfTheKeyBackgroundUnderTheBrushLeavesTheSampleKey()
+    {
+        QFETCH(bool, brushPointed);
+        auto w = th::makeMainWindow();
+        const QString formLook = QStringLiteral("background-color:  black;\n\n ");
+        QCOMPARE(w->ui->aKeysMap5->styleSheet(), formLook);
+        openDialog(w.get(), 3);
+        w->ui->rainbowBackground->click();
+        QVERIFY(dialog(w.get(), 23).isVisible());
+        dialog(w.get(), 3).setCurrentColor(kGreen);
+        if (brushPointed)
+            dialog(w.get(), 23).setCurrentColor(kRed);
+        dialog(w.get(), 3).accept();
+        dialog(w.get(), 23).reject();
+        QCOMPARE(w->ui->aKeysMap5->styleSheet(), formLook);
+    }
+
     // allRise shows nothing and leaves hidden dialogs hidden.
     void allRiseShowsNothing()
     {

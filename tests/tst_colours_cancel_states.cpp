@@ -20,6 +20,7 @@
 #include <QAbstractSpinBox>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGraphicsDropShadowEffect>
 #include <QPushButton>
@@ -53,6 +54,10 @@ struct Look {
     QStringList keyboard;
     QStringList paint;
     QList<int> settings;
+    // Both theme files as a save writes them, where the look was taken with
+    // saves.
+    QByteArray savedKeyboard;
+    QByteArray savedPaint;
 };
 
 Look lookOf(quorvane &w)
@@ -107,9 +112,36 @@ QStringList differences(const Look &before, const Look &after)
                        .arg(before.paint[i], after.paint.value(i));
     if (before.settings != after.settings)
         out << QStringLiteral("theme numbers or modes differ");
+    const auto savedLines = [&out](const char *file, const QByteArray &before, const QByteArray &after) {
+        const QList<QByteArray> was = before.split('\n');
+        const QList<QByteArray> is = after.split('\n');
+        for (int i = 0; i < qMax(was.size(), is.size()); ++i)
+            if (was.value(i) != is.value(i))
+                out << QStringLiteral("saved %1 theme line %2: \"%3\" -> \"%4\"")
+                           .arg(QLatin1String(file))
+                           .arg(i + 1)
+                           .arg(QString::fromUtf8(was.value(i)), QString::fromUtf8(is.value(i)));
+    };
+    savedLines("keyboard", before.savedKeyboard, after.savedKeyboard);
+    savedLines("paint", before.savedPaint, after.savedPaint);
     if (sheetLines > 0)
         out.prepend(QStringLiteral("%1 style sheets differ").arg(sheetLines));
     return out;
+}
+
+// The look, and both theme files as the window saves them now.
+Look lookWithSavesOf(quorvane &w)
+{
+    Look look = lookOf(w);
+    QTemporaryDir dir;
+    tk::Chooser chooser;
+    chooser.answer = dir.filePath(QStringLiteral("keyboard.txt"));
+    w.ui->saveKeyboard->click();
+    look.savedKeyboard = tk::readAll(chooser.answer);
+    chooser.answer = dir.filePath(QStringLiteral("paint.txt"));
+    w.ui->savePaint->click();
+    look.savedPaint = tk::readAll(chooser.answer);
+    return look;
 }
 
 QString joined(const QStringList &lines)
@@ -221,11 +253,13 @@ Step later(int ms)
     return {[ms](quorvane &) { strovic::advanceVirtualClock(ms); }};
 }
 
-// A Lowercase game in forward order under the soft rule, and its first
-// letters typed right.
-Step startGame()
+// A Lowercase game under the soft rule, forward unless said otherwise, and
+// its first letters typed right.
+Step startGame(const char *direction = "Forward")
 {
-    return {[](quorvane &w) { lk::startGame(&w, QStringLiteral("Forward"), QStringLiteral("Various"), false); }};
+    return {[direction](quorvane &w) {
+        lk::startGame(&w, QLatin1String(direction), QStringLiteral("Various"), false);
+    }};
 }
 
 Step typeRight(int count)
@@ -253,7 +287,28 @@ Step enterKey(const char *shield)
     }};
 }
 
+Step leaveKey(const char *shield)
+{
+    return {[shield](quorvane &w) {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(th::find<QWidget>(&w, QLatin1String(shield)), &leave);
+    }};
+}
+
+// Another family picked in a font box: one the box does not list, so that
+// the pick is a change on every machine.
+Step pickFont(const char *box)
+{
+    return {[box](quorvane &w) {
+        auto *b = th::find<QComboBox>(&w, QLatin1String(box));
+        b->addItem(QStringLiteral("Strovic Face"));
+        b->setCurrentIndex(b->count() - 1);
+    }};
+}
+
 const QColor kGreen(10, 200, 10);
+const QColor kCyan(0, 255, 255);
+const QColor kBlue(0, 0, 255);
 const QColor kPlum(120, 20, 90, 180);
 
 } // namespace
@@ -267,6 +322,8 @@ class TestColoursCancelStates : public QObject
     QTemporaryDir themes;
     QString keyboardTheme;
     QString paintTheme;
+    // A keyboard theme whose Latin colour is the red the rows try.
+    QString redKeyboardTheme;
 
     // The window a row starts from, its options frame closed once so that
     // closing it again changes nothing but the dialogs.
@@ -332,6 +389,16 @@ private slots:
         w->ui->savePaint->click();
         QVERIFY(QFile::exists(keyboardTheme));
         QVERIFY(QFile::exists(paintTheme));
+
+        redKeyboardTheme = themes.filePath(QStringLiteral("keyboard-red.txt"));
+        auto red = th::makeMainWindow();
+        openDialog(*red, 1);
+        dialogOf(*red, 1).setCurrentColor(kRed);
+        dialogOf(*red, 1).accept();
+        QCOMPARE(red->englishTextStyle, QStringLiteral("color: rgba(255, 0, 0, 255 );;"));
+        chooser.answer = redKeyboardTheme;
+        red->ui->saveKeyboard->click();
+        QVERIFY(QFile::exists(redKeyboardTheme));
     }
 
     void cancelPutsBackTheWholeLook_data()
@@ -624,6 +691,76 @@ private slots:
         // A key painted with a brush that its entry holds already.
         QTest::addRow("a key painted after colour preset 1")
             << Script{press("theme1"), click("rainbowBackground"), enterKey("shield8"), cancelOf(23)};
+
+        // Something redraws what the dialog's tried colour reaches between
+        // two tries of it: Cancel takes the redrawn widgets back too.
+        const auto twoTries = [](int n, Script between, Script before = {}) {
+            Script script = std::move(before);
+            script.push_back(open(n));
+            script.push_back(trial(n, kRed));
+            script.insert(script.end(), between.begin(), between.end());
+            script.push_back(trial(n, kCyan));
+            script.push_back(cancelOf(n));
+            return script;
+        };
+        QTest::addRow("Russian colour tried around the Latin display")
+            << twoTries(2, {call("displayEnglish")});
+        QTest::addRow("Russian colour tried around three letters typed")
+            << twoTries(2, {typeRight(3)}, {startGame()});
+        QTest::addRow("Russian colour tried around an upper-case font")
+            << twoTries(2, {pickFont("fontComboBoxUppercase")});
+        QTest::addRow("Latin colour tried around display None then Both")
+            << twoTries(1, {call("displayNone"), call("displayBoth")});
+        QTest::addRow("Russian colour tried around a game started and three letters typed")
+            << twoTries(2, {startGame(), typeRight(3)});
+        QTest::addRow("Russian colour tried around three letters of a reverse game")
+            << twoTries(2, {typeRight(3)}, {startGame("Reverse")});
+        QTest::addRow("key background tried around a fade and two letters")
+            << twoTries(3, {click("fadeOut"), typeRight(2), later(3000)}, {startGame()});
+        QTest::addRow("key background tried around a fade and two letters of a reverse game")
+            << twoTries(3, {click("fadeOut"), typeRight(2), later(3000)}, {startGame("Reverse")});
+        QTest::addRow("key gradient tried around an explosion and two letters")
+            << twoTries(14, {click("explosion"), typeRight(2), later(3000)}, {startGame()});
+        QTest::addRow("key gradient tried around an explosion and two letters of a reverse game")
+            << twoTries(14, {click("explosion"), typeRight(2), later(3000)}, {startGame("Reverse")});
+        QTest::addRow("key background tried around a fade chosen, a game started and two letters")
+            << twoTries(3, {click("fadeOut"), startGame(), typeRight(2), later(3000)});
+        QTest::addRow("key gradient tried around an explosion chosen, a game started and two letters")
+            << twoTries(14, {click("explosion"), startGame(), typeRight(2), later(3000)});
+        QTest::addRow("key background tried around a key hovered and left")
+            << twoTries(3, {enterKey("shield12"), leaveKey("shield12")});
+        for (int n : {10, 11, 20, 16, 29}) {
+            QTest::addRow("dialog %d tried around three letters typed", n) << twoTries(n, {typeRight(3)}, {startGame()});
+            QTest::addRow("dialog %d tried around a game started and three letters typed", n)
+                << twoTries(n, {startGame(), typeRight(3)});
+        }
+        QTest::addRow("Latin colour tried, then a Latin font")
+            << Script{open(1), trial(1, kRed), pickFont("fontComboBoxEnglish"), cancelOf(1)};
+        QTest::addRow("Latin colour tried, then a keyboard theme")
+            << Script{open(1), trial(1, kRed), openTheme(&keyboardTheme), cancelOf(1)};
+        QTest::addRow("Latin colour tried, then a keyboard theme holding that colour")
+            << Script{open(1), trial(1, kRed), openTheme(&redKeyboardTheme), cancelOf(1)};
+        for (int other : {16, 15, 19})
+            QTest::addRow("Latin highlight tried, %d accepted, then cancelled", other)
+                << Script{open(25), open(other), trial(25, kBlue), ok(other), cancelOf(25)};
+        for (int keys : {3, 14})
+            QTest::addRow("dialog %d pointed in a game, Russian colour tried and cancelled, %d accepted", keys, keys)
+                << Script{startGame(), typeRight(2), open(keys), point(keys, kGreen), open(2), trial(2, kRed),
+                          cancelOf(2), ok(keys)};
+        QTest::addRow("key background accepted while the brush is open, brush cancelled")
+            << Script{open(3), click("rainbowBackground"), point(3, kGreen), trial(23, kRed), ok(3), cancelOf(23)};
+        // Another dialog's pointing writes what this dialog's pointing had
+        // written already: the item is that dialog's from then on.
+        QTest::addRow("key background tried, the key gradient pointed at the same colour and accepted")
+            << Script{open(3), trial(3, kRed), open(14), point(14, kRed), ok(14), cancelOf(3)};
+        // A preset between two tries: Cancel gives back what the preset set,
+        // to the members a saved theme writes.
+        QTest::addRow("key background tried around colour preset 2") << twoTries(3, {press("theme2")});
+        QTest::addRow("Latin colour tried around colour preset 3") << twoTries(1, {press("theme3")});
+        QTest::addRow("key gradient tried around colour preset 1") << twoTries(14, {press("theme1")});
+        QTest::addRow("shadow colour tried around shadow preset 2")
+            << twoTries(26, {call("shadowTh2")}, {click("shadowKeys_2")});
+        QTest::addRow("key background tried around shadow preset 4") << twoTries(3, {call("shadowTh4")});
     }
 
     void cancelTakesBackOnlyItsOwnPointing()
@@ -635,7 +772,7 @@ private slots:
             for (const Step &step : script)
                 if (withPointing || !step.pointingOnly)
                     step.act(*w);
-            const Look look = lookOf(*w);
+            const Look look = lookWithSavesOf(*w);
             w.reset();
             strovic::setVirtualClock(false);
             return look;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "colour_dialog_set.h"
+#include "pointing_history.h"
 #include "window_constants.h"
 
 namespace strovic::colours {
@@ -34,10 +35,10 @@ struct WidgetLook {
     friend bool operator!=(const WidgetLook &a, const WidgetLook &b) { return !(a == b); }
 };
 
-// The look of the window at one moment: every widget (the window first) and
-// the members the looks are built from, in the order of the lists in
+// The window at one moment: every widget's look (the window first) and the
+// members the looks are drawn from, in the order of the lists in
 // dialog_accept_cancel.cpp.
-struct Look {
+struct Snapshot {
     std::vector<QWidget *> widgets;
     std::vector<WidgetLook> widgetLooks;
     std::vector<QString> texts;
@@ -45,30 +46,9 @@ struct Look {
     std::vector<bool> flags;
 };
 
-// What the open dialogs' pointing did to one item since anything else last
-// changed it: what it held before, and for each dialog the value its latest
-// change left, in the order of those latest changes. A dialog's earlier
-// changes count as its latest: taking back a dialog's pointing asks only
-// which changes are left and whose came last, and the list stays one entry
-// per dialog. An accepted dialog's entry stays, with its number negated: no
-// one takes it back, but another dialog's Cancel may have to work out again
-// what it showed.
-template <class T>
-struct History {
-    T start{};
-    std::vector<std::pair<int, T>> steps; // never empty while the item is kept
-
-    const T &last() const { return steps.back().second; }
-};
-
-// A widget's, which notices that the widget went, and when its sheet was
-// last written by a dialog's pointing or Cancel (`strovic::sheetWrites`): a
-// write since by anything else, of the same text or not, takes it out of
-// the pointing's hands.
+// A widget's history, which notices that the widget went.
 struct WidgetHistory : History<WidgetLook> {
     QPointer<QWidget> widget;
-    quint64 writtenAt = 0;
-    bool overwritten = false;
 };
 
 // Items are members by their place in the lists, widgets by their address.
@@ -108,12 +88,19 @@ struct ColourDialogState
 
     // The dialog is open and the learner's pointing in it is noted.
     std::array<bool, strovic::colorDialogCount> pointingNoted{};
+    // Its pointing wrote something since it opened: its Cancel has
+    // something to take back, and the members may hold its tried colour.
+    std::array<bool, strovic::colorDialogCount> pointingChanged{};
     // What that pointing changed, item by item, for Cancel to take back.
     strovic::colours::PointingHistories pointingHistories;
     // The dialog whose live handler is running for the learner's pointing
-    // (0: none), and the look just before it started.
+    // (0: none), and the window just before it started.
     int pointedDialog = 0;
-    strovic::colours::Look lookBeforePointing;
-    quint64 writesBeforePointing = 0;
+    strovic::colours::Snapshot beforePointing;
+    // The last check: the count of sheet writes (`strovic::sheetWrites`)
+    // and the members as they stood then. Anything written since, other
+    // than by a pointing or a Cancel, is an overwrite.
+    quint64 checkedUpTo = 0;
+    strovic::colours::Snapshot membersAtCheck;
     strovic::colours::SheetWriteWatch sheetWriteWatch;
 };

@@ -3,48 +3,79 @@
 // While a dialog is open its live handler repaints the screen with every
 // colour the learner points at. Cancel takes back what that pointing changed,
 // and nothing else: whatever happened meanwhile (another dialog's colour, a
-// preset, a slider, a game going on, a painting, a theme opened) stays.
+// preset, a slider, a game going on, a painting, a theme opened) stays, as
+// if the dialog had been opened and cancelled without a colour pointed at.
 //
 // Which widgets and members a live handler reaches depends on the dialog, on
 // its region's target radios, on the key shape and on whatever a preset or a
 // theme left behind, so no list per dialog can be trusted to name them all.
-// Each run of a live handler for the learner's pointing is watched instead:
-// the look before and after it (every widget's style sheet, slider or spin
-// box value and drop shadow, and the members the looks are built from). For
-// every item a run changed, the item's history keeps what it held before the
-// open dialogs' pointing first changed it and, per dialog, what that
-// dialog's pointing last made it.
+// Each run is watched instead. The words used here and in
+// pointing_history.h, which holds the rules on their own:
 //
-// Cancel then decides item by item:
-// - an item that this pointing changed last, and nothing else since, goes
-//   back to what it held before, to the letter, where no other open dialog
-//   changed it; where one did too (a key's sheet carries the background of
-//   one dialog and the gradient of another), the look of the dialog that
-//   changed it last is worked out again with this dialog's members put
-//   back;
-// - an item that something else changed since, but that still shows what
-//   this dialog's look gives with the members as they stand (a key that a
-//   key shape change rebuilt in the trial colour, a finished mark of a
-//   game), is worked out again the same way;
-// - any other item keeps what it holds (a key painted meanwhile, a preset's
-//   look).
+// - pointing: one run of an open dialog's live handler for a colour the
+//   learner points at (beginPointing .. endPointing). Its colour is a
+//   *tried* colour until OK or Cancel.
+// - item: one widget's look (style sheet, slider or spin box value, drop
+//   shadow) or one member a look is built from (the texts, numbers and
+//   flags both theme files store, and the colours of the regions and
+//   shadow groups).
+// - look: a routine that draws widgets from the members: each dialog's look
+//   (showDialogColour, the live handler's second half), the looks of every
+//   key and character by the state of the game (workOutLooks), the brush's
+//   preview key as a theme shows it.
+// - history: per item, its start (what it held before the open dialogs'
+//   pointing changed it) and one step per dialog (what that dialog's
+//   pointing last made it). A step of an accepted dialog is *settled*.
+// - overwrite: anything other than a pointing or a Cancel that wrote an item
+//   (a widget's sheet written, the same text included, as the sheet clock
+//   `strovic::sheetWrites` tells; a text member given another string).
+// - the check: before each pointing and at Cancel, every overwrite since the
+//   last check is looked at while the members still hold the colours tried
+//   so far. Each look that may have drawn it is drawn from the members as
+//   they stand, one by one (the *trial*); where one of them gives the item
+//   what it shows, the item is *drawn* by that look: its history starts
+//   again from a drawn start, which Cancel draws again instead of putting
+//   back. Any other overwrite buries the history: the item keeps it.
+// - intact: an item still shows what its history ends in.
+// - redraw: at Cancel, a look drawn again from the members as Cancel leaves
+//   them, with the cancelled dialog's members put back.
+// - carry on: the histories of the dialogs still open go on from what Cancel
+//   left, which is no overwrite to them.
+//
+// Cancel (takeBackPointing, CancelPhases) runs in phases:
+// 1. the check, for whatever was written since the last one;
+// 2. the plan, item by item (planBack): an item whose only step was this
+//    dialog's goes back to its start, to the letter; one with another
+//    dialog's step on top of what is left is redrawn by that dialog's look;
+//    one with a drawn start and no step left is redrawn by the look that
+//    drew it; any other stays;
+// 3. the redraw of the members, each look on its own, and their decision;
+// 4. the redraw of the widgets from the members as Cancel leaves them, and
+//    their decision (a look that no longer reaches an item leaves it what
+//    its history holds);
+// 5. the carry on;
+// 6. the members and widgets put as decided.
 //
 // The rainbow brush's dialogs thus keep what the learner painted with them:
-// painting is no pointing.
+// painting is no pointing, and no look works a key's paint out again, so the
+// paint stays whatever Cancel redraws.
 
 #include "colour_regions.h"
+#include "layout.h"
 #include "quorvane.h"
 #include "restyle.h"
 #include "scheduler.h"
 #include "shadow_table.h"
 #include "theme_lines.h"
 #include "ui_quorvane.h"
+#include "visibility.h"
 
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
+#include <QMovie>
 #include <QHash>
 #include <QPushButton>
 #include <QRadioButton>
@@ -102,10 +133,12 @@ themes::Line textLine(strovic::Field<QString> member)
 }
 
 // Both theme files' lines, then the colours of every region target and of
-// every shadow group, which the dialogs write and no theme holds.
-const std::vector<themes::Line> &keptTexts()
+// every shadow group, which the dialogs write and no theme holds; each
+// member once (both theme files hold some, and the targets' colours are
+// lines too), which a window's member addresses tell.
+const std::vector<themes::Line> &keptTexts(quorvane &w)
 {
-    static const std::vector<themes::Line> texts = [] {
+    static const std::vector<themes::Line> texts = [&w] {
         std::vector<themes::Line> lines(themes::keyboardLines().begin(), themes::keyboardLines().end());
         lines.insert(lines.end(), themes::paintLines().begin(), themes::paintLines().end());
         for (int number : kRegionNumbers) {
@@ -128,16 +161,21 @@ const std::vector<themes::Line> &keptTexts()
             lines.push_back(textLine(member));
         for (int g = 0; g < shadows::groupCount; ++g)
             lines.push_back(textLine(strovic::at(shadows::controls(shadows::Group(g)).state, &ShadowGroupState::colour)));
-        return lines;
+        std::vector<themes::Line> once;
+        std::set<const QString *> seen;
+        for (const themes::Line &line : lines)
+            if (seen.insert(&line.of(w)).second)
+                once.push_back(line);
+        return once;
     }();
     return texts;
 }
 
 // The numbers behind the theme files' number texts and the region types
-// and remembered stops.
-const std::vector<strovic::Field<int>> &keptNumbers()
+// and remembered stops, each once.
+const std::vector<strovic::Field<int>> &keptNumbers(quorvane &w)
 {
-    static const std::vector<strovic::Field<int>> numbers = [] {
+    static const std::vector<strovic::Field<int>> numbers = [&w] {
         std::vector<strovic::Field<int>> kept;
         for (const themes::NumberText &n : themes::keyboardNumbers())
             kept.push_back(n.number);
@@ -153,7 +191,12 @@ const std::vector<strovic::Field<int>> &keptNumbers()
                 if (t.remembersStop)
                     kept.push_back(t.colours.field(&GradientTarget::stopSlider));
             }
-        return kept;
+        std::vector<strovic::Field<int>> once;
+        std::set<const int *> seen;
+        for (const strovic::Field<int> &member : kept)
+            if (seen.insert(&member.of(w)).second)
+                once.push_back(member);
+        return once;
     }();
     return numbers;
 }
@@ -172,9 +215,12 @@ const std::vector<strovic::Field<bool>> &keptFlags()
     return flags;
 }
 
-// ---- Looks ------------------------------------------------------------------
+// ---- Snapshots of the window ---------------------------------------------------
 
-using colours::Look;
+using colours::History;
+using colours::Snapshot;
+using colours::PointingHistories;
+using colours::WidgetHistory;
 using colours::WidgetLook;
 
 WidgetLook widgetLookOf(QWidget *widget)
@@ -193,91 +239,93 @@ WidgetLook widgetLookOf(QWidget *widget)
     return look;
 }
 
-void captureWidgets(quorvane &w, Look &look)
+void captureWidgets(quorvane &w, Snapshot &shot)
 {
     const QList<QWidget *> children = w.findChildren<QWidget *>();
-    look.widgets.clear();
-    look.widgetLooks.clear();
-    look.widgets.reserve(std::size_t(children.size()) + 1);
-    look.widgetLooks.reserve(std::size_t(children.size()) + 1);
-    look.widgets.push_back(&w);
-    look.widgetLooks.push_back(widgetLookOf(&w));
+    shot.widgets.clear();
+    shot.widgetLooks.clear();
+    shot.widgets.reserve(std::size_t(children.size()) + 1);
+    shot.widgetLooks.reserve(std::size_t(children.size()) + 1);
+    shot.widgets.push_back(&w);
+    shot.widgetLooks.push_back(widgetLookOf(&w));
     for (QWidget *child : children) {
-        look.widgets.push_back(child);
-        look.widgetLooks.push_back(widgetLookOf(child));
+        shot.widgets.push_back(child);
+        shot.widgetLooks.push_back(widgetLookOf(child));
     }
 }
 
-void captureMembers(quorvane &w, Look &look)
+void captureMembers(quorvane &w, Snapshot &shot)
 {
-    look.texts.clear();
-    look.texts.reserve(keptTexts().size());
-    for (const themes::Line &line : keptTexts())
-        look.texts.push_back(line.of(w));
-    look.numbers.clear();
-    for (const strovic::Field<int> &member : keptNumbers())
-        look.numbers.push_back(member.of(w));
-    look.flags.clear();
+    shot.texts.clear();
+    shot.texts.reserve(keptTexts(w).size());
+    for (const themes::Line &line : keptTexts(w))
+        shot.texts.push_back(line.of(w));
+    shot.numbers.clear();
+    for (const strovic::Field<int> &member : keptNumbers(w))
+        shot.numbers.push_back(member.of(w));
+    shot.flags.clear();
     for (const strovic::Field<bool> &member : keptFlags())
-        look.flags.push_back(member.of(w));
+        shot.flags.push_back(member.of(w));
 }
 
-void captureLook(quorvane &w, Look &look)
+void captureSnapshot(quorvane &w, Snapshot &shot)
 {
-    captureWidgets(w, look);
-    captureMembers(w, look);
+    captureWidgets(w, shot);
+    captureMembers(w, shot);
 }
 
-// Where each widget of `look` stands in it.
-QHash<const QWidget *, std::size_t> placesOf(const Look &look)
+// Where each widget of `shot` stands in it.
+QHash<const QWidget *, std::size_t> placesOf(const Snapshot &shot)
 {
     QHash<const QWidget *, std::size_t> places;
-    places.reserve(int(look.widgets.size()));
-    for (std::size_t i = 0; i < look.widgets.size(); ++i)
-        places.insert(look.widgets[i], i);
+    places.reserve(int(shot.widgets.size()));
+    for (std::size_t i = 0; i < shot.widgets.size(); ++i)
+        places.insert(shot.widgets[i], i);
     return places;
 }
 
-// The look `other` gives the widget at `place` of `look`; none where the
+// The look `other` gives the widget at `place` of `shot`; none where the
 // widget is not in `other`. The lists are the same unless a widget came or
 // went between the two captures.
-const WidgetLook *sameWidget(const Look &look, std::size_t place, const Look &other,
+const WidgetLook *sameWidget(const Snapshot &shot, std::size_t place, const Snapshot &other,
                              const QHash<const QWidget *, std::size_t> &otherPlaces)
 {
-    if (place < other.widgets.size() && other.widgets[place] == look.widgets[place])
+    if (place < other.widgets.size() && other.widgets[place] == shot.widgets[place])
         return &other.widgetLooks[place];
-    const auto it = otherPlaces.constFind(look.widgets[place]);
+    const auto it = otherPlaces.constFind(shot.widgets[place]);
     return it == otherPlaces.constEnd() ? nullptr : &other.widgetLooks[*it];
 }
 
-// The members as `look` holds them.
-void putMembers(quorvane &w, const Look &look)
+// The members as `shot` holds them.
+void putMembers(quorvane &w, const Snapshot &shot)
 {
-    const std::vector<themes::Line> &texts = keptTexts();
-    for (std::size_t i = 0; i < texts.size() && i < look.texts.size(); ++i) {
+    const std::vector<themes::Line> &texts = keptTexts(w);
+    // A text is given the very string the shot holds, so that the check
+    // finds no overwrite in it.
+    for (std::size_t i = 0; i < texts.size() && i < shot.texts.size(); ++i) {
         QString &member = texts[i].of(w);
-        if (member != look.texts[i])
-            member = look.texts[i];
+        if (!member.isSharedWith(shot.texts[i]))
+            member = shot.texts[i];
     }
-    for (std::size_t i = 0; i < keptNumbers().size() && i < look.numbers.size(); ++i)
-        keptNumbers()[i].of(w) = look.numbers[i];
-    for (std::size_t i = 0; i < keptFlags().size() && i < look.flags.size(); ++i)
-        keptFlags()[i].of(w) = look.flags[i];
+    for (std::size_t i = 0; i < keptNumbers(w).size() && i < shot.numbers.size(); ++i)
+        keptNumbers(w)[i].of(w) = shot.numbers[i];
+    for (std::size_t i = 0; i < keptFlags().size() && i < shot.flags.size(); ++i)
+        keptFlags()[i].of(w) = shot.flags[i];
 }
 
-// The widgets as `look` shows them where `now` shows otherwise: sliders and
+// The widgets as `shot` shows them where `now` shows otherwise: sliders and
 // spin boxes without their signals (which would rebuild the looks from the
 // members once more), drop shadows, and the style sheets last.
-void putWidgets(const Look &look, const Look &now)
+void putWidgets(const Snapshot &shot, const Snapshot &now)
 {
     const QHash<const QWidget *, std::size_t> places = placesOf(now);
     std::vector<std::size_t> restyled;
-    for (std::size_t i = 0; i < look.widgets.size(); ++i) {
-        const WidgetLook *current = sameWidget(look, i, now, places);
-        if (!current || *current == look.widgetLooks[i])
+    for (std::size_t i = 0; i < shot.widgets.size(); ++i) {
+        const WidgetLook *current = sameWidget(shot, i, now, places);
+        if (!current || *current == shot.widgetLooks[i])
             continue;
-        QWidget *widget = look.widgets[i];
-        const WidgetLook &wanted = look.widgetLooks[i];
+        QWidget *widget = shot.widgets[i];
+        const WidgetLook &wanted = shot.widgetLooks[i];
         if (auto *slider = qobject_cast<QAbstractSlider *>(widget)) {
             if (slider->value() != wanted.value) {
                 const QSignalBlocker quiet(slider);
@@ -303,283 +351,503 @@ void putWidgets(const Look &look, const Look &now)
         restyled.push_back(i);
     }
     for (std::size_t i : restyled)
-        setSheet(look.widgets[i], look.widgetLooks[i].sheet);
+        setSheet(shot.widgets[i], shot.widgetLooks[i].sheet);
 }
 
-// ---- What the pointing changed ---------------------------------------------
+// ---- The members by kind ------------------------------------------------------
 
-using colours::History;
-using colours::PointingHistories;
-using colours::WidgetHistory;
-
-template <class T>
-void dropStep(History<T> &history, int owner)
-{
-    auto &steps = history.steps;
-    steps.erase(std::remove_if(steps.begin(), steps.end(), [owner](const auto &step) { return step.first == owner; }),
-                steps.end());
-}
-
-// Dialog `n`'s pointing changed an item from `before` to `after`. Not
-// `intact`: the item is new to the histories, or anything else changed it
-// since the last change noted, which buried what the pointing did before;
-// the history starts again from what that left.
-template <class T>
-void noteStep(History<T> &history, bool intact, int n, const T &before, const T &after)
-{
-    if (!intact) {
-        history.start = before;
-        history.steps.clear();
-    }
-    dropStep(history, n);
-    history.steps.emplace_back(n, after);
-}
-
-template <class T>
-void noteAll(std::map<std::size_t, History<T>> &histories, int n, const std::vector<T> &before,
-             const std::vector<T> &after)
-{
-    for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
-        if (before[i] == after[i])
-            continue;
-        const auto [it, added] = histories.try_emplace(i);
-        const bool intact = !added && !it->second.steps.empty() && it->second.last() == before[i];
-        noteStep(it->second, intact, n, T(before[i]), T(after[i]));
-    }
-}
-
-// The widgets whose sheet anything wrote since a dialog's pointing or
-// Cancel last did are no longer in its hands.
-void markOverwritten(std::map<const QWidget *, WidgetHistory> &histories)
-{
-    for (auto &[widget, history] : histories)
-        if (strovic::sheetWrites.lastOf(widget) > history.writtenAt)
-            history.overwritten = true;
-}
-
-// `writesBefore`: the write count when the pointing's run began; a widget
-// written since by this run, with the same text, stays in the pointing's
-// hands where the pointing changed it before.
-void noteWidgets(std::map<const QWidget *, WidgetHistory> &histories, int n, const Look &before, const Look &after,
-                 quint64 writesBefore)
-{
-    const QHash<const QWidget *, std::size_t> places = placesOf(after);
-    for (std::size_t i = 0; i < before.widgets.size(); ++i) {
-        const WidgetLook *now = sameWidget(before, i, after, places);
-        if (!now)
-            continue;
-        QWidget *widget = before.widgets[i];
-        const quint64 written = strovic::sheetWrites.lastOf(widget);
-        auto it = histories.find(widget);
-        const bool known = it != histories.end() && it->second.widget;
-        if (*now == before.widgetLooks[i] && !(known && written > writesBefore))
-            continue;
-        if (it == histories.end())
-            it = histories.try_emplace(widget).first;
-        WidgetHistory &history = it->second;
-        const bool intact = known && !history.overwritten && !history.steps.empty()
-            && history.last() == before.widgetLooks[i];
-        history.widget = widget;
-        noteStep(history, intact, n, before.widgetLooks[i], *now);
-        history.writtenAt = written;
-        history.overwritten = false;
-    }
-}
-
-// Dialog `n` was accepted: its pointing stands, no one's to take back, and
-// stays as a step of its own (its number negated) for another dialog's
-// Cancel to work out again what it showed.
-template <class T>
-void settle(History<T> &history, int n)
-{
-    auto &steps = history.steps;
-    std::ptrdiff_t latest = -1;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (steps[i].first == n)
-            steps[i].first = -n;
-        if (steps[i].first == -n)
-            latest = std::ptrdiff_t(i);
-    }
-    // An earlier opening's step of the same dialog gives way to this one.
-    std::vector<std::pair<int, T>> kept;
-    kept.reserve(steps.size());
-    for (std::size_t i = 0; i < steps.size(); ++i)
-        if (steps[i].first != -n || std::ptrdiff_t(i) == latest)
-            kept.push_back(std::move(steps[i]));
-    steps = std::move(kept);
-}
-
-// A history left with nothing an open dialog can take back is dropped.
-template <class Map>
-void settleAll(Map &histories, int n)
-{
-    for (auto it = histories.begin(); it != histories.end();) {
-        settle(it->second, n);
-        const auto &steps = it->second.steps;
-        const bool anyOpen = std::any_of(steps.begin(), steps.end(), [](const auto &step) { return step.first > 0; });
-        it = anyOpen ? std::next(it) : histories.erase(it);
-    }
-}
-
-void settleAll(PointingHistories &histories, int n)
-{
-    settleAll(histories.texts, n);
-    settleAll(histories.numbers, n);
-    settleAll(histories.flags, n);
-    settleAll(histories.widgets, n);
-}
-
-template <class Map>
-bool anyStepOf(const Map &histories, int n)
-{
-    for (const auto &[key, history] : histories)
-        for (const auto &step : history.steps)
-            if (step.first == n)
-                return true;
-    return false;
-}
-
-bool anyStepOf(const PointingHistories &histories, int n)
-{
-    return anyStepOf(histories.texts, n) || anyStepOf(histories.numbers, n) || anyStepOf(histories.flags, n)
-        || anyStepOf(histories.widgets, n);
-}
-
-// ---- What Cancel leaves -------------------------------------------------------
-
-// How Cancel of a dialog treats one item.
-enum class Back {
-    ByTrial, // the pointing is not the last to have changed it
-    Start,   // the pointing changed it last, and no other dialog's pointing did
-    Redone,  // the pointing changed it last, another dialog's pointing too
-};
-
-struct Plan {
-    Back back = Back::ByTrial;
-    int by = 0; // Redone: the dialog whose look works the item out again
-};
-
-// Takes dialog `n`'s change out of the item's history.
-template <class T>
-Plan planBack(History<T> &history, int n, const T &now, bool intact = true)
-{
-    auto &steps = history.steps;
-    const auto own = std::find_if(steps.begin(), steps.end(), [n](const auto &step) { return step.first == n; });
-    if (own == steps.end())
-        return {};
-    const bool untouched = intact && now == history.last();
-    steps.erase(own);
-    if (!untouched)
-        return {};
-    if (steps.empty())
-        return {Back::Start, 0};
-    return {Back::Redone, std::abs(steps.back().first)};
-}
-
-// What the item holds while the dialogs' looks are worked out again.
-template <class T>
-const T &valueWhileRedoing(const Plan &plan, const History<T> &history, const T &now)
-{
-    switch (plan.back) {
-    case Back::Start:
-        return history.start;
-    case Back::Redone:
-        return history.last();
-    case Back::ByTrial:
-        break;
-    }
-    return now;
-}
-
-// What the item holds after Cancel, from its value before Cancel (`now`),
-// what dialog n's look gives it with the members as they stood (`trial`)
-// and what each dialog's look gives it with n's members put back (`redone`,
-// by dialog). An item that shows dialog n's trial colour as its look gives
-// it is worked out again; anything else that changed it since stays.
-template <class T, class RedoneBy>
-T valueAfter(const Plan &plan, const History<T> *history, const T &now, const T &trial, int n,
-             const RedoneBy &redone)
-{
-    switch (plan.back) {
-    case Back::Start:
-        return history->start;
-    case Back::Redone:
-        return redone(plan.by);
-    case Back::ByTrial:
-        break;
-    }
-    return now == trial ? redone(n) : now;
-}
-
-// The other dialogs' changes left in the history go on from what the item
-// holds after Cancel: Cancel counts as none of their "anything else".
-template <class T>
-void carryOn(History<T> &history, const Plan &plan, const T &now, const T &after)
-{
-    if (!history.steps.empty() && (plan.back == Back::Redone || history.last() == now))
-        history.steps.back().second = after;
-}
-
-// The members of one kind (texts, numbers or flags); `list` reaches each
-// member of the window.
+// The members of one kind (texts, numbers or flags): their histories, the
+// window's members by place and their values in a snapshot.
 template <class T, class List>
 struct MemberKind {
     std::map<std::size_t, History<T>> &histories;
     const List &list;
-    std::vector<T> Look::*values;
-    std::map<std::size_t, Plan> plans;
-
-    void plan(quorvane &w, int n, const Look &now)
-    {
-        const std::vector<T> &nowValues = now.*values;
-        for (auto &[i, history] : histories) {
-            if (i >= nowValues.size())
-                continue;
-            const Plan p = planBack(history, n, T(nowValues[i]));
-            if (p.back != Back::ByTrial)
-                list[i].of(w) = valueWhileRedoing(p, history, T(nowValues[i]));
-            plans.emplace(i, p);
-        }
-    }
-
-    void owners(std::set<int> &by) const
-    {
-        for (const auto &[i, p] : plans)
-            if (p.back == Back::Redone)
-                by.insert(p.by);
-    }
-
-    void decide(Look &after, const Look &now, const Look &trial, int n, const std::map<int, Look> &redone)
-    {
-        const std::vector<T> &nowValues = now.*values;
-        std::vector<T> &out = after.*values;
-        out.resize(nowValues.size());
-        for (std::size_t i = 0; i < nowValues.size(); ++i) {
-            const auto it = histories.find(i);
-            const auto p = plans.find(i);
-            const Plan plan = p == plans.end() ? Plan() : p->second;
-            out[i] = valueAfter(plan, it == histories.end() ? nullptr : &it->second, T(nowValues[i]),
-                                T((trial.*values).at(i)), n,
-                                [&](int by) { return T((redone.at(by).*values).at(i)); });
-            if (it != histories.end())
-                carryOn(it->second, plan, T(nowValues[i]), T(out[i]));
-        }
-        for (auto it = histories.begin(); it != histories.end();)
-            it = it->second.steps.empty() ? histories.erase(it) : std::next(it);
-    }
+    std::vector<T> Snapshot::*values;
 };
 
 template <class T, class List>
 MemberKind<T, List> memberKind(std::map<std::size_t, History<T>> &histories, const List &list,
-                               std::vector<T> Look::*values)
+                               std::vector<T> Snapshot::*values)
 {
-    return {histories, list, values, {}};
+    return {histories, list, values};
 }
+
+// Calls `f` with each kind of member.
+template <class F>
+void forEachKind(quorvane &w, PointingHistories &histories, F &&f)
+{
+    f(memberKind(histories.texts, keptTexts(w), &Snapshot::texts));
+    f(memberKind(histories.numbers, keptNumbers(w), &Snapshot::numbers));
+    f(memberKind(histories.flags, keptFlags(), &Snapshot::flags));
+}
+
+// Whether a member still holds the value `was` was taken from: a text
+// written since holds another string even where it reads the same; a number
+// or a flag is known by its value alone.
+bool sameWrite(const QString &now, const QString &was)
+{
+    return now.isSharedWith(was);
+}
+
+template <class T>
+bool sameWrite(const T &now, const T &was)
+{
+    return now == was;
+}
+
+// ---- Noting the pointing ------------------------------------------------------
+
+// Every member and widget that dialog `n`'s pointing changed from `before`
+// to `after`, or wrote again as it was (from then on it is this dialog's
+// look that shows it, another dialog's colour it held before included);
+// `writtenFrom`: the sheet clock when the pointing began. Returns whether it
+// wrote any.
+bool notePointing(quorvane &w, PointingHistories &histories, int n, const Snapshot &before, const Snapshot &after,
+                  quint64 writtenFrom)
+{
+    bool changed = false;
+    forEachKind(w, histories, [&](auto kind) {
+        const auto &was = before.*kind.values;
+        const auto &is = after.*kind.values;
+        using T = typename std::decay_t<decltype(was)>::value_type;
+        for (std::size_t i = 0; i < was.size() && i < is.size(); ++i) {
+            if (sameWrite(T(is[i]), T(was[i])))
+                continue;
+            const auto [it, added] = kind.histories.try_emplace(i);
+            colours::noteStep(it->second, !added, n, T(was[i]), T(is[i]));
+            changed = true;
+        }
+    });
+    const QHash<const QWidget *, std::size_t> places = placesOf(after);
+    for (std::size_t i = 0; i < before.widgets.size(); ++i) {
+        const WidgetLook *now = sameWidget(before, i, after, places);
+        QWidget *widget = before.widgets[i];
+        if (!now || (*now == before.widgetLooks[i] && strovic::sheetWrites.lastOf(widget) <= writtenFrom))
+            continue;
+        const auto [it, added] = histories.widgets.try_emplace(widget);
+        const bool known = !added && it->second.widget;
+        it->second.widget = widget;
+        colours::noteStep(it->second, known, n, before.widgetLooks[i], *now);
+        changed = true;
+    }
+    return changed;
+}
+
+// A history left with nothing to take back or draw again is dropped.
+template <class Map>
+void dropClosed(Map &histories)
+{
+    for (auto it = histories.begin(); it != histories.end();)
+        it = it->second.isOpen() ? std::next(it) : histories.erase(it);
+}
+
+void settleAll(PointingHistories &histories, int n)
+{
+    const auto settleEach = [n](auto &map) {
+        for (auto &[key, history] : map)
+            colours::settle(history, n);
+        dropClosed(map);
+    };
+    settleEach(histories.texts);
+    settleEach(histories.numbers);
+    settleEach(histories.flags);
+    settleEach(histories.widgets);
+}
+
+// ---- Looks drawn from the members ---------------------------------------------
+
+// The looks of the whole window that Cancel can draw again, numbered after
+// the thirty dialogs' looks.
+enum : int {
+    kGameLooks = 31,     // every key and character by the state of the game (workOutLooks)
+    kPaintedPreview = 32 // the brush's preview key as an opened theme shows it: key 1's paint
+};
+
+void drawLook(quorvane &w, int look)
+{
+    if (look == kGameLooks)
+        w.workOutLooks();
+    else if (look == kPaintedPreview)
+        w.restylePaintedPreview();
+    else
+        w.showDialogColour(look);
+}
+
+// The key pictures that the game's looks show or hide on the way (a key at
+// rest shows the keys' picture, the key to type the highlight's): drawing
+// looks for the check or for Cancel leaves them as they were.
+class KeyPicturesKept
+{
+public:
+    explicit KeyPicturesKept(const quorvane &w)
+    {
+        for (QLabel *label : w.keyImages)
+            m_kept.push_back({label, label->isHidden(), label->movie()});
+    }
+    ~KeyPicturesKept()
+    {
+        for (const Kept &k : m_kept) {
+            if (k.movie)
+                strovic::setMovieOn(k.label, k.movie);
+            strovic::setShown(k.label, !k.hidden);
+        }
+    }
+    KeyPicturesKept(const KeyPicturesKept &) = delete;
+    KeyPicturesKept &operator=(const KeyPicturesKept &) = delete;
+
+private:
+    struct Kept {
+        QLabel *label;
+        bool hidden;
+        QMovie *movie;
+    };
+    std::vector<Kept> m_kept;
+};
+
+// What one look drew: the window after it, and which widgets it wrote or
+// changed (by their place in `window`).
+struct Drawing {
+    Snapshot window;
+    std::vector<bool> reached;
+    QHash<const QWidget *, std::size_t> places;
+
+    // The look it gave the widget at `place` of `now`; none where it did
+    // not reach it.
+    const WidgetLook *of(const Snapshot &now, std::size_t place) const
+    {
+        const WidgetLook *look = sameWidget(now, place, window, places);
+        return look && reached[std::size_t(look - window.widgetLooks.data())] ? look : nullptr;
+    }
+};
+
+// Draws `look` from the members as they stand, after `previous` (the
+// window as it was just before).
+Drawing drawAlone(quorvane &w, int look, const Snapshot &previous)
+{
+    Drawing drawing;
+    std::vector<const QWidget *> written;
+    strovic::sheetWrites.record = &written;
+    drawLook(w, look);
+    strovic::sheetWrites.record = nullptr;
+    captureSnapshot(w, drawing.window);
+    drawing.places = placesOf(drawing.window);
+    drawing.reached.assign(drawing.window.widgets.size(), false);
+    const QHash<const QWidget *, std::size_t> previousPlaces = placesOf(previous);
+    for (std::size_t i = 0; i < drawing.window.widgets.size(); ++i) {
+        const WidgetLook *before = sameWidget(drawing.window, i, previous, previousPlaces);
+        drawing.reached[i] = !before || *before != drawing.window.widgetLooks[i];
+    }
+    for (const QWidget *widget : written) {
+        const auto it = drawing.places.constFind(widget);
+        if (it != drawing.places.constEnd())
+            drawing.reached[*it] = true;
+    }
+    return drawing;
+}
+
+// The dialogs whose tried colours the members may hold: the open ones whose
+// pointing changed something, and `n`.
+std::vector<int> triedDialogs(const quorvane &w, int n)
+{
+    std::vector<int> tried;
+    for (int m = 1; m <= Q::colorDialogCount; ++m)
+        if (m == n || (w.pointingNoted[m - 1] && w.pointingChanged[m - 1]))
+            tried.push_back(m);
+    return tried;
+}
+
+// ---- The check ----------------------------------------------------------------
+
+// What anything other than the open dialogs' pointing and their Cancels
+// wrote since the last check: widgets by their place in `now`, members by
+// their place in their list.
+struct Overwrites {
+    std::vector<std::size_t> widgets;
+    std::vector<std::size_t> texts, numbers, flags;
+
+    bool empty() const { return widgets.empty() && texts.empty() && numbers.empty() && flags.empty(); }
+};
+
+template <class T>
+std::vector<std::size_t> memberOverwrites(const std::map<std::size_t, History<T>> &histories,
+                                          const std::vector<T> &now, const std::vector<T> &atCheck)
+{
+    std::set<std::size_t> found;
+    for (std::size_t i = 0; i < now.size() && i < atCheck.size(); ++i)
+        if (!sameWrite(T(now[i]), T(atCheck[i])))
+            found.insert(i);
+    // A member whose history no longer ends in what it holds, however that
+    // came about.
+    for (const auto &[i, history] : histories)
+        if (i < now.size() && !(history.last() == T(now[i])))
+            found.insert(i);
+    return {found.begin(), found.end()};
+}
+
+Overwrites findOverwrites(const quorvane &w, const Snapshot &now)
+{
+    Overwrites found;
+    const PointingHistories &histories = w.pointingHistories;
+    for (std::size_t i = 0; i < now.widgets.size(); ++i) {
+        const QWidget *widget = now.widgets[i];
+        bool written = strovic::sheetWrites.lastOf(widget) > w.checkedUpTo;
+        if (!written) {
+            const auto it = histories.widgets.find(widget);
+            written = it != histories.widgets.end() && it->second.last() != now.widgetLooks[i];
+        }
+        if (written)
+            found.widgets.push_back(i);
+    }
+    found.texts = memberOverwrites(histories.texts, now.texts, w.membersAtCheck.texts);
+    found.numbers = memberOverwrites(histories.numbers, now.numbers, w.membersAtCheck.numbers);
+    found.flags = memberOverwrites(histories.flags, now.flags, w.membersAtCheck.flags);
+    return found;
+}
+
+// The check. The trial: each look that may have drawn the overwrites (the
+// painted preview, the tried dialogs' looks, the game's looks) is drawn on
+// its own from the members as they stand (`now`). Every overwritten item's
+// history is then buried under what it shows, drawn by the first of those
+// looks that gives it that. Leaves the window as it was.
+void checkOverwrites(quorvane &w, const Overwrites &found, const std::vector<int> &tried, const Snapshot &now)
+{
+    std::vector<int> looks{kPaintedPreview};
+    looks.insert(looks.end(), tried.begin(), tried.end());
+    looks.push_back(kGameLooks);
+    std::vector<std::pair<int, Drawing>> drawings;
+    {
+        const KeyPicturesKept pictures(w);
+        const Snapshot *previous = &now;
+        for (int look : looks) {
+            putMembers(w, now);
+            drawings.emplace_back(look, drawAlone(w, look, *previous));
+            previous = &drawings.back().second.window;
+        }
+        putMembers(w, now);
+        putWidgets(now, *previous);
+    }
+
+    PointingHistories &histories = w.pointingHistories;
+    for (std::size_t i : found.widgets) {
+        int drawnBy = 0;
+        for (const auto &[look, drawing] : drawings) {
+            const WidgetLook *drawn = drawing.of(now, i);
+            if (drawn && *drawn == now.widgetLooks[i]) {
+                drawnBy = look;
+                break;
+            }
+        }
+        QWidget *widget = now.widgets[i];
+        auto it = histories.widgets.find(widget);
+        if (it == histories.widgets.end()) {
+            if (drawnBy == 0)
+                continue;
+            it = histories.widgets.try_emplace(widget).first;
+            it->second.widget = widget;
+        }
+        if (!colours::bury(it->second, now.widgetLooks[i], drawnBy))
+            histories.widgets.erase(it);
+    }
+    // A member is drawn by a look that wrote it again with what it holds (a
+    // region's sheet built again from its colours).
+    const auto buryMembers = [&](auto kind, const std::vector<std::size_t> &places) {
+        const auto &values = now.*kind.values;
+        using T = typename std::decay_t<decltype(values)>::value_type;
+        for (std::size_t i : places) {
+            const T value = values[i];
+            int drawnBy = 0;
+            for (const auto &[look, drawing] : drawings) {
+                const T drawn = (drawing.window.*kind.values).at(i);
+                if (drawn == value && !sameWrite(drawn, value)) {
+                    drawnBy = look;
+                    break;
+                }
+            }
+            auto it = kind.histories.find(i);
+            if (it == kind.histories.end()) {
+                if (drawnBy == 0)
+                    continue;
+                it = kind.histories.try_emplace(i).first;
+            }
+            if (!colours::bury(it->second, value, drawnBy))
+                kind.histories.erase(it);
+        }
+    };
+    buryMembers(memberKind(histories.texts, keptTexts(w), &Snapshot::texts), found.texts);
+    buryMembers(memberKind(histories.numbers, keptNumbers(w), &Snapshot::numbers), found.numbers);
+    buryMembers(memberKind(histories.flags, keptFlags(), &Snapshot::flags), found.flags);
+}
+
+// What has been written so far is in the histories' hands: the next check
+// looks only at what is written after this.
+void endCheck(quorvane &w, const Snapshot &members)
+{
+    w.checkedUpTo = strovic::sheetWrites.clock;
+    w.membersAtCheck.texts = members.texts;
+    w.membersAtCheck.numbers = members.numbers;
+    w.membersAtCheck.flags = members.flags;
+}
+
+// ---- Cancel, phase by phase ---------------------------------------------------
+
+using colours::Back;
+using colours::Plan;
+
+// The looks of the whole window draw widgets only; a dialog's look may
+// build members too (a region's sheets from its colours).
+bool drawsWidgetsOnly(int look)
+{
+    return look > Q::colorDialogCount;
+}
+
+// Cancel of dialog `n`: what its pointing changed goes back, phase by phase.
+class CancelPhases
+{
+public:
+    CancelPhases(quorvane &w, int n) : w(w), n(n), histories(w.pointingHistories) { captureSnapshot(w, now); }
+
+    // The check, for whatever was written since the last one.
+    void check()
+    {
+        const Overwrites found = findOverwrites(w, now);
+        if (!found.empty())
+            checkOverwrites(w, found, triedDialogs(w, n), now);
+    }
+
+    // The plan of every item with a history, which takes n's step out of
+    // it; each member is set to what it holds while the looks are drawn
+    // again.
+    void plan()
+    {
+        forEachKind(w, histories, [&](auto kind) {
+            const auto &values = now.*kind.values;
+            using T = typename std::decay_t<decltype(values)>::value_type;
+            auto &plans = memberPlans.of(kind.values);
+            for (auto &[i, history] : kind.histories) {
+                if (i >= values.size())
+                    continue;
+                const T value = values[i];
+                const Plan p = colours::planBack(history, n, value);
+                kind.list[i].of(w) = colours::valueWhileRedrawing(p, history, value);
+                plans.emplace(i, p);
+            }
+        });
+        const QHash<const QWidget *, std::size_t> places = placesOf(now);
+        for (auto &[widget, history] : histories.widgets) {
+            const auto place = places.constFind(widget);
+            if (history.widget && place != places.constEnd())
+                widgetPlans.emplace(*place, colours::planBack(history, n, now.widgetLooks[*place]));
+        }
+        for (const auto *plans : {&memberPlans.texts, &memberPlans.numbers, &memberPlans.flags})
+            for (const auto &[i, p] : *plans)
+                if (p.back == Back::Redraw)
+                    looks.insert(p.look);
+        for (const auto &[i, p] : widgetPlans)
+            if (p.back == Back::Redraw)
+                looks.insert(p.look);
+    }
+
+    // The redraw of the members: each look on its own, from the members as
+    // they hold while redrawing. Then their decision.
+    void redrawMembers()
+    {
+        Snapshot redrawing;
+        captureMembers(w, redrawing);
+        std::map<int, Snapshot> drawn;
+        for (int look : looks) {
+            if (drawsWidgetsOnly(look)) {
+                drawn[look] = redrawing;
+                continue;
+            }
+            putMembers(w, redrawing);
+            drawLook(w, look);
+            captureMembers(w, drawn[look]);
+        }
+        forEachKind(w, histories, [&](auto kind) {
+            const auto &values = now.*kind.values;
+            using T = typename std::decay_t<decltype(values)>::value_type;
+            auto &out = after.*kind.values;
+            out = values;
+            for (const auto &[i, p] : memberPlans.of(kind.values)) {
+                T byLook{};
+                if (p.back == Back::Redraw)
+                    byLook = (drawn.at(p.look).*kind.values).at(i);
+                out[i] = colours::valueAfter(p, kind.histories.at(i), T(values[i]),
+                                             p.back == Back::Redraw ? &byLook : nullptr);
+            }
+        });
+    }
+
+    // The redraw of the widgets: each look on its own, from the members as
+    // Cancel leaves them. Then their decision.
+    void redrawWidgets()
+    {
+        for (int look : looks) {
+            putMembers(w, after);
+            Drawing &drawing = drawings[look] = drawAlone(w, look, *current);
+            current = &drawing.window;
+        }
+        after.widgets = now.widgets;
+        after.widgetLooks = now.widgetLooks;
+        for (const auto &[i, p] : widgetPlans) {
+            const WidgetLook *drawn = p.back == Back::Redraw ? drawings.at(p.look).of(now, i) : nullptr;
+            const WidgetHistory &history = histories.widgets.at(now.widgets[i]);
+            after.widgetLooks[i] = colours::valueAfter(p, history, now.widgetLooks[i], drawn);
+        }
+    }
+
+    // The carry on: the histories of the dialogs still open go on from what
+    // Cancel leaves.
+    void carryOn()
+    {
+        forEachKind(w, histories, [&](auto kind) {
+            const auto &values = after.*kind.values;
+            using T = typename std::decay_t<decltype(values)>::value_type;
+            for (const auto &[i, p] : memberPlans.of(kind.values))
+                if (!colours::carryOn(kind.histories.at(i), p, T(values[i])))
+                    kind.histories.erase(i);
+        });
+        for (const auto &[i, p] : widgetPlans)
+            if (!colours::carryOn(histories.widgets.at(now.widgets[i]), p, after.widgetLooks[i]))
+                histories.widgets.erase(now.widgets[i]);
+        for (auto it = histories.widgets.begin(); it != histories.widgets.end();)
+            it = it->second.widget ? std::next(it) : histories.widgets.erase(it);
+    }
+
+    // The members and widgets as decided.
+    void putOnScreen()
+    {
+        putMembers(w, after);
+        putWidgets(after, *current);
+        endCheck(w, after);
+    }
+
+private:
+    struct MemberPlans {
+        std::map<std::size_t, Plan> texts, numbers, flags;
+
+        std::map<std::size_t, Plan> &of(std::vector<QString> Snapshot::*) { return texts; }
+        std::map<std::size_t, Plan> &of(std::vector<int> Snapshot::*) { return numbers; }
+        std::map<std::size_t, Plan> &of(std::vector<bool> Snapshot::*) { return flags; }
+    };
+
+    quorvane &w;
+    const int n;
+    PointingHistories &histories;
+    Snapshot now; // the window before Cancel
+    MemberPlans memberPlans;
+    std::map<std::size_t, Plan> widgetPlans; // by the widget's place in `now`
+    std::set<int> looks;                     // the looks the plans redraw
+    const KeyPicturesKept pictures{w};
+    Snapshot after;                  // what Cancel leaves
+    std::map<int, Drawing> drawings; // the widgets as each look redrew them
+    const Snapshot *current = &now;  // the widgets as the last redraw left them
+};
 
 // The place of a member among the kept texts; -1: none.
 std::ptrdiff_t placeOf(quorvane &w, const QString &member)
 {
-    const std::vector<themes::Line> &texts = keptTexts();
+    const std::vector<themes::Line> &texts = keptTexts(w);
     for (std::size_t i = 0; i < texts.size(); ++i)
         if (&texts[i].of(w) == &member)
             return std::ptrdiff_t(i);
@@ -597,8 +865,12 @@ void copyPointed(quorvane &w, QString &to, const QString &from)
         return;
     auto &texts = w.pointingHistories.texts;
     const auto it = texts.find(std::size_t(source));
-    if (it != texts.end() && it->second.last() == from)
-        texts[std::size_t(target)] = it->second;
+    if (it == texts.end() || !(it->second.last() == from))
+        return;
+    texts[std::size_t(target)] = it->second;
+    // The copy is the pointing's, carried over, and no overwrite.
+    if (std::size_t(target) < w.membersAtCheck.texts.size())
+        w.membersAtCheck.texts[std::size_t(target)] = to;
 }
 
 } // namespace
@@ -627,31 +899,46 @@ void quorvane::saveDialogState(int n)
     // What an earlier opening's pointing left that neither OK nor Cancel
     // settled (a dialog hidden some other way) stands.
     settleAll(pointingHistories, n);
+    if (std::none_of(pointingNoted.begin(), pointingNoted.end(), [](bool noted) { return noted; })) {
+        sheetWriteWatch.start();
+        checkedUpTo = strovic::sheetWrites.clock;
+        membersAtCheck = Snapshot();
+    }
     pointingNoted[n - 1] = true;
-    sheetWriteWatch.start();
+    pointingChanged[n - 1] = false;
 }
 
 // The dialog is closed: what its pointing left is settled or taken back.
 void quorvane::endNoting(int n)
 {
     pointingNoted[n - 1] = false;
+    pointingChanged[n - 1] = false;
     if (std::none_of(pointingNoted.begin(), pointingNoted.end(), [](bool noted) { return noted; })) {
         pointingHistories = PointingHistories();
+        membersAtCheck = Snapshot();
         sheetWriteWatch.stop();
     }
 }
 
 // Around every run of an open dialog's live handler for the learner's
 // pointing; a dialog not opened by the learner, or a run inside another,
-// is not watched.
+// is not watched. Before the run, the check, while the members still hold
+// the colours tried so far; none is needed while nothing has been tried.
 void quorvane::beginPointing(int n)
 {
     if (pointedDialog != 0 || !pointingNoted[n - 1])
         return;
     pointedDialog = n;
-    markOverwritten(pointingHistories.widgets);
-    writesBeforePointing = strovic::sheetWrites.clock;
-    captureLook(*this, lookBeforePointing);
+    captureSnapshot(*this, beforePointing);
+    const std::vector<int> tried = triedDialogs(*this, 0);
+    if (tried.empty()) {
+        endCheck(*this, beforePointing);
+        return;
+    }
+    const Overwrites found = findOverwrites(*this, beforePointing);
+    if (!found.empty())
+        checkOverwrites(*this, found, tried, beforePointing);
+    endCheck(*this, beforePointing);
 }
 
 void quorvane::endPointing(int n)
@@ -659,136 +946,42 @@ void quorvane::endPointing(int n)
     if (pointedDialog != n)
         return;
     pointedDialog = 0;
-    Look after;
-    captureLook(*this, after);
-    PointingHistories &histories = pointingHistories;
-    noteAll(histories.texts, n, lookBeforePointing.texts, after.texts);
-    noteAll(histories.numbers, n, lookBeforePointing.numbers, after.numbers);
-    noteAll(histories.flags, n, lookBeforePointing.flags, after.flags);
-    noteWidgets(histories.widgets, n, lookBeforePointing, after, writesBeforePointing);
-    lookBeforePointing = Look();
+    Snapshot after;
+    captureSnapshot(*this, after);
+    if (notePointing(*this, pointingHistories, n, beforePointing, after, checkedUpTo))
+        pointingChanged[n - 1] = true;
+    endCheck(*this, after);
+    beforePointing = Snapshot();
 }
 
-// Every key's and character's look by the state of the game, and the
-// brush's previews, worked out from the members as they stand: whatever was
-// built from a dialog's members meanwhile (a finished mark, a key put back
-// after a press, the brush shown on round keys) is built again with them.
+// Every key's and character's look by the state of the game, the special
+// keys' captions at rest, the brush's previews and the highlight switch,
+// drawn from the members as they stand: whatever was built from them
+// meanwhile (a finished mark, a key put back after a press, the brush shown
+// on round keys, the switch restyled by an OK) is built again the same way.
 void quorvane::workOutLooks()
 {
     allChangeColorBack();
+    for (int key = strovic::layout::characterKeyCount + 1; key <= keyCount; ++key)
+        setSheet(englishLegends.at(strovic::layout::keyListPosition(key)), restingLegendStyle(key));
     bgColorLoops();
     restyleRainbowPreviews();
+    setSheet(ui->goldenHighlight, highlightSwitchSheet());
 }
 
+// Cancel of dialog n, in its phases (the header comment tells what each
+// does).
 void quorvane::takeBackPointing(int n)
 {
-    PointingHistories &histories = pointingHistories;
-    if (!anyStepOf(histories, n))
+    if (!pointingChanged[n - 1])
         return;
-    markOverwritten(histories.widgets);
-    Look now;
-    captureLook(*this, now);
-    // What every item shows with dialog n's look worked out from the members
-    // as they stand: an item that shows that is in step with the trial
-    // colour.
-    Look trial;
-    showDialogColour(n);
-    captureMembers(*this, trial);
-    putMembers(*this, now);
-    workOutLooks();
-    captureWidgets(*this, trial);
-
-    // The members as they stood, those the pointing changed last put back.
-    putMembers(*this, now);
-    auto texts = memberKind(histories.texts, keptTexts(), &Look::texts);
-    auto numbers = memberKind(histories.numbers, keptNumbers(), &Look::numbers);
-    auto flags = memberKind(histories.flags, keptFlags(), &Look::flags);
-    texts.plan(*this, n, now);
-    numbers.plan(*this, n, now);
-    flags.plan(*this, n, now);
-    const QHash<const QWidget *, std::size_t> nowPlaces = placesOf(now);
-    std::map<const QWidget *, Plan> widgetPlans;
-    for (auto &[widget, history] : histories.widgets) {
-        const auto place = nowPlaces.constFind(widget);
-        if (history.widget && place != nowPlaces.constEnd())
-            widgetPlans.emplace(widget, planBack(history, n, now.widgetLooks[*place], !history.overwritten));
-    }
-    Look putBack;
-    captureMembers(*this, putBack);
-
-    // Each dialog's look worked out again from there: dialog n's, and that
-    // of every dialog whose change of an item is now the last. First the
-    // members, which some looks build from others ...
-    std::set<int> by{n};
-    texts.owners(by);
-    numbers.owners(by);
-    flags.owners(by);
-    for (const auto &[widget, plan] : widgetPlans)
-        if (plan.back == Back::Redone)
-            by.insert(plan.by);
-    std::map<int, Look> redone;
-    for (int m : by) {
-        putMembers(*this, putBack);
-        showDialogColour(m);
-        captureMembers(*this, redone[m]);
-    }
-    Look after;
-    texts.decide(after, now, trial, n, redone);
-    numbers.decide(after, now, trial, n, redone);
-    flags.decide(after, now, trial, n, redone);
-
-    // ... then the widgets, from the members as Cancel leaves them. A look
-    // builds its widgets from the same members it built its own from, so
-    // the look worked out last need not be worked out again.
-    const int shownLast = *by.rbegin();
-    for (auto m = by.rbegin(); m != by.rend(); ++m) {
-        if (*m != shownLast) {
-            putMembers(*this, after);
-            showDialogColour(*m);
-        }
-        putMembers(*this, after);
-        workOutLooks();
-        captureWidgets(*this, redone[*m]);
-    }
-    const Look &current = redone.at(*by.begin());
-    after.widgets = now.widgets;
-    after.widgetLooks.resize(now.widgets.size());
-    const QHash<const QWidget *, std::size_t> trialPlaces = placesOf(trial);
-    std::map<int, QHash<const QWidget *, std::size_t>> redonePlaces;
-    for (const auto &[m, look] : redone)
-        redonePlaces.emplace(m, placesOf(look));
-    for (std::size_t i = 0; i < now.widgets.size(); ++i) {
-        const WidgetLook &before = now.widgetLooks[i];
-        const WidgetLook *inTrial = sameWidget(now, i, trial, trialPlaces);
-        const auto planned = widgetPlans.find(now.widgets[i]);
-        const Plan plan = planned == widgetPlans.end() ? Plan() : planned->second;
-        const auto history = histories.widgets.find(now.widgets[i]);
-        const WidgetHistory *kept = history == histories.widgets.end() ? nullptr : &history->second;
-        bool gone = !inTrial;
-        const auto redoneBy = [&](int m) {
-            const WidgetLook *look = sameWidget(now, i, redone.at(m), redonePlaces.at(m));
-            gone = gone || !look;
-            return look ? *look : before;
-        };
-        const WidgetLook value = valueAfter(plan, kept, before, inTrial ? *inTrial : before, n, redoneBy);
-        after.widgetLooks[i] = gone ? before : value;
-        if (kept)
-            carryOn(history->second, plan, before, after.widgetLooks[i]);
-    }
-    putMembers(*this, after);
-    putWidgets(after, current);
-
-    // The other dialogs' histories go on from what this Cancel wrote.
-    for (auto it = histories.widgets.begin(); it != histories.widgets.end();) {
-        WidgetHistory &history = it->second;
-        if (history.steps.empty() || !history.widget) {
-            it = histories.widgets.erase(it);
-            continue;
-        }
-        if (!history.overwritten)
-            history.writtenAt = strovic::sheetWrites.lastOf(it->first);
-        ++it;
-    }
+    CancelPhases cancel(*this, n);
+    cancel.check();
+    cancel.plan();
+    cancel.redrawMembers();
+    cancel.redrawWidgets();
+    cancel.carryOn();
+    cancel.putOnScreen();
 }
 
 // The order in which the open dialogs are stacked: the one raised last ends
@@ -808,7 +1001,7 @@ void quorvane::acceptColourDialog(int n)
     colorDialogAccepted[n - 1] = true;
     allRise();
     const auto restyleHighlightButton = [&] {
-        setSheet(f.goldenHighlight, keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle);
+        setSheet(f.goldenHighlight, highlightSwitchSheet());
         if (goldenHighlightOn)
             goldHighOn();
     };

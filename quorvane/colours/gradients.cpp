@@ -6,6 +6,7 @@
 // bring them on screen at once. Also the game boxes' pulsating gradient.
 
 #include "colour_regions.h"
+#include "layout.h"
 #include "quorvane.h"
 #include "restyle.h"
 #include "timers.h"
@@ -75,7 +76,7 @@ void quorvane::restyleRegion(int number)
         setSheet(f.demoLetterHiBg, previewRadiusPrefix + highlightColours.bg.sheet + highlightColours.border.sheet);
         // The highlight switch shows the highlight background and its Latin
         // text colour, without the border.
-        setSheet(f.goldenHighlight, keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle);
+        setSheet(f.goldenHighlight, highlightSwitchSheet());
         if (goldenHighlightOn)
             goldHighOn();
         break;
@@ -120,7 +121,7 @@ void quorvane::restyleRainbowPreviews()
 {
     Ui::quorvane &f = *ui;
     const QString background = previewRadiusPrefix + rainbowColours.bg.sheet + rainbowColours.border.sheet;
-    const QString english = kTransparent + englishTextStyle + previewEnglishFont + englishFontFamily;
+    const QString english = latinPreviewStyle(englishTextStyle);
     const QString upper = kTransparent + uppercaseTextStyle + previewRussianFont + uppercaseFontFamily;
     const QString lower = kTransparent + lowercaseTextStyle + previewRussianFont + uppercaseFontFamily;
     setSheet(f.demoLetter4Bg, background);
@@ -131,6 +132,20 @@ void quorvane::restyleRainbowPreviews()
     setSheet(f.demoLetter1_2, english);
     setSheet(f.demoLetter3_2, upper);
     setSheet(f.demoLetter2_2, lower);
+}
+
+// Key 1's paint inside the brush's border; the Russian letters both take the
+// upper-case family.
+void quorvane::restylePaintedPreview()
+{
+    Ui::quorvane &f = *ui;
+    const QString russian = previewRussianFont + uppercaseFontFamily;
+    setSheet(f.demoLetter4Bg, previewRadiusPrefix + rainbowKeyBgSheets[0] + rainbowColours.border.sheet);
+    setSheet(f.demoLetter4English, latinPreviewStyle(rainbowEnglishTextStyles[0]));
+    setSheet(f.demoLetter4UpperCase,
+             kTransparent + rainbowLetterTextStyles[std::size_t(strovic::layout::shiftedIndexOnKey(1))] + russian);
+    setSheet(f.demoLetter4LowerCase,
+             kTransparent + rainbowLetterTextStyles[std::size_t(strovic::layout::unshiftedIndexOnKey(1))] + russian);
 }
 
 // The box radios choose which boxes take the fragments now; both boxes share
@@ -189,7 +204,7 @@ void quorvane::restyleMouseoverPreview()
 {
     Ui::quorvane &f = *ui;
     setSheet(f.demoLetterRightBg, previewRadiusPrefix + mouseoverColours.bg.sheet + mouseoverColours.border.sheet);
-    setSheet(f.demoLetter1_3, kTransparent + mouseoverEnglishTextStyle + previewEnglishFont + englishFontFamily);
+    setSheet(f.demoLetter1_3, latinPreviewStyle(mouseoverEnglishTextStyle));
 }
 
 // The key-press preview's letter text opens with a blank after the

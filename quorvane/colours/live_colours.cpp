@@ -294,7 +294,7 @@ void quorvane::showDialogColour(int dialog)
     }
     switch (dialog) {
     case 1: {
-        setSheet(f.demoLetter1_2, kTransparent + englishTextStyle + previewEnglishFont + englishFontFamily);
+        setSheet(f.demoLetter1_2, latinPreviewStyle(englishTextStyle));
         const QString legend = kTransparent + englishTextStyle + englishFontFamily;
         setSheet(f.aKeysMap4, legend);
         for (QLabel *label : qAsConst(englishLegends))
@@ -375,7 +375,7 @@ void quorvane::showDialogColour(int dialog)
         break;
     }
     case 25:
-        setSheet(f.demoLetterHiE, kTransparent + highlightEnglishTextStyle + previewEnglishFont + englishFontFamily);
+        setSheet(f.demoLetterHiE, latinPreviewStyle(highlightEnglishTextStyle));
         break;
     case 26:
     case 30:

@@ -8,6 +8,8 @@
 #include <QMovie>
 #include <QString>
 
+#include <vector>
+
 #include "sheet_texts.h"
 
 namespace strovic {
@@ -25,9 +27,14 @@ struct SheetWrites {
     int watchers = 0;  // windows with a colour dialog open; none: nothing is kept
     quint64 clock = 0; // counts the writes
     QHash<const QWidget *, quint64> last;
+    // While set, every widget written is added to it as well: what one run
+    // of a look wrote.
+    std::vector<const QWidget *> *record = nullptr;
 
     void note(const QWidget *widget)
     {
+        if (record)
+            record->push_back(widget);
         if (watchers > 0)
             last.insert(widget, ++clock);
     }

@@ -169,6 +169,14 @@ void giveKeysBackAfterPick(QComboBox *box)
 
 } // namespace strovic
 
+// The Latin letter of a preview key in `colour`, in the preview's size and
+// the Latin family: every preview of a look's Latin letter but the key-press
+// one, which opens with a blank (restyleKeyPressPreview).
+QString quorvane::latinPreviewStyle(const QString &colour) const
+{
+    return kTransparent + colour + previewEnglishFont + englishFontFamily;
+}
+
 void quorvane::newFontLowercase()
 {
     lowercaseFontFamily = strovic::fontFamilyFragment(ui->fontComboBoxLowercase->currentText());
@@ -232,25 +240,20 @@ void quorvane::newFontEnglish()
     englishFontFamily = strovic::fontFamilyFragment(f.fontComboBoxEnglish->currentText());
     const QString &font = englishFontFamily;
 
-    if (rainbowEnglishOn) {
-        for (int key = 1; key <= keyCount; ++key)
-            setSheet(englishLegends.at(layout::keyListPosition(key)), restingLegendStyle(key));
-        setSheet(f.underscore_left, restingMarkStyle(6));
-        setSheet(f.underscore_right, restingMarkStyle(10));
-        setSheet(f.aKeysMap4, kTransparent + rainbowEnglishTextStyles[kKeyZ] + font);
-        setSheet(f.demoLetter1_2, kTransparentBlank + rainbowEnglishTextStyles[kKeyA] + previewEnglishFont + font);
-        setSheet(f.demoLetter4English, kTransparent + rainbowEnglishTextStyles[kKeyA] + previewEnglishFont + font);
-    } else {
-        // Here the font comes before the colour; either order draws the same.
-        const QString sheet = font + englishTextStyle;
-        for (QLabel *legend : qAsConst(englishLegends))
-            setSheet(legend, sheet);
-        setSheet(f.demoLetter4English, kTransparent + englishTextStyle + previewEnglishFont + font);
-        setSheet(f.demoLetter1_2, kTransparentBlank + englishTextStyle + previewEnglishFont + font);
-        setSheet(f.aKeysMap4, kTransparent + englishTextStyle + font);
-        setSheet(f.underscore_left, sheet);
-        setSheet(f.underscore_right, sheet);
-    }
+    // The legends, captions and home-row marks at rest, their painted
+    // colours while the Latin paint is on: the text every restore of a key
+    // gives them, so that a restore after this one finds them as it leaves
+    // them.
+    for (int key = 1; key <= keyCount; ++key)
+        setSheet(englishLegends.at(layout::keyListPosition(key)), restingLegendStyle(key));
+    setSheet(f.underscore_left, restingMarkStyle(layout::HomeKeyLeft));
+    setSheet(f.underscore_right, restingMarkStyle(layout::HomeKeyRight));
+    // The previews of key A and of the sample key Z.
+    const QString &keyA = rainbowEnglishOn ? rainbowEnglishTextStyles[kKeyA] : englishTextStyle;
+    const QString &keyZ = rainbowEnglishOn ? rainbowEnglishTextStyles[kKeyZ] : englishTextStyle;
+    setSheet(f.aKeysMap4, kTransparent + keyZ + font);
+    setSheet(f.demoLetter1_2, latinPreviewStyle(keyA));
+    setSheet(f.demoLetter4English, latinPreviewStyle(keyA));
 
     bgColorLoops();
 
@@ -258,8 +261,8 @@ void quorvane::newFontEnglish()
     setSheet(f.demoLetter1, kTransparentBlank + keyPressEnglishTextStyle + previewEnglishFont + font);
     setSheet(f.demoLetter1Bg, previewRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet);
     setSheet(f.demoLetterRightBg, previewRadiusPrefix + mouseoverColours.bg.sheet + mouseoverColours.border.sheet);
-    setSheet(f.demoLetter1_3, kTransparent + mouseoverEnglishTextStyle + previewEnglishFont + font);
-    setSheet(f.demoLetterHiE, kTransparent + highlightEnglishTextStyle + previewEnglishFont + font);
+    setSheet(f.demoLetter1_3, latinPreviewStyle(mouseoverEnglishTextStyle));
+    setSheet(f.demoLetterHiE, latinPreviewStyle(highlightEnglishTextStyle));
     for (const PresetLetter &preset : kEnglishPresetLetters)
         setSheet(f.*preset.label, kTransparentBlank + font + QLatin1String(preset.colour));
 }

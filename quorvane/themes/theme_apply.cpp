@@ -212,12 +212,7 @@ void quorvane::loadKeyboard()
     setSheet(f.demoLetter3_3, kTransparent + mouseoverRussianTextStyle + previewRussian);
     set_dem_StyleSheet();
     // The rainbow key shows key 1's paint inside the brush's border.
-    setSheet(f.demoLetter4Bg, previewRadiusPrefix + rainbowKeyBgSheets[0] + rainbowColours.border.sheet);
-    setSheet(f.demoLetter4English, kTransparent + rainbowEnglishTextStyles[0] + previewEnglish);
-    setSheet(f.demoLetter4UpperCase,
-             kTransparent + rainbowLetterTextStyles[std::size_t(layout::shiftedIndexOnKey(1))] + previewRussian);
-    setSheet(f.demoLetter4LowerCase,
-             kTransparent + rainbowLetterTextStyles[std::size_t(layout::unshiftedIndexOnKey(1))] + previewRussian);
+    restylePaintedPreview();
     setSheet(f.demoLetterHiBg, previewRadiusPrefix + highlightColours.bg.sheet + highlightColours.border.sheet);
     setSheet(f.goldenHighlight, keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle);
     setSheet(f.demoLetterHiE, kTransparent + highlightEnglishTextStyle + previewEnglish);

@@ -421,8 +421,9 @@ public:
     // The 54 key backgrounds and 94 ABC bar cells in the plain key look.
     void restyleKeysFromKeySheets();
     // The brush's preview key showing key 1's paint, as an opened keyboard
-    // theme shows it.
-    void restylePaintedPreview();
+    // theme shows it; the Latin labels as the Latin font box writes them
+    // (letter_fonts.cpp).
+    void restylePaintedPreview(); void restyleLatinFontLabels();
 
 private:
     // The key of the colour panel and of the "A key's map" panel: the

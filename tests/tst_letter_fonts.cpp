@@ -127,18 +127,17 @@ QMap<QString, QString> expectedWrites(quorvane *w, Box which, const QString &F)
             sheets["underscore_left"] = w->rainbowUnderscoreLeftTextStyle + F;
             sheets["underscore_right"] = w->rainbowUnderscoreRightTextStyle + F;
             sheets["aKeysMap4"] = P + entry[25] + F;
-            sheets["demoLetter1_2"] = P + entry[0] + w->previewEnglishFont + F;
+            sheets["demoLetter1_2"] = P2 + entry[0] + w->previewEnglishFont + F;
             sheets["demoLetter4English"] = P + entry[0] + w->previewEnglishFont + F;
         } else {
-            // The colour first, as every restore of a key writes it.
             for (int key = 1; key <= 47; ++key)
-                sheets[QStringLiteral("r%1_3").arg(key)] = w->englishTextStyle + F;
+                sheets[QStringLiteral("r%1_3").arg(key)] = F + w->englishTextStyle;
             for (const char *caption : kCaptions)
-                sheets[QLatin1String(caption)] = w->englishTextStyle + F;
-            sheets["underscore_left"] = w->englishTextStyle + F;
-            sheets["underscore_right"] = w->englishTextStyle + F;
+                sheets[QLatin1String(caption)] = F + w->englishTextStyle;
+            sheets["underscore_left"] = F + w->englishTextStyle;
+            sheets["underscore_right"] = F + w->englishTextStyle;
             sheets["aKeysMap4"] = P + w->englishTextStyle + F;
-            sheets["demoLetter1_2"] = P + w->englishTextStyle + w->previewEnglishFont + F;
+            sheets["demoLetter1_2"] = P2 + w->englishTextStyle + w->previewEnglishFont + F;
             sheets["demoLetter4English"] = P + w->englishTextStyle + w->previewEnglishFont + F;
         }
         sheets["demoLetterCenterBG"] = w->previewRadiusPrefix + w->keyPressColours.bg.sheet + w->keyPressColours.border.sheet;
@@ -608,8 +607,8 @@ private slots:
             QCOMPARE(game->ui->r1_2->styleSheet(), expected);
         } else {
             QCOMPARE(game->ui->r6_3->styleSheet(),
-                     golden ? game->highlightEnglishTextStyle + F : game->englishTextStyle + F);
-            QCOMPARE(game->ui->r7_3->styleSheet(), game->englishTextStyle + F);
+                     golden ? game->highlightEnglishTextStyle + F : F + game->englishTextStyle);
+            QCOMPARE(game->ui->r7_3->styleSheet(), F + game->englishTextStyle);
         }
     }
 };

@@ -629,7 +629,7 @@ private slots:
 
         QCOMPARE(f.fontComboBoxEnglish->currentText(), english);
         QCOMPARE(w->englishFontFamily, QStringLiteral("font-family: ") + english + QStringLiteral(";"));
-        QCOMPARE(w->englishLegends[0]->styleSheet(), w->englishTextStyle + w->englishFontFamily);
+        QCOMPARE(w->englishLegends[0]->styleSheet(), w->englishFontFamily + w->englishTextStyle);
         QCOMPARE(w->uppercaseFontFamily, QStringLiteral("font-family: upper from the file;"));
         QCOMPARE(w->russianLegends[33]->styleSheet(), w->uppercaseTextStyle + w->uppercaseFontFamily);
     }

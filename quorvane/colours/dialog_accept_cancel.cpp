@@ -22,7 +22,8 @@
 // - look: a routine that draws widgets from the members: each dialog's look
 //   (showDialogColour, the live handler's second half), the looks of every
 //   key and character by the state of the game (workOutLooks), the brush's
-//   preview key as a theme shows it.
+//   preview key as a theme shows it, the Latin labels as the font box
+//   writes them.
 // - history: per item, its start (what it held before the open dialogs'
 //   pointing changed it) and one step per dialog (what that dialog's
 //   pointing last made it). A step of an accepted dialog is *settled*.
@@ -459,8 +460,9 @@ void settleAll(PointingHistories &histories, int n)
 // The looks of the whole window that Cancel can draw again, numbered after
 // the thirty dialogs' looks.
 enum : int {
-    kGameLooks = 31,     // every key and character by the state of the game (workOutLooks)
-    kPaintedPreview = 32 // the brush's preview key as an opened theme shows it: key 1's paint
+    kGameLooks = 31,      // every key and character by the state of the game (workOutLooks)
+    kPaintedPreview = 32, // the brush's preview key as an opened theme shows it: key 1's paint
+    kLatinFont = 33       // the Latin labels as the Latin font box writes them
 };
 
 void drawLook(quorvane &w, int look)
@@ -469,6 +471,8 @@ void drawLook(quorvane &w, int look)
         w.workOutLooks();
     else if (look == kPaintedPreview)
         w.restylePaintedPreview();
+    else if (look == kLatinFont)
+        w.restyleLatinFontLabels();
     else
         w.showDialogColour(look);
 }
@@ -605,13 +609,14 @@ Overwrites findOverwrites(const quorvane &w, const Snapshot &now)
 }
 
 // The check. The trial: each look that may have drawn the overwrites (the
-// painted preview, the tried dialogs' looks, the game's looks) is drawn on
+// painted preview, the Latin font's labels, the tried dialogs' looks, the
+// game's looks) is drawn on
 // its own from the members as they stand (`now`). Every overwritten item's
 // history is then buried under what it shows, drawn by the first of those
 // looks that gives it that. Leaves the window as it was.
 void checkOverwrites(quorvane &w, const Overwrites &found, const std::vector<int> &tried, const Snapshot &now)
 {
-    std::vector<int> looks{kPaintedPreview};
+    std::vector<int> looks{kPaintedPreview, kLatinFont};
     looks.insert(looks.end(), tried.begin(), tried.end());
     looks.push_back(kGameLooks);
     std::vector<std::pair<int, Drawing>> drawings;

@@ -234,26 +234,41 @@ void quorvane::applyRussianFont(bool unshifted)
         setSheet(f.*preset.label, kTransparent + font + QLatin1String(preset.colour));
 }
 
+// The Latin legends, the special keys' captions, the home-row marks and the
+// previews of key A and of the sample key Z in the Latin family. While the
+// Latin paint is on they take their painted colours, as a restore writes
+// them; otherwise the font comes before the colour (either order draws the
+// same, and this is the text the font box has always written).
+void quorvane::restyleLatinFontLabels()
+{
+    Ui::quorvane &f = *ui;
+    const QString &font = englishFontFamily;
+    if (rainbowEnglishOn) {
+        for (int key = 1; key <= keyCount; ++key)
+            setSheet(englishLegends.at(layout::keyListPosition(key)), restingLegendStyle(key));
+        setSheet(f.underscore_left, restingMarkStyle(layout::HomeKeyLeft));
+        setSheet(f.underscore_right, restingMarkStyle(layout::HomeKeyRight));
+        setSheet(f.aKeysMap4, kTransparent + rainbowEnglishTextStyles[kKeyZ] + font);
+        setSheet(f.demoLetter1_2, kTransparentBlank + rainbowEnglishTextStyles[kKeyA] + previewEnglishFont + font);
+        setSheet(f.demoLetter4English, latinPreviewStyle(rainbowEnglishTextStyles[kKeyA]));
+    } else {
+        const QString sheet = font + englishTextStyle;
+        for (QLabel *legend : qAsConst(englishLegends))
+            setSheet(legend, sheet);
+        setSheet(f.demoLetter4English, latinPreviewStyle(englishTextStyle));
+        setSheet(f.demoLetter1_2, kTransparentBlank + englishTextStyle + previewEnglishFont + font);
+        setSheet(f.aKeysMap4, kTransparent + englishTextStyle + font);
+        setSheet(f.underscore_left, sheet);
+        setSheet(f.underscore_right, sheet);
+    }
+}
+
 void quorvane::newFontEnglish()
 {
     Ui::quorvane &f = *ui;
     englishFontFamily = strovic::fontFamilyFragment(f.fontComboBoxEnglish->currentText());
     const QString &font = englishFontFamily;
-
-    // The legends, captions and home-row marks at rest, their painted
-    // colours while the Latin paint is on: the text every restore of a key
-    // gives them, so that a restore after this one finds them as it leaves
-    // them.
-    for (int key = 1; key <= keyCount; ++key)
-        setSheet(englishLegends.at(layout::keyListPosition(key)), restingLegendStyle(key));
-    setSheet(f.underscore_left, restingMarkStyle(layout::HomeKeyLeft));
-    setSheet(f.underscore_right, restingMarkStyle(layout::HomeKeyRight));
-    // The previews of key A and of the sample key Z.
-    const QString &keyA = rainbowEnglishOn ? rainbowEnglishTextStyles[kKeyA] : englishTextStyle;
-    const QString &keyZ = rainbowEnglishOn ? rainbowEnglishTextStyles[kKeyZ] : englishTextStyle;
-    setSheet(f.aKeysMap4, kTransparent + keyZ + font);
-    setSheet(f.demoLetter1_2, latinPreviewStyle(keyA));
-    setSheet(f.demoLetter4English, latinPreviewStyle(keyA));
+    restyleLatinFontLabels();
 
     bgColorLoops();
 

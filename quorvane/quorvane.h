@@ -29,11 +29,6 @@ public:
     // lower half of the layout; everything else is typed with Shift. The
     // layout table is the one place that knows which is which.
     static bool isLowercaseIndex(int index) { return strovic::layout::isUnshifted(index); }
-    // A region's vertical gradient sheet (window_constants.h).
-    static QString verticalGradientSheet(const QString &gradColor, const QString &stop, const QString &baseColor)
-    {
-        return strovic::verticalGradientSheet(gradColor, stop, baseColor);
-    }
 
     explicit quorvane(QWidget *parent = nullptr);
     ~quorvane() override;
@@ -444,21 +439,10 @@ public slots:
 #undef STROVIC_ENABLE_COLOUR_SLOT
     // The live handlers of the region colours: each writes the colour the
     // learner points at into its region's chosen target and rebuilds the
-    // region. The names are old and do not say the region; the dialog
-    // numbers do.
-    void akoKeysBg_2(const QColor &color) { liveBaseColour(3, color); }
-    void akoFinishedKeysBg(const QColor &color) { liveBaseColour(11, color); }
-    void akoKeysBg_8(const QColor &color) { liveBaseColour(16, color); }
-    void akoKeysBg_11(const QColor &color) { liveBaseColour(23, color); }
-    void akoKeysBg_3(const QColor &color) { liveGradientColour(14, color); }
-    void akoKeysBg_4(const QColor &color) { liveGradientColour(17, color); }
-    void akoKeysBg_5(const QColor &color) { liveGradientColour(18, color); }
-    void akoKeysBg_6(const QColor &color) { liveGradientColour(19, color); }
-    void akoKeysBg_7(const QColor &color) { liveGradientColour(20, color); }
-    void akoKeysBg_9(const QColor &color) { liveGradientColour(21, color); }
-    void akoKeysBg_10(const QColor &color) { liveGradientColour(22, color); }
-    void akoKeysBg_12(const QColor &color) { liveGradientColour(24, color); }
-    void ako27(const QColor &color) { liveGradientColour(28, color); }
+    // region (families.h names them with their dialogs).
+#define STROVIC_LIVE_REGION_COLOUR_SLOT(name, routine, n) void name(const QColor &color) { routine(n, color); }
+    STROVIC_EACH_LIVE_REGION_COLOUR(STROVIC_LIVE_REGION_COLOUR_SLOT)
+#undef STROVIC_LIVE_REGION_COLOUR_SLOT
     // The live handlers of the text and shadow colours.
     void akoKeysEng_2(const QColor &color); void akoKeysQrv_2(const QColor &color);
     void akoFinishedKeysColor(const QColor &color); void akoKeysQrv_3(const QColor &color);
@@ -561,19 +545,9 @@ private:
     // The slot of each of the thirteen shadow groups, run by the group's controls
     // and the shadow colour pickers: one routine over the group's table row.
 public slots:
-    void textShadowQuorvaneAbc_function() { applyShadowGroup(strovic::shadows::Group::UppercaseCells); }
-    void textShadowQuorvaneLowAbc_function() { applyShadowGroup(strovic::shadows::Group::LowercaseCells); }
-    void textShadowQuorvane_function() { applyShadowGroup(strovic::shadows::Group::UppercaseLegends); }
-    void textShadowQuorvaneLow_function() { applyShadowGroup(strovic::shadows::Group::LowercaseLegends); }
-    void textShadowEnglish_function() { applyShadowGroup(strovic::shadows::Group::EnglishLegends); }
-    void textShadowQuorvaneAbcBg_function() { applyShadowGroup(strovic::shadows::Group::UppercaseCellBgs); }
-    void textShadowQuorvaneLowAbcBg_function() { applyShadowGroup(strovic::shadows::Group::LowercaseCellBgs); }
-    void shadowKeys_function() { applyShadowGroup(strovic::shadows::Group::OddKeys); }
-    void shadowKeys_2_function() { applyShadowGroup(strovic::shadows::Group::EvenKeys); }
-    void tsGamePlayText_function() { applyShadowGroup(strovic::shadows::Group::MatchField); }
-    void tsGamePlayBg_function() { applyShadowGroup(strovic::shadows::Group::MatchBox); }
-    void tsGamePlayText_2_function() { applyShadowGroup(strovic::shadows::Group::EntryField); }
-    void tsGamePlayBg_2_function() { applyShadowGroup(strovic::shadows::Group::EntryBox); }
+#define STROVIC_SHADOW_GROUP_SLOT(name, group) void name() { applyShadowGroup(strovic::shadows::Group::group); }
+    STROVIC_EACH_SHADOW_GROUP_SLOT(STROVIC_SHADOW_GROUP_SLOT)
+#undef STROVIC_SHADOW_GROUP_SLOT
     // A tricks slider's new position shows at once.
     void sliderTicks_function(int) { shadowKeys_function(); }
     void sliderTicks_2_function(int) { shadowKeys_2_function(); }

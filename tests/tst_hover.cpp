@@ -8,6 +8,7 @@
 #include "form_lookup.h"
 #include "keys_fixture.h"
 #include "layout.h"
+#include "region_looks.h"
 
 #include <QSpinBox>
 #include <QRegularExpression>
@@ -518,7 +519,7 @@ private slots:
     {
         auto fresh = th::makeMainWindow();
         enter(fresh->keyShields.at(0));
-        const QString gold = quorvane::verticalGradientSheet("gold", ".5", "gold");
+        const QString gold = regionLooks::background(3, 1, "gold", "gold", ".5");
         QCOMPARE(fresh->ui->letterOfAlphabet2->text(), kReadout + "22");
         QCOMPARE(fresh->ui->r55->styleSheet(), QStringLiteral(" color: blue; font-family: Arial Unicode MS;"));
         QCOMPARE(fresh->ui->r55_2->styleSheet(), QStringLiteral(" color: blue; font-family: Arial Unicode MS;"));

@@ -37,3 +37,14 @@
 // with a border-width control.
 #define STROVIC_EACH_COLOUR_REGION(X) X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(27)
 #define STROVIC_EACH_BORDER_WIDTH(X) X(1) X(2) X(3) X(4) X(5) X(8) X(27)
+
+// The live handlers of the region colours by their old names, which do not
+// say the region, with the routine that serves them and their dialog's
+// number: X(name, routine, dialog).
+#define STROVIC_EACH_LIVE_REGION_COLOUR(X) \
+    X(akoKeysBg_2, liveBaseColour, 3) X(akoFinishedKeysBg, liveBaseColour, 11) X(akoKeysBg_8, liveBaseColour, 16) \
+    X(akoKeysBg_11, liveBaseColour, 23) X(akoKeysBg_3, liveGradientColour, 14) \
+    X(akoKeysBg_4, liveGradientColour, 17) X(akoKeysBg_5, liveGradientColour, 18) \
+    X(akoKeysBg_6, liveGradientColour, 19) X(akoKeysBg_7, liveGradientColour, 20) \
+    X(akoKeysBg_9, liveGradientColour, 21) X(akoKeysBg_10, liveGradientColour, 22) \
+    X(akoKeysBg_12, liveGradientColour, 24) X(ako27, liveGradientColour, 28)

@@ -29,6 +29,16 @@ enum class Group {
 };
 inline constexpr int groupCount = 13;
 
+// Each group's slot by the name its controls and the shadow colour pickers
+// reach, and its group: the class body of quorvane makes one wrapper of each.
+#define STROVIC_EACH_SHADOW_GROUP_SLOT(X) \
+    X(textShadowQuorvaneAbc_function, UppercaseCells) X(textShadowQuorvaneLowAbc_function, LowercaseCells) \
+    X(textShadowQuorvane_function, UppercaseLegends) X(textShadowQuorvaneLow_function, LowercaseLegends) \
+    X(textShadowEnglish_function, EnglishLegends) X(textShadowQuorvaneAbcBg_function, UppercaseCellBgs) \
+    X(textShadowQuorvaneLowAbcBg_function, LowercaseCellBgs) X(shadowKeys_function, OddKeys) \
+    X(shadowKeys_2_function, EvenKeys) X(tsGamePlayText_function, MatchField) X(tsGamePlayBg_function, MatchBox) \
+    X(tsGamePlayText_2_function, EntryField) X(tsGamePlayBg_2_function, EntryBox)
+
 // The corner towards which a group's shadows fall.
 enum class Corner { TopLeft, TopRight, BottomLeft, BottomRight };
 

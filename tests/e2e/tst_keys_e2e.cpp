@@ -7,6 +7,7 @@
 // character their key code names.
 
 #include "../keys_fixture.h"
+#include "../region_looks.h"
 #include "e2e.h"
 #include "harness.h"
 #include "quorvane.h"
@@ -58,8 +59,7 @@ QString fontOf(int n)
 {
     return isLower(n) ? QString() : QStringLiteral("font-family: Arial Unicode MS;");
 }
-const QString kBlack = quorvane::verticalGradientSheet(QStringLiteral("black"), QStringLiteral(".5"),
-                                                       QStringLiteral("black"));
+const QString kBlack = regionLooks::background(1, 1, "black", "black", ".5");
 const QString kRadius = QStringLiteral("border-radius: 10px;");
 const QString kPressBorder = QStringLiteral("border-style:none; border-width:0px;  border-color: transparent;");
 
@@ -238,8 +238,7 @@ private slots:
         TH_VERIFY2(s.openMainWindow(&origin), s.stallReport());
         const QStringList names{"shield6", "r46", "r1", "r1_2", "r1bg", "r34", "r34_2", "r34bg", "r6_3", "bg6",
                                 "underscore_left", "letterOfAlphabet2", "r46_2", "r11_3", "bg11"};
-        const QString gold = kRadius + quorvane::verticalGradientSheet(QStringLiteral("gold"), QStringLiteral(".5"),
-                                                                       QStringLiteral("gold"));
+        const QString gold = kRadius + regionLooks::background(3, 1, "gold", "gold", ".5");
         const QString blue = QStringLiteral(" color: blue; ");
         const QString upper = QStringLiteral("font-family: Arial Unicode MS;");
         const QString calibri = QStringLiteral("font-family: Calibri;");

@@ -212,7 +212,6 @@ QMap<QString, Changes> parseStates(const QList<QByteArray> &lines)
 // that differ only in their first number folded into one, "r{1-33,67}_2".
 QByteArray formatStates(const QMap<QString, Changes> &sections)
 {
-    static const QRegularExpression firstNumber(QStringLiteral("[1-9][0-9]*"));
     QByteArray out;
     for (auto section = sections.cbegin(); section != sections.cend(); ++section) {
         out += "# " + section.key().toUtf8() + '\n';
@@ -221,34 +220,7 @@ QByteArray formatStates(const QMap<QString, Changes> &sections)
             namesByValue[e.value()] << e.key();
         for (auto value = namesByValue.cbegin(); value != namesByValue.cend(); ++value) {
             out += "= " + value.key().toUtf8() + '\n';
-            QStringList names;
-            QMap<QPair<QString, QString>, QList<int>> numbered;
-            for (const QString &name : value.value()) {
-                const QRegularExpressionMatch m = firstNumber.match(name);
-                if (m.hasMatch())
-                    numbered[{name.left(m.capturedStart()), name.mid(m.capturedEnd())}] << m.captured().toInt();
-                else
-                    names << name;
-            }
-            for (auto run = numbered.begin(); run != numbered.end(); ++run) {
-                QList<int> &numbers = run.value();
-                std::sort(numbers.begin(), numbers.end());
-                if (numbers.size() == 1) {
-                    names << run.key().first + QString::number(numbers.first()) + run.key().second;
-                    continue;
-                }
-                QStringList ranges;
-                for (int i = 0; i < numbers.size();) {
-                    int j = i;
-                    while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1)
-                        ++j;
-                    ranges << (i == j ? QString::number(numbers[i])
-                                      : QString::number(numbers[i]) + '-' + QString::number(numbers[j]));
-                    i = j + 1;
-                }
-                names << run.key().first + '{' + ranges.join(',') + '}' + run.key().second;
-            }
-            names.sort();
+            const QStringList names = th::folded(value.value());
             QString line;
             for (const QString &name : qAsConst(names)) {
                 if (!line.isEmpty() && line.size() + 1 + name.size() > 109) {

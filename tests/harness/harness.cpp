@@ -419,42 +419,6 @@ Differing differingEntry(const QString &where, const QString *expected, const QS
     return {where, from, to, from + QStringLiteral(" became ") + to, true};
 }
 
-// Names that differ only in their first number folded into one,
-// "paint:line{97-150,270}"; the rest as they are, all sorted.
-QStringList folded(const QStringList &names)
-{
-    static const QRegularExpression firstNumber(QStringLiteral("[0-9]+"));
-    QStringList out;
-    QMap<QPair<QString, QString>, QList<int>> numbered;
-    for (const QString &name : names) {
-        const QRegularExpressionMatch m = firstNumber.match(name);
-        if (m.hasMatch() && !m.captured().startsWith(QLatin1Char('0')))
-            numbered[{name.left(m.capturedStart()), name.mid(m.capturedEnd())}] << m.captured().toInt();
-        else
-            out << name;
-    }
-    for (auto run = numbered.begin(); run != numbered.end(); ++run) {
-        QList<int> &numbers = run.value();
-        std::sort(numbers.begin(), numbers.end());
-        if (numbers.size() == 1) {
-            out << run.key().first + QString::number(numbers.first()) + run.key().second;
-            continue;
-        }
-        QStringList ranges;
-        for (int i = 0; i < numbers.size();) {
-            int j = i;
-            while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1)
-                ++j;
-            ranges << (i == j ? QString::number(numbers[i])
-                              : QString::number(numbers[i]) + QLatin1Char('-') + QString::number(numbers[j]));
-            i = j + 1;
-        }
-        out << run.key().first + QLatin1Char('{') + ranges.join(QLatin1Char(',')) + QLatin1Char('}')
-                + run.key().second;
-    }
-    out.sort();
-    return out;
-}
 
 // `names` after `head`, wrapped at about a hundred characters, the lines
 // after the first indented under the first name.
@@ -609,6 +573,41 @@ QString stepUntil(const QString &what, int maxSteps, const std::function<bool()>
     if (done())
         return QString();
     return QStringLiteral("Waited for %1 through %2 steps, and gave up. Last seen: %3").arg(what).arg(maxSteps).arg(seen());
+}
+
+QStringList folded(const QStringList &names)
+{
+    static const QRegularExpression firstNumber(QStringLiteral("[1-9][0-9]*"));
+    QStringList out;
+    QMap<QPair<QString, QString>, QList<int>> numbered;
+    for (const QString &name : names) {
+        const QRegularExpressionMatch m = firstNumber.match(name);
+        if (m.hasMatch())
+            numbered[{name.left(m.capturedStart()), name.mid(m.capturedEnd())}] << m.captured().toInt();
+        else
+            out << name;
+    }
+    for (auto run = numbered.begin(); run != numbered.end(); ++run) {
+        QList<int> &numbers = run.value();
+        std::sort(numbers.begin(), numbers.end());
+        if (numbers.size() == 1) {
+            out << run.key().first + QString::number(numbers.first()) + run.key().second;
+            continue;
+        }
+        QStringList ranges;
+        for (int i = 0; i < numbers.size();) {
+            int j = i;
+            while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1)
+                ++j;
+            ranges << (i == j ? QString::number(numbers[i])
+                              : QString::number(numbers[i]) + QLatin1Char('-') + QString::number(numbers[j]));
+            i = j + 1;
+        }
+        out << run.key().first + QLatin1Char('{') + ranges.join(QLatin1Char(',')) + QLatin1Char('}')
+                + run.key().second;
+    }
+    out.sort();
+    return out;
 }
 
 } // namespace th

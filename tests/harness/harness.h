@@ -216,6 +216,10 @@ QString fixtureDifferences(const QString &name, const QByteArray &actual);
 QString fixtureDifferences(const QString &name, const QMap<QString, QString> &expected,
                            const QMap<QString, QString> &actual, const QByteArray &actualText,
                            const QString &absent = QStringLiteral("(none)"));
+// Names that differ only in their first number (one that does not start
+// with 0) folded into one, "r{1-33,67}_2"; the rest as they are; all sorted.
+// The recorded fixtures list their entries this way too.
+QStringList folded(const QStringList &names);
 
 // ---- Bounded waits and repetition -----------------------------------------
 // Polls, letting events and timers run, until `done` holds or `patienceMs`

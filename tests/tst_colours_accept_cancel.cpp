@@ -9,6 +9,7 @@
 #include "harness.h"
 #include "member_names.h"
 #include "quorvane.h"
+#include "region_looks.h"
 #include "scheduler.h"
 #include "ui_quorvane.h"
 
@@ -228,9 +229,9 @@ private slots:
         QCOMPARE(w->gamePlayColours.bg.radialColour, QStringLiteral("#ff0000"));
         QCOMPARE(w->gamePlayColours.bg.radialGradColour, QStringLiteral("#ff0000"));
         QCOMPARE(w->ui->leMatchBg->styleSheet(),
-                 QStringLiteral("border-radius: 10px;background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
-                                "stop: 0 rgba(255, 0, 0, 255 ) , stop: .5  rgba(255, 0, 0, 255 ) );border: 1px solid "
-                                "#6e6e6e;"));
+                 "border-radius: 10px;"
+                     + regionLooks::background(27, 1, "rgba(255, 0, 0, 255 ) ", "rgba(255, 0, 0, 255 ) ", ".5")
+                     + "border: 1px solid #6e6e6e;");
     }
 
     // The accept and cancel handlers that take the focus away schedule it a

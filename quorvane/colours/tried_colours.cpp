@@ -532,6 +532,22 @@ void TriedColours::drawSheet(QWidget *widget, Drawing<QString> draw, bool force)
         items.sheet = std::move(ghosts);
 }
 
+void TriedColours::putFixedSheet(QWidget *widget, const QString &sheet, bool force)
+{
+    drawSheet(widget, Drawing<QString>([&sheet] { return sheet; }), force);
+    if (!fixedSheetHoldsTriedColour)
+        return;
+    // Texts as short as a colour's name turn up in fixed sheets by chance.
+    constexpr int kShortest = 10;
+    for (const QString *member : m_texts) {
+        const Ghosts<QString> *version = versionOf(*member);
+        if (version && !version->plain() && member->size() >= kShortest && sheet.contains(*member)) {
+            fixedSheetHoldsTriedColour(widget, sheet, *member);
+            return;
+        }
+    }
+}
+
 void TriedColours::drawText(QString &member, Drawing<QString> draw)
 {
     Q_ASSERT(!m_drawing);

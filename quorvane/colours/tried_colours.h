@@ -67,6 +67,7 @@ public:
     // DrawingWatch
     bool watches(const QWidget *widget) const override;
     void drawSheet(QWidget *widget, Drawing<QString> draw, bool force) override;
+    void putFixedSheet(QWidget *widget, const QString &sheet, bool force) override;
     void drawText(QString &member, Drawing<QString> draw) override;
     void drawShadow(QWidget *widget, QObject *owner, const QPointF &offset, Drawing<QColor> colour) override;
     // What was painted with the brush's own dialogs' colours stays when

@@ -52,6 +52,8 @@ public:
     virtual bool watches(const QWidget *widget) const = 0;
     // `force`: the sheet is set even when the same, which polishes again.
     virtual void drawSheet(QWidget *widget, Drawing<QString> draw, bool force) = 0;
+    // A sheet given as a finished text, the same in every world.
+    virtual void putFixedSheet(QWidget *widget, const QString &sheet, bool force) = 0;
     virtual void drawText(QString &member, Drawing<QString> draw) = 0;
     // `member` takes the rainbow brush's `brush` as a key is painted.
     virtual void paint(QString &member, const QString &brush) = 0;
@@ -62,6 +64,10 @@ protected:
     ~DrawingWatch() = default;
 };
 inline DrawingWatch *drawingWatch = nullptr;
+// Tests set this: it is told of a sheet written as a finished text that
+// holds the text of a colour being tried, which a drawing should have made
+// (`tried` is that text).
+inline void (*fixedSheetHoldsTriedColour)(const QWidget *widget, const QString &sheet, const QString &tried) = nullptr;
 
 inline DrawingWatch *watchOf(const QWidget *widget)
 {
@@ -85,9 +91,14 @@ inline void setSheet(QWidget *widget, Drawing<QString> draw)
         putSheet(widget, draw(), false);
 }
 
+// Only for a text that no member colours: a text made from the members
+// goes as its drawing, or Cancel could not take back what it holds.
 inline void setSheet(QWidget *widget, const QString &sheet)
 {
-    setSheet(widget, Drawing<QString>([&sheet] { return sheet; }));
+    if (DrawingWatch *watch = watchOf(widget))
+        watch->putFixedSheet(widget, sheet, false);
+    else
+        putSheet(widget, sheet, false);
 }
 
 template <class F, class = std::enable_if_t<std::is_invocable_r_v<QString, const F &>>>
@@ -108,7 +119,10 @@ inline void restyle(QWidget *widget, Drawing<QString> draw)
 
 inline void restyle(QWidget *widget, const QString &sheet)
 {
-    restyle(widget, Drawing<QString>([&sheet] { return sheet; }));
+    if (DrawingWatch *watch = watchOf(widget))
+        watch->putFixedSheet(widget, sheet, true);
+    else
+        putSheet(widget, sheet, true);
 }
 
 template <class F, class = std::enable_if_t<std::is_invocable_r_v<QString, const F &>>>

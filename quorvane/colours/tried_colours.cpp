@@ -48,9 +48,11 @@
 #include <QAbstractSlider>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <set>
 
 namespace strovic::colours {
@@ -323,8 +325,7 @@ TriedColours::TriedColours(quorvane &w) : w(w), m_beforePointing(std::make_uniqu
 
 TriedColours::~TriedColours()
 {
-    if (drawingWatch == this)
-        drawingWatch = nullptr;
+    drawingWatches.erase(std::remove(drawingWatches.begin(), drawingWatches.end(), this), drawingWatches.end());
 }
 
 Dialogs TriedColours::tried() const
@@ -353,7 +354,7 @@ void TriedColours::open(int n)
             m_seenNumbers.push_back(*member);
         for (bool *member : m_flags)
             m_seenFlags.push_back(*member);
-        drawingWatch = this;
+        drawingWatches.push_back(this);
     }
     m_open |= bit;
 }
@@ -400,9 +401,27 @@ void TriedColours::claimText(std::size_t place, const Ghosts<QString> &ghosts)
         Ghosts<QString> own = ghosts;
         own.real = member;
         m_versions.insert(dataOf(member), std::move(own));
+        dropUnheldVersions();
     }
     m_seenTexts[place] = member;
     ++m_generation;
+}
+
+// A string that no member holds is kept a while for a member that takes it
+// back (a swap through a local, say); a dialog left open while the game
+// boxes pulsate would otherwise keep every string they were drawn in.
+void TriedColours::dropUnheldVersions()
+{
+    constexpr int kSpare = 256;
+    if (m_versions.size() < 2 * int(m_texts.size()) + kSpare)
+        return;
+    QSet<const void *> held;
+    for (const QString *member : m_texts)
+        held.insert(dataOf(*member));
+    for (const QString &seen : m_seenTexts)
+        held.insert(dataOf(seen));
+    for (auto it = m_versions.begin(); it != m_versions.end();)
+        it = held.contains(it.key()) ? std::next(it) : m_versions.erase(it);
 }
 
 void TriedColours::noteChange(bool changedByPointing)
@@ -496,6 +515,11 @@ T TriedColours::drawIn(Dialogs world, const Drawing<T> &draw)
 bool TriedColours::watches(const QWidget *widget) const
 {
     return m_open != 0 && (widget == &w || w.isAncestorOf(widget));
+}
+
+bool TriedColours::watches(const QString &member) const
+{
+    return m_open != 0 && m_textPlaces.contains(&member);
 }
 
 TriedColours::WidgetItems &TriedColours::itemsOf(QWidget *widget)
@@ -781,8 +805,7 @@ void TriedColours::finishIfNoneOpen()
     if (m_open != 0)
         return;
     clear();
-    if (drawingWatch == this)
-        drawingWatch = nullptr;
+    drawingWatches.erase(std::remove(drawingWatches.begin(), drawingWatches.end(), this), drawingWatches.end());
 }
 
 } // namespace strovic::colours

@@ -66,6 +66,7 @@ public:
 
     // DrawingWatch
     bool watches(const QWidget *widget) const override;
+    bool watches(const QString &member) const override;
     void drawSheet(QWidget *widget, Drawing<QString> draw, bool force) override;
     void putFixedSheet(QWidget *widget, const QString &sheet, bool force) override;
     void drawText(QString &member, Drawing<QString> draw) override;
@@ -98,6 +99,8 @@ private:
     void takeSnapshot(Snapshot &shot) const;
     void clear();
     void finishIfNoneOpen();
+    // Strings no member holds any more go, now and then.
+    void dropUnheldVersions();
 
     quorvane &w;
     Dialogs m_open = 0;

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <type_traits>
+#include <vector>
 
 #include "sheet_texts.h"
 
@@ -50,6 +51,7 @@ class DrawingWatch
 {
 public:
     virtual bool watches(const QWidget *widget) const = 0;
+    virtual bool watches(const QString &member) const = 0;
     // `force`: the sheet is set even when the same, which polishes again.
     virtual void drawSheet(QWidget *widget, Drawing<QString> draw, bool force) = 0;
     // A sheet given as a finished text, the same in every world.
@@ -63,15 +65,21 @@ public:
 protected:
     ~DrawingWatch() = default;
 };
-inline DrawingWatch *drawingWatch = nullptr;
+// The watches of the windows that have a colour dialog open.
+inline std::vector<DrawingWatch *> drawingWatches;
+
 // Tests set this: it is told of a sheet written as a finished text that
 // holds the text of a colour being tried, which a drawing should have made
 // (`tried` is that text).
 inline void (*fixedSheetHoldsTriedColour)(const QWidget *widget, const QString &sheet, const QString &tried) = nullptr;
 
-inline DrawingWatch *watchOf(const QWidget *widget)
+template <class Item>
+DrawingWatch *watchOf(const Item &item)
 {
-    return drawingWatch && drawingWatch->watches(widget) ? drawingWatch : nullptr;
+    for (DrawingWatch *watch : drawingWatches)
+        if (watch->watches(item))
+            return watch;
+    return nullptr;
 }
 
 inline void putSheet(QWidget *widget, const QString &sheet, bool force)
@@ -156,8 +164,8 @@ void setDropShadow(QWidget *widget, QObject *owner, const QPointF &offset, const
 template <class F, class = std::enable_if_t<std::is_invocable_r_v<QString, const F &>>>
 void drawText(QString &member, const F &draw)
 {
-    if (drawingWatch)
-        drawingWatch->drawText(member, Drawing<QString>(draw));
+    if (DrawingWatch *watch = watchOf(member))
+        watch->drawText(member, Drawing<QString>(draw));
     else
         member = draw();
 }
@@ -183,8 +191,8 @@ inline void startIfItHasAFile(QMovie &movie)
 // dialogs are cancelled: painting is what they are for.
 inline void paint(QString &member, const QString &brush)
 {
-    if (drawingWatch)
-        drawingWatch->paint(member, brush);
+    if (DrawingWatch *watch = watchOf(member))
+        watch->paint(member, brush);
     else
         member = brush;
 }

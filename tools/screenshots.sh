@@ -11,6 +11,10 @@
 # the end-to-end tests use) to find where each button is, so the clicks
 # follow the form wherever it puts them. BUILD names the build directory
 # (default: build); it is configured and built when needed.
+# STROVIC_E2E_DISPLAY names the display its Xvfb takes, as for the
+# end-to-end tests: ":N" display N, ":N-M" the first of N..M that no server
+# holds; a held display, or a range with none free, stops the run at once
+# and says so. Unset, the server picks a free display itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/screenshots}
@@ -36,7 +40,7 @@ trap cleanup EXIT
 mkdir -p "$work/home" "$work/probe"
 
 . tools/xvfb.sh
-start_xvfb "$work" screenshots
+start_named_xvfb "$work" screenshots
 export DISPLAY="$display"
 
 env -u QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM=xcb HOME="$work/home" STROVIC_PROBE_DIR="$work/probe" \

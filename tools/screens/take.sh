@@ -12,6 +12,10 @@
 #
 # Needs: cmake, a C++17 compiler, Qt 5, Xvfb, and the fonts the window falls
 # back to (see tools/resgen/generate.sh).
+# STROVIC_E2E_DISPLAY names the display its Xvfb takes, as for the
+# end-to-end tests: ":N" display N, ":N-M" the first of N..M that no server
+# holds; a held display, or a range with none free, stops the run at once
+# and says so. Unset, the server picks a free display itself.
 # Usage: tools/screens/take.sh [BUILD_DIR [MAP_PAGE.png]]
 #   (default: /tmp/strovic-screens-build; MAP_PAGE.png receives the help
 #   window's map page with the new map under its frames, for a look)
@@ -35,7 +39,7 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j"$(nproc)" --target strovic-screens >/dev/null
 
 . "$root/tools/xvfb.sh"
-start_xvfb "$work" take.sh
+start_named_xvfb "$work" take.sh
 
 env -u QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM=xcb DISPLAY="$display" \
     "$build/tools/screens/strovic-screens" "$root/resources/images" ${2:+"$2"}

@@ -1,7 +1,11 @@
 #pragma once
 // Style sheets of form III, exactly as the widgets receive them: blanks, line
-// breaks and repeated declarations are part of the texts.
+// breaks and repeated declarations are part of the texts. The colour presets'
+// swatches (kSheet_theme1Bg .. kSheet_theme3Bg, kSheet_theme3_7) are spelt
+// from preset_swatches.h, where the key shape's round and square texts of
+// them are written too.
 
+#include "preset_swatches.h"
 #include "sheet_texts.h"
 
 namespace qvform {
@@ -116,17 +120,17 @@ inline constexpr char kSheet_shadowTheme4[] = " \nbackground-color: rgb(0, 0, 25
 inline constexpr char kSheet_tabWidget[] = " \n \n QTabWidget::pane { /* The tab widget frame */   \n\nborder:1px solid black;\n \n }\n\n\n\n QTabWidget::tab-bar {\n     left:    10px;      /* move to the right by 5px */\n\n \n\n }\n\n \n \n QTabBar::tab {\n\n    height:  25px;\n }\n\n\n ";
 inline constexpr char kSheet_textShadowQuorvaneLowAbc[] = "background-color: transparent;\n\n ";
 inline constexpr char kSheet_theme1[] = " background-color: transparent;\n\ncolor:  #ffffff;";
-inline constexpr char kSheet_theme1Bg[] = "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,\nstop: 0 gold,      stop: 1 black);\n\n\nborder-width:10px;\nborder-style: solid;\n\n\nborder-color:  qradialgradient(spread:repeat, cx:  .5,    cy:  .5,    radius: .1,     fx:0.5,     fy:0.5,      stop: 0 gold,      stop: 1 black);";
+inline constexpr const char *kSheet_theme1Bg = strovic::SwatchTexts<strovic::kSwatchTheme1Bg>::form.chars;
 inline constexpr char kSheet_theme2[] = " background-color: transparent;\ncolor: #ffff00;";
-inline constexpr char kSheet_theme2Bg[] = "background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5,\n                    stop: 0  gold, stop: .6  black);\n\nborder-width: 6px;\nborder-style: solid;\nborder-color:  qradialgradient( cx:  .5,    cy:  .5,    radius: .5,     fx:0.5,     fy:0.5,      \nstop: 0 gold,      stop: 1 black);";
+inline constexpr const char *kSheet_theme2Bg = strovic::SwatchTexts<strovic::kSwatchTheme2Bg>::form.chars;
 inline constexpr char kSheet_theme2_2[] = "background-color: transparent;\n\ncolor: white;";
 inline constexpr char kSheet_theme2_3[] = "background-color: transparent;\n\ncolor: yellow;";
 inline constexpr char kSheet_theme3[] = " background-color: transparent;\n\ncolor: #00557f;";
-inline constexpr char kSheet_theme3Bg[] = "background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5\n                         stop : 0 blue, stop: .3  black);";
+inline constexpr const char *kSheet_theme3Bg = strovic::SwatchTexts<strovic::kSwatchTheme3Bg>::form.chars;
 inline constexpr char kSheet_theme3_4[] = " background-color: transparent;\ncolor: #65307f;";
 inline constexpr char kSheet_theme3_5[] = " background-color: transparent;\ncolor: white;";
 inline constexpr char kSheet_theme3_6[] = " background-color: transparent;\n\ncolor:  yellow;";
-inline constexpr char kSheet_theme3_7[] = "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, \n                          stop: 0 #00557f,  stop:  .3 #34004f );\n\n\ncolor: #00557f;";
+inline constexpr const char *kSheet_theme3_7 = strovic::SwatchTexts<strovic::kSwatchTheme3_7>::form.chars;
 inline constexpr char kSheet_theme3_8[] = " background-color: transparent;\ncolor: #00557f;";
 
 } // namespace f3

@@ -588,6 +588,10 @@ void TestForm3Tabs::sheets_data()
     QTest::newRow("label_77") << "label_77" << "color: rgb(0, 0, 0);\nfont: 10pt \"MS Shell Dlg 2\";\n font-weight:  bold;";
     QTest::newRow("label_66") << "label_66" << "color: rgb(0, 0, 0);\nfont: 10pt \"MS Shell Dlg 2\";\nfont-weight:  bold;\n ";
     QTest::newRow("theme3Bg") << "theme3Bg" << "background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5\n                         stop : 0 blue, stop: .3  black);";
+    // The other preset swatches.
+    QTest::newRow("theme1Bg") << "theme1Bg" << "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,\nstop: 0 gold,      stop: 1 black);\n\n\nborder-width:10px;\nborder-style: solid;\n\n\nborder-color:  qradialgradient(spread:repeat, cx:  .5,    cy:  .5,    radius: .1,     fx:0.5,     fy:0.5,      stop: 0 gold,      stop: 1 black);";
+    QTest::newRow("theme2Bg") << "theme2Bg" << "background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5,\n                    stop: 0  gold, stop: .6  black);\n\nborder-width: 6px;\nborder-style: solid;\nborder-color:  qradialgradient( cx:  .5,    cy:  .5,    radius: .5,     fx:0.5,     fy:0.5,      \nstop: 0 gold,      stop: 1 black);";
+    QTest::newRow("theme3_7") << "theme3_7" << "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, \n                          stop: 0 #00557f,  stop:  .3 #34004f );\n\n\ncolor: #00557f;";
     QTest::newRow("theme2") << "theme2" << " background-color: transparent;\ncolor: #ffff00;";
 }
 

@@ -12,6 +12,7 @@
 // keys already have is refused, so they always do.
 
 #include "layout.h"
+#include "preset_swatches.h"
 #include "quorvane.h"
 #include "restyle.h"
 #include "ui_quorvane.h"
@@ -95,43 +96,32 @@ constexpr QRect kKeyMapSampleRound{1107, 400, 62, 62};
 constexpr QRect kKeyMapSampleSquare{1111, 404, 52, 52};
 
 // The colour preset swatches of the themes tab and the frame behind the
-// third, with a look of their own in each shape.
+// third, with a look of their own in each shape: the swatch's round or
+// square text (preset_swatches.h) after the shape's radius.
 struct SwatchShape {
     QLabel *Ui::quorvane::*label;
     QRect round;
+    const char *roundRadius;
     const char *roundSheet;
     QRect square;
     const char *squareSheet;
 };
+constexpr char kSquareSwatchRadius[] = "border-radius: 10px; ";
+template <const auto &S>
+SwatchShape swatchShape(QLabel *Ui::quorvane::*label, QRect round, const char *roundRadius, QRect square)
+{
+    using Texts = strovic::SwatchTexts<S>;
+    return {label, round, roundRadius, Texts::round.chars, square, Texts::square.chars};
+}
 const SwatchShape kSwatchShapes[] = {
-    {&Ui::quorvane::theme1Bg, {120, 66, 62, 62},
-     "border-radius: 31px; background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,stop: 0 gold, stop: 1 "
-     "black);border-width:10px;  border-style: solid;border-color:  qradialgradient(spread:repeat, cx:  .5,    cy:  "
-     ".5,    radius: .1,fx:0.5,     fy:0.5,      stop: 0 gold,      stop: 1 black);",
-     {124, 70, 54, 54},
-     "border-radius: 10px; background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,stop: 0 gold, stop: 1 "
-     "black);border-width:10px;  border-style: solid;border-color:  qradialgradient(spread:repeat, cx:  .5,    cy:  "
-     ".5,    radius: .1,fx:0.5,     fy:0.5,      stop: 0 gold,      stop: 1 black);"},
-    {&Ui::quorvane::theme2Bg, {442, 66, 62, 62},
-     "border-radius: 31px; background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5,stop: 0  "
-     "gold, stop: .6  black);border-width: 6px; border-style: solid;border-color:  qradialgradient( cx:  .5,    cy:  "
-     ".5,    radius: .5, fx:0.5,     fy:0.5,  stop: 0 gold,      stop: 1 black);",
-     {446, 70, 54, 54},
-     "border-radius: 10px; background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5,stop: 0  "
-     "gold, stop: .6  black);border-width: 6px; border-style: solid;border-color:  qradialgradient( cx:  .5,    cy:  "
-     ".5,    radius: .5,     fx:0.5,     fy:0.5,  stop: 0 gold,      stop: 1 black);"},
-    {&Ui::quorvane::theme3Bg, {762, 66, 62, 62},
-     "border-radius: 31px; background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5 stop : 0 "
-     "blue, stop: .3  black);",
-     {768, 70, 54, 54},
-     "border-radius: 10px; background-color: qradialgradient( cx: .5,  cy: .5, radius: .5, fx:0.5, fy:0.5 stop : 0 "
-     "blue, stop: .3  black);"},
-    {&Ui::quorvane::theme3_7, {754, 58, 78, 78},
-     "border-radius: 39px; background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,stop: 0 #00557f,  stop:  .3 "
-     "#34004f );  color: #00557f;",
-     {760, 62, 70, 70},
-     "border-radius: 10px; background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,stop: 0 #00557f,  stop:  .3 "
-     "#34004f );  color: #00557f;"},
+    swatchShape<strovic::kSwatchTheme1Bg>(&Ui::quorvane::theme1Bg, {120, 66, 62, 62}, "border-radius: 31px; ",
+                                          {124, 70, 54, 54}),
+    swatchShape<strovic::kSwatchTheme2Bg>(&Ui::quorvane::theme2Bg, {442, 66, 62, 62}, "border-radius: 31px; ",
+                                          {446, 70, 54, 54}),
+    swatchShape<strovic::kSwatchTheme3Bg>(&Ui::quorvane::theme3Bg, {762, 66, 62, 62}, "border-radius: 31px; ",
+                                          {768, 70, 54, 54}),
+    swatchShape<strovic::kSwatchTheme3_7>(&Ui::quorvane::theme3_7, {754, 58, 78, 78}, "border-radius: 39px; ",
+                                          {760, 62, 70, 70}),
 };
 
 // The special key's caption, background, cover and picture.
@@ -250,7 +240,8 @@ void shapeSwatches(quorvane &w, bool round)
         const QRect rect = round ? shape.round : shape.square;
         label->move(rect.topLeft());
         label->resize(rect.size());
-        setSheet(label, QString::fromLatin1(round ? shape.roundSheet : shape.squareSheet));
+        setSheet(label, round ? QString::fromLatin1(shape.roundRadius) + QString::fromLatin1(shape.roundSheet)
+                              : QString::fromLatin1(kSquareSwatchRadius) + QString::fromLatin1(shape.squareSheet));
     }
 }
 

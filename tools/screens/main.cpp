@@ -29,6 +29,7 @@
 
 #include "fonts.h"
 #include "instructions.h"
+#include "layout.h"
 #include "quorvane.h"
 #include "resources_init.h"
 #include "sounds.h"
@@ -38,8 +39,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -206,19 +207,28 @@ void hideLineBars(quorvane &w)
 
 // A game of Forward + Everything (the defaults) under way: seven entries
 // right, one wrong, the clock at 102 seconds, and the learner's entry for
-// the character to match typed but not yet sent with Space.
+// the character to match typed but not yet sent with Space. The keys are
+// pressed as the keyboard reports them (the key that carries the character,
+// by its US key code, Shift and scan code; Space), so that the window takes
+// and shows each entry the way it does a learner's.
+constexpr int kGameRight = 7;
+constexpr int kGameWrong = 1;
 void playSomeOfAGame(quorvane &w)
 {
+    namespace layout = strovic::layout;
     Ui::quorvane &f = *w.ui;
     f.start->click();
     hideLineBars(w);
-    const auto type = [&](int index) {
-        w.currentCharIndex = index;
-        w.pressCharacter(index);
-        f.leUser->setText(w.letters.at(index));
+    const auto press = [&w](int qtKey, Qt::KeyboardModifiers modifiers, int key, const QString &text) {
+        QKeyEvent event(QEvent::KeyPress, qtKey, modifiers, layout::nativeScanCodeForKey(key), 0, 0, text);
+        QApplication::sendEvent(&w, &event);
     };
-    const auto send = [&] { w.judgeEntry(Qt::Key_Space); };
-    for (int turn = 0; turn < 7; ++turn) {
+    const auto type = [&](int index) {
+        press(layout::usKeyCode(index), layout::isShifted(index) ? Qt::ShiftModifier : Qt::NoModifier,
+              layout::keyNumberForCharacter(index), QString());
+    };
+    const auto send = [&] { press(Qt::Key_Space, Qt::NoModifier, layout::Spacebar, QStringLiteral(" ")); };
+    for (int turn = 0; turn < kGameRight; ++turn) {
         const int target = w.forwardIndex;
         if (turn == 4) {
             type(target + 1);
@@ -231,6 +241,18 @@ void playSomeOfAGame(quorvane &w)
     for (int second = 0; second < 102; ++second)
         w.gameClockTick();
     type(w.forwardIndex);
+}
+
+// The game as the pictures are meant to show it; else says what it shows.
+bool gameCameOut(const quorvane &w)
+{
+    if (w.correctCount == kGameRight && w.incorrectCount == kGameWrong && w.gameRunning)
+        return true;
+    std::fprintf(stderr,
+                 "strovic-screens: the game shows %d right and %d wrong entries%s, not %d and %d; "
+                 "no pictures written\n",
+                 w.correctCount, w.incorrectCount, w.gameRunning ? "" : " and has ended", kGameRight, kGameWrong);
+    return false;
 }
 
 void enter(quorvane &w, Scene scene)
@@ -353,6 +375,8 @@ int main(int argc, char **argv)
         quorvane window;
         prepare(window, scene);
         if (!showsSymbolFaces(window))
+            return 1;
+        if (scene == Scene::GameInPlay && !gameCameOut(window))
             return 1;
         grabs[scene] = window.grab().toImage();
         if (scene != Scene::AtRest)

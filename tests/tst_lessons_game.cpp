@@ -75,7 +75,11 @@ private slots:
         strovic::setScheduleRecording(true);
         strovic::clearRecordedSchedule();
     }
-    void cleanup() { strovic::setScheduleRecording(false); }
+    void cleanup()
+    {
+        strovic::setScheduleRecording(false);
+        strovic::setVirtualClock(false);
+    }
 
     void wholeGame_data()
     {
@@ -393,6 +397,99 @@ private slots:
         QCOMPARE(w->incorrectCount, 0);
         QCOMPARE(f.leMatch->text(), target);
         QVERIFY(w->reverseIndex >= 0 && w->reverseIndex < 94);
+    }
+
+    // A pass over, another letter set chosen by its tutorial button (whose
+    // animation plays: a stopped game turns it on), then the key that judges
+    // under the rule in force, Space (Soft) or Shift alone (Strict): the
+    // last entry stays in its field and the counts stay, on screen and
+    // behind it, however long one waits. The new set is larger than the
+    // count (which lets the judging checks through), smaller, or as large.
+    void newSetAfterThePassKeepsEntryAndCounts_data()
+    {
+        QTest::addColumn<QString>("direction");
+        QTest::addColumn<QString>("passSet");
+        QTest::addColumn<QString>("newSet");
+        QTest::addColumn<int>("newSize");
+        QTest::addColumn<bool>("strict");
+        QTest::addColumn<QString>("lastEntry");
+        QTest::addColumn<int>("passLength");
+
+        const struct {
+            const char *passSet;
+            const char *newSet;
+            int newSize;
+            const char *forwardLast;
+            const char *reverseLast;
+            int passLength;
+        } changes[] = {
+            {"Various", "All", 94, "я", "а", 33},
+            {"NumberLine", "Consonants", 33, "/", "1", 28},
+            {"All", "NumberLine", 28, "/", "а", 94},
+            {"Consonants", "Various", 33, "Я", "А", 33},
+        };
+        for (const char *direction : {"Forward", "Reverse"}) {
+            const bool forward = qstrcmp(direction, "Forward") == 0;
+            for (const auto &change : changes) {
+                for (const bool strict : {false, true}) {
+                    QTest::addRow("%s %s, then %s, %s", direction, change.passSet, change.newSet,
+                                  strict ? "Strict, Shift" : "Soft, Space")
+                        << QString::fromLatin1(direction) << QString::fromLatin1(change.passSet)
+                        << QString::fromLatin1(change.newSet) << change.newSize << strict
+                        << QString::fromUtf8(forward ? change.forwardLast : change.reverseLast) << change.passLength;
+                }
+            }
+        }
+    }
+
+    void newSetAfterThePassKeepsEntryAndCounts()
+    {
+        QFETCH(QString, direction);
+        QFETCH(QString, passSet);
+        QFETCH(QString, newSet);
+        QFETCH(int, newSize);
+        QFETCH(bool, strict);
+        QFETCH(QString, lastEntry);
+        QFETCH(int, passLength);
+
+        strovic::setVirtualClock(true);
+        auto w = lk::makeWindow();
+        Ui::quorvane &f = *w->ui;
+        lk::startGame(w.get(), direction, passSet, strict);
+        lk::enter(w.get(), wrongFor(*w, f.leMatch->text()));
+        TH_VERIFY_NO_REPORT(lk::playToEnd(w.get()));
+        // The clears the entries of the pass scheduled have all come.
+        strovic::advanceVirtualClock(1000);
+
+        // What a learner reads of the last entry and the counts, and the
+        // members behind the counts, in one line.
+        const QString italic = QStringLiteral("background-color: transparent; font-style:italic;");
+        const auto entryAndCounts = [&] {
+            const bool italics = f.labelCorrect->styleSheet() == italic && f.labelIncorrect->styleSheet() == italic;
+            return QStringLiteral("entry \"%1\", counts %2/%3, shown %4/%5 %6")
+                .arg(f.leUser->text())
+                .arg(w->correctCount)
+                .arg(w->incorrectCount)
+                .arg(f.labelCorrect->text(), f.labelIncorrect->text(),
+                     italics ? QStringLiteral("in italics") : QStringLiteral("upright"));
+        };
+        const QString atTheEnd =
+            QStringLiteral("entry \"%1\", counts %2/1, shown %2/1 in italics").arg(lastEntry).arg(passLength);
+        QCOMPARE(entryAndCounts(), atTheEnd);
+        QVERIFY(!w->gameRunning);
+
+        lk::tutorialButton(w.get(), direction, newSet)->click();
+        QCOMPARE(w->letterSetSize, newSize);
+        if (strict)
+            th::sendKey(w.get(), Qt::Key_Shift, Qt::ShiftModifier);
+        else
+            lk::pressSpace(w.get());
+        QCOMPARE(entryAndCounts(), atTheEnd);
+        // Long enough for a clear at any delay and for the whole tutorial
+        // animation of the largest set.
+        strovic::advanceVirtualClock(12000);
+        QCOMPARE(entryAndCounts(), atTheEnd);
+        QCOMPARE(strovic::virtualClockPending(), 0);
     }
 
     // The end of an ordered pass marks its final character and shows the

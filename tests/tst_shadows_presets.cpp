@@ -1,12 +1,13 @@
 // The four shadow presets on a fresh window: the swatches, switches,
 // corners, slider positions, drop shadows and style texts they leave on a
-// set of representative widgets; the settings each preset leaves alone; the
-// game field restyle following the target radios; the colour sliders a
-// preset moves running their handlers; the presets' labels; "Include
-// Header" of the game-play colours; and many preset switches making nothing
-// that stays behind.
+// set of representative widgets; the settings each preset leaves alone, the
+// border widths it does not take among them; the game field restyle
+// following the target radios; the colour sliders a preset moves running
+// their handlers; the presets' labels; "Include Header" of the game-play
+// colours; and many preset switches making nothing that stays behind.
 
 #include "harness.h"
+#include "member_names.h"
 #include "quorvane.h"
 #include "region_looks.h"
 #include "ui_quorvane.h"
@@ -445,6 +446,56 @@ private slots:
         w->shadowTh3();
         QCOMPARE(f.spinBox27->value(), 1);
         QCOMPARE(f.sliderBorderWidth27->value(), 1);
+    }
+
+    // The border widths a preset does not take: the rainbow brush's (the
+    // brush is the learner's own tool; no preset paints with it), the
+    // wallpaper's (the preset draws the wallpaper's border at that width),
+    // the mouseover's, and the keypress's, whose border only preset 3 takes
+    // off, and its width with it. Given on the slider, the width stays on the
+    // member and on both controls.
+    void keptBorderWidths_data()
+    {
+        QTest::addColumn<int>("preset");
+        QTest::addColumn<int>("control"); // sliderBorderWidthN, spinBoxN
+        QTest::addColumn<QString>("member");
+        const struct {
+            int control;
+            const char *member;
+            QList<int> presets;
+        } kept[] = {
+            {8, "rainbowBorderWidth", {1, 2, 3, 4}},
+            {5, "wallpaperBorderWidth", {1, 2, 3, 4}},
+            {3, "mouseoverBorderWidth", {1, 2, 3, 4}},
+            {2, "keyPressBorderWidth", {1, 2, 4}},
+        };
+        for (const auto &width : kept) {
+            for (const int preset : width.presets) {
+                QTest::addRow("preset %d, %s", preset, width.member)
+                    << preset << width.control << QString::fromLatin1(width.member);
+            }
+        }
+    }
+
+    void keptBorderWidths()
+    {
+        QFETCH(int, preset);
+        QFETCH(int, control);
+        QFETCH(QString, member);
+        auto w = th::makeMainWindow();
+        auto *slider = th::find<QSlider>(w.get(), QStringLiteral("sliderBorderWidth%1").arg(control));
+        auto *spinBox = th::find<QSpinBox>(w.get(), QStringLiteral("spinBox%1").arg(control));
+        const auto width = [&] {
+            return QStringLiteral("member %1, slider %2, spin box %3")
+                .arg(named::field<QString>(*w, member.toLatin1().constData()))
+                .arg(slider->value())
+                .arg(spinBox->value());
+        };
+        slider->setValue(5);
+        const QString five = QStringLiteral("member 5, slider 5, spin box 5");
+        QCOMPARE(width(), five);
+        runPreset(*w, preset);
+        QCOMPARE(width(), five);
     }
 
     // With the golden highlight on, the target character's cell ends in the

@@ -549,6 +549,8 @@ void TriedColours::drawSheet(QWidget *widget, Drawing<QString> draw, bool force)
     const Ghosts<QString> before = valid ? *valid : plainGhosts(widget->styleSheet());
     Ghosts<QString> ghosts = written(real, now, m_pointing, before, [&](Dialogs world) { return drawIn(world, draw); });
     putSheet(widget, real, force);
+    if (m_pointing)
+        m_sheetsDrawnInPointing.insert(widget);
     noteChange(!(ghosts.in(dialogBit(m_pointing)) == real));
     if (ghosts.plain())
         items.sheet.reset();
@@ -614,6 +616,8 @@ void TriedColours::drawShadow(QWidget *widget, QObject *owner, const QPointF &of
             return ShadowLook{ShadowLook::DropShadow, drawIn(world, colour), offset};
         });
     putDropShadow(widget, owner, offset, real.colour);
+    if (m_pointing)
+        m_shadowsDrawnInPointing.insert(widget);
     noteChange(!(ghosts.in(dialogBit(m_pointing)) == real));
     if (ghosts.plain())
         items.shadow.reset();
@@ -678,13 +682,21 @@ void TriedColours::endPointing(int n)
             const T &was = Snapshot::of(entry, kind);
             if (current == was)
                 return;
+            using Kind = std::decay_t<decltype(kind)>;
+            if constexpr (std::is_same_v<Kind, ItemKind<QString>>) {
+                if (m_sheetsDrawnInPointing.contains(widget))
+                    return;
+            } else if constexpr (std::is_same_v<Kind, ItemKind<ShadowLook>>) {
+                if (m_shadowsDrawnInPointing.contains(widget))
+                    return;
+            }
             WidgetItems &items = itemsOf(widget);
-            if (validWorlds(items, kind))
-                return; // drawn during the run: its worlds are known
-            const Ghosts<T> before = plainGhosts(was);
+            auto &slot = items.*kind.slot;
+            // What an earlier run left of it still holds if the item showed
+            // it when this run began.
+            const Ghosts<T> before = slot && slot->real == was ? *slot : plainGhosts(was);
             Ghosts<T> ghosts = written(current, now, n, before, [&](Dialogs) { return current; });
             noteChange(!(ghosts.in(pointed) == current));
-            auto &slot = items.*kind.slot;
             if (ghosts.plain())
                 slot.reset();
             else
@@ -692,6 +704,8 @@ void TriedColours::endPointing(int n)
         });
     }
     m_beforePointing->entries.clear();
+    m_sheetsDrawnInPointing.clear();
+    m_shadowsDrawnInPointing.clear();
     m_pointing = 0;
 }
 

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPointF>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <map>
@@ -126,6 +127,11 @@ private:
     // The widgets' items that the worlds reach.
     std::map<const QWidget *, WidgetItems> m_widgets;
     std::unique_ptr<Snapshot> m_beforePointing;
+    // The widgets whose sheet or shadow a drawing wrote during the pointing
+    // under way: their worlds are known, whatever the comparison after the
+    // run would make of them.
+    QSet<const QWidget *> m_sheetsDrawnInPointing;
+    QSet<const QWidget *> m_shadowsDrawnInPointing;
     // Members as each world has them, kept until anything changes.
     quint64 m_generation = 0;
     std::map<Dialogs, std::pair<quint64, std::vector<std::pair<std::size_t, QString>>>> m_worldTexts;

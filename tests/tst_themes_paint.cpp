@@ -477,7 +477,8 @@ private slots:
             << "file" << with(97, "color: rgb(99999999999999999999, 0, 0);") << notPaint;
         QTest::newRow("a stop beyond 1 in a key background")
             << "file"
-            << with(151, "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 black, stop: 2  black);")
+            << with(151,
+                    "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 black, stop: 2  black);")
             << notPaint;
         QTest::newRow("an alpha beyond the range in a key border")
             << "file" << with(205, "border-color: rgba(0, 0, 0, 256);") << notPaint;

@@ -567,7 +567,8 @@ private slots:
         QTest::newRow("colour numbers at their top") << 51 << QByteArray("color: rgba(255, 255, 255, 255 );;");
         QTest::newRow("colour numbers at their bottom") << 4 << QByteArray("rgba(0, 0, 0, 0 ) ");
         QTest::newRow("a hue at its top") << 5 << QByteArray("hsv(359, 255, 255)");
-        QTest::newRow("percentages the engine rounds to their tops") << 6 << QByteArray("hsla(100.1%, 100%, 100%, 100.1%)");
+        QTest::newRow("percentages the engine rounds to their tops")
+            << 6 << QByteArray("hsla(100.1%, 100%, 100%, 100.1%)");
         QTest::newRow("a red the engine rounds to 255") << 7 << QByteArray("rgb(255.4, 0, 0)");
         QTest::newRow("an alpha as a fraction") << 8 << QByteArray("rgba(0, 0, 0, .5)");
         QTest::newRow("a negative border width") << 47 << QByteArray("-3");

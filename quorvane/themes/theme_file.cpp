@@ -295,12 +295,30 @@ bool isDecimal(QStringRef text, bool whole)
     return digits(integer) && digits(fraction) && !(integer.isEmpty() && fraction.isEmpty());
 }
 
+// The value of decimal text as the engine converts it. The whole numbers
+// of a few digits that colour calls hold are summed up here: the locale's
+// conversion would cost a large theme's check a third more.
+double decimalValue(QStringRef text)
+{
+    if (text.size() > 9 || text.contains(QLatin1Char('.')))
+        return text.toDouble();
+    int value = 0;
+    for (QChar c : text)
+        value = value * 10 + (c.unicode() - '0');
+    return value;
+}
+
 // A gradient's stop position: decimal text from 0 to 1, as the program
 // writes it ("0", ".5", "0.09", "1"). The engine reads any number there,
 // but drops a stop outside 0..1 with a warning on every repaint.
 bool isStopText(QStringRef text)
 {
-    return isDecimal(text, false) && text.toDouble() <= 1.0;
+    if (!isDecimal(text, false))
+        return false;
+    // No digit but 0 before the point: below 1 without a conversion.
+    const QStringRef integer = text.left(text.indexOf(QLatin1Char('.')));
+    return std::all_of(integer.cbegin(), integer.cend(), [](QChar c) { return c == QLatin1Char('0'); })
+           || decimalValue(text) <= 1.0;
 }
 
 // One number of a colour call as the engine reads it: decimal digits, or a
@@ -316,7 +334,7 @@ bool isColourNumber(const Term &t, int top, bool alpha)
     const QStringRef digits = t.text.left(t.text.size() - t.unit.size());
     if (!isDecimal(digits, false))
         return false;
-    double value = digits.toDouble();
+    double value = decimalValue(digits);
     if (!t.unit.isEmpty())
         value *= double(top) / 100.;
     const double rounded = std::floor(value + 0.5);
@@ -327,7 +345,7 @@ bool isColourNumber(const Term &t, int top, bool alpha)
 
 // A colour the engine knows: a name, a "#" colour (read whole before), or
 // a colour call of three numbers, four where its name ends in "a" (the
-// engine reads another count too, but warns on every repaint).
+// engine reads another count too, but warns each time it reads the sheet).
 bool isColour(const Term &t)
 {
     if (t.kind == Term::Hash)

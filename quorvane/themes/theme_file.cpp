@@ -284,27 +284,36 @@ bool isOneOf(QStringRef word, std::initializer_list<const char *> words)
 }
 
 // Decimal text: digits, with a fraction after a point; the point may lead.
+// Read in one pass, as a large theme's check meets many such numbers.
 bool isDecimal(QStringRef text, bool whole)
 {
-    const int point = text.indexOf(QLatin1Char('.'));
-    const QStringRef integer = point < 0 ? text : text.left(point);
-    const QStringRef fraction = point < 0 ? QStringRef() : text.mid(point + 1);
-    const auto digits = [](QStringRef d) { return std::all_of(d.cbegin(), d.cend(), isAsciiDigit); };
-    if (point >= 0 && (whole || fraction.isEmpty()))
-        return false;
-    return digits(integer) && digits(fraction) && !(integer.isEmpty() && fraction.isEmpty());
+    int digits = 0;
+    int point = -1;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (isAsciiDigit(c))
+            ++digits;
+        else if (c == QLatin1Char('.') && point < 0 && !whole)
+            point = i;
+        else
+            return false;
+    }
+    return digits > 0 && point != text.size() - 1;
 }
 
 // The value of decimal text as the engine converts it. The whole numbers
 // of a few digits that colour calls hold are summed up here: the locale's
-// conversion would cost a large theme's check a third more.
+// conversion would cost a large theme's check a fifth more.
 double decimalValue(QStringRef text)
 {
-    if (text.size() > 9 || text.contains(QLatin1Char('.')))
+    if (text.size() > 9)
         return text.toDouble();
     int value = 0;
-    for (QChar c : text)
+    for (QChar c : text) {
+        if (c == QLatin1Char('.'))
+            return text.toDouble();
         value = value * 10 + (c.unicode() - '0');
+    }
     return value;
 }
 
@@ -316,9 +325,13 @@ bool isStopText(QStringRef text)
     if (!isDecimal(text, false))
         return false;
     // No digit but 0 before the point: below 1 without a conversion.
-    const QStringRef integer = text.left(text.indexOf(QLatin1Char('.')));
-    return std::all_of(integer.cbegin(), integer.cend(), [](QChar c) { return c == QLatin1Char('0'); })
-           || decimalValue(text) <= 1.0;
+    for (QChar c : text) {
+        if (c == QLatin1Char('.'))
+            return true;
+        if (c != QLatin1Char('0'))
+            return decimalValue(text) <= 1.0;
+    }
+    return true;
 }
 
 // One number of a colour call as the engine reads it: decimal digits, or a

@@ -4,12 +4,16 @@
 // many stops; and a keyboard theme with one line of 280 KB, which opens no
 // more. Each round opens the fresh theme, then the measured one; the time
 // is that of the open with the repaint after it. Reports the median and
-// the slowest round and the peak memory of the process. Run offscreen:
+// the slowest round and the peak memory of the process. `check` times the
+// reading and line check alone, which the repaint of an open drowns. Run
+// offscreen:
 //   QT_QPA_PLATFORM=offscreen ./bench_themes
 
 #include "file_choice.h"
 #include "quorvane.h"
 #include "resources_init.h"
+#include "theme_file.h"
+#include "theme_lines.h"
 #include "ui_quorvane.h"
 
 #include <QApplication>
@@ -236,6 +240,39 @@ private slots:
         qInfo("%d KB, %s: median %.1f ms, slowest %.1f ms over %d rounds; peak memory so far %ld MB",
               int(bytes.size() / 1024), message->isHidden() ? "opened" : "refused",
               runs[runs.size() / 2] / 1e6, runs.last() / 1e6, kRounds, peakKilobytes() / 1024);
+        QTest::setBenchmarkResult(runs[runs.size() / 2] / 1e6, QTest::WalltimeMilliseconds);
+    }
+
+    // The file read and every line checked for its kind, as the open does
+    // before any member changes.
+    void check_data() { open_data(); }
+    void check()
+    {
+        namespace th = strovic::themes;
+        QFETCH(bool, paint);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("measured.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        file.close();
+        const QVector<th::Use> uses = paint ? th::usesOf(th::paintLines()) : th::usesOf(th::keyboardLines());
+        const QString marker = QLatin1String(paint ? "1" : "0");
+
+        constexpr int kRounds = 21;
+        QVector<qint64> runs;
+        th::Verdict verdict = th::Verdict::NotThisKind;
+        for (int i = 0; i < kRounds; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            verdict = th::readTheme(path, marker, uses).verdict;
+            runs.append(clock.nsecsElapsed());
+        }
+        std::sort(runs.begin(), runs.end());
+        qInfo("%d KB, %s: check median %.2f ms, slowest %.2f ms over %d rounds", int(bytes.size() / 1024),
+              verdict == th::Verdict::Accepted ? "opened" : "refused", runs[runs.size() / 2] / 1e6,
+              runs.last() / 1e6, kRounds);
         QTest::setBenchmarkResult(runs[runs.size() / 2] / 1e6, QTest::WalltimeMilliseconds);
     }
 };

@@ -9,7 +9,9 @@
 #include "window_refs.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QFontComboBox>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -101,6 +103,69 @@ QStringList paintOf(const quorvane &w)
         paint << entry;
     return paint;
 }
+
+// A line of the keyboard theme in one form: the row's name, the line and
+// its text in UTF-8.
+struct LineForm {
+    const char *name;
+    int line;
+    const char *text;
+};
+
+// Numbers as the program never writes them: the program writes stops from
+// 0 to 1 and colour numbers in ASCII digits, whole, 0..255, three to a call
+// or four to one whose name ends in "a". Each of these the style engine
+// drops (white keys, black legends), reads otherwise than it looks, or
+// warns about on every repaint; each is refused by the open and the save
+// alike. The forms after them are refused by the same checks and pinned
+// here, so that a change of those checks cannot take them silently.
+// clang-format off
+const LineForm kRefusedNumbers[] = {
+    // The keys' stop: a gradient loses its second colour and the engine
+    // warns at every repaint once the dialogs' OK builds the keys from it.
+    {"the keys' stop far beyond 1", 33, "99999999"},
+    {"the keys' stop of 2", 33, "2"},
+    {"the keys' stop just beyond 1", 33, "1.001"},
+    {"a gradient stop far beyond 1", 42,
+     "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 black, stop: 99999  black);"},
+    {"a gradient stop below 0", 42,
+     "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: -0.5 black, stop: .5  black);"},
+    {"a gradient stop in Arabic-Indic digits", 42,
+     "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: \u0660 black, stop: .5  black);"},
+    // Colour numbers in other digits, or beyond what the engine takes.
+    {"Arabic-Indic digits in a background colour", 42, "background-color: rgb(\u0661\u0662, 0, 0);"},
+    {"fullwidth digits in a background colour", 42, "background-color: rgb(\uff11\uff12\uff13, 0, 0);"},
+    {"a background colour number of 20 digits", 42, "background-color: rgb(99999999999999999999, 0, 0);"},
+    {"Arabic-Indic digits in a text colour", 51, "color: rgb(\u0661\u0662, 0, 0);"},
+    {"fullwidth digits in a text colour", 51, "color: rgb(\uff11\uff12\uff13, 0, 0);"},
+    {"a text colour number of 20 digits", 51, "color: rgb(99999999999999999999, 0, 0);"},
+    {"a gradient colour beyond the range", 42,
+     "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 rgb(256, 0, 0), stop: .5  black);"},
+    // Just past the engine's range at each place of a call.
+    {"a red of 256", 4, "rgb(256, 0, 0)"},
+    {"a red that rounds to 256", 4, "rgb(255.5, 0, 0)"},
+    {"a red of 100.2 percent", 4, "rgb(100.2%, 0, 0)"},
+    {"a hue of 360", 4, "hsv(360, 0, 0)"},
+    {"a hue of 100.2 percent", 4, "hsl(100.2%, 0, 0)"},
+    {"an alpha of 256", 4, "rgba(0, 0, 0, 256)"},
+    {"an alpha fraction just beyond 1", 4, "rgba(0, 0, 0, 1.004)"},
+    {"an alpha of 0.4 percent", 4, "rgba(0, 0, 0, 0.4%)"},
+    {"a signed colour number", 4, "rgb(-0, 0, 0)"},
+    {"an alpha the call does not name", 4, "rgb(1, 2, 3, 4)"},
+    {"a call that names an alpha it lacks", 4, "rgba(1, 2, 3)"},
+    // Refused before; pinned.
+    {"a colour number with a unit", 4, "rgb(1px, 2, 3)"},
+    {"five colour numbers", 4, "rgb(1, 2, 3, 4, 5)"},
+    {"a border with no value", 61, "border:;"},
+    {"a text colour of two colours", 51, "color: red blue;"},
+    {"a stop ended by a point", 33, "5."},
+    {"a border width with a fraction", 47, "3.5"},
+    {"a gradient stop that is a name", 42,
+     "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 black, stop: x red);"},
+    {"a border colour and a gradient", 62,
+     "border-color: red qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 gold, stop: .5  gold);"},
+};
+// clang-format on
 
 } // namespace
 
@@ -398,6 +463,9 @@ private slots:
         QTest::newRow("a border width with a unit") << "file" << with(48, "3px") << notKeyboard;
         QTest::newRow("a number line with two words") << "file" << with(67, "1 2") << notKeyboard;
         QTest::newRow("a number line with a call") << "file" << with(68, "URL(x.png)") << notKeyboard;
+        for (const LineForm &form : kRefusedNumbers)
+            QTest::newRow(form.name) << "file" << with(form.line, tk::local(QString::fromUtf8(form.text)))
+                                     << notKeyboard;
         // One line longer than any the program writes; the first as long
         // as the frozen window's.
         QTest::newRow("a line of 280 KB")
@@ -419,6 +487,80 @@ private slots:
             w.keyColours.bg.type = 3;
             w.keyBgGradTypeText = QStringLiteral("4");
         }));
+    }
+
+    // The save refuses the numbers the open refuses: a member that holds
+    // one is not written, the old file stays whole and the message says so.
+    void saveRefusesTheNumbersTheOpenRefuses_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("text");
+        for (const LineForm &form : kRefusedNumbers)
+            QTest::newRow(form.name) << form.line << QString::fromUtf8(form.text);
+    }
+    void saveRefusesTheNumbersTheOpenRefuses()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        tk::Folder folder;
+        auto w = th::makeMainWindow();
+        tk::Chooser chooser;
+        const QString path = folder.file("Mine.txt");
+        tk::save(*w, chooser, kFormat, path);
+        const QByteArray old = tk::readAll(path);
+        tk::keyboardLine(*w, line) = text;
+        tk::save(*w, chooser, kFormat, path);
+        QVERIFY(!w->ui->keyboardTheme_3->isHidden());
+        QCOMPARE(w->ui->keyboardTheme_3->text(), QString::fromLatin1(tk::kNotSaved));
+        TH_COMPARE_EACH(tk::readAll(path), old);
+    }
+
+    // A keys' stop beyond 1 never reaches the keys: the file is refused,
+    // and the OK of the Key Background and Key Background Gradient dialogs
+    // then builds the keys at the stop they had, in both colours, with no
+    // complaint of the style engine (a stop beyond 1 loses the second
+    // colour and has the engine warn at every repaint).
+    void keysStopBeyondOneNeverReachesTheKeys_data()
+    {
+        QTest::addColumn<QByteArray>("stop");
+        QTest::newRow("99999999") << QByteArray("99999999");
+        QTest::newRow("2") << QByteArray("2");
+    }
+    void keysStopBeyondOneNeverReachesTheKeys()
+    {
+        QFETCH(QByteArray, stop);
+        const QColor red(255, 0, 0);
+        const QColor green(0, 255, 0);
+        tk::Folder folder;
+        auto w = th::makeMainWindow();
+        tk::writeFile(folder.file("far.txt"), tk::withLines(tk::freshLines(*w, kFormat), {{33, stop}}));
+        tk::Chooser chooser;
+        QImage key;
+        QStringList complaints;
+        {
+            const th::SheetWarnings warnings;
+            tk::open(*w, chooser, kFormat, folder.file("far.txt"));
+            for (const auto &[dialog, colour] : {std::pair{3, red}, std::pair{14, green}}) {
+                QVERIFY(QMetaObject::invokeMethod(w.get(), ("enableColor" + QByteArray::number(dialog)).constData()));
+                QColorDialog &shown = w->colorDialogs[dialog - 1];
+                QVERIFY(shown.isVisible());
+                shown.setCurrentColor(colour);
+                shown.accept();
+            }
+            key = w->keyBackgrounds.at(0)->grab().toImage();
+            complaints = warnings.seen();
+        }
+        // From green at the top to red half-way down, and nothing to warn
+        // of; a stop beyond 1 leaves the whole key green.
+        const QColor top = key.pixelColor(key.width() / 2, 0);
+        QVERIFY2(top.green() > 240 && top.red() < 15, qPrintable(top.name()));
+        QCOMPARE(key.pixelColor(key.width() / 2, key.height() * 3 / 4), red);
+        TH_VERIFY2(complaints.isEmpty(), QStringLiteral("%1 complaints of the style engine, the first: %2")
+                                             .arg(complaints.size())
+                                             .arg(complaints.value(0)));
+        QVERIFY(!w->ui->keyboardTheme_3->isHidden());
+        QCOMPARE(w->ui->keyboardTheme_3->text(), QString::fromLatin1(kFormat.notThisKind));
+        QCOMPARE(w->keyColours.stop, QStringLiteral(".5"));
     }
 
     // Cancelling either dialog changes nothing: not the message of a

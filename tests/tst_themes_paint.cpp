@@ -468,6 +468,20 @@ private slots:
         // the borders it builds.
         QTest::newRow("a brush width that is no number") << "file" << with(273, "abc") << notPaint;
         QTest::newRow("a flag line with a declaration") << "file" << with(259, "color: red;") << notPaint;
+        // Numbers as the program never writes them, through the same check
+        // as the keyboard theme's (whose table has every form): other
+        // digits, colour numbers beyond the engine's range, a stop beyond 1.
+        QTest::newRow("Arabic-Indic digits in a letter colour")
+            << "file" << with(3, tk::local(QString::fromUtf8("color: rgb(\u0661\u0662, 0, 0);"))) << notPaint;
+        QTest::newRow("a legend colour number of 20 digits")
+            << "file" << with(97, "color: rgb(99999999999999999999, 0, 0);") << notPaint;
+        QTest::newRow("a stop beyond 1 in a key background")
+            << "file"
+            << with(151,
+                    "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 black, stop: 2  black);")
+            << notPaint;
+        QTest::newRow("an alpha beyond the range in a key border")
+            << "file" << with(205, "border-color: rgba(0, 0, 0, 256);") << notPaint;
         QTest::newRow("a line of 280 KB")
             << "file" << with(3, QByteArray("color: red;").repeated(26000)) << notPaint;
         QTest::newRow("a line of 4097 characters")

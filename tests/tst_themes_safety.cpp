@@ -552,6 +552,25 @@ private slots:
         QTest::newRow("a colour line with a blank after it") << 4 << QByteArray("rgba(1, 2, 3, 4 ) ");
         QTest::newRow("a colour line of a name") << 13 << QByteArray("transparent");
         QTest::newRow("a stop of the pulse") << 41 << QByteArray("0.09");
+        // The numbers at the ends of the ranges the program writes them in,
+        // and at the ends of what the style engine reads as meant: stops
+        // from 0 to 1 (the slider's "0" and "1", the pulse's top), colour
+        // numbers 0..255, a hue to 359, percentages to 100.1 (the engine
+        // rounds), an alpha as a fraction of 1.
+        QTest::newRow("a stop of 0") << 33 << QByteArray("0");
+        QTest::newRow("a stop of 1") << 34 << QByteArray("1");
+        QTest::newRow("a stop of the pulse at its top") << 41 << QByteArray("0.909999");
+        QTest::newRow("gradient stops at both ends")
+            << 42
+            << QByteArray("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 rgba(0, 0, 0, 0 ) , "
+                          "stop: 1  rgba(255, 255, 255, 255 ) );");
+        QTest::newRow("colour numbers at their top") << 51 << QByteArray("color: rgba(255, 255, 255, 255 );;");
+        QTest::newRow("colour numbers at their bottom") << 4 << QByteArray("rgba(0, 0, 0, 0 ) ");
+        QTest::newRow("a hue at its top") << 5 << QByteArray("hsv(359, 255, 255)");
+        QTest::newRow("percentages the engine rounds to their tops")
+            << 6 << QByteArray("hsla(100.1%, 100%, 100%, 100.1%)");
+        QTest::newRow("a red the engine rounds to 255") << 7 << QByteArray("rgb(255.4, 0, 0)");
+        QTest::newRow("an alpha as a fraction") << 8 << QByteArray("rgba(0, 0, 0, .5)");
         QTest::newRow("a negative border width") << 47 << QByteArray("-3");
         QTest::newRow("a number line of a word") << 67 << QByteArray("one");
         QTest::newRow("an older file's empty number line") << 75 << QByteArray("");

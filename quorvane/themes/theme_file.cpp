@@ -9,6 +9,7 @@
 #include <QTextCodec>
 
 #include <algorithm>
+#include <cmath>
 
 #if defined(Q_OS_WIN)
 #include <io.h>
@@ -121,6 +122,13 @@ bool isNameStart(QChar c)
     return c.isLetter() || c == QLatin1Char('_');
 }
 
+// The engine's numbers are of ASCII digits: it reads "١٢" or "１２" as a
+// name, which no colour call or stop takes.
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
 // One term of a value as the engine reads it.
 struct Term {
     enum Kind { String, Hash, Number, Name, Call };
@@ -156,13 +164,13 @@ bool readTerm(QStringRef text, int &i, Term *term)
         return QColor(term->text.toString()).isValid();
     }
     int j = i + (c == QLatin1Char('-') ? 1 : 0);
-    if (at(j).isDigit() || (at(j) == QLatin1Char('.') && at(j + 1).isDigit())) {
-        while (at(j).isDigit())
+    if (isAsciiDigit(at(j)) || (at(j) == QLatin1Char('.') && isAsciiDigit(at(j + 1)))) {
+        while (isAsciiDigit(at(j)))
             ++j;
         if (at(j) == QLatin1Char('.')) {
-            if (!at(++j).isDigit())
+            if (!isAsciiDigit(at(++j)))
                 return false;
-            while (at(j).isDigit())
+            while (isAsciiDigit(at(j)))
                 ++j;
         }
         const int unit = j;
@@ -275,8 +283,82 @@ bool isOneOf(QStringRef word, std::initializer_list<const char *> words)
     });
 }
 
+// Decimal text: digits, with a fraction after a point; the point may lead.
+// Read in one pass, as a large theme's check meets many such numbers.
+bool isDecimal(QStringRef text, bool whole)
+{
+    int digits = 0;
+    int point = -1;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (isAsciiDigit(c))
+            ++digits;
+        else if (c == QLatin1Char('.') && point < 0 && !whole)
+            point = i;
+        else
+            return false;
+    }
+    return digits > 0 && point != text.size() - 1;
+}
+
+// The value of decimal text as the engine converts it. The whole numbers
+// of a few digits that colour calls hold are summed up here: the locale's
+// conversion would cost a large theme's check a fifth more.
+double decimalValue(QStringRef text)
+{
+    if (text.size() > 9)
+        return text.toDouble();
+    int value = 0;
+    for (QChar c : text) {
+        if (c == QLatin1Char('.'))
+            return text.toDouble();
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+// A gradient's stop position: decimal text from 0 to 1, as the program
+// writes it ("0", ".5", "0.09", "1"). The engine reads any number there,
+// but drops a stop outside 0..1 with a warning on every repaint.
+bool isStopText(QStringRef text)
+{
+    if (!isDecimal(text, false))
+        return false;
+    // No digit but 0 before the point: below 1 without a conversion.
+    for (QChar c : text) {
+        if (c == QLatin1Char('.'))
+            return true;
+        if (c != QLatin1Char('0'))
+            return decimalValue(text) <= 1.0;
+    }
+    return true;
+}
+
+// One number of a colour call as the engine reads it: decimal digits, or a
+// percentage of the place's top (359 for a hue, 255 for the rest); the
+// engine rounds it to the nearest whole number and takes none above the
+// top. An alpha that rounds to 0 or 1 is read as a fraction of 255 instead
+// (".5" is 127, "1" opaque). The program writes whole numbers 0..255; no
+// sign, since the program never writes one.
+bool isColourNumber(const Term &t, int top, bool alpha)
+{
+    if (t.kind != Term::Number || !(t.unit.isEmpty() || t.unit == QLatin1String("%")))
+        return false;
+    const QStringRef digits = t.text.left(t.text.size() - t.unit.size());
+    if (!isDecimal(digits, false))
+        return false;
+    double value = decimalValue(digits);
+    if (!t.unit.isEmpty())
+        value *= double(top) / 100.;
+    const double rounded = std::floor(value + 0.5);
+    if (alpha && rounded <= 1)
+        return value * 255. < 256.;
+    return rounded <= top;
+}
+
 // A colour the engine knows: a name, a "#" colour (read whole before), or
-// a colour call of three or four numbers.
+// a colour call of three numbers, four where its name ends in "a" (the
+// engine reads another count too, but warns each time it reads the sheet).
 bool isColour(const Term &t)
 {
     if (t.kind == Term::Hash)
@@ -288,13 +370,17 @@ bool isColour(const Term &t)
     static const QStringList calls = {"rgb", "rgba", "hsv", "hsva", "hsl", "hsla"};
     if (!calls.contains(t.name.toString()))
         return false;
+    const bool withAlpha = t.name.endsWith(QLatin1Char('a'));
+    const bool hue = !t.name.startsWith(QLatin1String("rgb"));
     const QVector<QStringRef> args = argumentsOf(t.args);
-    if (args.size() != 3 && args.size() != 4)
+    if (args.size() != (withAlpha ? 4 : 3))
         return false;
-    return std::all_of(args.cbegin(), args.cend(), [](QStringRef arg) {
+    for (int place = 0; place < args.size(); ++place) {
         Term n;
-        return readOneTerm(arg, &n) && n.kind == Term::Number && (n.unit.isEmpty() || n.unit == QLatin1String("%"));
-    });
+        if (!readOneTerm(args[place], &n) || !isColourNumber(n, place == 0 && hue ? 359 : 255, place == 3))
+            return false;
+    }
+    return true;
 }
 
 // A gradient: its name and "attribute: value" pairs, each stop a position
@@ -314,7 +400,7 @@ bool isGradient(const Term &t)
         if (!readTerms(item.mid(colon + 1), &terms))
             return false;
         if (attribute.compare(QLatin1String("stop"), Qt::CaseInsensitive) == 0)
-            return terms.size() == 2 && isPlainNumber(terms[0]) && isColour(terms[1]);
+            return terms.size() == 2 && isPlainNumber(terms[0]) && isStopText(terms[0].text) && isColour(terms[1]);
         if (terms.size() != 1)
             return false;
         if (attribute.compare(QLatin1String("spread"), Qt::CaseInsensitive) == 0)
@@ -411,21 +497,6 @@ bool isDeclaration(QStringRef text, const QVector<int> &colons, int offset, Use 
         && isValueOf(property, text.mid(*colon - offset + 1));
 }
 
-// Decimal text: digits, with a fraction after a point; the point may lead.
-bool isDecimal(QStringRef text, bool whole)
-{
-    const int point = text.indexOf(QLatin1Char('.'));
-    const QStringRef integer = point < 0 ? text : text.left(point);
-    const QStringRef fraction = point < 0 ? QStringRef() : text.mid(point + 1);
-    const auto digits = [](QStringRef d) {
-        return std::all_of(d.cbegin(), d.cend(),
-                           [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
-    };
-    if (point >= 0 && (whole || fraction.isEmpty()))
-        return false;
-    return digits(integer) && digits(fraction) && !(integer.isEmpty() && fraction.isEmpty());
-}
-
 // A value line: one value of its kind.
 bool isValueLine(const QString &value, Use use)
 {
@@ -434,7 +505,7 @@ bool isValueLine(const QString &value, Use use)
     case Use::Colour:
         return readOneTerm(value.midRef(0), &term) && isColour(term);
     case Use::Stop:
-        return isDecimal(value.midRef(0), false);
+        return isStopText(value.midRef(0));
     case Use::Width:
         return isDecimal(value.startsWith(QLatin1Char('-')) ? value.midRef(1) : value.midRef(0), true);
     case Use::Number:

@@ -34,7 +34,8 @@ inline constexpr int kLongestLine = 4096;
 enum class Use {
     Colour,     // one colour the style engine knows: a name, "#" and hex
                 // digits, rgb(), rgba(), hsv(), hsva(), hsl() or hsla()
-    Stop,       // a gradient's stop position as decimal text (".5", "0.09")
+    Stop,       // a gradient's stop position as decimal text from 0 to 1
+                // (".5", "0.09")
     Width,      // a border width in pixels as whole decimal text, which
                 // a minus may lead
     Number,     // a marker, flag or number text, which no sheet takes: one
@@ -79,8 +80,13 @@ ReadResult readTheme(const QString &path, const QString &kindMarker, const QVect
 //   parentheses), and no "url(": no comment, no "@" rule, nothing that
 //   spoils the declarations after it;
 // - made of terms the engine reads whole: strings, "#" colours it knows,
-//   numbers with their units, names and calls; a term of any other form
-//   makes it drop the declarations after it;
+//   numbers of ASCII digits with their units, names and calls; a term of
+//   any other form makes it drop the declarations after it;
+// - every number where the engine takes it: a colour call's numbers
+//   unsigned, as many as its name says, each within the range the engine
+//   takes for its place; a stop position from 0 to 1. The engine drops
+//   a colour out of range, and a stop out of range with a warning at
+//   every repaint;
 // - a value line (Colour, Stop, Width, Number): one value of its kind and
 //   nothing else, so that what the program builds from it is read whole;
 // - a sheet line: blank, or whole declarations, each ended by ";", of the

@@ -115,9 +115,11 @@ public:
     }
 };
 
-// Records, while it lives, every style sheet the toolkit could not read;
-// the messages still go on to the handler before it. Nothing in its
-// lifetime may install another handler (th::find does).
+// Records, while it lives, every complaint of the toolkit about a style
+// sheet: one it could not read, a colour out of range or of the wrong
+// count of numbers, a gradient stop outside 0..1; the messages still go on
+// to the handler before it. Nothing in its lifetime may install another
+// handler (th::find does).
 class SheetWarnings
 {
 public:
@@ -137,8 +139,14 @@ private:
     }
     static void record(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
-        if (message.contains(QLatin1String("Could not parse stylesheet")))
-            messages().append(message);
+        static const char *const complaints[] = {"Could not parse stylesheet", "QCssParser::", "QColor::from",
+                                                 "QGradient::setColorAt"};
+        for (const char *complaint : complaints) {
+            if (message.contains(QLatin1String(complaint))) {
+                messages().append(message);
+                break;
+            }
+        }
         if (previous)
             previous(type, context, message);
     }

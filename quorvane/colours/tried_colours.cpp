@@ -563,11 +563,11 @@ void TriedColours::putFixedSheet(QWidget *widget, const QString &sheet, bool for
     drawSheet(widget, Drawing<QString>([&sheet] { return sheet; }), force);
     if (!fixedSheetHoldsTriedColour)
         return;
-    // Texts as short as a colour's name turn up in fixed sheets by chance.
-    constexpr int kShortest = 10;
+    // Only a text in the form the dialogs write their colours in tells:
+    // a colour's name or a preset's text turns up in fixed sheets by chance.
     for (const QString *member : m_texts) {
         const Ghosts<QString> *version = versionOf(*member);
-        if (version && !version->plain() && member->size() >= kShortest && sheet.contains(*member)) {
+        if (version && !version->plain() && member->contains(QLatin1String("rgba(")) && sheet.contains(*member)) {
             fixedSheetHoldsTriedColour(widget, sheet, *member);
             return;
         }

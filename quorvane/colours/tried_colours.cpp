@@ -39,6 +39,7 @@
 #include "tried_colours.h"
 
 #include "colour_regions.h"
+#include "families.h"
 #include "quorvane.h"
 #include "restyle.h"
 #include "shadow_table.h"
@@ -62,7 +63,9 @@ using Q = quorvane;
 
 constexpr std::size_t kNoPlace = std::size_t(-1);
 
-const int kRegionNumbers[] = {1, 2, 3, 4, 5, 6, 7, 8, 27};
+#define STROVIC_TRIED_REGION(n) n,
+constexpr int kTriedRegions[] = {STROVIC_EACH_COLOUR_REGION(STROVIC_TRIED_REGION)};
+#undef STROVIC_TRIED_REGION
 
 // The text members: both theme files' lines, then every region target's
 // colours and fragments, the stops and widths, the colours of a press on
@@ -79,7 +82,7 @@ std::vector<QString *> textMembers(quorvane &w)
         add(line.of(w));
     for (const themes::Line &line : themes::paintLines())
         add(line.of(w));
-    for (int number : kRegionNumbers) {
+    for (int number : kTriedRegions) {
         const Region &r = region(number);
         for (const Field<QString> &member : {r.stop, r.borderWidth})
             if (member)
@@ -116,7 +119,7 @@ std::vector<int *> numberMembers(quorvane &w)
         add(n.number);
     for (const themes::NumberText &n : themes::paintStops())
         add(n.number);
-    for (int number : kRegionNumbers)
+    for (int number : kTriedRegions)
         for (const Target &t : region(number).targets) {
             if (t.keepsType)
                 add(t.colours.field(&GradientTarget::type));
@@ -236,12 +239,23 @@ struct TriedColours::WidgetItems {
     bool empty() const { return !sheet && !shadow && !value && !movie && !hidden; }
 };
 
-// One kind of item of a widget: where its worlds are kept, how it is read
-// and how it is put.
+// A widget's items as they were when a pointing began.
+struct ItemsSeen {
+    QPointer<QWidget> widget;
+    QString sheet;
+    ShadowLook shadow;
+    int value = 0;
+    QMovie *movie = nullptr;
+    bool hidden = false;
+};
+
+// One kind of item of a widget: where its worlds are kept, how it is read,
+// where a pointing's start keeps it, and how it is put.
 template <class T>
 struct ItemKind {
     std::optional<Ghosts<T>> TriedColours::WidgetItems::*slot;
     T (*read)(const QWidget *);
+    T ItemsSeen::*seen;
     void (*put)(QObject *owner, QWidget *, const T &);
 };
 
@@ -260,15 +274,17 @@ bool hiddenOf(const QWidget *widget)
 using Items = TriedColours::WidgetItems;
 
 // clang-format off
-const ItemKind<QString> kSheets{&Items::sheet, sheetOf,
+const ItemKind<QString> kSheets{&Items::sheet, sheetOf, &ItemsSeen::sheet,
                                 [](QObject *, QWidget *wd, const QString &s) { putSheet(wd, s, false); }};
-const ItemKind<ShadowLook> kShadows{&Items::shadow, shadowLookOf, putShadow};
-const ItemKind<int> kValues{&Items::value, valueOf, [](QObject *, QWidget *wd, const int &v) { putValue(wd, v); }};
-const ItemKind<QMovie *> kMovies{&Items::movie, movieOf, [](QObject *, QWidget *wd, QMovie *const &m) {
+const ItemKind<ShadowLook> kShadows{&Items::shadow, shadowLookOf, &ItemsSeen::shadow, putShadow};
+const ItemKind<int> kValues{&Items::value, valueOf, &ItemsSeen::value,
+                            [](QObject *, QWidget *wd, const int &v) { putValue(wd, v); }};
+const ItemKind<QMovie *> kMovies{&Items::movie, movieOf, &ItemsSeen::movie, [](QObject *, QWidget *wd, QMovie *const &m) {
                                      if (auto *label = qobject_cast<QLabel *>(wd); label && m)
                                          setMovieOn(label, m);
                                  }};
-const ItemKind<bool> kHidden{&Items::hidden, hiddenOf, [](QObject *, QWidget *wd, const bool &h) { setShown(wd, !h); }};
+const ItemKind<bool> kHidden{&Items::hidden, hiddenOf, &ItemsSeen::hidden,
+                             [](QObject *, QWidget *wd, const bool &h) { setShown(wd, !h); }};
 // clang-format on
 
 template <class F>
@@ -294,31 +310,7 @@ const Ghosts<T> *validWorlds(const Items &items, const ItemKind<T> &kind)
 } // namespace
 
 struct TriedColours::Snapshot {
-    struct Entry {
-        QPointer<QWidget> widget;
-        QString sheet;
-        ShadowLook shadow;
-        int value = 0;
-        QMovie *movie = nullptr;
-        bool hidden = false;
-    };
-    std::vector<Entry> entries;
-
-    template <class T>
-    static const T &of(const Entry &e, const ItemKind<T> &kind)
-    {
-        if constexpr (std::is_same_v<T, QString>)
-            return e.sheet;
-        else if constexpr (std::is_same_v<T, ShadowLook>)
-            return e.shadow;
-        else if constexpr (std::is_same_v<T, int>)
-            return e.value;
-        else if constexpr (std::is_same_v<T, QMovie *>)
-            return e.movie;
-        else
-            return e.hidden;
-        (void)kind;
-    }
+    std::vector<ItemsSeen> entries;
 };
 
 TriedColours::TriedColours(quorvane &w) : w(w), m_beforePointing(std::make_unique<Snapshot>()) {}
@@ -672,14 +664,14 @@ void TriedColours::endPointing(int n)
     // What the run changed that no drawing wrote.
     const Dialogs now = tried();
     const Dialogs pointed = dialogBit(n);
-    for (const Snapshot::Entry &entry : m_beforePointing->entries) {
+    for (const ItemsSeen &entry : m_beforePointing->entries) {
         QWidget *widget = entry.widget;
         if (!widget)
             continue;
         forEachKind([&](const auto &kind) {
             using T = std::decay_t<decltype(kind.read(widget))>;
             const T current = kind.read(widget);
-            const T &was = Snapshot::of(entry, kind);
+            const T &was = entry.*kind.seen;
             if (current == was)
                 return;
             using Kind = std::decay_t<decltype(kind)>;

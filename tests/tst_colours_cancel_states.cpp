@@ -8,6 +8,7 @@
 // happened meanwhile (another dialog's colour, a preset, a slider, a game,
 // a theme opened) stays as if the dialog had never been pointed at.
 
+#include "cancel_steps.h"
 #include "form_lookup.h"
 #include "harness.h"
 #include "lessons_kit.h"
@@ -42,64 +43,35 @@ const char *const kWayNames[] = {"Escape", "Cancel button", "options frame"};
 const QColor kRed(255, 0, 0);
 const QColor kSeeThroughCyan(0, 255, 255, 100);
 
-// Everything Cancel must give back: every widget's style sheet (by its
-// place among the window's widgets, as many have no name), the value of
-// every slider and spin box, every drop shadow's colour and offset, and the
-// texts and numbers of both theme files.
+// Everything Cancel must give back: the window as a learner sees it,
+// widget by widget (sheets, texts, fonts, values, check states, drop
+// shadows, key picture movies), and the texts and numbers of both theme
+// files; with saves, both files as a save writes them.
 struct Look {
-    QStringList sheets;
-    QStringList names;
-    QList<int> values;
-    QStringList shadows;
+    cs::Look outside;
     QStringList keyboard;
     QStringList paint;
     QList<int> settings;
-    // Both theme files as a save writes them, where the look was taken with
-    // saves.
-    QByteArray savedKeyboard;
-    QByteArray savedPaint;
 };
 
-Look lookOf(quorvane &w)
+Look lookOf(quorvane &w, bool withSaves = false)
 {
     Look look;
-    look.sheets << w.styleSheet();
-    look.names << QStringLiteral("<window>");
-    const QList<QWidget *> widgets = w.findChildren<QWidget *>();
-    for (int i = 0; i < widgets.size(); ++i) {
-        look.sheets << widgets[i]->styleSheet();
-        if (auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(widgets[i]->graphicsEffect()))
-            look.shadows << widgets[i]->objectName() + QLatin1Char(' ') + shadow->color().name(QColor::HexArgb)
-                                + QStringLiteral(" %1,%2").arg(shadow->offset().x()).arg(shadow->offset().y());
-        look.names << (widgets[i]->objectName().isEmpty() ? QStringLiteral("#%1 %2").arg(i).arg(
-                                                                QLatin1String(widgets[i]->metaObject()->className()))
-                                                          : widgets[i]->objectName());
-    }
-    for (QAbstractSlider *s : w.findChildren<QAbstractSlider *>())
-        look.values << s->value();
-    for (QSpinBox *s : w.findChildren<QSpinBox *>())
-        look.values << s->value();
+    look.outside = cs::lookOf(w, withSaves);
     look.keyboard = tk::keyboardMembers(w);
     look.paint = tk::paintMembers(w);
     look.settings = tk::loadedSettings(w);
     return look;
 }
 
-// What differs, for a readable failure; the first lines of each kind.
+// What differs, for a readable failure: each change with the widgets it
+// touched and both values, then the members.
 QStringList differences(const Look &before, const Look &after)
 {
     QStringList out;
-    if (before.names != after.names)
-        return {QStringLiteral("the window's widgets changed")};
-    for (int i = 0; i < before.sheets.size(); ++i)
-        if (before.sheets[i] != after.sheets[i])
-            out << before.names[i] + QStringLiteral(": \"") + before.sheets[i] + QStringLiteral("\" -> \"")
-                       + after.sheets[i] + QLatin1Char('"');
-    const int sheetLines = out.size();
-    if (before.values != after.values)
-        out << QStringLiteral("slider or spin box values differ");
-    if (before.shadows != after.shadows)
-        out << QStringLiteral("drop shadows differ");
+    const QList<cs::Difference> shown = cs::differencesOf(before.outside, after.outside);
+    if (!shown.isEmpty())
+        out << cs::describe(shown).split(QLatin1Char('\n'));
     for (int i = 0; i < before.keyboard.size(); ++i)
         if (before.keyboard[i] != after.keyboard.value(i))
             out << QStringLiteral("keyboard theme line %1: \"%2\" -> \"%3\"")
@@ -112,58 +84,23 @@ QStringList differences(const Look &before, const Look &after)
                        .arg(before.paint[i], after.paint.value(i));
     if (before.settings != after.settings)
         out << QStringLiteral("theme numbers or modes differ");
-    const auto savedLines = [&out](const char *file, const QByteArray &before, const QByteArray &after) {
-        const QList<QByteArray> was = before.split('\n');
-        const QList<QByteArray> is = after.split('\n');
-        for (int i = 0; i < qMax(was.size(), is.size()); ++i)
-            if (was.value(i) != is.value(i))
-                out << QStringLiteral("saved %1 theme line %2: \"%3\" -> \"%4\"")
-                           .arg(QLatin1String(file))
-                           .arg(i + 1)
-                           .arg(QString::fromUtf8(was.value(i)), QString::fromUtf8(is.value(i)));
-    };
-    savedLines("keyboard", before.savedKeyboard, after.savedKeyboard);
-    savedLines("paint", before.savedPaint, after.savedPaint);
-    if (sheetLines > 0)
-        out.prepend(QStringLiteral("%1 style sheets differ").arg(sheetLines));
     return out;
 }
 
 // The look, and both theme files as the window saves them now.
 Look lookWithSavesOf(quorvane &w)
 {
-    Look look = lookOf(w);
-    QTemporaryDir dir;
-    tk::Chooser chooser;
-    chooser.answer = dir.filePath(QStringLiteral("keyboard.txt"));
-    w.ui->saveKeyboard->click();
-    look.savedKeyboard = tk::readAll(chooser.answer);
-    chooser.answer = dir.filePath(QStringLiteral("paint.txt"));
-    w.ui->savePaint->click();
-    look.savedPaint = tk::readAll(chooser.answer);
-    return look;
+    return lookOf(w, true);
 }
 
 QString joined(const QStringList &lines)
 {
-    return lines.mid(0, 40).join(QLatin1Char('\n'));
+    return lines.mid(0, 90).join(QLatin1Char('\n'));
 }
 
-QColorDialog &dialogOf(quorvane &w, int n)
-{
-    return w.colorDialogs[n - 1];
-}
-
-void openDialog(quorvane &w, int n)
-{
-    QVERIFY(QMetaObject::invokeMethod(&w, QByteArray("enableColor" + QByteArray::number(n)).constData()));
-    QVERIFY(dialogOf(w, n).isVisible());
-}
-
-void pressOver(quorvane &w, const char *label)
-{
-    th::pressAt(&w, strovic::formWidget(*w.ui, label));
-}
+using cs::dialogOf;
+using cs::openDialog;
+using cs::pressOver;
 
 void cancel(quorvane &w, int n, Way way)
 {
@@ -187,122 +124,40 @@ void cancel(quorvane &w, int n, Way way)
     QVERIFY(!d.isVisible());
 }
 
-// One thing the learner does. A step marked `pointingOnly` belongs to the
-// pointing of the dialog a row cancels (its colours and its Cancel): the
-// row's window without those steps is what Cancel must leave.
-struct Step {
-    std::function<void(quorvane &)> act;
-    bool pointingOnly = false;
-};
-using Script = std::vector<Step>;
+// The steps of a row (cancel_steps.h); a script the search prints is
+// written in them.
+using cs::Script;
+using cs::Step;
+using cs::call;
+using cs::cancelOf;
+using cs::cancelOther;
+using cs::click;
+using cs::drag;
+using cs::enterKey;
+using cs::leaveKey;
+using cs::later;
+using cs::ok;
+using cs::open;
+using cs::openKeyboardTheme;
+using cs::openPaintTheme;
+using cs::pickFont;
+using cs::point;
+using cs::press;
+using cs::saveTheme;
+using cs::startGame;
+using cs::trial;
+using cs::typePass;
+using cs::typeRight;
+using cs::typeWrong;
+using cs::wheelFont;
 
-Step open(int n)
-{
-    return {[n](quorvane &w) { openDialog(w, n); }};
-}
-
-Step point(int n, const QColor &colour, bool pointingOnly = false)
-{
-    return {[n, colour](quorvane &w) { dialogOf(w, n).setCurrentColor(colour); }, pointingOnly};
-}
-
-// Pointing of the cancelled dialog, and its Cancel.
-Step trial(int n, const QColor &colour)
-{
-    return point(n, colour, true);
-}
-
-Step cancelOf(int n)
-{
-    return {[n](quorvane &w) { dialogOf(w, n).reject(); }, true};
-}
-
-Step ok(int n)
-{
-    return {[n](quorvane &w) { dialogOf(w, n).accept(); }};
-}
-
-Step press(const char *label)
-{
-    return {[label](quorvane &w) { pressOver(w, label); }};
-}
-
-Step click(const char *button)
-{
-    return {[button](quorvane &w) { th::find<QAbstractButton>(&w, QLatin1String(button))->click(); }};
-}
-
-// A slider dragged by the learner to `value` and let go.
-Step drag(const char *slider, int value)
-{
-    return {[slider, value](quorvane &w) {
-        auto *s = th::find<QAbstractSlider>(&w, QLatin1String(slider));
-        s->setSliderDown(true);
-        s->setSliderPosition(value);
-        s->setSliderDown(false);
-    }};
-}
-
-Step call(const char *slot)
-{
-    return {[slot](quorvane &w) { QVERIFY(QMetaObject::invokeMethod(&w, slot)); }};
-}
-
-Step later(int ms)
-{
-    return {[ms](quorvane &) { strovic::advanceVirtualClock(ms); }};
-}
-
-// A Lowercase game under the soft rule, forward unless said otherwise, and
-// its first letters typed right.
-Step startGame(const char *direction = "Forward")
-{
-    return {[direction](quorvane &w) {
-        lk::startGame(&w, QLatin1String(direction), QStringLiteral("Various"), false);
-    }};
-}
-
-Step typeRight(int count)
-{
-    return {[count](quorvane &w) {
-        for (int i = 0; i < count; ++i)
-            lk::enter(&w, w.ui->leMatch->text());
-    }};
-}
-
+// A keyboard theme of this test's own, opened.
 Step openTheme(const QString *keyboard)
 {
     return {[keyboard](quorvane &w) {
         tk::Chooser chooser;
         chooser.answer = *keyboard;
         w.ui->openKeyboard->click();
-    }};
-}
-
-Step enterKey(const char *shield)
-{
-    return {[shield](quorvane &w) {
-        QEvent enter(QEvent::Enter);
-        QCoreApplication::sendEvent(th::find<QWidget>(&w, QLatin1String(shield)), &enter);
-    }};
-}
-
-Step leaveKey(const char *shield)
-{
-    return {[shield](quorvane &w) {
-        QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(th::find<QWidget>(&w, QLatin1String(shield)), &leave);
-    }};
-}
-
-// Another family picked in a font box: one the box does not list, so that
-// the pick is a change on every machine.
-Step pickFont(const char *box)
-{
-    return {[box](quorvane &w) {
-        auto *b = th::find<QComboBox>(&w, QLatin1String(box));
-        b->addItem(QStringLiteral("Strovic Face"));
-        b->setCurrentIndex(b->count() - 1);
     }};
 }
 
@@ -313,7 +168,7 @@ const QColor kPlum(120, 20, 90, 180);
 
 } // namespace
 
-Q_DECLARE_METATYPE(Script)
+Q_DECLARE_METATYPE(cs::Script)
 
 class TestColoursCancelStates : public QObject
 {
@@ -369,6 +224,7 @@ private slots:
     // keys: what a learner's saved theme holds.
     void initTestCase()
     {
+        cs::makeThemes();
         QVERIFY(themes.isValid());
         keyboardTheme = themes.filePath(QStringLiteral("keyboard.txt"));
         paintTheme = themes.filePath(QStringLiteral("paint.txt"));
@@ -767,20 +623,20 @@ private slots:
     {
         QFETCH(Script, script);
         const auto lookAfter = [&](bool withPointing) {
-            strovic::setVirtualClock(true);
+            cs::Clock clock;
             auto w = th::makeMainWindow();
+            clock.attach(*w);
             for (const Step &step : script)
                 if (withPointing || !step.pointingOnly)
                     step.act(*w);
             const Look look = lookWithSavesOf(*w);
             w.reset();
-            strovic::setVirtualClock(false);
             return look;
         };
         const Look expected = lookAfter(false);
         const Look actual = lookAfter(true);
         const QStringList changed = differences(expected, actual);
-        QVERIFY2(changed.isEmpty(), qPrintable(joined(changed)));
+        TH_VERIFY2(changed.isEmpty(), joined(changed));
     }
 };
 

@@ -332,11 +332,11 @@ inline Step startGame(const QByteArray &direction = "Forward", const QByteArray 
 }
 
 // The character the game asks for typed, `count` times (with Space under
-// the soft rule).
+// the soft rule); while none is asked for, nothing.
 inline Step typeRight(int count)
 {
     return {[count](quorvane &w) {
-                for (int i = 0; i < count; ++i)
+                for (int i = 0; i < count && w.letters.contains(w.ui->leMatch->text()); ++i)
                     lk::enter(&w, w.ui->leMatch->text());
             },
             false, QStringLiteral("typeRight(%1)").arg(count)};
@@ -568,15 +568,46 @@ inline QList<Difference> differencesOf(const Look &expected, const Look &actual)
     return out;
 }
 
-// The widgets or lines of a difference, folded; saved lines as numbers.
+// What a line of a saved theme holds, as the theme formats name it.
+inline QString lineName(bool keyboard, int line)
+{
+    if (keyboard)
+        return line >= 1 && line <= int(tk::keyboardFormat().size())
+                   ? QLatin1String(tk::keyboardFormat()[std::size_t(line - 1)].name)
+                   : QString();
+    const struct {
+        int first, last;
+        const char *run;
+    } runs[] = {{3, 96, "character"}, {97, 150, "Latin legend"}, {151, 204, "key background"},
+                {205, 258, "key border"}};
+    for (const auto &run : runs)
+        if (line >= run.first && line <= run.last)
+            return QStringLiteral("%1 %2").arg(QLatin1String(run.run)).arg(line - run.first + 1);
+    for (const tk::Named &n : tk::paintTail())
+        if (n.line == line)
+            return QLatin1String(n.name);
+    return QString();
+}
+
+// The widgets or lines of a difference, folded; saved lines by number and
+// what they hold.
 inline QString whereText(const Difference &d)
 {
     if (!d.kind.startsWith(QLatin1String("saved")))
         return th::folded(d.where).join(QStringLiteral(", "));
+    const bool keyboard = d.kind.contains(QLatin1String("keyboard"));
+    if (d.where.size() > 3) {
+        const int first = d.where.first().mid(5).toInt();
+        return th::folded(d.where).join(QStringLiteral(", "))
+               + QStringLiteral(" (%1 ...)").arg(lineName(keyboard, first));
+    }
     QStringList lines;
-    for (const QString &line : d.where)
-        lines << line.mid(5);
-    return QStringLiteral("lines ") + lines.join(QStringLiteral(", "));
+    for (const QString &where : d.where) {
+        const int line = where.mid(5).toInt();
+        const QString name = lineName(keyboard, line);
+        lines << (name.isEmpty() ? QString::number(line) : QStringLiteral("%1 (%2)").arg(line).arg(name));
+    }
+    return QStringLiteral("line ") + lines.join(QStringLiteral(", "));
 }
 
 inline QString describe(const QList<Difference> &differences, int atMost = 30)

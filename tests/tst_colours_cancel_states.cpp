@@ -64,27 +64,24 @@ Look lookOf(quorvane &w, bool withSaves = false)
     return look;
 }
 
-// What differs, for a readable failure: each change with the widgets it
-// touched and both values, then the members.
+// What differs, for a readable failure: each change once, with the widgets
+// or theme lines it touched and both values.
 QStringList differences(const Look &before, const Look &after)
 {
-    QStringList out;
-    const QList<cs::Difference> shown = cs::differencesOf(before.outside, after.outside);
-    if (!shown.isEmpty())
-        out << cs::describe(shown).split(QLatin1Char('\n'));
-    for (int i = 0; i < before.keyboard.size(); ++i)
-        if (before.keyboard[i] != after.keyboard.value(i))
-            out << QStringLiteral("keyboard theme line %1: \"%2\" -> \"%3\"")
-                       .arg(i + 1)
-                       .arg(before.keyboard[i], after.keyboard.value(i));
-    for (int i = 0; i < before.paint.size(); ++i)
-        if (before.paint[i] != after.paint.value(i))
-            out << QStringLiteral("paint theme line %1: \"%2\" -> \"%3\"")
-                       .arg(i + 1)
-                       .arg(before.paint[i], after.paint.value(i));
-    if (before.settings != after.settings)
-        out << QStringLiteral("theme numbers or modes differ");
-    return out;
+    const auto withMembers = [](const Look &look) {
+        cs::Look all = look.outside;
+        for (int i = 0; i < look.keyboard.size(); ++i)
+            all.entries.insert(QStringLiteral("keyboard theme member:line %1").arg(i + 1), look.keyboard[i]);
+        for (int i = 0; i < look.paint.size(); ++i)
+            all.entries.insert(QStringLiteral("paint theme member:line %1").arg(i + 1), look.paint[i]);
+        QStringList settings;
+        for (int value : look.settings)
+            settings << QString::number(value);
+        all.entries.insert(QStringLiteral("theme numbers and modes:all"), settings.join(QLatin1Char(' ')));
+        return all;
+    };
+    const QList<cs::Difference> changed = cs::differencesOf(withMembers(before), withMembers(after));
+    return changed.isEmpty() ? QStringList() : cs::describe(changed).split(QLatin1Char('\n'));
 }
 
 // The look, and both theme files as the window saves them now.
@@ -617,6 +614,95 @@ private slots:
         QTest::addRow("shadow colour tried around shadow preset 2")
             << twoTries(26, {call("shadowTh2")}, {click("shadowKeys_2")});
         QTest::addRow("key background tried around shadow preset 4") << twoTries(3, {call("shadowTh4")});
+
+        // The same with a single try: the dialog pointed at once, then the
+        // action, then Cancel.
+        const auto oneTry = [](int n, Script after, Script before = {}) {
+            Script script = std::move(before);
+            script.push_back(open(n));
+            script.push_back(trial(n, kRed));
+            script.insert(script.end(), after.begin(), after.end());
+            script.push_back(cancelOf(n));
+            return script;
+        };
+        // A colour preset clicked, or a paint theme opened, while the game
+        // boxes' colours are tried: the boxes take the preset's look.
+        for (int n : {27, 28}) {
+            const char *name = n == 27 ? "game play background" : "game play gradient";
+            for (const char *preset : {"theme1", "theme2", "theme3"}) {
+                QTest::addRow("%s tried around colour preset %c", name, preset[5]) << twoTries(n, {press(preset)});
+                QTest::addRow("%s tried once, then colour preset %c", name, preset[5]) << oneTry(n, {press(preset)});
+            }
+            QTest::addRow("%s tried around a paint theme", name) << twoTries(n, {openPaintTheme("preset 1")});
+            QTest::addRow("%s tried once, then a paint theme", name) << oneTry(n, {openPaintTheme("preset 1")});
+        }
+        QTest::addRow("Russian colour tried around a wheel step of the lower-case font")
+            << twoTries(2, {wheelFont("fontComboBoxLowercase")}, {click("menuFonts")});
+        QTest::addRow("Russian colour tried once, then a wheel step of the lower-case font")
+            << oneTry(2, {wheelFont("fontComboBoxLowercase")}, {click("menuFonts")});
+        for (int n : {16, 19}) {
+            QTest::addRow("highlight dialog %d tried around Stop", n) << twoTries(n, {click("stop")}, {startGame()});
+            QTest::addRow("highlight dialog %d tried once, then Stop", n) << oneTry(n, {click("stop")}, {startGame()});
+            QTest::addRow("highlight dialog %d tried around Start and Stop", n)
+                << twoTries(n, {click("start"), click("stop")}, {startGame()});
+        }
+        // The game-play shadows on: the game fields wear the tried shadow
+        // colour while it is tried, and no longer once it is cancelled.
+        const Script gamePlayShadows{click("tsGamePlayText"), click("tsGamePlayBg"), click("tsGamePlayText_2")};
+        Script gamePlayShadowsInAGame = gamePlayShadows;
+        gamePlayShadowsInAGame.push_back(startGame());
+        QTest::addRow("game play shadow tried around a game started") << twoTries(30, {startGame()}, gamePlayShadows);
+        QTest::addRow("game play shadow tried once, then a game started")
+            << oneTry(30, {startGame()}, gamePlayShadows);
+        QTest::addRow("game play shadow tried around two letters typed")
+            << twoTries(30, {typeRight(2)}, gamePlayShadowsInAGame);
+        QTest::addRow("game play shadow tried around Start and Stop")
+            << twoTries(30, {click("start"), click("stop")}, gamePlayShadows);
+        // A highlight colour tried in a game with both highlights on, while
+        // the key background is pointed at and accepted.
+        for (int n : {15, 25}) {
+            const Script highlights{startGame(), typeRight(2), click("goldenHighlight"), click("lineHighlight")};
+            QTest::addRow("highlight dialog %d tried around the key background accepted, in a game", n)
+                << twoTries(n, {open(3), point(3, kGreen), ok(3)}, highlights);
+            QTest::addRow("highlight dialog %d tried once, the key background accepted, in a game", n)
+                << oneTry(n, {open(3), point(3, kGreen), ok(3)}, highlights);
+        }
+        QTest::addRow("Russian game play colour tried around a paint theme")
+            << twoTries(29, {openPaintTheme("preset 2 shadow 2")});
+        QTest::addRow("Russian game play colour tried once, then a paint theme")
+            << oneTry(29, {openPaintTheme("preset 2 shadow 2")});
+        // A swap of the region's two colours while one of them is tried.
+        const QList<QPair<int, int>> swaps{{14, 1}, {19, 4}, {20, 5}, {21, 6}, {22, 7}, {28, 27},
+                                           {9, 3},  {13, 7}, {16, 4}, {17, 2}, {18, 3}};
+        for (const auto &[n, region] : swaps) {
+            const QByteArray swap = "swapGradient" + QByteArray::number(region);
+            QTest::addRow("dialog %d tried around %s", n, swap.constData()) << twoTries(n, {click(swap)});
+            QTest::addRow("dialog %d tried once, then %s", n, swap.constData()) << oneTry(n, {click(swap)});
+        }
+        // The same where the tried colour shows only in the radial type.
+        for (const auto &[n, region] : swaps) {
+            if (n != 9 && n != 13 && n != 16 && n != 17 && n != 18)
+                continue;
+            const QByteArray swap = "swapGradient" + QByteArray::number(region);
+            QTest::addRow("dialog %d tried around %s, then the radial type", n, swap.constData())
+                << twoTries(n, {click(swap), drag("hoSlider" + QByteArray::number(region), 4)});
+        }
+        // The finished colours tried around letters of a reverse game (the
+        // forward rows are above).
+        for (int n : {11, 20, 10}) {
+            QTest::addRow("dialog %d tried around two letters of a reverse game", n)
+                << twoTries(n, {typeRight(2)}, {startGame("Reverse")});
+            QTest::addRow("dialog %d tried once, then two letters of a reverse game", n)
+                << oneTry(n, {typeRight(2)}, {startGame("Reverse")});
+            QTest::addRow("dialog %d tried around two letters of an upper-case reverse game", n)
+                << twoTries(n, {typeRight(2)}, {startGame("Reverse", "Consonants")});
+        }
+        // The key pictures chosen in a game with the golden highlight on.
+        for (int n : {3, 2, 16, 19})
+            QTest::addRow("dialog %d tried around the key pictures chosen, in a game", n)
+                << twoTries(n,
+                            {click("radioHighlight"), click("radioKittyWalk"), click("radioKeys"), click("radioSnow")},
+                            {startGame(), click("goldenHighlight")});
     }
 
     void cancelTakesBackOnlyItsOwnPointing()

@@ -190,7 +190,7 @@ private:
     vt::Random random;
     const std::map<QByteArray, std::pair<int, int>> &ranges;
     Stream stream;
-    std::set<int> others; // other dialogs open
+    std::map<int, QColor> others; // other dialogs open, with their last colour
     QList<QColor> accepted;
     bool gameOn = false;
     bool fontsPanel = false;
@@ -226,9 +226,11 @@ private:
     // The other dialogs still open, each accepted or cancelled.
     void finishOtherDialogs()
     {
-        for (int m : others) {
+        for (const auto &[m, last] : others) {
             if (random.chance(60)) {
                 add(cs::ok(m), 0, m, m);
+                if (last.isValid())
+                    accepted << last;
             } else {
                 add(cs::cancelOther(m), 0, m, m);
             }
@@ -243,16 +245,17 @@ private:
         if (m == n || others.count(m))
             return;
         add(cs::open(m), m);
+        QColor last;
         for (int i = random.below(3); i > 0; --i) {
-            const QColor c = colour();
-            add(cs::point(m, c), 0, m);
+            last = colour();
+            add(cs::point(m, last), 0, m);
             if (random.chance(40) && m != 23 && m != 24) {
                 add(cs::ok(m), 0, m, m);
-                accepted << c;
+                accepted << last;
                 return;
             }
         }
-        others.insert(m);
+        others[m] = last;
     }
 
     void action()
@@ -388,8 +391,8 @@ private:
         default:
             // The brush's targets: each readies the brush's dialog.
             add(cs::click(random.pick(kBrushTargets)), n == 23 ? 0 : 23);
-            if (n != 23)
-                others.insert(23);
+            if (n != 23 && !others.count(23))
+                others[23] = QColor();
             break;
         }
     }

@@ -59,8 +59,10 @@ std::uint64_t envNumber(const char *name, std::uint64_t fallback)
     return ok ? value : fallback;
 }
 
-// The streams CI runs: sized to about a minute in a RelWithDebInfo build on
-// one idle core when every stream passes.
+// The streams CI runs. A stream is two windows, about 0.4 s of processor
+// time in a RelWithDebInfo build: the 72 take about half a minute when they
+// all pass, four times that under the sanitizers. Shrinking a failure costs
+// up to kDefaultShrinkRuns pairs more, kDefaultShrinkTotal in all.
 constexpr std::uint64_t kDefaultFirstSeed = 1;
 constexpr int kDefaultStreams = 72;
 constexpr int kDefaultShrinkRuns = 40;

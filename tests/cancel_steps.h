@@ -484,6 +484,10 @@ inline Look lookOf(quorvane &w, bool withSaves = true)
             e.insert(QLatin1String(kind) + QLatin1Char(':') + name, value);
         };
         put("sheet", x->styleSheet());
+        // The font a shown widget draws in: a widget's sheet reaches its font
+        // only once the widget is polished, which a hidden widget may not be
+        // yet.
+        x->ensurePolished();
         put("font", x->font().toString());
         put("hidden", x->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"));
         put("effect", effectText(x->graphicsEffect()));

@@ -59,12 +59,13 @@ std::uint64_t envNumber(const char *name, std::uint64_t fallback)
     return ok ? value : fallback;
 }
 
-// The streams CI runs. A stream is two windows, about 0.4 s of processor
-// time in a RelWithDebInfo build: the 72 take about half a minute when they
-// all pass, four times that under the sanitizers. Shrinking a failure costs
-// up to kDefaultShrinkRuns pairs more, kDefaultShrinkTotal in all.
+// The streams CI runs. A stream is two windows, about 0.55 s of processor
+// time in a RelWithDebInfo build: the 48 take about half a minute when they
+// all pass, four times that under the sanitizers, where CI runs them beside
+// the other tests within its time. Shrinking a failure costs up to
+// kDefaultShrinkRuns pairs more, kDefaultShrinkTotal in all.
 constexpr std::uint64_t kDefaultFirstSeed = 1;
-constexpr int kDefaultStreams = 72;
+constexpr int kDefaultStreams = 48;
 constexpr int kDefaultShrinkRuns = 40;
 constexpr int kDefaultShrinkTotal = 120;
 

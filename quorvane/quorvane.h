@@ -491,20 +491,20 @@ public:
     void saveDialogState(int n); void acceptColourDialog(int n); void cancelColourDialog(int n);
     // Around each run of dialog N's live handler (dialog_accept_cancel.cpp).
     void beginPointing(int n); void endPointing(int n);
+    // Dialog N is open for the learner's pointing, which its Cancel takes
+    // back.
+    bool isPointingNoted(int n) const;
     // What dialog N's colour shows, worked out from the members as they
     // stand: the live handler's second half, after it took the colour into
     // the members (live_colours.cpp).
     void showDialogColour(int n);
-    // The looks by the state of the game, worked out from the members as
-    // they stand, for Cancel (dialog_accept_cancel.cpp).
-    void workOutLooks();
 
 protected:
     void closeEvent(QCloseEvent *event) override; // closes the colour dialogs first
 
 private:
-    // Cancel's part: what dialog N's pointing changed goes back.
-    void takeBackPointing(int n); void endNoting(int n);
+    // What the open dialogs try out, made on first use (tried_colours.h).
+    strovic::colours::TriedColours &tried();
     // The restyles of a region's builder, from its sheets as they stand.
     void restyleRegion(int region); void commitTextColour(int dialog, const QColor &color);
 

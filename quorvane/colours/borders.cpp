@@ -50,7 +50,7 @@ void quorvane::borderWidthChanged(int control, int value)
 // golden highlight back on the key of the character to type.
 void quorvane::sliderBorderWidth1_loops()
 {
-    const QString key = keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet;
+    const auto key = [&] { return keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; };
     for (QLabel *background : qAsConst(keyBackgrounds))
         strovic::setSheet(background, key);
     if (goldenHighlightOn)

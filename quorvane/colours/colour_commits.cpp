@@ -211,21 +211,21 @@ void quorvane::newColor29(const QColor &color)
         set_Match_StyleSheet();
         // Two blanks here, one in the other captions.
         if (f.gamePlayCb->isChecked())
-            strovic::restyle(f.matchThis, QStringLiteral("background-color: transparent;  font: 12pt 'MS Shell Dlg 2';")
-                                       + matchFieldTextStyle);
+            strovic::restyle(f.matchThis, [&] { return QStringLiteral("background-color: transparent;  font: 12pt 'MS Shell Dlg 2';")
+                                       + matchFieldTextStyle; });
     } else if (f.yourEntryCm->isChecked()) {
         entryFieldTextStyle = fragment;
         set_User_StyleSheet();
         if (f.gamePlayCb->isChecked())
-            strovic::restyle(f.yourEntry, caption + entryFieldTextStyle);
+            strovic::restyle(f.yourEntry, [&] { return caption + entryFieldTextStyle; });
     } else {
         matchFieldTextStyle = fragment;
         entryFieldTextStyle = fragment;
         set_Match_StyleSheet();
         set_User_StyleSheet();
         if (f.gamePlayCb->isChecked()) {
-            strovic::restyle(f.matchThis, caption + fragment);
-            strovic::restyle(f.yourEntry, caption + fragment);
+            strovic::restyle(f.matchThis, [&] { return caption + fragment; });
+            strovic::restyle(f.yourEntry, [&] { return caption + fragment; });
         }
     }
 }
@@ -269,7 +269,7 @@ void colourShadowGroups(quorvane &w, std::initializer_list<shadows::Group> group
         if (!(f.*c.box)->isChecked())
             continue;
         (w.*c.state).colour = color.name();
-        strovic::restyle((f.*c.swatch), QStringLiteral("background-color: ") + (w.*c.state).colour + QStringLiteral(";"));
+        strovic::restyle((f.*c.swatch), [&] { return QStringLiteral("background-color: ") + (w.*c.state).colour + QStringLiteral(";"); });
         w.applyShadowGroup(group);
     }
 }
@@ -299,5 +299,5 @@ void quorvane::otherKeys()
     for (QWidget *w : std::initializer_list<QWidget *>{f.labelCapsLock, f.labelSpacebar, f.labelEnter,
                                                        f.labelBackSpace, f.labelTab, f.underscore_left,
                                                        f.underscore_right, f.labelShiftLeft, f.labelShiftRight})
-        strovic::restyle(w, englishTextStyle);
+        strovic::restyle(w, [&] { return englishTextStyle; });
 }

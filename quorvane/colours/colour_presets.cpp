@@ -176,11 +176,11 @@ void quorvane::runColourPreset(int list)
 void quorvane::restylePresetLooks(const QString &russian, bool bordersOnAbcCells)
 {
     Ui::quorvane &f = *ui;
-    const QString english = englishTextStyle + englishFontFamily;
+    const auto english = [&] { return englishTextStyle + englishFontFamily; };
     setSheet(f.underscore_right, english);
     setSheet(f.underscore_left, english);
-    setSheet(f.demoLetter1_2, kTransparent + englishTextStyle + previewEnglishFont + englishFontFamily);
-    setSheet(f.aKeysMap4, kTransparent + english);
+    setSheet(f.demoLetter1_2, [&] { return kTransparent + englishTextStyle + previewEnglishFont + englishFontFamily; });
+    setSheet(f.aKeysMap4, [&] { return kTransparent + english(); });
     uppercaseTextStyle = russian;
     lowercaseTextStyle = russian;
     gamePlayColours.bg.gradColour = QStringLiteral("transparent");
@@ -194,26 +194,28 @@ void quorvane::restylePresetLooks(const QString &russian, bool bordersOnAbcCells
     gamePlayColours.borderWidth = QLatin1String(strovic::kGameBoxRestingBorderWidth);
     presets::showWidth(*this, &quorvane::gamePlayColours);
 
-    const QString previewRussian = kTransparent + russian + previewRussianFont + uppercaseFontFamily;
-    const QString mapRussian = kTransparent + russian + uppercaseFontFamily;
+    const auto previewRussian = [&] { return kTransparent + russian + previewRussianFont + uppercaseFontFamily; };
+    const auto mapRussian = [&] { return kTransparent + russian + uppercaseFontFamily; };
     setSheet(f.demoLetter2_2, previewRussian);
     setSheet(f.aKeysMap3, mapRussian);
     setSheet(f.demoLetter3_2, previewRussian);
     setSheet(f.aKeysMap2, mapRussian);
     setSheet(f.demoLetter4UpperCase, previewRussian);
     setSheet(f.demoLetter4LowerCase, previewRussian);
-    setSheet(f.demoLetter1Bg, previewRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet);
-    setSheet(f.aKeysMap5, keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet);
+    setSheet(f.demoLetter1Bg, [&] { return previewRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; });
+    setSheet(f.aKeysMap5, [&] { return keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; });
 
-    const QString key = keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet;
-    const QString legend = kTransparent + englishTextStyle + englishFontFamily;
+    const auto key = [&] { return keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; };
+    const auto legend = [&] { return kTransparent + englishTextStyle + englishFontFamily; };
     for (int k = 0; k < keyBackgrounds.size(); ++k) {
         setSheet(keyBackgrounds.at(k), key);
         setSheet(englishLegends.at(k), legend);
     }
     // The lower-case characters take the upper-case font family here too.
-    const QString cell = abcCellRadiusPrefix + keyColours.bg.sheet + (bordersOnAbcCells ? keyColours.border.sheet : QString());
-    const QString letter = uppercaseTextStyle + uppercaseFontFamily;
+    const auto cell = [&] {
+        return abcCellRadiusPrefix + keyColours.bg.sheet + (bordersOnAbcCells ? keyColours.border.sheet : QString());
+    };
+    const auto letter = [&] { return uppercaseTextStyle + uppercaseFontFamily; };
     for (int i = 0; i < abcCellBackgrounds.size(); ++i) {
         setSheet(abcCellBackgrounds.at(i), cell);
         setSheet(russianLegends.at(i), letter);
@@ -238,11 +240,12 @@ void quorvane::restyleChosenGameFields()
         set_Match_StyleSheet();
         if (header)
             setSheet(f.matchThis,
-                     QStringLiteral("background-color: transparent;  font: 12pt 'MS Shell Dlg 2';") + matchFieldTextStyle);
+                     [&] { return QStringLiteral("background-color: transparent;  font: 12pt 'MS Shell Dlg 2';") + matchFieldTextStyle; });
         return;
     }
-    const QString caption =
-        QStringLiteral("background-color: transparent; font: 12pt 'MS Shell Dlg 2';") + matchFieldTextStyle;
+    const auto caption = [&] {
+        return QStringLiteral("background-color: transparent; font: 12pt 'MS Shell Dlg 2';") + matchFieldTextStyle;
+    };
     if (f.yourEntryCm->isChecked()) {
         set_User_StyleSheet();
         if (header)

@@ -42,8 +42,10 @@ void quorvane::buildRegionSheets(int number)
         GradientTarget &g = t.of(*this);
         if (t.keepsType)
             g.type = type;
-        g.sheet = colours::targetSheet(r.texts, t.surface, type, g, r.stop.of(*this),
-                                       r.borderWidth ? r.borderWidth.of(*this) : QString(), t.radialTypes);
+        strovic::drawText(g.sheet, [&] {
+            return colours::targetSheet(r.texts, t.surface, type, g, r.stop.of(*this),
+                                        r.borderWidth ? r.borderWidth.of(*this) : QString(), t.radialTypes);
+        });
     }
 }
 
@@ -60,23 +62,23 @@ void quorvane::restyleRegion(int number)
     case 1:
         paintKeysInKeyLook();
         if (rainbowBackgroundOn) {
-            setSheet(f.demoLetter4Bg, previewRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet);
+            setSheet(f.demoLetter4Bg, [&] { return previewRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; });
         } else {
-            setSheet(f.demoLetter1Bg, previewRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet);
-            setSheet(f.aKeysMap5, keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet);
+            setSheet(f.demoLetter1Bg, [&] { return previewRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; });
+            setSheet(f.aKeysMap5, [&] { return keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; });
         }
         break;
     case 2:
-        setSheet(f.demoLetterCenterBG, previewRadiusPrefix + keyPressColours.bg.sheet + keyPressColours.border.sheet);
+        setSheet(f.demoLetterCenterBG, [&] { return previewRadiusPrefix + keyPressColours.bg.sheet + keyPressColours.border.sheet; });
         break;
     case 3:
         restyleMouseoverPreview();
         break;
     case 4:
-        setSheet(f.demoLetterHiBg, previewRadiusPrefix + highlightColours.bg.sheet + highlightColours.border.sheet);
+        setSheet(f.demoLetterHiBg, [&] { return previewRadiusPrefix + highlightColours.bg.sheet + highlightColours.border.sheet; });
         // The highlight switch shows the highlight background and its Latin
         // text colour, without the border.
-        setSheet(f.goldenHighlight, highlightSwitchSheet());
+        setSheet(f.goldenHighlight, [&] { return highlightSwitchSheet(); });
         if (goldenHighlightOn)
             goldHighOn();
         break;
@@ -89,21 +91,21 @@ void quorvane::restyleRegion(int number)
     case 7:
         // The colours alone: the picture's repeat or alignment part comes
         // back when the repeat option is applied again.
-        setSheet(f.wallpaper, wallpaperColours.bg.sheet + wallpaperColours.border.sheet);
-        setSheet(f.pbQuit, QStringLiteral(
-                               "font: 16pt 'MS Shell Dlg 2';  color: rgb(85, 0, 0); background-color: transparent; "));
-        setSheet(f.hideNonVitals, QStringLiteral(
-                                      "font: 10pt 'MS Shell Dlg 2';   color: rgb(85, 0, 0); background-color: transparent;"));
+        setSheet(f.wallpaper, [&] { return wallpaperColours.bg.sheet + wallpaperColours.border.sheet; });
+        setSheet(f.pbQuit, [&] { return QStringLiteral(
+                               "font: 16pt 'MS Shell Dlg 2';  color: rgb(85, 0, 0); background-color: transparent; "); });
+        setSheet(f.hideNonVitals, [&] { return QStringLiteral(
+                                      "font: 10pt 'MS Shell Dlg 2';   color: rgb(85, 0, 0); background-color: transparent;"); });
         break;
     case 8: {
         // The letter brush is the plain background colour.
-        const QString brush = QStringLiteral("color: ") + rainbowColours.bg.colour + QStringLiteral(";");
+        const auto brush = [&] { return QStringLiteral("color: ") + rainbowColours.bg.colour + QStringLiteral(";"); };
         if (f.rainbowEnglish->isChecked())
-            englishTextStyle = brush;
+            strovic::drawText(englishTextStyle, brush);
         if (f.rainbowUppercase->isChecked())
-            uppercaseTextStyle = brush;
+            strovic::drawText(uppercaseTextStyle, brush);
         if (f.rainbowLowercase->isChecked())
-            lowercaseTextStyle = brush;
+            strovic::drawText(lowercaseTextStyle, brush);
         restyleRainbowPreviews();
         break;
     }
@@ -120,10 +122,10 @@ void quorvane::restyleRegion(int number)
 void quorvane::restyleRainbowPreviews()
 {
     Ui::quorvane &f = *ui;
-    const QString background = previewRadiusPrefix + rainbowColours.bg.sheet + rainbowColours.border.sheet;
-    const QString english = latinPreviewStyle(englishTextStyle);
-    const QString upper = kTransparent + uppercaseTextStyle + previewRussianFont + uppercaseFontFamily;
-    const QString lower = kTransparent + lowercaseTextStyle + previewRussianFont + uppercaseFontFamily;
+    const auto background = [&] { return previewRadiusPrefix + rainbowColours.bg.sheet + rainbowColours.border.sheet; };
+    const auto english = [&] { return latinPreviewStyle(englishTextStyle); };
+    const auto upper = [&] { return kTransparent + uppercaseTextStyle + previewRussianFont + uppercaseFontFamily; };
+    const auto lower = [&] { return kTransparent + lowercaseTextStyle + previewRussianFont + uppercaseFontFamily; };
     setSheet(f.demoLetter4Bg, background);
     setSheet(f.demoLetter4English, english);
     setSheet(f.demoLetter4UpperCase, upper);
@@ -140,12 +142,12 @@ void quorvane::restylePaintedPreview()
 {
     Ui::quorvane &f = *ui;
     const QString russian = previewRussianFont + uppercaseFontFamily;
-    setSheet(f.demoLetter4Bg, previewRadiusPrefix + rainbowKeyBgSheets[0] + rainbowColours.border.sheet);
-    setSheet(f.demoLetter4English, latinPreviewStyle(rainbowEnglishTextStyles[0]));
+    setSheet(f.demoLetter4Bg, [&] { return previewRadiusPrefix + rainbowKeyBgSheets[0] + rainbowColours.border.sheet; });
+    setSheet(f.demoLetter4English, [&] { return latinPreviewStyle(rainbowEnglishTextStyles[0]); });
     setSheet(f.demoLetter4UpperCase,
-             kTransparent + rainbowLetterTextStyles[std::size_t(strovic::layout::shiftedIndexOnKey(1))] + russian);
+             [&] { return kTransparent + rainbowLetterTextStyles[std::size_t(strovic::layout::shiftedIndexOnKey(1))] + russian; });
     setSheet(f.demoLetter4LowerCase,
-             kTransparent + rainbowLetterTextStyles[std::size_t(strovic::layout::unshiftedIndexOnKey(1))] + russian);
+             [&] { return kTransparent + rainbowLetterTextStyles[std::size_t(strovic::layout::unshiftedIndexOnKey(1))] + russian; });
 }
 
 // The box radios choose which boxes take the fragments now; both boxes share
@@ -154,22 +156,22 @@ void quorvane::restylePaintedPreview()
 void quorvane::restyleGameBoxes()
 {
     Ui::quorvane &f = *ui;
-    const QString box = gameBoxRadiusPrefix + gamePlayColours.bg.sheet + gamePlayColours.border.sheet;
+    const auto box = [&] { return gameBoxRadiusPrefix + gamePlayColours.bg.sheet + gamePlayColours.border.sheet; };
     const bool headers = f.gamePlayCb->isChecked();
     if (f.matchThisCm->isChecked()) {
         setSheet(f.leMatchBg, box);
         if (headers)
-            setSheet(f.matchThisBg, gamePlayColours.bg.sheet);
+            setSheet(f.matchThisBg, [&] { return gamePlayColours.bg.sheet; });
     } else if (f.yourEntryCm->isChecked()) {
         setSheet(f.leUserBg, box);
         if (headers)
-            setSheet(f.yourEntryBg, gamePlayColours.bg.sheet);
+            setSheet(f.yourEntryBg, [&] { return gamePlayColours.bg.sheet; });
     } else {
         setSheet(f.leUserBg, box);
         setSheet(f.leMatchBg, box);
         if (headers) {
-            setSheet(f.matchThisBg, gamePlayColours.bg.sheet);
-            setSheet(f.yourEntryBg, gamePlayColours.bg.sheet);
+            setSheet(f.matchThisBg, [&] { return gamePlayColours.bg.sheet; });
+            setSheet(f.yourEntryBg, [&] { return gamePlayColours.bg.sheet; });
         }
     }
 }
@@ -181,30 +183,30 @@ void quorvane::restyleLineBars()
     Ui::quorvane &f = *ui;
     if (f.lhHorizontalRadio->isChecked()) {
         for (QLabel *bar : qAsConst(horizontalLineBars))
-            setSheet(bar, lineHighHBg.sheet);
-        setSheet(f.liHordisplay, lineHighHBg.sheet);
-        setSheet(f.lineScreen1, lineHighHBg.sheet);
+            setSheet(bar, [&] { return lineHighHBg.sheet; });
+        setSheet(f.liHordisplay, [&] { return lineHighHBg.sheet; });
+        setSheet(f.lineScreen1, [&] { return lineHighHBg.sheet; });
     } else if (f.lhVerticalRadio->isChecked()) {
         for (QLabel *bar : qAsConst(verticalLineBars))
-            setSheet(bar, lineHighVBg.sheet);
-        setSheet(f.lhVertDisplay, lineHighVBg.sheet);
-        setSheet(f.lineScreen2, lineHighVBg.sheet);
+            setSheet(bar, [&] { return lineHighVBg.sheet; });
+        setSheet(f.lhVertDisplay, [&] { return lineHighVBg.sheet; });
+        setSheet(f.lineScreen2, [&] { return lineHighVBg.sheet; });
     } else if (f.lhBothRadio->isChecked()) {
         for (QLabel *bar : qAsConst(horizontalLineBars))
-            setSheet(bar, lineHighVBg.sheet);
+            setSheet(bar, [&] { return lineHighVBg.sheet; });
         for (QLabel *bar : qAsConst(verticalLineBars))
-            setSheet(bar, lineHighVBg.sheet);
+            setSheet(bar, [&] { return lineHighVBg.sheet; });
         lineHighHBg.sheet = lineHighVBg.sheet;
         for (QLabel *preview : {f.liHordisplay, f.lhVertDisplay, f.lineScreen1, f.lineScreen2})
-            setSheet(preview, lineHighVBg.sheet);
+            setSheet(preview, [&] { return lineHighVBg.sheet; });
     }
 }
 
 void quorvane::restyleMouseoverPreview()
 {
     Ui::quorvane &f = *ui;
-    setSheet(f.demoLetterRightBg, previewRadiusPrefix + mouseoverColours.bg.sheet + mouseoverColours.border.sheet);
-    setSheet(f.demoLetter1_3, latinPreviewStyle(mouseoverEnglishTextStyle));
+    setSheet(f.demoLetterRightBg, [&] { return previewRadiusPrefix + mouseoverColours.bg.sheet + mouseoverColours.border.sheet; });
+    setSheet(f.demoLetter1_3, [&] { return latinPreviewStyle(mouseoverEnglishTextStyle); });
 }
 
 // The key-press preview's letter text opens with a blank after the
@@ -212,15 +214,15 @@ void quorvane::restyleMouseoverPreview()
 void quorvane::restyleKeyPressPreview()
 {
     Ui::quorvane &f = *ui;
-    setSheet(f.demoLetterCenterBG, previewRadiusPrefix + keyPressColours.bg.sheet + keyPressColours.border.sheet);
-    setSheet(f.demoLetter1, kTransparentBlank + keyPressEnglishTextStyle + previewEnglishFont + englishFontFamily);
+    setSheet(f.demoLetterCenterBG, [&] { return previewRadiusPrefix + keyPressColours.bg.sheet + keyPressColours.border.sheet; });
+    setSheet(f.demoLetter1, [&] { return kTransparentBlank + keyPressEnglishTextStyle + previewEnglishFont + englishFontFamily; });
 }
 
 void quorvane::restyleKeyPreviewBackgrounds()
 {
     Ui::quorvane &f = *ui;
-    setSheet(f.demoLetter1Bg, previewRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet);
-    setSheet(f.aKeysMap5, keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet);
+    setSheet(f.demoLetter1Bg, [&] { return previewRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; });
+    setSheet(f.aKeysMap5, [&] { return keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; });
 }
 
 // The key previews of the colour panel and of the "A key's map" panel in the
@@ -229,18 +231,18 @@ void quorvane::restyleKeyPreviews()
 {
     Ui::quorvane &f = *ui;
     restyleKeyPreviewBackgrounds();
-    setSheet(f.demoLetter1_2, kTransparentBlank + englishTextStyle + previewEnglishFont + englishFontFamily);
-    setSheet(f.aKeysMap4, kTransparent + englishTextStyle + englishFontFamily);
+    setSheet(f.demoLetter1_2, [&] { return kTransparentBlank + englishTextStyle + previewEnglishFont + englishFontFamily; });
+    setSheet(f.aKeysMap4, [&] { return kTransparent + englishTextStyle + englishFontFamily; });
 }
 
 // Whatever rainbow paint the keys showed: the key sheets are what the
 // per-key entries hold after the key builder's rainbow reset.
 void quorvane::restyleKeysFromKeySheets()
 {
-    const QString key = keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet;
+    const auto key = [&] { return keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; };
     for (QLabel *background : qAsConst(keyBackgrounds))
         setSheet(background, key);
-    const QString cell = abcCellRadiusPrefix + keyColours.bg.sheet;
+    const auto cell = [&] { return abcCellRadiusPrefix + keyColours.bg.sheet; };
     for (QLabel *background : qAsConst(abcCellBackgrounds))
         setSheet(background, cell);
 }

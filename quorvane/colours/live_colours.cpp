@@ -152,7 +152,7 @@ void quorvane::openColorDialog(int dialog)
     QColorDialog &d = colorDialogs[dialog - 1];
     // A click on the swatch of a dialog that is open already must not take
     // the colour being tried out for the one to go back to.
-    const bool opening = !d.isVisible() || !pointingNoted[dialog - 1];
+    const bool opening = !d.isVisible() || !isPointingNoted(dialog);
     // Every shown dialog comes to the front before this one opens.
     allRise();
     // Never exec(): the window must go on taking the pointer (the rainbow
@@ -280,7 +280,7 @@ void quorvane::showDialogColour(int dialog)
     Ui::quorvane &f = *ui;
     // A look's two Russian preview letters, both in the upper-case family.
     const auto russianPreviews = [&](QLabel *upper, QLabel *lower, const QString &colour) {
-        const QString preview = kTransparent + colour + previewRussianFont + uppercaseFontFamily;
+        const auto preview = [&] { return kTransparent + colour + previewRussianFont + uppercaseFontFamily; };
         setSheet(upper, preview);
         setSheet(lower, preview);
     };
@@ -294,25 +294,25 @@ void quorvane::showDialogColour(int dialog)
     }
     switch (dialog) {
     case 1: {
-        setSheet(f.demoLetter1_2, latinPreviewStyle(englishTextStyle));
-        const QString legend = kTransparent + englishTextStyle + englishFontFamily;
+        setSheet(f.demoLetter1_2, [&] { return latinPreviewStyle(englishTextStyle); });
+        const auto legend = [&] { return kTransparent + englishTextStyle + englishFontFamily; };
         setSheet(f.aKeysMap4, legend);
         for (QLabel *label : qAsConst(englishLegends))
             setSheet(label, legend);
         for (QLabel *mark : {f.underscore_right, f.underscore_left})
-            setSheet(mark, englishTextStyle + englishFontFamily);
+            setSheet(mark, [&] { return englishTextStyle + englishFontFamily; });
         fillRainbowE();
         break;
     }
     case 2: {
         // Every Russian character takes the upper-case family here.
-        setSheet(f.demoLetter2_2, kTransparent + uppercaseTextStyle + previewRussianFont + uppercaseFontFamily);
-        setSheet(f.aKeysMap2, kTransparent + uppercaseTextStyle + uppercaseFontFamily);
-        setSheet(f.demoLetter3_2, kTransparent + lowercaseTextStyle + previewRussianFont + uppercaseFontFamily);
-        setSheet(f.aKeysMap3, kTransparent + lowercaseTextStyle + uppercaseFontFamily);
-        setSheet(f.demoLetter4UpperCase, kTransparent + uppercaseTextStyle + previewRussianFont + uppercaseFontFamily);
-        setSheet(f.demoLetter4LowerCase, kTransparent + lowercaseTextStyle + previewRussianFont + uppercaseFontFamily);
-        const QString letter = uppercaseTextStyle + uppercaseFontFamily;
+        setSheet(f.demoLetter2_2, [&] { return kTransparent + uppercaseTextStyle + previewRussianFont + uppercaseFontFamily; });
+        setSheet(f.aKeysMap2, [&] { return kTransparent + uppercaseTextStyle + uppercaseFontFamily; });
+        setSheet(f.demoLetter3_2, [&] { return kTransparent + lowercaseTextStyle + previewRussianFont + uppercaseFontFamily; });
+        setSheet(f.aKeysMap3, [&] { return kTransparent + lowercaseTextStyle + uppercaseFontFamily; });
+        setSheet(f.demoLetter4UpperCase, [&] { return kTransparent + uppercaseTextStyle + previewRussianFont + uppercaseFontFamily; });
+        setSheet(f.demoLetter4LowerCase, [&] { return kTransparent + lowercaseTextStyle + previewRussianFont + uppercaseFontFamily; });
+        const auto letter = [&] { return uppercaseTextStyle + uppercaseFontFamily; };
         for (int i = 0; i < russianLegends.size() && i < abcCells.size(); ++i) {
             setSheet(russianLegends[i], letter);
             setSheet(abcCells[i], letter);
@@ -369,13 +369,15 @@ void quorvane::showDialogColour(int dialog)
         break;
     case 15: {
         // The lower-case preview too takes the upper-case family.
-        const QString preview = kTransparent + highlightRussianTextStyle + previewHighlightFont + uppercaseFontFamily;
+        const auto preview = [&] {
+            return kTransparent + highlightRussianTextStyle + previewHighlightFont + uppercaseFontFamily;
+        };
         setSheet(f.demoLetterHiUpD, preview);
         setSheet(f.demoLetterHiLowD, preview);
         break;
     }
     case 25:
-        setSheet(f.demoLetterHiE, latinPreviewStyle(highlightEnglishTextStyle));
+        setSheet(f.demoLetterHiE, [&] { return latinPreviewStyle(highlightEnglishTextStyle); });
         break;
     case 26:
     case 30:
@@ -384,7 +386,7 @@ void quorvane::showDialogColour(int dialog)
         for (const ShadowColour &row : kShadowColours) {
             if (row.dialog != dialog || !(f.*row.box)->isChecked())
                 continue;
-            setSheet(f.*row.swatch, QStringLiteral("background-color: ") + (this->*row.group).colour + QStringLiteral(";"));
+            setSheet(f.*row.swatch, [&] { return QStringLiteral("background-color: ") + (this->*row.group).colour + QStringLiteral(";"); });
             if (row.reapply)
                 (this->*row.reapply)();
         }
@@ -403,9 +405,9 @@ void quorvane::showDialogColour(int dialog)
             set_User_StyleSheet();
         if (f.gamePlayCb->isChecked()) {
             if (!entry)
-                setSheet(f.matchThis, caption + matchFieldTextStyle);
+                setSheet(f.matchThis, [&] { return caption + matchFieldTextStyle; });
             if (!match)
-                setSheet(f.yourEntry, caption + matchFieldTextStyle);
+                setSheet(f.yourEntry, [&] { return caption + matchFieldTextStyle; });
         }
         break;
     }

@@ -268,8 +268,10 @@ Step sheet(Region region, Target target, Look look, TargetText gradColour, const
         const Made made = kMade[int(look)];
         const ColourRegion &r = w.*region;
         GradientTarget &g = (w.*region).*target;
-        g.sheet = colours::gradientSheet(textsOf(region, target), made.surface, made.type, g.*colour, g.*gradColour,
-                                         fixedStop, widthFor(r, made.surface), gap);
+        drawText(g.sheet, [&] {
+            return colours::gradientSheet(textsOf(region, target), made.surface, made.type, g.*colour, g.*gradColour,
+                                          fixedStop, widthFor(r, made.surface), gap);
+        });
     };
 }
 
@@ -283,8 +285,10 @@ Step regionSheet(Region region, Target target, Look look)
         const Made made = kMade[int(look)];
         const ColourRegion &r = w.*region;
         GradientTarget &g = (w.*region).*target;
-        g.sheet = colours::targetSheet(textsOf(region, target), made.surface, made.type, g, r.stop,
-                                       widthFor(r, made.surface));
+        drawText(g.sheet, [&] {
+            return colours::targetSheet(textsOf(region, target), made.surface, made.type, g, r.stop,
+                                        widthFor(r, made.surface));
+        });
         showDrawn(w, region, target, look);
     };
 }
@@ -313,7 +317,7 @@ Step removedBordersHaveNoWidth()
 Step style(const char *widget, Text member, const char *text)
 {
     return [widget, member, after = QString::fromLatin1(text)](quorvane &w) {
-        setSheet(named<QWidget>(w, widget), valueOf(w, member) + after);
+        setSheet(named<QWidget>(w, widget), [&] { return valueOf(w, member) + after; });
     };
 }
 
@@ -324,7 +328,7 @@ Step style(const char *widget, const char *text)
 
 Step wallpaper()
 {
-    return [](quorvane &w) { setSheet(w.ui->wallpaper, w.wallpaperColours.bg.sheet + w.wallpaperColours.border.sheet); };
+    return [](quorvane &w) { setSheet(w.ui->wallpaper, [&] { return w.wallpaperColours.bg.sheet + w.wallpaperColours.border.sheet; }); };
 }
 
 } // namespace strovic::presets

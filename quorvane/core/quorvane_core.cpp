@@ -1,5 +1,6 @@
 #include "quorvane.h"
 
+#include "tried_colours.h"
 #include "ui_quorvane.h"
 
 quorvane::quorvane(QWidget *parent)

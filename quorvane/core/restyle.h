@@ -3,11 +3,15 @@
 // re-polishes the widget even when the text is the same, and a key press
 // restyles a handful of labels, so the comparison keeps presses cheap.
 
+#include <QColor>
+#include <QGraphicsDropShadowEffect>
 #include <QHash>
 #include <QLabel>
 #include <QMovie>
+#include <QPointF>
 #include <QString>
 
+#include <type_traits>
 #include <vector>
 
 #include "sheet_texts.h"
@@ -19,42 +23,151 @@ namespace strovic {
 inline const QString kTransparent = QLatin1String(kTransparentSheet);
 inline const QString kTransparentBlank = QLatin1String(kTransparentSheetBlank);
 
-// When each widget's style sheet was last written, the same text included,
-// kept while a colour dialog is open: its Cancel must tell its own pointing
-// from anything else that wrote a widget since, which a write of the same
-// text does not show in the widget.
-struct SheetWrites {
-    int watchers = 0;  // windows with a colour dialog open; none: nothing is kept
-    quint64 clock = 0; // counts the writes
-    QHash<const QWidget *, quint64> last;
-    // While set, every widget written is added to it as well: what one run
-    // of a look wrote.
-    std::vector<const QWidget *> *record = nullptr;
-
-    void note(const QWidget *widget)
+// A drawing: how a text is made from the window's members, called where it
+// is written. Not owned: it lives no longer than the call it is passed to.
+template <class T>
+class Drawing
+{
+public:
+    template <class F, class = std::enable_if_t<std::is_invocable_r_v<T, const F &>>>
+    Drawing(const F &draw) // NOLINT: a lambda passed where a drawing is wanted
+        : m_draw(&draw), m_call([](const void *d) { return T((*static_cast<const F *>(d))()); })
     {
-        if (record)
-            record->push_back(widget);
-        if (watchers > 0)
-            last.insert(widget, ++clock);
     }
-    quint64 lastOf(const QWidget *widget) const { return last.value(widget, 0); }
-};
-inline SheetWrites sheetWrites;
+    T operator()() const { return m_call(m_draw); }
 
+private:
+    const void *m_draw;
+    T (*m_call)(const void *);
+};
+
+// While a colour dialog of a window is open, every write of a look from the
+// members goes through the window's watch, which draws it also as it would
+// be had the open dialogs never been pointed at, so that a dialog's Cancel
+// can take back what its pointing reached, whoever drew from it
+// (colours/tried_colours.cpp). A write of a fixed text is a drawing that
+// reads no member.
+class DrawingWatch
+{
+public:
+    virtual bool watches(const QWidget *widget) const = 0;
+    virtual bool watches(const QString &member) const = 0;
+    // `force`: the sheet is set even when the same, which polishes again.
+    virtual void drawSheet(QWidget *widget, Drawing<QString> draw, bool force) = 0;
+    // A sheet given as a finished text, the same in every world.
+    virtual void putFixedSheet(QWidget *widget, const QString &sheet, bool force) = 0;
+    virtual void drawText(QString &member, Drawing<QString> draw) = 0;
+    // `member` takes the rainbow brush's `brush` as a key is painted.
+    virtual void paint(QString &member, const QString &brush) = 0;
+    // A drop shadow made anew on `widget`, owned by `owner`.
+    virtual void drawShadow(QWidget *widget, QObject *owner, const QPointF &offset, Drawing<QColor> colour) = 0;
+
+protected:
+    ~DrawingWatch() = default;
+};
+// The watches of the windows that have a colour dialog open.
+inline std::vector<DrawingWatch *> drawingWatches;
+
+// Tests set this: it is told of a sheet written as a finished text that
+// holds the text of a colour being tried, which a drawing should have made
+// (`tried` is that text).
+inline void (*fixedSheetHoldsTriedColour)(const QWidget *widget, const QString &sheet, const QString &tried) = nullptr;
+
+template <class Item>
+DrawingWatch *watchOf(const Item &item)
+{
+    for (DrawingWatch *watch : drawingWatches)
+        if (watch->watches(item))
+            return watch;
+    return nullptr;
+}
+
+inline void putSheet(QWidget *widget, const QString &sheet, bool force)
+{
+    if (force || widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
+// A sheet made from members is written through its drawing,
+// `setSheet(w, [&] { return prefix + keyColours.bg.sheet; })`; a fixed
+// sheet as a text.
+inline void setSheet(QWidget *widget, Drawing<QString> draw)
+{
+    if (DrawingWatch *watch = watchOf(widget))
+        watch->drawSheet(widget, draw, false);
+    else
+        putSheet(widget, draw(), false);
+}
+
+// Only for a text that no member colours: a text made from the members
+// goes as its drawing, or Cancel could not take back what it holds.
 inline void setSheet(QWidget *widget, const QString &sheet)
 {
-    sheetWrites.note(widget);
-    if (widget->styleSheet() != sheet)
-        widget->setStyleSheet(sheet);
+    if (DrawingWatch *watch = watchOf(widget))
+        watch->putFixedSheet(widget, sheet, false);
+    else
+        putSheet(widget, sheet, false);
+}
+
+template <class F, class = std::enable_if_t<std::is_invocable_r_v<QString, const F &>>>
+void setSheet(QWidget *widget, const F &draw)
+{
+    setSheet(widget, Drawing<QString>(draw));
 }
 
 // Sets the sheet even when it is the same text, which polishes the widget
 // again.
+inline void restyle(QWidget *widget, Drawing<QString> draw)
+{
+    if (DrawingWatch *watch = watchOf(widget))
+        watch->drawSheet(widget, draw, true);
+    else
+        putSheet(widget, draw(), true);
+}
+
 inline void restyle(QWidget *widget, const QString &sheet)
 {
-    sheetWrites.note(widget);
-    widget->setStyleSheet(sheet);
+    if (DrawingWatch *watch = watchOf(widget))
+        watch->putFixedSheet(widget, sheet, true);
+    else
+        putSheet(widget, sheet, true);
+}
+
+template <class F, class = std::enable_if_t<std::is_invocable_r_v<QString, const F &>>>
+void restyle(QWidget *widget, const F &draw)
+{
+    restyle(widget, Drawing<QString>(draw));
+}
+
+inline void putDropShadow(QWidget *widget, QObject *owner, const QPointF &offset, const QColor &colour)
+{
+    auto *effect = new QGraphicsDropShadowEffect(owner);
+    effect->setOffset(offset);
+    effect->setColor(colour);
+    widget->setGraphicsEffect(effect);
+}
+
+// A drop shadow whose colour is drawn from the members: `colour` gives it.
+template <class F, class = std::enable_if_t<std::is_invocable_r_v<QColor, const F &>>>
+void setDropShadow(QWidget *widget, QObject *owner, const QPointF &offset, const F &colour)
+{
+    if (DrawingWatch *watch = watchOf(widget))
+        watch->drawShadow(widget, owner, offset, Drawing<QColor>(colour));
+    else
+        putDropShadow(widget, owner, offset, colour());
+}
+
+// A member text made from other members: `drawText(w.englishTextStyle,
+// [&] { return QStringLiteral("color: ") + w.rainbowColours.bg.colour; })`.
+// A member that takes another's text as it is needs no drawing: the watch
+// knows a copy.
+template <class F, class = std::enable_if_t<std::is_invocable_r_v<QString, const F &>>>
+void drawText(QString &member, const F &draw)
+{
+    if (DrawingWatch *watch = watchOf(member))
+        watch->drawText(member, Drawing<QString>(draw));
+    else
+        member = draw();
 }
 
 // Gives `label` the movie unless it already shows it; the movie is neither
@@ -72,6 +185,16 @@ inline void startIfItHasAFile(QMovie &movie)
 {
     if (!movie.fileName().isEmpty())
         movie.start();
+}
+
+// A key painted with the rainbow brush keeps its paint when the brush's
+// dialogs are cancelled: painting is what they are for.
+inline void paint(QString &member, const QString &brush)
+{
+    if (DrawingWatch *watch = watchOf(member))
+        watch->paint(member, brush);
+    else
+        member = brush;
 }
 
 } // namespace strovic

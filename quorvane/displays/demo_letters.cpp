@@ -63,8 +63,10 @@ void quorvane::set_dem_StyleSheet()
     if (fontCase == Case::None)
         return;
 
-    const QString sheet = drillLetterRadiusPrefix + finishedColours.bg.sheet + finishedTextStyle + previewHighlightFont
-        + (fontCase == Case::Upper ? uppercaseFontFamily : lowercaseFontFamily);
+    const auto sheet = [&] {
+        return drillLetterRadiusPrefix + finishedColours.bg.sheet + finishedTextStyle + previewHighlightFont
+            + (fontCase == Case::Upper ? uppercaseFontFamily : lowercaseFontFamily);
+    };
     for (QLabel *demo : {f.dem1, f.dem2, f.dem6})
         strovic::setSheet(demo, sheet);
 }

@@ -32,7 +32,7 @@ void quorvane::set_Match_StyleSheet()
     const int index = targetCharIndex();
     if (index < 0)
         return;
-    setSheet(ui->leMatch, fieldSheet(kPlainHead, caseFontOf(index), matchFieldTextStyle));
+    setSheet(ui->leMatch, [&] { return fieldSheet(kPlainHead, caseFontOf(index), matchFieldTextStyle); });
 }
 
 // The end of a pass: both fields in italics, in the case font of the last
@@ -43,8 +43,8 @@ void quorvane::set_Match_StyleSheet_italic()
     if (index < 0)
         return;
     const QString font = caseFontOf(index);
-    setSheet(ui->leMatch, fieldSheet(kItalicHead, font, matchFieldTextStyle));
-    setSheet(ui->leUser, fieldSheet(kItalicHead, font, entryFieldTextStyle));
+    setSheet(ui->leMatch, [&] { return fieldSheet(kItalicHead, font, matchFieldTextStyle); });
+    setSheet(ui->leUser, [&] { return fieldSheet(kItalicHead, font, entryFieldTextStyle); });
 }
 
 // Run on every character key press, before the character is echoed: the
@@ -53,13 +53,13 @@ void quorvane::set_Match_StyleSheet_italic()
 void quorvane::set_User_StyleSheet_Uppercase()
 {
     if (gameRunning)
-        setSheet(ui->leUser, fieldSheet(kPlainHead, uppercaseFontFamily, entryFieldTextStyle));
+        setSheet(ui->leUser, [&] { return fieldSheet(kPlainHead, uppercaseFontFamily, entryFieldTextStyle); });
 }
 
 void quorvane::set_User_StyleSheet_Lowercase()
 {
     if (gameRunning)
-        setSheet(ui->leUser, fieldSheet(kPlainHead, lowercaseFontFamily, entryFieldTextStyle));
+        setSheet(ui->leUser, [&] { return fieldSheet(kPlainHead, lowercaseFontFamily, entryFieldTextStyle); });
 }
 
 // The entry field after its colour has changed, in the font the chosen order
@@ -101,5 +101,5 @@ void quorvane::set_User_StyleSheet()
         }
     }
     if (font)
-        setSheet(f.leUser, fieldSheet(kPlainHead, *font, entryFieldTextStyle));
+        setSheet(f.leUser, [&] { return fieldSheet(kPlainHead, *font, entryFieldTextStyle); });
 }

@@ -201,7 +201,7 @@ void quorvane::applyRussianFont(bool unshifted)
     for (int index = 0; index < characterCount; ++index) {
         if (layout::isUnshifted(index) != unshifted)
             continue;
-        const QString sheet = (rainbow ? rainbowLetterTextStyles[std::size_t(index)] : colour) + font;
+        const auto sheet = [&] { return (rainbow ? rainbowLetterTextStyles[std::size_t(index)] : colour) + font; };
         setSheet(abcCells.at(index), sheet);
         setSheet(russianLegends.at(index), sheet);
     }
@@ -210,28 +210,28 @@ void quorvane::applyRussianFont(bool unshifted)
     // show both cases in the font just chosen.
     const QString &smallColour = rainbow ? rainbowLetterTextStyles[kSmallEf] : lowercaseTextStyle;
     const QString &capitalColour = rainbow ? rainbowLetterTextStyles[kCapitalEf] : uppercaseTextStyle;
-    setSheet(f.aKeysMap2, kTransparent + (rainbow ? rainbowLetterTextStyles[kCapitalYa] : uppercaseTextStyle) + font);
-    setSheet(f.aKeysMap3, kTransparent + (rainbow ? rainbowLetterTextStyles[kSmallYa] : lowercaseTextStyle) + font);
-    setSheet(f.demoLetter4UpperCase, kTransparent + capitalColour + previewRussianFont + font);
-    setSheet(f.demoLetter4LowerCase, kTransparent + smallColour + previewRussianFont + font);
-    setSheet(f.demoLetter3_2, kTransparent + capitalColour + previewRussianFont + font);
-    setSheet(f.demoLetter2_2, kTransparent + smallColour + previewRussianFont + font);
+    setSheet(f.aKeysMap2, [&] { return kTransparent + (rainbow ? rainbowLetterTextStyles[kCapitalYa] : uppercaseTextStyle) + font; });
+    setSheet(f.aKeysMap3, [&] { return kTransparent + (rainbow ? rainbowLetterTextStyles[kSmallYa] : lowercaseTextStyle) + font; });
+    setSheet(f.demoLetter4UpperCase, [&] { return kTransparent + capitalColour + previewRussianFont + font; });
+    setSheet(f.demoLetter4LowerCase, [&] { return kTransparent + smallColour + previewRussianFont + font; });
+    setSheet(f.demoLetter3_2, [&] { return kTransparent + capitalColour + previewRussianFont + font; });
+    setSheet(f.demoLetter2_2, [&] { return kTransparent + smallColour + previewRussianFont + font; });
 
     bgColorLoops();
 
-    const QString pressed = kTransparent + keyPressRussianTextStyle + previewEnglishFont + font;
-    const QString hovered = kTransparent + mouseoverRussianTextStyle + previewEnglishFont + font;
+    const auto pressed = [&] { return kTransparent + keyPressRussianTextStyle + previewEnglishFont + font; };
+    const auto hovered = [&] { return kTransparent + mouseoverRussianTextStyle + previewEnglishFont + font; };
     setSheet(f.demoLetter2, pressed);
     setSheet(f.demoLetter2_3, hovered);
     setSheet(f.demoLetter3, pressed);
     setSheet(f.demoLetter3_3, hovered);
     set_dem_StyleSheet();
-    const QString highlighted = kTransparent + highlightRussianTextStyle + previewHighlightFont + font;
+    const auto highlighted = [&] { return kTransparent + highlightRussianTextStyle + previewHighlightFont + font; };
     setSheet(f.demoLetterHiUpD, highlighted);
     setSheet(f.demoLetterHiLowD, highlighted);
     set_Match_StyleSheet();
     for (const PresetLetter &preset : kRussianPresetLetters)
-        setSheet(f.*preset.label, kTransparent + font + QLatin1String(preset.colour));
+        setSheet(f.*preset.label, [&] { return kTransparent + font + QLatin1String(preset.colour); });
 }
 
 // The Latin legends, the special keys' captions, the home-row marks and the
@@ -245,19 +245,19 @@ void quorvane::restyleLatinFontLabels()
     const QString &font = englishFontFamily;
     if (rainbowEnglishOn) {
         for (int key = 1; key <= keyCount; ++key)
-            setSheet(englishLegends.at(layout::keyListPosition(key)), restingLegendStyle(key));
-        setSheet(f.underscore_left, restingMarkStyle(layout::HomeKeyLeft));
-        setSheet(f.underscore_right, restingMarkStyle(layout::HomeKeyRight));
-        setSheet(f.aKeysMap4, kTransparent + rainbowEnglishTextStyles[kKeyZ] + font);
-        setSheet(f.demoLetter1_2, kTransparentBlank + rainbowEnglishTextStyles[kKeyA] + previewEnglishFont + font);
-        setSheet(f.demoLetter4English, latinPreviewStyle(rainbowEnglishTextStyles[kKeyA]));
+            setSheet(englishLegends.at(layout::keyListPosition(key)), [&] { return restingLegendStyle(key); });
+        setSheet(f.underscore_left, [&] { return restingMarkStyle(layout::HomeKeyLeft); });
+        setSheet(f.underscore_right, [&] { return restingMarkStyle(layout::HomeKeyRight); });
+        setSheet(f.aKeysMap4, [&] { return kTransparent + rainbowEnglishTextStyles[kKeyZ] + font; });
+        setSheet(f.demoLetter1_2, [&] { return kTransparentBlank + rainbowEnglishTextStyles[kKeyA] + previewEnglishFont + font; });
+        setSheet(f.demoLetter4English, [&] { return latinPreviewStyle(rainbowEnglishTextStyles[kKeyA]); });
     } else {
-        const QString sheet = font + englishTextStyle;
+        const auto sheet = [&] { return font + englishTextStyle; };
         for (QLabel *legend : qAsConst(englishLegends))
             setSheet(legend, sheet);
-        setSheet(f.demoLetter4English, latinPreviewStyle(englishTextStyle));
-        setSheet(f.demoLetter1_2, kTransparentBlank + englishTextStyle + previewEnglishFont + font);
-        setSheet(f.aKeysMap4, kTransparent + englishTextStyle + font);
+        setSheet(f.demoLetter4English, [&] { return latinPreviewStyle(englishTextStyle); });
+        setSheet(f.demoLetter1_2, [&] { return kTransparentBlank + englishTextStyle + previewEnglishFont + font; });
+        setSheet(f.aKeysMap4, [&] { return kTransparent + englishTextStyle + font; });
         setSheet(f.underscore_left, sheet);
         setSheet(f.underscore_right, sheet);
     }
@@ -272,12 +272,12 @@ void quorvane::newFontEnglish()
 
     bgColorLoops();
 
-    setSheet(f.demoLetterCenterBG, previewRadiusPrefix + keyPressColours.bg.sheet + keyPressColours.border.sheet);
-    setSheet(f.demoLetter1, kTransparentBlank + keyPressEnglishTextStyle + previewEnglishFont + font);
-    setSheet(f.demoLetter1Bg, previewRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet);
-    setSheet(f.demoLetterRightBg, previewRadiusPrefix + mouseoverColours.bg.sheet + mouseoverColours.border.sheet);
-    setSheet(f.demoLetter1_3, latinPreviewStyle(mouseoverEnglishTextStyle));
-    setSheet(f.demoLetterHiE, latinPreviewStyle(highlightEnglishTextStyle));
+    setSheet(f.demoLetterCenterBG, [&] { return previewRadiusPrefix + keyPressColours.bg.sheet + keyPressColours.border.sheet; });
+    setSheet(f.demoLetter1, [&] { return kTransparentBlank + keyPressEnglishTextStyle + previewEnglishFont + font; });
+    setSheet(f.demoLetter1Bg, [&] { return previewRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; });
+    setSheet(f.demoLetterRightBg, [&] { return previewRadiusPrefix + mouseoverColours.bg.sheet + mouseoverColours.border.sheet; });
+    setSheet(f.demoLetter1_3, [&] { return latinPreviewStyle(mouseoverEnglishTextStyle); });
+    setSheet(f.demoLetterHiE, [&] { return latinPreviewStyle(highlightEnglishTextStyle); });
     for (const PresetLetter &preset : kEnglishPresetLetters)
-        setSheet(f.*preset.label, kTransparentBlank + font + QLatin1String(preset.colour));
+        setSheet(f.*preset.label, [&] { return kTransparentBlank + font + QLatin1String(preset.colour); });
 }

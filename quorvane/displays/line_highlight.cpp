@@ -97,7 +97,7 @@ void fillBars(const Ui::quorvane &ui, const char *const (&names)[N], QList<QLabe
         list.append(static_cast<QLabel *>(strovic::formWidget(ui, name)));
     for (QLabel *bar : qAsConst(list)) {
         bar->hide();
-        strovic::restyle(bar, sheet);
+        strovic::restyle(bar, [&] { return sheet; });
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "layout.h"
 #include "quorvane.h"
+#include "restyle.h"
 #include "scheduler.h"
 #include "shadow_table.h"
 #include "ui_quorvane.h"
@@ -57,12 +58,11 @@ std::vector<QWidget *> fadeLayers(const quorvane &w, int key)
     return layers;
 }
 
-QGraphicsDropShadowEffect *dropShadow(quorvane &w, int x, int y, bool on, const QString &color)
+// `color` is the group's colour member, read when the shadow is drawn.
+void dropShadow(quorvane &w, QWidget *widget, int x, int y, bool on, const QString &color)
 {
-    auto *effect = new QGraphicsDropShadowEffect(&w);
-    effect->setOffset(qreal(x), qreal(y));
-    effect->setColor(QColor(on ? color : QStringLiteral("transparent")));
-    return effect;
+    strovic::setDropShadow(widget, &w, QPointF(qreal(x), qreal(y)),
+                           [&] { return QColor(on ? color : QStringLiteral("transparent")); });
 }
 
 } // namespace
@@ -163,26 +163,17 @@ void quorvane::shadowKeyAfterFadeIn(int key)
 
     if (!layout::isCharacterKey(key)) {
         const bool odd = key == layout::BackSpace;
-        QGraphicsDropShadowEffect *caption =
-            dropShadow(*this, lowercaseLegendShadow.x, lowercaseLegendShadow.y, f.textShadowQuorvaneLow->isChecked(),
-                       lowercaseLegendShadow.colour);
-        QGraphicsDropShadowEffect *bg =
-            odd ? dropShadow(*this, oddKeyShadow.x, oddKeyShadow.y, f.shadowKeys->isChecked(), oddKeyShadow.colour)
-                : dropShadow(*this, evenKeyShadow.x, evenKeyShadow.y, f.shadowKeys_2->isChecked(),
-                             evenKeyShadow.colour);
-        englishLegends.at(position)->setGraphicsEffect(caption);
-        background->setGraphicsEffect(bg);
+        dropShadow(*this, englishLegends.at(position), lowercaseLegendShadow.x, lowercaseLegendShadow.y,
+                   f.textShadowQuorvaneLow->isChecked(), lowercaseLegendShadow.colour);
+        if (odd)
+            dropShadow(*this, background, oddKeyShadow.x, oddKeyShadow.y, f.shadowKeys->isChecked(),
+                       oddKeyShadow.colour);
+        else
+            dropShadow(*this, background, evenKeyShadow.x, evenKeyShadow.y, f.shadowKeys_2->isChecked(),
+                       evenKeyShadow.colour);
         return;
     }
 
-    QGraphicsDropShadowEffect *upper =
-        dropShadow(*this, uppercaseLegendShadow.x, uppercaseLegendShadow.y, f.textShadowQuorvane->isChecked(),
-                   uppercaseLegendShadow.colour);
-    QGraphicsDropShadowEffect *lower =
-        dropShadow(*this, lowercaseLegendShadow.x, lowercaseLegendShadow.y, f.textShadowQuorvaneLow->isChecked(),
-                   lowercaseLegendShadow.colour);
-    QGraphicsDropShadowEffect *latin = dropShadow(*this, englishLegendShadow.x, englishLegendShadow.y,
-                                                  f.textShadowEnglish->isChecked(), englishLegendShadow.colour);
 
     const bool odd = strovic::shadows::isOddRowKey(key);
     const bool trick = strovic::shadows::isTrickKey(key);
@@ -196,13 +187,16 @@ void quorvane::shadowKeyAfterFadeIn(int key)
         x = odd ? oddKeyShadow.trick2X : evenKeyShadow.trick2X;
         y = odd ? oddKeyShadow.trick2Y : evenKeyShadow.trick2Y;
     }
-    QGraphicsDropShadowEffect *bg = odd ? dropShadow(*this, x, y, f.shadowKeys->isChecked(), oddKeyShadow.colour)
-                                        : dropShadow(*this, x, y, f.shadowKeys_2->isChecked(), evenKeyShadow.colour);
-
-    russianLegends.at(layout::unshiftedIndexOnKey(key))->setGraphicsEffect(lower);
-    russianLegends.at(layout::shiftedIndexOnKey(key))->setGraphicsEffect(upper);
-    englishLegends.at(position)->setGraphicsEffect(latin);
-    background->setGraphicsEffect(bg);
+    dropShadow(*this, russianLegends.at(layout::unshiftedIndexOnKey(key)), lowercaseLegendShadow.x,
+               lowercaseLegendShadow.y, f.textShadowQuorvaneLow->isChecked(), lowercaseLegendShadow.colour);
+    dropShadow(*this, russianLegends.at(layout::shiftedIndexOnKey(key)), uppercaseLegendShadow.x,
+               uppercaseLegendShadow.y, f.textShadowQuorvane->isChecked(), uppercaseLegendShadow.colour);
+    dropShadow(*this, englishLegends.at(position), englishLegendShadow.x, englishLegendShadow.y,
+               f.textShadowEnglish->isChecked(), englishLegendShadow.colour);
+    if (odd)
+        dropShadow(*this, background, x, y, f.shadowKeys->isChecked(), oddKeyShadow.colour);
+    else
+        dropShadow(*this, background, x, y, f.shadowKeys_2->isChecked(), evenKeyShadow.colour);
 }
 
 void quorvane::fadeInShadowAll()

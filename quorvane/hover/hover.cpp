@@ -158,9 +158,9 @@ Target targetOf(const quorvane &w, const QObject *watched)
 // by the key and the cell routes.
 void showKeyFaceMouseover(quorvane &w, int key)
 {
-    setSheet(w.englishLegends.at(key - 1), w.mouseoverEnglishTextStyle + w.englishFontFamily);
+    setSheet(w.englishLegends.at(key - 1), [&] { return w.mouseoverEnglishTextStyle + w.englishFontFamily; });
     setSheet(w.keyBackgrounds.at(key - 1),
-             w.keyRadiusPrefix + w.mouseoverColours.bg.sheet + w.mouseoverColours.border.sheet);
+             [&] { return w.keyRadiusPrefix + w.mouseoverColours.bg.sheet + w.mouseoverColours.border.sheet; });
     QLabel *image = w.keyImages.at(key - 1);
     if (chosen(w.mouseoverImage.chosen)) {
         strovic::setShown(image, true);
@@ -191,14 +191,14 @@ void showKeyMouseover(quorvane &w, int key)
         return;
     showLetterNumber(w, lower);
     for (int index : {upper, lower}) {
-        setSheet(w.abcCellBackgrounds.at(index), w.abcCellRadiusPrefix + w.mouseoverColours.bg.sheet);
-        setSheet(w.abcCells.at(index), w.mouseoverRussianTextStyle + w.caseFontOf(index));
+        setSheet(w.abcCellBackgrounds.at(index), [&] { return w.abcCellRadiusPrefix + w.mouseoverColours.bg.sheet; });
+        setSheet(w.abcCells.at(index), [&] { return w.mouseoverRussianTextStyle + w.caseFontOf(index); });
     }
     for (int index : {upper, lower})
-        setSheet(w.russianLegends.at(index), w.mouseoverRussianTextStyle + w.caseFontOf(index));
+        setSheet(w.russianLegends.at(index), [&] { return w.mouseoverRussianTextStyle + w.caseFontOf(index); });
     showKeyFaceMouseover(w, key);
     if (QLabel *mark = w.homeRowMark(key))
-        setSheet(mark, w.mouseoverEnglishTextStyle + w.englishFontFamily);
+        setSheet(mark, [&] { return w.mouseoverEnglishTextStyle + w.englishFontFamily; });
 }
 
 void clearKeyMouseover(quorvane &w, int key)
@@ -222,9 +222,9 @@ void showCharacterMouseover(quorvane &w, int index)
     const QString font = w.caseFontOf(index);
     w.currentCharIndex = index;
     showLetterNumber(w, index);
-    setSheet(w.abcCellBackgrounds.at(index), w.abcCellRadiusPrefix + w.mouseoverColours.bg.sheet);
-    setSheet(w.abcCells.at(index), w.mouseoverRussianTextStyle + w.mouseoverCellFont + font);
-    setSheet(w.russianLegends.at(index), w.mouseoverRussianTextStyle + w.mouseoverLegendFont + font);
+    setSheet(w.abcCellBackgrounds.at(index), [&] { return w.abcCellRadiusPrefix + w.mouseoverColours.bg.sheet; });
+    setSheet(w.abcCells.at(index), [&] { return w.mouseoverRussianTextStyle + w.mouseoverCellFont + font; });
+    setSheet(w.russianLegends.at(index), [&] { return w.mouseoverRussianTextStyle + w.mouseoverLegendFont + font; });
     showKeyFaceMouseover(w, key);
 }
 
@@ -243,22 +243,22 @@ void paintKeyBackground(quorvane &w, int key)
     const std::size_t k = std::size_t(key - 1);
     bool cells = true;
     if (ui.rainbowBoth->isChecked()) {
-        w.rainbowKeyBorderSheets[k] = w.rainbowColours.border.sheet;
-        w.rainbowKeyBgSheets[k] = w.rainbowColours.bg.sheet;
+        strovic::paint(w.rainbowKeyBorderSheets[k], w.rainbowColours.border.sheet);
+        strovic::paint(w.rainbowKeyBgSheets[k], w.rainbowColours.bg.sheet);
     } else if (ui.rainbowBorder->isChecked()) {
-        w.rainbowKeyBorderSheets[k] = w.rainbowColours.border.sheet;
+        strovic::paint(w.rainbowKeyBorderSheets[k], w.rainbowColours.border.sheet);
         cells = false;
     } else if (ui.rainbowBackground->isChecked()) {
-        w.rainbowKeyBgSheets[k] = w.rainbowColours.bg.sheet;
+        strovic::paint(w.rainbowKeyBgSheets[k], w.rainbowColours.bg.sheet);
     } else {
         return;
     }
-    const QString keySheet = w.keyRadiusPrefix + w.rainbowKeyBgSheets[k] + w.rainbowKeyBorderSheets[k];
+    const auto keySheet = [&] { return w.keyRadiusPrefix + w.rainbowKeyBgSheets[k] + w.rainbowKeyBorderSheets[k]; };
     setSheet(w.keyBackgrounds.at(layout::keyListPosition(key)), keySheet);
     const int lower = layout::unshiftedIndexOnKey(key);
     const int upper = layout::shiftedIndexOnKey(key);
     if (cells && lower >= 0 && upper >= 0) {
-        const QString cellSheet = w.abcCellRadiusPrefix + w.rainbowKeyBgSheets[k];
+        const auto cellSheet = [&] { return w.abcCellRadiusPrefix + w.rainbowKeyBgSheets[k]; };
         setSheet(w.abcCellBackgrounds.at(lower), cellSheet);
         setSheet(w.abcCellBackgrounds.at(upper), cellSheet);
     }
@@ -274,16 +274,16 @@ void paintKeyLegend(quorvane &w, int key)
     if (!ui.rainbowEnglish->isChecked())
         return;
     const std::size_t k = std::size_t(key - 1);
-    w.rainbowEnglishTextStyles[k] = w.englishTextStyle;
-    setSheet(w.englishLegends.at(layout::keyListPosition(key)), w.rainbowEnglishTextStyles[k] + w.englishFontFamily);
+    strovic::paint(w.rainbowEnglishTextStyles[k], w.englishTextStyle);
+    setSheet(w.englishLegends.at(layout::keyListPosition(key)), [&] { return w.rainbowEnglishTextStyles[k] + w.englishFontFamily; });
     if (key == layout::HomeKeyLeft) {
-        w.rainbowUnderscoreLeftTextStyle = w.englishTextStyle;
-        setSheet(ui.underscore_left, w.rainbowUnderscoreLeftTextStyle + w.englishFontFamily);
+        strovic::paint(w.rainbowUnderscoreLeftTextStyle, w.englishTextStyle);
+        setSheet(ui.underscore_left, [&] { return w.rainbowUnderscoreLeftTextStyle + w.englishFontFamily; });
     } else if (key == layout::HomeKeyRight) {
-        w.rainbowUnderscoreRightTextStyle = w.englishTextStyle;
-        setSheet(ui.underscore_right, w.rainbowUnderscoreRightTextStyle + w.englishFontFamily);
+        strovic::paint(w.rainbowUnderscoreRightTextStyle, w.englishTextStyle);
+        setSheet(ui.underscore_right, [&] { return w.rainbowUnderscoreRightTextStyle + w.englishFontFamily; });
     } else if (key == kSampleKey) {
-        setSheet(ui.aKeysMap4, kTransparent + w.rainbowEnglishTextStyles[k] + w.englishFontFamily);
+        setSheet(ui.aKeysMap4, [&] { return kTransparent + w.rainbowEnglishTextStyles[k] + w.englishFontFamily; });
     }
 }
 
@@ -296,14 +296,14 @@ void paintCharacter(quorvane &w, int index)
     if (!(lower ? ui.rainbowLowercase : ui.rainbowUppercase)->isChecked())
         return;
     QString &style = w.rainbowLetterTextStyles[std::size_t(index)];
-    style = lower ? w.lowercaseTextStyle : w.uppercaseTextStyle;
-    const QString sheet = style + w.caseFontOf(index);
+    strovic::paint(style, lower ? w.lowercaseTextStyle : w.uppercaseTextStyle);
+    const auto sheet = [&] { return style + w.caseFontOf(index); };
     setSheet(w.russianLegends.at(index), sheet);
     setSheet(w.abcCells.at(index), sheet);
     if (index == kSampleLower)
-        setSheet(ui.aKeysMap3, kTransparent + style + w.lowercaseFontFamily);
+        setSheet(ui.aKeysMap3, [&] { return kTransparent + style + w.lowercaseFontFamily; });
     else if (index == kSampleUpper)
-        setSheet(ui.aKeysMap2, kTransparent + style + w.uppercaseFontFamily);
+        setSheet(ui.aKeysMap2, [&] { return kTransparent + style + w.uppercaseFontFamily; });
 }
 
 void paintKey(quorvane &w, int key)
@@ -376,8 +376,8 @@ bool quorvane::eventFilter(QObject *watched, QEvent *event)
         // restyles all ten.
         if (tabSelected[std::size_t(n)] == QLatin1String("0")) {
             const bool odd = n % 2 == 0; // tab n + 1
-            setSheet(ui->*kTabs[n], enter ? (odd ? oddTabHoverSheet : evenTabHoverSheet)
-                                          : (odd ? oddTabSheet : evenTabSheet));
+            setSheet(ui->*kTabs[n], [&] { return enter ? (odd ? oddTabHoverSheet : evenTabHoverSheet)
+                                          : (odd ? oddTabSheet : evenTabSheet); });
         }
         break;
     case Role::SpinBox:

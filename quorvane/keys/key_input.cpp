@@ -96,11 +96,11 @@ void quorvane::pressCharacter(int index)
     }
 
     setSheet(abcCellBackgrounds.at(index),
-             abcCellRadiusPrefix + (isKeyPressed[i] ? finishedColours.bg.sheet : keyPressColours.bg.sheet));
-    setSheet(abcCells.at(index), keyPressRussianTextStyle + font);
-    setSheet(russianLegends.at(index), keyPressRussianTextStyle + font);
-    setSheet(englishLegends.at(key - 1), keyPressEnglishTextStyle + englishFontFamily);
-    setSheet(keyBackgrounds.at(key - 1), keyRadiusPrefix + keyPressColours.bg.sheet + keyPressColours.border.sheet);
+             [&] { return abcCellRadiusPrefix + (isKeyPressed[i] ? finishedColours.bg.sheet : keyPressColours.bg.sheet); });
+    setSheet(abcCells.at(index), [&] { return keyPressRussianTextStyle + font; });
+    setSheet(russianLegends.at(index), [&] { return keyPressRussianTextStyle + font; });
+    setSheet(englishLegends.at(key - 1), [&] { return keyPressEnglishTextStyle + englishFontFamily; });
+    setSheet(keyBackgrounds.at(key - 1), [&] { return keyRadiusPrefix + keyPressColours.bg.sheet + keyPressColours.border.sheet; });
 
     if (chosen(keyPressImage.chosen)) {
         QLabel *image = keyImages.at(key - 1);
@@ -135,9 +135,9 @@ void quorvane::reHighlightPressedKey(int index)
     const QString font = caseFontOf(index);
     QLabel *image = keyImages.at(key - 1);
 
-    setSheet(russianLegends.at(index), goldKeyPressRussianTextStyle + font);
-    setSheet(englishLegends.at(key - 1), goldKeyPressEnglishTextStyle + englishFontFamily);
-    setSheet(keyBackgrounds.at(key - 1), keyRadiusPrefix + highlightColours.bg.sheet);
+    setSheet(russianLegends.at(index), [&] { return goldKeyPressRussianTextStyle + font; });
+    setSheet(englishLegends.at(key - 1), [&] { return goldKeyPressEnglishTextStyle + englishFontFamily; });
+    setSheet(keyBackgrounds.at(key - 1), [&] { return keyRadiusPrefix + highlightColours.bg.sheet; });
     // The highlight image wins over the keypress image unless "Keypress
     // overrides highlight" is checked. The label is neither shown nor hidden.
     if (!ui->checkBox->isChecked())
@@ -153,7 +153,7 @@ void quorvane::reHighlightPressedKey(int index)
         ? ui->leMatch->text() == abcCells.at(kAsterisk)->text()
         : isCharacterIndex(currentCharIndex) && target == currentCharIndex;
     if (typedIsTarget) {
-        setSheet(abcCellBackgrounds.at(index), abcCellRadiusPrefix + highlightColours.bg.sheet);
-        setSheet(abcCells.at(index), goldKeyPressRussianTextStyle + font);
+        setSheet(abcCellBackgrounds.at(index), [&] { return abcCellRadiusPrefix + highlightColours.bg.sheet; });
+        setSheet(abcCells.at(index), [&] { return goldKeyPressRussianTextStyle + font; });
     }
 }

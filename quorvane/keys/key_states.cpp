@@ -107,17 +107,17 @@ void quorvane::restoreCharacter(int index)
     QLabel *image = keyImages.at(key - 1);
 
     if (isKeyPressed[i]) {
-        setSheet(abcCellBackgrounds.at(index), finishedCellBackground());
-        setSheet(abcCells.at(index), finishedLetterStyle(index));
+        setSheet(abcCellBackgrounds.at(index), [&] { return finishedCellBackground(); });
+        setSheet(abcCells.at(index), [&] { return finishedLetterStyle(index); });
     } else {
-        setSheet(abcCellBackgrounds.at(index), restingCellBackground(index));
-        setSheet(abcCells.at(index), restingLetterStyle(index));
+        setSheet(abcCellBackgrounds.at(index), [&] { return restingCellBackground(index); });
+        setSheet(abcCells.at(index), [&] { return restingLetterStyle(index); });
     }
-    setSheet(russianLegends.at(index), restingLetterStyle(index));
-    setSheet(englishLegends.at(key - 1), restingLegendStyle(key));
+    setSheet(russianLegends.at(index), [&] { return restingLetterStyle(index); });
+    setSheet(englishLegends.at(key - 1), [&] { return restingLegendStyle(key); });
     if (QLabel *mark = homeRowMark(key))
-        setSheet(mark, restingMarkStyle(key));
-    setSheet(keyBackgrounds.at(key - 1), restingKeyBackground(key));
+        setSheet(mark, [&] { return restingMarkStyle(key); });
+    setSheet(keyBackgrounds.at(key - 1), [&] { return restingKeyBackground(key); });
 
     if (chosen(keyPressImage.chosen) || chosen(mouseoverImage.chosen))
         strovic::setShown(image, false);
@@ -142,11 +142,11 @@ void quorvane::changeColorBackSpace()
 {
     const std::size_t entry = kSpacebarStyleEntry;
     setSheet(ui->labelSpacebar,
-             (rainbowEnglishOn ? rainbowEnglishTextStyles[entry] : englishTextStyle) + englishFontFamily);
+             [&] { return (rainbowEnglishOn ? rainbowEnglishTextStyles[entry] : englishTextStyle) + englishFontFamily; });
     if (rainbowBackgroundOn || rainbowBorderOn)
-        setSheet(ui->bgSpacebar, keyRadiusPrefix + rainbowKeyBgSheets[entry] + rainbowKeyBorderSheets[entry]);
+        setSheet(ui->bgSpacebar, [&] { return keyRadiusPrefix + rainbowKeyBgSheets[entry] + rainbowKeyBorderSheets[entry]; });
     else
-        setSheet(ui->bgSpacebar, keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet);
+        setSheet(ui->bgSpacebar, [&] { return keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; });
 }
 
 // ---- golden highlight ----------------------------------------------------
@@ -160,15 +160,15 @@ void quorvane::goldHighOn()
     const QString font = caseFontOf(index);
     QLabel *image = keyImages.at(key - 1);
 
-    setSheet(russianLegends.at(index), highlightRussianTextStyle + font);
-    setSheet(englishLegends.at(key - 1), highlightEnglishTextStyle + englishFontFamily);
+    setSheet(russianLegends.at(index), [&] { return highlightRussianTextStyle + font; });
+    setSheet(englishLegends.at(key - 1), [&] { return highlightEnglishTextStyle + englishFontFamily; });
     if (chosen(highlightImage.chosen)) {
         strovic::setShown(image, true);
         setMovieOn(image, &highlightImage.movie);
     }
-    setSheet(keyBackgrounds.at(key - 1), keyRadiusPrefix + highlightColours.bg.sheet + highlightColours.border.sheet);
-    setSheet(abcCellBackgrounds.at(index), abcCellRadiusPrefix + highlightColours.bg.sheet);
-    setSheet(abcCells.at(index), highlightRussianTextStyle + font);
+    setSheet(keyBackgrounds.at(key - 1), [&] { return keyRadiusPrefix + highlightColours.bg.sheet + highlightColours.border.sheet; });
+    setSheet(abcCellBackgrounds.at(index), [&] { return abcCellRadiusPrefix + highlightColours.bg.sheet; });
+    setSheet(abcCells.at(index), [&] { return highlightRussianTextStyle + font; });
 }
 
 // The old target goes back to rest, finished or not: its finished look comes
@@ -181,19 +181,19 @@ void quorvane::goldHighOff()
         return;
     QLabel *image = keyImages.at(key - 1);
 
-    setSheet(russianLegends.at(index), restingLetterStyle(index));
-    setSheet(englishLegends.at(key - 1), restingLegendStyle(key));
+    setSheet(russianLegends.at(index), [&] { return restingLetterStyle(index); });
+    setSheet(englishLegends.at(key - 1), [&] { return restingLegendStyle(key); });
     if (QLabel *mark = homeRowMark(key))
-        setSheet(mark, restingMarkStyle(key));
-    setSheet(keyBackgrounds.at(key - 1), restingKeyBackground(key));
+        setSheet(mark, [&] { return restingMarkStyle(key); });
+    setSheet(keyBackgrounds.at(key - 1), [&] { return restingKeyBackground(key); });
     if (chosen(keysImage.chosen)) {
         strovic::setShown(image, true);
         setMovieOn(image, &keysImage.movie);
     } else {
         strovic::setShown(image, false);
     }
-    setSheet(abcCellBackgrounds.at(index), restingCellBackground(index));
-    setSheet(abcCells.at(index), restingLetterStyle(index));
+    setSheet(abcCellBackgrounds.at(index), [&] { return restingCellBackground(index); });
+    setSheet(abcCells.at(index), [&] { return restingLetterStyle(index); });
 }
 
 // ---- tutorial ------------------------------------------------------------
@@ -202,5 +202,5 @@ void quorvane::showDemoLook(int index)
 {
     if (index < 0 || index >= characterCount)
         return;
-    setSheet(abcCells.at(index), QStringLiteral("background-color: black; color:blue;") + caseFontOf(index));
+    setSheet(abcCells.at(index), [&] { return QStringLiteral("background-color: black; color:blue;") + caseFontOf(index); });
 }

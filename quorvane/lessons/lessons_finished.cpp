@@ -26,8 +26,8 @@ void quorvane::forwardIsKeyPressed()
         return;
     const int typed = shown - 1;
     isKeyPressed[std::size_t(typed)] = true;
-    strovic::setSheet(abcCellBackgrounds.at(typed), finishedCellBackground());
-    strovic::setSheet(abcCells.at(typed), finishedLetterStyle(typed));
+    strovic::setSheet(abcCellBackgrounds.at(typed), [&] { return finishedCellBackground(); });
+    strovic::setSheet(abcCells.at(typed), [&] { return finishedLetterStyle(typed); });
 }
 
 // Reverse order: the count names the character, counted back from the end
@@ -39,7 +39,7 @@ void quorvane::reverseIsKeyPressed()
         return;
     const int typed = set->last + 1 - correctCount;
     isKeyPressed[std::size_t(typed)] = true;
-    strovic::setSheet(abcCells.at(typed), abcCellRadiusPrefix + finishedColours.bg.sheet + finishedLetterStyle(typed));
+    strovic::setSheet(abcCells.at(typed), [&] { return abcCellRadiusPrefix + finishedColours.bg.sheet + finishedLetterStyle(typed); });
 }
 
 // Every character of the checked set before the forward target. A Number
@@ -61,8 +61,8 @@ void quorvane::forwardIsKeyPressed_CSS()
     };
     const auto restyle = [&](int last) {
         for (int i = set->first; i <= last; ++i) {
-            strovic::setSheet(abcCellBackgrounds.at(i), finishedCellBackground());
-            strovic::setSheet(abcCells.at(i), finishedTextStyle + fontOf(i));
+            strovic::setSheet(abcCellBackgrounds.at(i), [&] { return finishedCellBackground(); });
+            strovic::setSheet(abcCells.at(i), [&] { return finishedTextStyle + fontOf(i); });
         }
     };
     restyle(forwardIndex - 1);

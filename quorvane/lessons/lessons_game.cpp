@@ -81,7 +81,7 @@ void quorvane::matchGameEnable()
     lineHighlightOn = false;
     f.goldenHighlight->setEnabled(true);
     f.lineHighlight->setEnabled(true);
-    strovic::restyle(f.goldenHighlight, keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle);
+    strovic::restyle(f.goldenHighlight, [&] { return keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle; });
     lineHighOff();
 
     f.display3->clear();
@@ -228,7 +228,7 @@ void quorvane::matchGameDisable()
     f.goldenHighlight->setEnabled(false);
     f.lineHighlight->setEnabled(false);
     lineHighOff();
-    strovic::restyle(f.goldenHighlight, keyRadiusPrefix + highlightColours.bg.sheet + QStringLiteral("color: #6e6e6e"));
+    strovic::restyle(f.goldenHighlight, [&] { return keyRadiusPrefix + highlightColours.bg.sheet + QStringLiteral("color: #6e6e6e"); });
     applyLooks(f, kStoppedLooks);
 }
 
@@ -300,6 +300,6 @@ void quorvane::setCountsItalic(bool italic)
 {
     const QString sheet = italic ? QStringLiteral("background-color: transparent; font-style:italic;")
                                  : QString::fromLatin1(kUprightCounts);
-    strovic::restyle(ui->labelCorrect, sheet);
-    strovic::restyle(ui->labelIncorrect, sheet);
+    strovic::restyle(ui->labelCorrect, [&] { return sheet; });
+    strovic::restyle(ui->labelIncorrect, [&] { return sheet; });
 }

@@ -112,19 +112,23 @@ void quorvane::pulsateTick()
         using strovic::colours::isGradientType;
         GradientTarget &border = gamePlayColours.border;
         GradientTarget &bg = gamePlayColours.bg;
-        const gradient::Colors colors{bg.colour,           bg.gradColour,       border.colour,
-                                      border.gradColour,   bg.radialColour,     bg.radialGradColour,
-                                      border.radialColour, border.radialGradColour};
+        const auto colors = [&] {
+            return gradient::Colors{bg.colour,           bg.gradColour,       border.colour,
+                                    border.gradColour,   bg.radialColour,     bg.radialGradColour,
+                                    border.radialColour, border.radialGradColour};
+        };
         if (isGradientType(border.type))
-            border.sheet = gradient::borderText(border.type, gradient::BorderForm::Both, colors,
-                                                gamePlayColours.borderWidth, gamePlayColours.stop);
+            strovic::drawText(border.sheet, [&] {
+                return gradient::borderText(border.type, gradient::BorderForm::Both, colors(),
+                                            gamePlayColours.borderWidth, gamePlayColours.stop);
+            });
         if (isGradientType(bg.type))
-            bg.sheet = gradient::backgroundText(bg.type, colors, gamePlayColours.stop);
+            strovic::drawText(bg.sheet, [&] { return gradient::backgroundText(bg.type, colors(), gamePlayColours.stop); });
     }
 
     // No corner radius in front: the boxes lose a radius the colour options
     // gave them while the gradient pulsates.
-    const QString sheet = gamePlayColours.bg.sheet + gamePlayColours.border.sheet;
+    const auto sheet = [&] { return gamePlayColours.bg.sheet + gamePlayColours.border.sheet; };
     if (f.matchThisCm->isChecked()) {
         strovic::restyle(f.leMatchBg, sheet);
     } else if (f.yourEntryCm->isChecked()) {

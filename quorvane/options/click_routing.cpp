@@ -256,14 +256,14 @@ void selectColorTab(quorvane &w, int tab)
         if (wallpaperPage)
             beside->raise();
     }
-    setSheet(numberedWidget<QLabel>(f, "labelTab", tab), w.selectedTabSheet);
+    setSheet(numberedWidget<QLabel>(f, "labelTab", tab), [&] { return w.selectedTabSheet; });
     for (int i = 0; i < quorvane::colorTabCount; ++i)
         w.tabSelected[i] = i == tab - 1 ? QStringLiteral("1") : QStringLiteral("0");
     for (int first : {1, 2}) {
         const QString &sheet = first == 1 ? w.oddTabSheet : w.evenTabSheet;
         for (int other = first; other <= quorvane::colorTabCount; other += 2)
             if (other != tab)
-                setSheet(numberedWidget<QLabel>(f, "labelTab", other), sheet);
+                setSheet(numberedWidget<QLabel>(f, "labelTab", other), [&] { return sheet; });
     }
 }
 

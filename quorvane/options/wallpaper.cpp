@@ -77,12 +77,12 @@ void quorvane::mainRepeat()
 {
     Ui::quorvane &f = *ui;
     if (f.repeatYes->isChecked()) {
-        strovic::restyle(f.wallpaper, wallpaperColours.bg.sheet + wallpaperColours.border.sheet + wallpaperImageSheet);
+        strovic::restyle(f.wallpaper, [&] { return wallpaperColours.bg.sheet + wallpaperColours.border.sheet + wallpaperImageSheet; });
         mainAlign();
     }
     if (f.repeatNo->isChecked()) {
-        strovic::restyle(f.wallpaper, wallpaperColours.bg.sheet + wallpaperColours.border.sheet
-                                   + QStringLiteral("background-repeat: no-repeat;"));
+        strovic::restyle(f.wallpaper, [&] { return wallpaperColours.bg.sheet + wallpaperColours.border.sheet
+                                   + QStringLiteral("background-repeat: no-repeat;"); });
         mainAlign();
     }
 }

@@ -37,12 +37,11 @@ struct Offset {
     int y;
 };
 
-void installShadow(quorvane &w, QWidget *widget, Offset offset, const QColor &color)
+// `color` draws the shadow's colour from the group's members.
+template <class Color>
+void installShadow(quorvane &w, QWidget *widget, Offset offset, const Color &color)
 {
-    auto *effect = new QGraphicsDropShadowEffect(&w);
-    effect->setOffset(qreal(offset.x), qreal(offset.y));
-    effect->setColor(color);
-    widget->setGraphicsEffect(effect);
+    strovic::setDropShadow(widget, &w, QPointF(qreal(offset.x), qreal(offset.y)), color);
 }
 
 } // namespace
@@ -106,8 +105,8 @@ void quorvane::applyShadowGroup(Group group)
 
     // An unchecked group keeps its offset but draws in no colour.
     const bool on = (f.*c.box)->isChecked();
-    const QColor transparent(QStringLiteral("transparent"));
-    const QColor color = on ? QColor(g.colour) : transparent;
+    const auto transparent = [] { return QColor(QStringLiteral("transparent")); };
+    const auto color = [&] { return on ? QColor(g.colour) : transparent(); };
     for (const shadows::Target &target : shadows::targets(f, group))
         installShadow(*this, target.widget, target.trick ? trick : normal, color);
 
@@ -144,7 +143,7 @@ void quorvane::applyShadowGroupStep(Group group, const shadows::GroupStep &step)
         (this->*c.state).colour = *step.color;
     applyShadowGroup(group);
     if (step.swatch)
-        strovic::restyle((f.*c.swatch), *step.swatch);
+        strovic::restyle((f.*c.swatch), [&] { return *step.swatch; });
 }
 
 // The tab labels keep this shadow, in the effect's own colour and blur, for

@@ -164,9 +164,9 @@ void reshapeKeyFamilies(quorvane &w, bool round)
 {
     const int side = round ? kRoundKeySide : kSquareKeySide;
     const int shift = round ? -kRoundGrowth : kRoundGrowth;
-    const QString background = w.keyRadiusPrefix + w.keyColours.bg.sheet + w.keyColours.border.sheet;
-    const QString cover = w.keyRadiusPrefix + QString::fromLatin1(kCoverSheet);
-    const auto reshape = [side, shift](QLabel *label, const QString &sheet) {
+    const auto background = [&] { return w.keyRadiusPrefix + w.keyColours.bg.sheet + w.keyColours.border.sheet; };
+    const auto cover = [&] { return w.keyRadiusPrefix + QString::fromLatin1(kCoverSheet); };
+    const auto reshape = [side, shift](QLabel *label, const auto &sheet) {
         setSheet(label, sheet);
         label->setGeometry(label->x() + shift, label->y() + shift, side, side);
     };
@@ -176,7 +176,7 @@ void reshapeKeyFamilies(quorvane &w, bool round)
     }
     for (int i = 0; i < w.keyShields.size(); ++i)
         w.keyShields.at(i)->setGeometry(QRect(w.keyBackgrounds.at(i)->pos(), QSize(side, side)));
-    const QString cell = w.abcCellRadiusPrefix + w.keyColours.bg.sheet;
+    const auto cell = [&] { return w.abcCellRadiusPrefix + w.keyColours.bg.sheet; };
     for (QLabel *tile : qAsConst(w.abcCellBackgrounds))
         setSheet(tile, cell);
 }
@@ -240,7 +240,7 @@ void shapeKeyMapSample(quorvane &w, bool round)
     QLabel *sample = w.ui->aKeysMap5;
     sample->setGeometry(round ? kKeyMapSampleRound : kKeyMapSampleSquare);
     setSheet(sample,
-             QString::fromLatin1(round ? kRoundRadii.key : kSquareRadii.key) + w.keyColours.bg.sheet + w.keyColours.border.sheet);
+             [&] { return QString::fromLatin1(round ? kRoundRadii.key : kSquareRadii.key) + w.keyColours.bg.sheet + w.keyColours.border.sheet; });
 }
 
 void shapeSwatches(quorvane &w, bool round)
@@ -261,17 +261,17 @@ void shapeGameBoxes(quorvane &w, const QString &radius)
     Ui::quorvane &f = *w.ui;
     const QString &bg = w.gamePlayColours.bg.sheet;
     const QString &border = w.gamePlayColours.border.sheet;
-    setSheet(f.leMatchBg, radius + bg + border);
-    setSheet(f.leUserBg, radius + bg + border);
+    setSheet(f.leMatchBg, [&] { return radius + bg + border; });
+    setSheet(f.leUserBg, [&] { return radius + bg + border; });
     if (!f.gamePlayCb->isChecked())
         return;
     if (f.matchThisCm->isChecked()) {
-        setSheet(f.matchThisBg, bg + border);
+        setSheet(f.matchThisBg, [&] { return bg + border; });
     } else if (f.yourEntryCm->isChecked()) {
-        setSheet(f.yourEntryBg, bg);
+        setSheet(f.yourEntryBg, [&] { return bg; });
     } else {
-        setSheet(f.matchThisBg, bg);
-        setSheet(f.yourEntryBg, bg);
+        setSheet(f.matchThisBg, [&] { return bg; });
+        setSheet(f.yourEntryBg, [&] { return bg; });
     }
 }
 
@@ -299,25 +299,25 @@ void quorvane::makeCircle(int)
 
     // The previews and the keys in their current looks, in the new shape.
     Ui::quorvane &f = *ui;
-    setSheet(f.demoLetter1Bg, previewRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet);
-    setSheet(f.demoLetterCenterBG, previewRadiusPrefix + keyPressColours.bg.sheet + keyPressColours.border.sheet);
-    setSheet(f.demoLetterRightBg, previewRadiusPrefix + mouseoverColours.bg.sheet + mouseoverColours.border.sheet);
+    setSheet(f.demoLetter1Bg, [&] { return previewRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; });
+    setSheet(f.demoLetterCenterBG, [&] { return previewRadiusPrefix + keyPressColours.bg.sheet + keyPressColours.border.sheet; });
+    setSheet(f.demoLetterRightBg, [&] { return previewRadiusPrefix + mouseoverColours.bg.sheet + mouseoverColours.border.sheet; });
     set_dem_StyleSheet();
-    setSheet(f.demoLetter4Bg, previewRadiusPrefix + rainbowColours.bg.sheet + rainbowColours.border.sheet);
-    setSheet(f.demoLetterHiBg, previewRadiusPrefix + highlightColours.bg.sheet + highlightColours.border.sheet);
+    setSheet(f.demoLetter4Bg, [&] { return previewRadiusPrefix + rainbowColours.bg.sheet + rainbowColours.border.sheet; });
+    setSheet(f.demoLetterHiBg, [&] { return previewRadiusPrefix + highlightColours.bg.sheet + highlightColours.border.sheet; });
     allChangeColorBack();
     if (rainbowEnglishOn)
         for (const SpecialKeyShape &shape : kSpecialKeyShapes)
             setSheet(specialKeyWidgets(*this, shape.key).caption,
-                     rainbowEnglishTextStyles[std::size_t(shape.key - 1)] + englishFontFamily);
+                     [&] { return rainbowEnglishTextStyles[std::size_t(shape.key - 1)] + englishFontFamily; });
     if (rainbowBackgroundOn || rainbowBorderOn) {
         for (const SpecialKeyShape &shape : kSpecialKeyShapes) {
             const std::size_t entry = std::size_t(shape.key - 1);
             setSheet(specialKeyWidgets(*this, shape.key).background,
-                     keyRadiusPrefix + rainbowKeyBgSheets[entry] + rainbowKeyBorderSheets[entry]);
+                     [&] { return keyRadiusPrefix + rainbowKeyBgSheets[entry] + rainbowKeyBorderSheets[entry]; });
         }
         const std::size_t sample = kKeyMapSampleKey - 1;
-        setSheet(f.aKeysMap5, keyRadiusPrefix + rainbowKeyBgSheets[sample] + rainbowKeyBorderSheets[sample]);
+        setSheet(f.aKeysMap5, [&] { return keyRadiusPrefix + rainbowKeyBgSheets[sample] + rainbowKeyBorderSheets[sample]; });
     }
     if (goldenHighlightOn)
         goldHighOn();

@@ -491,34 +491,36 @@ void quorvane::restyleForPreset(int set)
     switch (RestyleSet(set)) {
     case RestyleSet::KeyPreviews:
     case RestyleSet::KeyPreviewsNoBorder:
-        setSheet(f.demoLetter1Bg, previewRadiusPrefix + keyColours.bg.sheet);
-        setSheet(f.aKeysMap4, clear + englishTextStyle + englishFontFamily);
-        setSheet(f.aKeysMap3, clear + lowercaseTextStyle + uppercaseFontFamily);
-        setSheet(f.aKeysMap2, clear + uppercaseTextStyle + uppercaseFontFamily);
-        setSheet(f.aKeysMap5, keyRadiusPrefix + keyColours.bg.sheet
-                                  + (RestyleSet(set) == RestyleSet::KeyPreviews ? keyColours.border.sheet : QString()));
+        setSheet(f.demoLetter1Bg, [&] { return previewRadiusPrefix + keyColours.bg.sheet; });
+        setSheet(f.aKeysMap4, [&] { return clear + englishTextStyle + englishFontFamily; });
+        setSheet(f.aKeysMap3, [&] { return clear + lowercaseTextStyle + uppercaseFontFamily; });
+        setSheet(f.aKeysMap2, [&] { return clear + uppercaseTextStyle + uppercaseFontFamily; });
+        setSheet(f.aKeysMap5, [&] {
+            return keyRadiusPrefix + keyColours.bg.sheet
+                + (RestyleSet(set) == RestyleSet::KeyPreviews ? keyColours.border.sheet : QString());
+        });
         break;
     case RestyleSet::KeypressPreview:
-        setSheet(f.demoLetterCenterBG, previewRadiusPrefix + keyPressColours.bg.sheet + keyPressColours.border.sheet);
+        setSheet(f.demoLetterCenterBG, [&] { return previewRadiusPrefix + keyPressColours.bg.sheet + keyPressColours.border.sheet; });
         break;
     case RestyleSet::MouseoverPreviews:
-        setSheet(f.demoLetterRightBg, previewRadiusPrefix + mouseoverColours.bg.sheet + mouseoverColours.border.sheet);
-        setSheet(f.demoLetter1_3, clear + mouseoverEnglishTextStyle + previewEnglishFont + englishFontFamily);
-        setSheet(f.demoLetter2_3, clear + mouseoverRussianTextStyle + previewRussianFont + uppercaseFontFamily);
-        setSheet(f.demoLetter3_3, clear + mouseoverRussianTextStyle + previewRussianFont + uppercaseFontFamily);
+        setSheet(f.demoLetterRightBg, [&] { return previewRadiusPrefix + mouseoverColours.bg.sheet + mouseoverColours.border.sheet; });
+        setSheet(f.demoLetter1_3, [&] { return clear + mouseoverEnglishTextStyle + previewEnglishFont + englishFontFamily; });
+        setSheet(f.demoLetter2_3, [&] { return clear + mouseoverRussianTextStyle + previewRussianFont + uppercaseFontFamily; });
+        setSheet(f.demoLetter3_3, [&] { return clear + mouseoverRussianTextStyle + previewRussianFont + uppercaseFontFamily; });
         break;
     case RestyleSet::HighlightPreviews:
-        setSheet(f.demoLetterHiBg, previewRadiusPrefix + highlightColours.bg.sheet + highlightColours.border.sheet);
-        setSheet(f.goldenHighlight, keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle);
-        setSheet(f.demoLetterHiE, clear + highlightEnglishTextStyle + previewEnglishFont + englishFontFamily);
-        setSheet(f.demoLetterHiUpD, clear + highlightRussianTextStyle + previewHighlightFont + uppercaseFontFamily);
-        setSheet(f.demoLetterHiLowD, clear + highlightRussianTextStyle + previewHighlightFont + uppercaseFontFamily);
+        setSheet(f.demoLetterHiBg, [&] { return previewRadiusPrefix + highlightColours.bg.sheet + highlightColours.border.sheet; });
+        setSheet(f.goldenHighlight, [&] { return keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle; });
+        setSheet(f.demoLetterHiE, [&] { return clear + highlightEnglishTextStyle + previewEnglishFont + englishFontFamily; });
+        setSheet(f.demoLetterHiUpD, [&] { return clear + highlightRussianTextStyle + previewHighlightFont + uppercaseFontFamily; });
+        setSheet(f.demoLetterHiLowD, [&] { return clear + highlightRussianTextStyle + previewHighlightFont + uppercaseFontFamily; });
         break;
     case RestyleSet::GameBoxes:
         // No radius prefix: the boxes stay square until the game-play
         // gradient restyles them.
-        setSheet(f.leUserBg, gamePlayColours.bg.sheet + gamePlayColours.border.sheet);
-        setSheet(f.leMatchBg, gamePlayColours.bg.sheet + gamePlayColours.border.sheet);
+        setSheet(f.leUserBg, [&] { return gamePlayColours.bg.sheet + gamePlayColours.border.sheet; });
+        setSheet(f.leMatchBg, [&] { return gamePlayColours.bg.sheet + gamePlayColours.border.sheet; });
         break;
     }
 }
@@ -530,19 +532,19 @@ void quorvane::closeShadowPreset(bool marksFirst)
     using strovic::setSheet;
     const QString &clear = strovic::kTransparent;
     for (QLabel *key : qAsConst(keyBackgrounds))
-        setSheet(key, keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet);
+        setSheet(key, [&] { return keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; });
     for (QLabel *cell : qAsConst(abcCellBackgrounds))
-        setSheet(cell, abcCellRadiusPrefix + keyColours.bg.sheet);
+        setSheet(cell, [&] { return abcCellRadiusPrefix + keyColours.bg.sheet; });
     for (QLabel *legend : qAsConst(englishLegends))
-        setSheet(legend, clear + englishTextStyle + englishFontFamily);
-    const QString character = uppercaseTextStyle + uppercaseFontFamily;
+        setSheet(legend, [&] { return clear + englishTextStyle + englishFontFamily; });
+    const auto character = [&] { return uppercaseTextStyle + uppercaseFontFamily; };
     for (int i = 0; i < russianLegends.size() && i < abcCells.size(); ++i) {
         setSheet(russianLegends.at(i), character);
         setSheet(abcCells.at(i), character);
     }
     const auto homeRowMarks = [this, &clear] {
-        setSheet(ui->underscore_right, clear + englishTextStyle + englishFontFamily);
-        setSheet(ui->underscore_left, clear + englishTextStyle + englishFontFamily);
+        setSheet(ui->underscore_right, [&] { return clear + englishTextStyle + englishFontFamily; });
+        setSheet(ui->underscore_left, [&] { return clear + englishTextStyle + englishFontFamily; });
     };
     if (!marksFirst)
         homeRowMarks();
@@ -560,9 +562,9 @@ void quorvane::gamePlayCb_function()
         return;
     }
     const QString caption = QStringLiteral("background-color: transparent;  color: black;  font: 12pt 'MS Shell Dlg 2';");
-    strovic::setSheet(ui->matchThis, caption);
-    strovic::setSheet(ui->yourEntry, caption);
+    strovic::setSheet(ui->matchThis, [&] { return caption; });
+    strovic::setSheet(ui->yourEntry, [&] { return caption; });
     const QString box = gameBoxRadiusPrefix + QStringLiteral("background-color: rgb(255, 255, 255); border: none;");
-    strovic::setSheet(ui->yourEntryBg, box);
-    strovic::setSheet(ui->matchThisBg, box);
+    strovic::setSheet(ui->yourEntryBg, [&] { return box; });
+    strovic::setSheet(ui->matchThisBg, [&] { return box; });
 }

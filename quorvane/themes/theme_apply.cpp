@@ -159,7 +159,7 @@ void quorvane::loadKeyboard()
     shadowThClear();
     for (const th::NumberText &number : th::keyboardNumbers())
         th::readText(*this, number);
-    setSheet(f.wallpaper, wallpaperColours.bg.sheet + wallpaperColours.border.sheet);
+    setSheet(f.wallpaper, [&] { return wallpaperColours.bg.sheet + wallpaperColours.border.sheet; });
     readNumbersOfFragments(*this, 4, false);
     for (int region : {5, 7, 27})
         readNumbersOfFragments(*this, region, true);
@@ -179,18 +179,18 @@ void quorvane::loadKeyboard()
     if (placeRegionSliders(*this, 8))
         buildRegionSheets(8);
 
-    const QString key = keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet;
+    const auto key = [&] { return keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; };
     for (int i = 0; i < keyCount; ++i) {
         setSheet(keyBackgrounds.at(i), key);
-        setSheet(englishLegends.at(i), englishTextStyle);
+        setSheet(englishLegends.at(i), [&] { return englishTextStyle; });
     }
     // Every character takes the upper-case colour and font here, the
     // lower-case ones too.
-    const QString cell = abcCellRadiusPrefix + keyColours.bg.sheet;
+    const auto cell = [&] { return abcCellRadiusPrefix + keyColours.bg.sheet; };
     for (int i = 0; i < characterCount; ++i) {
         setSheet(abcCellBackgrounds.at(i), cell);
-        setSheet(abcCells.at(i), uppercaseTextStyle);
-        setSheet(russianLegends.at(i), uppercaseTextStyle + uppercaseFontFamily);
+        setSheet(abcCells.at(i), [&] { return uppercaseTextStyle; });
+        setSheet(russianLegends.at(i), [&] { return uppercaseTextStyle + uppercaseFontFamily; });
     }
 
     // The previews show key 1 (A, ф and Ф) in each look.
@@ -198,32 +198,32 @@ void quorvane::loadKeyboard()
     const QString previewRussian = previewRussianFont + uppercaseFontFamily;
     const QString highlightRussian = previewHighlightFont + uppercaseFontFamily;
     restyleKeyPreviewBackgrounds();
-    setSheet(f.demoLetter1_2, kTransparent + englishTextStyle + previewEnglish);
-    setSheet(f.aKeysMap4, kTransparent + englishTextStyle + englishFontFamily);
-    setSheet(f.demoLetter2_2, kTransparent + uppercaseTextStyle + previewRussian);
-    setSheet(f.aKeysMap3, kTransparent + uppercaseTextStyle + uppercaseFontFamily);
-    setSheet(f.demoLetter3_2, kTransparent + uppercaseTextStyle + previewRussian);
-    setSheet(f.aKeysMap2, kTransparent + lowercaseTextStyle + uppercaseFontFamily);
+    setSheet(f.demoLetter1_2, [&] { return kTransparent + englishTextStyle + previewEnglish; });
+    setSheet(f.aKeysMap4, [&] { return kTransparent + englishTextStyle + englishFontFamily; });
+    setSheet(f.demoLetter2_2, [&] { return kTransparent + uppercaseTextStyle + previewRussian; });
+    setSheet(f.aKeysMap3, [&] { return kTransparent + uppercaseTextStyle + uppercaseFontFamily; });
+    setSheet(f.demoLetter3_2, [&] { return kTransparent + uppercaseTextStyle + previewRussian; });
+    setSheet(f.aKeysMap2, [&] { return kTransparent + lowercaseTextStyle + uppercaseFontFamily; });
     restyleKeyPressPreview();
-    setSheet(f.demoLetter2, kTransparent + keyPressRussianTextStyle + previewRussian);
-    setSheet(f.demoLetter3, kTransparent + keyPressRussianTextStyle + previewRussian);
+    setSheet(f.demoLetter2, [&] { return kTransparent + keyPressRussianTextStyle + previewRussian; });
+    setSheet(f.demoLetter3, [&] { return kTransparent + keyPressRussianTextStyle + previewRussian; });
     restyleMouseoverPreview();
-    setSheet(f.demoLetter2_3, kTransparent + mouseoverRussianTextStyle + previewRussian);
-    setSheet(f.demoLetter3_3, kTransparent + mouseoverRussianTextStyle + previewRussian);
+    setSheet(f.demoLetter2_3, [&] { return kTransparent + mouseoverRussianTextStyle + previewRussian; });
+    setSheet(f.demoLetter3_3, [&] { return kTransparent + mouseoverRussianTextStyle + previewRussian; });
     set_dem_StyleSheet();
     // The rainbow key shows key 1's paint inside the brush's border.
     restylePaintedPreview();
-    setSheet(f.demoLetterHiBg, previewRadiusPrefix + highlightColours.bg.sheet + highlightColours.border.sheet);
-    setSheet(f.goldenHighlight, keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle);
-    setSheet(f.demoLetterHiE, kTransparent + highlightEnglishTextStyle + previewEnglish);
-    setSheet(f.demoLetterHiUpD, kTransparent + highlightRussianTextStyle + highlightRussian);
-    setSheet(f.demoLetterHiLowD, kTransparent + highlightRussianTextStyle + highlightRussian);
+    setSheet(f.demoLetterHiBg, [&] { return previewRadiusPrefix + highlightColours.bg.sheet + highlightColours.border.sheet; });
+    setSheet(f.goldenHighlight, [&] { return keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle; });
+    setSheet(f.demoLetterHiE, [&] { return kTransparent + highlightEnglishTextStyle + previewEnglish; });
+    setSheet(f.demoLetterHiUpD, [&] { return kTransparent + highlightRussianTextStyle + highlightRussian; });
+    setSheet(f.demoLetterHiLowD, [&] { return kTransparent + highlightRussianTextStyle + highlightRussian; });
 
     restyleChosenGameFields();
     restyleGameBoxes();
 
-    setSheet(f.underscore_right, englishTextStyle + englishFontFamily);
-    setSheet(f.underscore_left, englishTextStyle + englishFontFamily);
+    setSheet(f.underscore_right, [&] { return englishTextStyle + englishFontFamily; });
+    setSheet(f.underscore_left, [&] { return englishTextStyle + englishFontFamily; });
     f.fontComboBoxEnglish->setCurrentText(englishFontComboText);
     f.fontComboBoxUppercase->setCurrentText(uppercaseFontComboText);
     bgColorLoops();
@@ -272,24 +272,24 @@ void quorvane::loadPaint1()
     const std::size_t lowerZ = std::size_t(layout::unshiftedIndexOnKey(26));
     const QString previewEnglish = previewEnglishFont + englishFontFamily;
     const QString previewRussian = previewRussianFont + uppercaseFontFamily;
-    const QString keyA = rainbowKeyBgSheets[0] + rainbowKeyBorderSheets[0];
-    setSheet(f.demoLetter4Bg, previewRadiusPrefix + keyA);
-    setSheet(f.demoLetter4English, kTransparent + rainbowEnglishTextStyles[0] + previewEnglish);
-    setSheet(f.demoLetter4UpperCase, kTransparent + rainbowLetterTextStyles[upperA] + previewRussian);
-    setSheet(f.demoLetter4LowerCase, kTransparent + rainbowLetterTextStyles[lowerA] + previewRussian);
-    setSheet(f.demoLetter1Bg, previewRadiusPrefix + keyA);
-    setSheet(f.aKeysMap5, keyRadiusPrefix + rainbowKeyBgSheets[25] + rainbowKeyBorderSheets[25]);
-    setSheet(f.demoLetter1_2, kTransparent + rainbowEnglishTextStyles[0] + previewEnglish);
-    setSheet(f.aKeysMap4, kTransparent + rainbowEnglishTextStyles[25] + englishFontFamily);
-    setSheet(f.demoLetter2_2, kTransparent + rainbowLetterTextStyles[lowerA] + previewRussian);
-    setSheet(f.aKeysMap2, kTransparent + rainbowLetterTextStyles[upperZ] + uppercaseFontFamily);
-    setSheet(f.demoLetter3_2, kTransparent + rainbowLetterTextStyles[upperA] + previewRussian);
-    setSheet(f.aKeysMap3, kTransparent + rainbowLetterTextStyles[lowerZ] + uppercaseFontFamily);
+    const auto keyA = [&] { return previewRadiusPrefix + rainbowKeyBgSheets[0] + rainbowKeyBorderSheets[0]; };
+    setSheet(f.demoLetter4Bg, keyA);
+    setSheet(f.demoLetter4English, [&] { return kTransparent + rainbowEnglishTextStyles[0] + previewEnglish; });
+    setSheet(f.demoLetter4UpperCase, [&] { return kTransparent + rainbowLetterTextStyles[upperA] + previewRussian; });
+    setSheet(f.demoLetter4LowerCase, [&] { return kTransparent + rainbowLetterTextStyles[lowerA] + previewRussian; });
+    setSheet(f.demoLetter1Bg, keyA);
+    setSheet(f.aKeysMap5, [&] { return keyRadiusPrefix + rainbowKeyBgSheets[25] + rainbowKeyBorderSheets[25]; });
+    setSheet(f.demoLetter1_2, [&] { return kTransparent + rainbowEnglishTextStyles[0] + previewEnglish; });
+    setSheet(f.aKeysMap4, [&] { return kTransparent + rainbowEnglishTextStyles[25] + englishFontFamily; });
+    setSheet(f.demoLetter2_2, [&] { return kTransparent + rainbowLetterTextStyles[lowerA] + previewRussian; });
+    setSheet(f.aKeysMap2, [&] { return kTransparent + rainbowLetterTextStyles[upperZ] + uppercaseFontFamily; });
+    setSheet(f.demoLetter3_2, [&] { return kTransparent + rainbowLetterTextStyles[upperA] + previewRussian; });
+    setSheet(f.aKeysMap3, [&] { return kTransparent + rainbowLetterTextStyles[lowerZ] + uppercaseFontFamily; });
 
     for (const SpecialKey &special : kSpecialKeys) {
         const std::size_t p = std::size_t(special.key - 1);
-        setSheet(f.*special.background, keyRadiusPrefix + rainbowKeyBgSheets[p] + rainbowKeyBorderSheets[p]);
-        setSheet(f.*special.caption, rainbowEnglishTextStyles[p] + englishFontFamily);
+        setSheet(f.*special.background, [&] { return keyRadiusPrefix + rainbowKeyBgSheets[p] + rainbowKeyBorderSheets[p]; });
+        setSheet(f.*special.caption, [&] { return rainbowEnglishTextStyles[p] + englishFontFamily; });
     }
 }
 
@@ -298,11 +298,11 @@ void quorvane::loadPaint1()
 void quorvane::loadPaint2()
 {
     for (int i = 0; i < characterCount; ++i)
-        setSheet(abcCells.at(i), rainbowLetterTextStyles[std::size_t(i)] + uppercaseFontFamily);
+        setSheet(abcCells.at(i), [&] { return rainbowLetterTextStyles[std::size_t(i)] + uppercaseFontFamily; });
     for (int k = 1; k <= layout::characterKeyCount; ++k)
-        setSheet(englishLegends.at(k - 1), rainbowEnglishTextStyles[std::size_t(k - 1)] + englishFontFamily);
+        setSheet(englishLegends.at(k - 1), [&] { return rainbowEnglishTextStyles[std::size_t(k - 1)] + englishFontFamily; });
     for (int k = 1; k <= layout::characterKeyCount; ++k) {
-        const QString cell = abcCellRadiusPrefix + rainbowKeyBgSheets[std::size_t(k - 1)];
+        const auto cell = [&] { return abcCellRadiusPrefix + rainbowKeyBgSheets[std::size_t(k - 1)]; };
         for (int i : {layout::unshiftedIndexOnKey(k), layout::shiftedIndexOnKey(k)})
             setSheet(abcCellBackgrounds.at(i), cell);
     }
@@ -313,13 +313,13 @@ void quorvane::loadPaint3()
     Ui::quorvane &f = *ui;
     for (int k = 1; k <= layout::characterKeyCount; ++k) {
         const std::size_t p = std::size_t(k - 1);
-        setSheet(keyBackgrounds.at(k - 1), keyRadiusPrefix + rainbowKeyBgSheets[p] + rainbowKeyBorderSheets[p]);
+        setSheet(keyBackgrounds.at(k - 1), [&] { return keyRadiusPrefix + rainbowKeyBgSheets[p] + rainbowKeyBorderSheets[p]; });
     }
     for (int i = 0; i < characterCount; ++i)
-        setSheet(russianLegends.at(i), rainbowLetterTextStyles[std::size_t(i)] + uppercaseFontFamily);
-    setSheet(f.underscore_left, rainbowUnderscoreLeftTextStyle + englishFontFamily);
-    setSheet(f.underscore_right, rainbowUnderscoreRightTextStyle + englishFontFamily);
-    setSheet(f.goldenHighlight, keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle);
+        setSheet(russianLegends.at(i), [&] { return rainbowLetterTextStyles[std::size_t(i)] + uppercaseFontFamily; });
+    setSheet(f.underscore_left, [&] { return rainbowUnderscoreLeftTextStyle + englishFontFamily; });
+    setSheet(f.underscore_right, [&] { return rainbowUnderscoreRightTextStyle + englishFontFamily; });
+    setSheet(f.goldenHighlight, [&] { return keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle; });
     bgColorLoops();
     f.fontComboBoxEnglish->setCurrentText(englishFontComboText);
     f.fontComboBoxUppercase->setCurrentText(uppercaseFontComboText);

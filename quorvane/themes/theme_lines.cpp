@@ -1,5 +1,7 @@
 #include "theme_lines.h"
 
+#include "restyle.h"
+
 namespace strovic::themes {
 namespace {
 
@@ -366,9 +368,11 @@ const std::array<NumberText, 2> &paintStops()
 // A number out of its range has no text: the line keeps what it held.
 void writeText(quorvane &w, const NumberText &n)
 {
-    const int value = n.number.of(w);
-    if (value >= 0 && value <= n.highest)
-        w.*n.text = QString::number(value);
+    QString &text = w.*n.text;
+    drawText(text, [&] {
+        const int value = n.number.of(w);
+        return value >= 0 && value <= n.highest ? QString::number(value) : text;
+    });
 }
 
 // Only the exact digits count: " 1", "01" and "1.0" are no number.
@@ -385,7 +389,7 @@ void readText(quorvane &w, const NumberText &n)
 
 void writeText(quorvane &w, const FlagText &f)
 {
-    w.*f.text = QLatin1String(f.flag.of(w) ? "1" : "0");
+    drawText(w.*f.text, [&] { return QString::fromLatin1(f.flag.of(w) ? "1" : "0"); });
 }
 
 void readText(quorvane &w, const FlagText &f)

@@ -5,6 +5,7 @@
 #include "program_style.h"
 #include "quorvane.h"
 #include "resources_init.h"
+#include "restyle.h"
 #include "scheduler.h"
 #include "sounds.h"
 
@@ -50,6 +51,18 @@ void trapConnects()
         previousHandler = current;
 }
 
+// A look made from a colour being tried must be written through its
+// drawing, or the dialog's Cancel cannot take it back.
+void failOnFixedSheetsOfTriedColours()
+{
+    strovic::fixedSheetHoldsTriedColour = [](const QWidget *widget, const QString &sheet, const QString &tried) {
+        QTest::qVerify(false, "a sheet made from the members is written through its drawing",
+                       qPrintable(QStringLiteral("%1 was given the finished text \"%2\", which holds \"%3\"")
+                                      .arg(widget->objectName(), sheet, tried)),
+                       __FILE__, __LINE__);
+    };
+}
+
 void failOnUnknownSlots()
 {
     strovic::setUnknownSlotHandler([](const QByteArray &slot) {
@@ -92,6 +105,7 @@ std::unique_ptr<QApplication> prepareApplication(int &argc, char **argv)
     strovic::initResources();
     strovic::installFontStandIns();
     failOnUnknownSlots();
+    failOnFixedSheetsOfTriedColours();
     recordSounds();
     trapConnects();
     return app;

@@ -640,7 +640,18 @@ private slots:
         ++streamsRun;
         const std::vector<bool> all(stream.steps.size(), true);
         const Outcome outcome = run(stream, all);
-        if (outcome.stepFailed || !outcome.failed())
+        if (outcome.stepFailed) {
+            // A check of the program's own failed on the way (its message is
+            // above); the whole stream, to replay it.
+            failures << Failure{seed, stream.dialog, QStringLiteral("dialog %1: a check failed during the stream")
+                                                         .arg(stream.dialog)};
+            QTextStream(stdout) << QStringLiteral("Seed %1 (dialog %2): a check failed during the stream; it was\n%3\n")
+                                       .arg(seed)
+                                       .arg(stream.dialog)
+                                       .arg(rowText(stream, scriptOf(stream, all)));
+            return;
+        }
+        if (!outcome.failed())
             return;
 
         QElapsedTimer clock;

@@ -6,9 +6,9 @@
 // a row. A script runs twice in fresh windows on the test's own clock, with
 // and without the steps marked `pointingOnly` (the pointing of the dialog
 // that is cancelled, and its Cancel), and the two windows are compared as
-// a learner sees them: every widget's sheet, text, font, value, check
-// state, drop shadow and key picture movie, and both theme files as a save
-// writes them.
+// a learner sees them: every widget's sheet, text, value, check state,
+// drop shadow and key picture movie (and font, where asked), and both theme
+// files as a save writes them.
 
 #include "form_lookup.h"
 #include "harness.h"
@@ -33,8 +33,10 @@
 #include <QMap>
 #include <QMovie>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QVector>
 #include <QWheelEvent>
 
 #include <functional>
@@ -444,11 +446,19 @@ inline Step wheelFont(const QByteArray &box, bool down = true)
 
 // ---- What a learner sees ------------------------------------------------------
 
-// The window widget by widget, keyed "kind:name" (an unnamed widget by its
-// place among the window's widgets and its class), and both theme files as
-// a save writes them.
+// One thing seen of a widget: its kind ("sheet", "text", ...), the
+// widget's name (an unnamed widget by its place among the window's widgets
+// and its class) and the value.
+struct Entry {
+    QString kind;
+    QString name;
+    QString value;
+};
+
+// The window widget by widget, in the order of the window's widgets, and
+// both theme files as a save writes them.
 struct Look {
-    QMap<QString, QString> entries;
+    QVector<Entry> entries;
     QByteArray savedKeyboard;
     QByteArray savedPaint;
 };
@@ -469,26 +479,40 @@ inline QString effectText(const QGraphicsEffect *effect)
     return QString::fromLatin1(effect->metaObject()->className());
 }
 
-inline Look lookOf(quorvane &w, bool withSaves = true)
+// `withFonts`: the font each widget draws in too. That needs every widget
+// polished (a hidden widget's font follows its sheet only once polished),
+// which costs a third more for a look at the end of a run, and more where
+// the run goes on, as every restyle of a polished widget is worked out at
+// once.
+inline Look lookOf(quorvane &w, bool withSaves = true, bool withFonts = false)
 {
+    static const QString kinds[] = {QStringLiteral("sheet"),   QStringLiteral("font"),  QStringLiteral("hidden"),
+                                    QStringLiteral("effect"),  QStringLiteral("text"),  QStringLiteral("movie"),
+                                    QStringLiteral("checked"), QStringLiteral("value")};
     Look look;
-    QMap<QString, QString> &e = look.entries;
-    e.insert(QStringLiteral("sheet:<window>"), w.styleSheet());
+    QVector<Entry> &e = look.entries;
+    e.append({kinds[0], QStringLiteral("<window>"), w.styleSheet()});
     const QList<QWidget *> widgets = w.findChildren<QWidget *>();
+    e.reserve(widgets.size() * 6);
+    QSet<QString> names;
     for (int i = 0; i < widgets.size(); ++i) {
         QWidget *x = widgets[i];
         QString name = x->objectName();
-        if (name.isEmpty() || e.contains(QStringLiteral("sheet:") + name))
+        if (name.isEmpty() || names.contains(name))
             name = QStringLiteral("#%1 %2").arg(i).arg(QLatin1String(x->metaObject()->className()));
+        names.insert(name);
         const auto put = [&](const char *kind, const QString &value) {
-            e.insert(QLatin1String(kind) + QLatin1Char(':') + name, value);
+            for (const QString &k : kinds)
+                if (k == QLatin1String(kind)) {
+                    e.append({k, name, value});
+                    return;
+                }
         };
         put("sheet", x->styleSheet());
-        // The font a shown widget draws in: a widget's sheet reaches its font
-        // only once the widget is polished, which a hidden widget may not be
-        // yet.
-        x->ensurePolished();
-        put("font", x->font().toString());
+        if (withFonts) {
+            x->ensurePolished();
+            put("font", x->font().toString());
+        }
         put("hidden", x->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"));
         put("effect", effectText(x->graphicsEffect()));
         if (auto *label = qobject_cast<QLabel *>(x)) {
@@ -547,17 +571,30 @@ inline QList<Difference> differencesOf(const Look &expected, const Look &actual)
             }
         out << Difference{kind, {where}, was, is};
     };
-    QStringList keys = expected.entries.keys();
-    for (const QString &key : actual.entries.keys())
-        if (!expected.entries.contains(key))
-            keys << key;
-    for (const QString &key : keys) {
-        const QString was = expected.entries.value(key, QStringLiteral("(no such widget)"));
-        const QString is = actual.entries.value(key, QStringLiteral("(no such widget)"));
-        if (was != is) {
-            const int colon = key.indexOf(QLatin1Char(':'));
-            add(key.left(colon), key.mid(colon + 1), was, is);
-        }
+    const QVector<Entry> &a = expected.entries;
+    const QVector<Entry> &b = actual.entries;
+    bool sameWidgets = a.size() == b.size();
+    for (int i = 0; sameWidgets && i < a.size(); ++i)
+        sameWidgets = a[i].kind == b[i].kind && a[i].name == b[i].name;
+    if (sameWidgets) {
+        for (int i = 0; i < a.size(); ++i)
+            if (a[i].value != b[i].value)
+                add(a[i].kind, a[i].name, a[i].value, b[i].value);
+    } else {
+        // Widgets came or went: matched by kind and name.
+        QMap<QPair<QString, QString>, QString> was, is;
+        for (const Entry &x : a)
+            was.insert({x.kind, x.name}, x.value);
+        for (const Entry &x : b)
+            is.insert({x.kind, x.name}, x.value);
+        QList<QPair<QString, QString>> keys = was.keys();
+        for (const auto &key : is.keys())
+            if (!was.contains(key))
+                keys << key;
+        const QString none = QStringLiteral("(no such widget)");
+        for (const auto &key : keys)
+            if (was.value(key, none) != is.value(key, none))
+                add(key.first, key.second, was.value(key, none), is.value(key, none));
     }
     const auto saved = [&add](const char *file, const QByteArray &was, const QByteArray &is) {
         const QList<QByteArray> a = was.split('\n');

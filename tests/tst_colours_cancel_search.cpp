@@ -452,10 +452,10 @@ cs::Look runWindow(const Stream &stream, const Script &script, bool withPointing
         if (QTest::currentTestFailed())
             return {};
     }
-    cs::Look look = cs::lookOf(*w);
+    cs::Look look = cs::lookOf(*w, true, true);
     if (afterUnpointedCancel) {
         cs::dialogOf(*w, stream.dialog).reject();
-        *afterUnpointedCancel = cs::lookOf(*w);
+        *afterUnpointedCancel = cs::lookOf(*w, true, true);
     }
     w.reset();
     return look;

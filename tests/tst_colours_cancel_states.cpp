@@ -44,9 +44,11 @@ const QColor kRed(255, 0, 0);
 const QColor kSeeThroughCyan(0, 255, 255, 100);
 
 // Everything Cancel must give back: the window as a learner sees it,
-// widget by widget (sheets, texts, fonts, values, check states, drop
-// shadows, key picture movies), and the texts and numbers of both theme
-// files; with saves, both files as a save writes them.
+// widget by widget (sheets, texts, values, check states, drop shadows, key
+// picture movies), and the texts and numbers of both theme files; with
+// saves, both files as a save writes them. (Fonts would need every widget
+// polished, which would double this table's time; the Cancel search
+// compares them.)
 struct Look {
     cs::Look outside;
     QStringList keyboard;
@@ -71,13 +73,16 @@ QStringList differences(const Look &before, const Look &after)
     const auto withMembers = [](const Look &look) {
         cs::Look all = look.outside;
         for (int i = 0; i < look.keyboard.size(); ++i)
-            all.entries.insert(QStringLiteral("keyboard theme member:line %1").arg(i + 1), look.keyboard[i]);
+            all.entries.append({QStringLiteral("keyboard theme member"), QStringLiteral("line %1").arg(i + 1),
+                                look.keyboard[i]});
         for (int i = 0; i < look.paint.size(); ++i)
-            all.entries.insert(QStringLiteral("paint theme member:line %1").arg(i + 1), look.paint[i]);
+            all.entries.append(
+                {QStringLiteral("paint theme member"), QStringLiteral("line %1").arg(i + 1), look.paint[i]});
         QStringList settings;
         for (int value : look.settings)
             settings << QString::number(value);
-        all.entries.insert(QStringLiteral("theme numbers and modes:all"), settings.join(QLatin1Char(' ')));
+        all.entries.append({QStringLiteral("theme numbers and modes"), QStringLiteral("all"),
+                            settings.join(QLatin1Char(' '))});
         return all;
     };
     const QList<cs::Difference> changed = cs::differencesOf(withMembers(before), withMembers(after));

@@ -8,6 +8,7 @@
 // happened meanwhile (another dialog's colour, a preset, a slider, a game,
 // a theme opened) stays as if the dialog had never been pointed at.
 
+#include "cancel_steps.h"
 #include "form_lookup.h"
 #include "harness.h"
 #include "lessons_kit.h"
@@ -42,128 +43,66 @@ const char *const kWayNames[] = {"Escape", "Cancel button", "options frame"};
 const QColor kRed(255, 0, 0);
 const QColor kSeeThroughCyan(0, 255, 255, 100);
 
-// Everything Cancel must give back: every widget's style sheet (by its
-// place among the window's widgets, as many have no name), the value of
-// every slider and spin box, every drop shadow's colour and offset, and the
-// texts and numbers of both theme files.
+// Everything Cancel must give back: the window as a learner sees it,
+// widget by widget (sheets, texts, values, check states, drop shadows, key
+// picture movies), and the texts and numbers of both theme files; with
+// saves, both files as a save writes them. (Fonts would need every widget
+// polished, which would double this table's time; the Cancel search
+// compares them.)
 struct Look {
-    QStringList sheets;
-    QStringList names;
-    QList<int> values;
-    QStringList shadows;
+    cs::Look outside;
     QStringList keyboard;
     QStringList paint;
     QList<int> settings;
-    // Both theme files as a save writes them, where the look was taken with
-    // saves.
-    QByteArray savedKeyboard;
-    QByteArray savedPaint;
 };
 
-Look lookOf(quorvane &w)
+Look lookOf(quorvane &w, bool withSaves = false)
 {
     Look look;
-    look.sheets << w.styleSheet();
-    look.names << QStringLiteral("<window>");
-    const QList<QWidget *> widgets = w.findChildren<QWidget *>();
-    for (int i = 0; i < widgets.size(); ++i) {
-        look.sheets << widgets[i]->styleSheet();
-        if (auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(widgets[i]->graphicsEffect()))
-            look.shadows << widgets[i]->objectName() + QLatin1Char(' ') + shadow->color().name(QColor::HexArgb)
-                                + QStringLiteral(" %1,%2").arg(shadow->offset().x()).arg(shadow->offset().y());
-        look.names << (widgets[i]->objectName().isEmpty() ? QStringLiteral("#%1 %2").arg(i).arg(
-                                                                QLatin1String(widgets[i]->metaObject()->className()))
-                                                          : widgets[i]->objectName());
-    }
-    for (QAbstractSlider *s : w.findChildren<QAbstractSlider *>())
-        look.values << s->value();
-    for (QSpinBox *s : w.findChildren<QSpinBox *>())
-        look.values << s->value();
+    look.outside = cs::lookOf(w, withSaves);
     look.keyboard = tk::keyboardMembers(w);
     look.paint = tk::paintMembers(w);
     look.settings = tk::loadedSettings(w);
     return look;
 }
 
-// What differs, for a readable failure; the first lines of each kind.
+// What differs, for a readable failure: each change once, with the widgets
+// or theme lines it touched and both values.
 QStringList differences(const Look &before, const Look &after)
 {
-    QStringList out;
-    if (before.names != after.names)
-        return {QStringLiteral("the window's widgets changed")};
-    for (int i = 0; i < before.sheets.size(); ++i)
-        if (before.sheets[i] != after.sheets[i])
-            out << before.names[i] + QStringLiteral(": \"") + before.sheets[i] + QStringLiteral("\" -> \"")
-                       + after.sheets[i] + QLatin1Char('"');
-    const int sheetLines = out.size();
-    if (before.values != after.values)
-        out << QStringLiteral("slider or spin box values differ");
-    if (before.shadows != after.shadows)
-        out << QStringLiteral("drop shadows differ");
-    for (int i = 0; i < before.keyboard.size(); ++i)
-        if (before.keyboard[i] != after.keyboard.value(i))
-            out << QStringLiteral("keyboard theme line %1: \"%2\" -> \"%3\"")
-                       .arg(i + 1)
-                       .arg(before.keyboard[i], after.keyboard.value(i));
-    for (int i = 0; i < before.paint.size(); ++i)
-        if (before.paint[i] != after.paint.value(i))
-            out << QStringLiteral("paint theme line %1: \"%2\" -> \"%3\"")
-                       .arg(i + 1)
-                       .arg(before.paint[i], after.paint.value(i));
-    if (before.settings != after.settings)
-        out << QStringLiteral("theme numbers or modes differ");
-    const auto savedLines = [&out](const char *file, const QByteArray &before, const QByteArray &after) {
-        const QList<QByteArray> was = before.split('\n');
-        const QList<QByteArray> is = after.split('\n');
-        for (int i = 0; i < qMax(was.size(), is.size()); ++i)
-            if (was.value(i) != is.value(i))
-                out << QStringLiteral("saved %1 theme line %2: \"%3\" -> \"%4\"")
-                           .arg(QLatin1String(file))
-                           .arg(i + 1)
-                           .arg(QString::fromUtf8(was.value(i)), QString::fromUtf8(is.value(i)));
+    const auto withMembers = [](const Look &look) {
+        cs::Look all = look.outside;
+        for (int i = 0; i < look.keyboard.size(); ++i)
+            all.entries.append({QStringLiteral("keyboard theme member"), QStringLiteral("line %1").arg(i + 1),
+                                look.keyboard[i]});
+        for (int i = 0; i < look.paint.size(); ++i)
+            all.entries.append(
+                {QStringLiteral("paint theme member"), QStringLiteral("line %1").arg(i + 1), look.paint[i]});
+        QStringList settings;
+        for (int value : look.settings)
+            settings << QString::number(value);
+        all.entries.append({QStringLiteral("theme numbers and modes"), QStringLiteral("all"),
+                            settings.join(QLatin1Char(' '))});
+        return all;
     };
-    savedLines("keyboard", before.savedKeyboard, after.savedKeyboard);
-    savedLines("paint", before.savedPaint, after.savedPaint);
-    if (sheetLines > 0)
-        out.prepend(QStringLiteral("%1 style sheets differ").arg(sheetLines));
-    return out;
+    const QList<cs::Difference> changed = cs::differencesOf(withMembers(before), withMembers(after));
+    return changed.isEmpty() ? QStringList() : cs::describe(changed).split(QLatin1Char('\n'));
 }
 
 // The look, and both theme files as the window saves them now.
 Look lookWithSavesOf(quorvane &w)
 {
-    Look look = lookOf(w);
-    QTemporaryDir dir;
-    tk::Chooser chooser;
-    chooser.answer = dir.filePath(QStringLiteral("keyboard.txt"));
-    w.ui->saveKeyboard->click();
-    look.savedKeyboard = tk::readAll(chooser.answer);
-    chooser.answer = dir.filePath(QStringLiteral("paint.txt"));
-    w.ui->savePaint->click();
-    look.savedPaint = tk::readAll(chooser.answer);
-    return look;
+    return lookOf(w, true);
 }
 
 QString joined(const QStringList &lines)
 {
-    return lines.mid(0, 40).join(QLatin1Char('\n'));
+    return lines.mid(0, 90).join(QLatin1Char('\n'));
 }
 
-QColorDialog &dialogOf(quorvane &w, int n)
-{
-    return w.colorDialogs[n - 1];
-}
-
-void openDialog(quorvane &w, int n)
-{
-    QVERIFY(QMetaObject::invokeMethod(&w, QByteArray("enableColor" + QByteArray::number(n)).constData()));
-    QVERIFY(dialogOf(w, n).isVisible());
-}
-
-void pressOver(quorvane &w, const char *label)
-{
-    th::pressAt(&w, strovic::formWidget(*w.ui, label));
-}
+using cs::dialogOf;
+using cs::openDialog;
+using cs::pressOver;
 
 void cancel(quorvane &w, int n, Way way)
 {
@@ -187,122 +126,40 @@ void cancel(quorvane &w, int n, Way way)
     QVERIFY(!d.isVisible());
 }
 
-// One thing the learner does. A step marked `pointingOnly` belongs to the
-// pointing of the dialog a row cancels (its colours and its Cancel): the
-// row's window without those steps is what Cancel must leave.
-struct Step {
-    std::function<void(quorvane &)> act;
-    bool pointingOnly = false;
-};
-using Script = std::vector<Step>;
+// The steps of a row (cancel_steps.h); a script the search prints is
+// written in them.
+using cs::Script;
+using cs::Step;
+using cs::call;
+using cs::cancelOf;
+using cs::cancelOther;
+using cs::click;
+using cs::drag;
+using cs::enterKey;
+using cs::leaveKey;
+using cs::later;
+using cs::ok;
+using cs::open;
+using cs::openKeyboardTheme;
+using cs::openPaintTheme;
+using cs::pickFont;
+using cs::point;
+using cs::press;
+using cs::saveTheme;
+using cs::startGame;
+using cs::trial;
+using cs::typePass;
+using cs::typeRight;
+using cs::typeWrong;
+using cs::wheelFont;
 
-Step open(int n)
-{
-    return {[n](quorvane &w) { openDialog(w, n); }};
-}
-
-Step point(int n, const QColor &colour, bool pointingOnly = false)
-{
-    return {[n, colour](quorvane &w) { dialogOf(w, n).setCurrentColor(colour); }, pointingOnly};
-}
-
-// Pointing of the cancelled dialog, and its Cancel.
-Step trial(int n, const QColor &colour)
-{
-    return point(n, colour, true);
-}
-
-Step cancelOf(int n)
-{
-    return {[n](quorvane &w) { dialogOf(w, n).reject(); }, true};
-}
-
-Step ok(int n)
-{
-    return {[n](quorvane &w) { dialogOf(w, n).accept(); }};
-}
-
-Step press(const char *label)
-{
-    return {[label](quorvane &w) { pressOver(w, label); }};
-}
-
-Step click(const char *button)
-{
-    return {[button](quorvane &w) { th::find<QAbstractButton>(&w, QLatin1String(button))->click(); }};
-}
-
-// A slider dragged by the learner to `value` and let go.
-Step drag(const char *slider, int value)
-{
-    return {[slider, value](quorvane &w) {
-        auto *s = th::find<QAbstractSlider>(&w, QLatin1String(slider));
-        s->setSliderDown(true);
-        s->setSliderPosition(value);
-        s->setSliderDown(false);
-    }};
-}
-
-Step call(const char *slot)
-{
-    return {[slot](quorvane &w) { QVERIFY(QMetaObject::invokeMethod(&w, slot)); }};
-}
-
-Step later(int ms)
-{
-    return {[ms](quorvane &) { strovic::advanceVirtualClock(ms); }};
-}
-
-// A Lowercase game under the soft rule, forward unless said otherwise, and
-// its first letters typed right.
-Step startGame(const char *direction = "Forward")
-{
-    return {[direction](quorvane &w) {
-        lk::startGame(&w, QLatin1String(direction), QStringLiteral("Various"), false);
-    }};
-}
-
-Step typeRight(int count)
-{
-    return {[count](quorvane &w) {
-        for (int i = 0; i < count; ++i)
-            lk::enter(&w, w.ui->leMatch->text());
-    }};
-}
-
+// A keyboard theme of this test's own, opened.
 Step openTheme(const QString *keyboard)
 {
     return {[keyboard](quorvane &w) {
         tk::Chooser chooser;
         chooser.answer = *keyboard;
         w.ui->openKeyboard->click();
-    }};
-}
-
-Step enterKey(const char *shield)
-{
-    return {[shield](quorvane &w) {
-        QEvent enter(QEvent::Enter);
-        QCoreApplication::sendEvent(th::find<QWidget>(&w, QLatin1String(shield)), &enter);
-    }};
-}
-
-Step leaveKey(const char *shield)
-{
-    return {[shield](quorvane &w) {
-        QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(th::find<QWidget>(&w, QLatin1String(shield)), &leave);
-    }};
-}
-
-// Another family picked in a font box: one the box does not list, so that
-// the pick is a change on every machine.
-Step pickFont(const char *box)
-{
-    return {[box](quorvane &w) {
-        auto *b = th::find<QComboBox>(&w, QLatin1String(box));
-        b->addItem(QStringLiteral("Strovic Face"));
-        b->setCurrentIndex(b->count() - 1);
     }};
 }
 
@@ -313,7 +170,7 @@ const QColor kPlum(120, 20, 90, 180);
 
 } // namespace
 
-Q_DECLARE_METATYPE(Script)
+Q_DECLARE_METATYPE(cs::Script)
 
 class TestColoursCancelStates : public QObject
 {
@@ -369,6 +226,7 @@ private slots:
     // keys: what a learner's saved theme holds.
     void initTestCase()
     {
+        cs::makeThemes();
         QVERIFY(themes.isValid());
         keyboardTheme = themes.filePath(QStringLiteral("keyboard.txt"));
         paintTheme = themes.filePath(QStringLiteral("paint.txt"));
@@ -761,26 +619,115 @@ private slots:
         QTest::addRow("shadow colour tried around shadow preset 2")
             << twoTries(26, {call("shadowTh2")}, {click("shadowKeys_2")});
         QTest::addRow("key background tried around shadow preset 4") << twoTries(3, {call("shadowTh4")});
+
+        // The same with a single try: the dialog pointed at once, then the
+        // action, then Cancel.
+        const auto oneTry = [](int n, Script after, Script before = {}) {
+            Script script = std::move(before);
+            script.push_back(open(n));
+            script.push_back(trial(n, kRed));
+            script.insert(script.end(), after.begin(), after.end());
+            script.push_back(cancelOf(n));
+            return script;
+        };
+        // A colour preset clicked, or a paint theme opened, while the game
+        // boxes' colours are tried: the boxes take the preset's look.
+        for (int n : {27, 28}) {
+            const char *name = n == 27 ? "game play background" : "game play gradient";
+            for (const char *preset : {"theme1", "theme2", "theme3"}) {
+                QTest::addRow("%s tried around colour preset %c", name, preset[5]) << twoTries(n, {press(preset)});
+                QTest::addRow("%s tried once, then colour preset %c", name, preset[5]) << oneTry(n, {press(preset)});
+            }
+            QTest::addRow("%s tried around a paint theme", name) << twoTries(n, {openPaintTheme("preset 1")});
+            QTest::addRow("%s tried once, then a paint theme", name) << oneTry(n, {openPaintTheme("preset 1")});
+        }
+        QTest::addRow("Russian colour tried around a wheel step of the lower-case font")
+            << twoTries(2, {wheelFont("fontComboBoxLowercase")}, {click("menuFonts")});
+        QTest::addRow("Russian colour tried once, then a wheel step of the lower-case font")
+            << oneTry(2, {wheelFont("fontComboBoxLowercase")}, {click("menuFonts")});
+        for (int n : {16, 19}) {
+            QTest::addRow("highlight dialog %d tried around Stop", n) << twoTries(n, {click("stop")}, {startGame()});
+            QTest::addRow("highlight dialog %d tried once, then Stop", n) << oneTry(n, {click("stop")}, {startGame()});
+            QTest::addRow("highlight dialog %d tried around Start and Stop", n)
+                << twoTries(n, {click("start"), click("stop")}, {startGame()});
+        }
+        // The game-play shadows on: the game fields wear the tried shadow
+        // colour while it is tried, and no longer once it is cancelled.
+        const Script gamePlayShadows{click("tsGamePlayText"), click("tsGamePlayBg"), click("tsGamePlayText_2")};
+        Script gamePlayShadowsInAGame = gamePlayShadows;
+        gamePlayShadowsInAGame.push_back(startGame());
+        QTest::addRow("game play shadow tried around a game started") << twoTries(30, {startGame()}, gamePlayShadows);
+        QTest::addRow("game play shadow tried once, then a game started")
+            << oneTry(30, {startGame()}, gamePlayShadows);
+        QTest::addRow("game play shadow tried around two letters typed")
+            << twoTries(30, {typeRight(2)}, gamePlayShadowsInAGame);
+        QTest::addRow("game play shadow tried around Start and Stop")
+            << twoTries(30, {click("start"), click("stop")}, gamePlayShadows);
+        // A highlight colour tried in a game with both highlights on, while
+        // the key background is pointed at and accepted.
+        for (int n : {15, 25}) {
+            const Script highlights{startGame(), typeRight(2), click("goldenHighlight"), click("lineHighlight")};
+            QTest::addRow("highlight dialog %d tried around the key background accepted, in a game", n)
+                << twoTries(n, {open(3), point(3, kGreen), ok(3)}, highlights);
+            QTest::addRow("highlight dialog %d tried once, the key background accepted, in a game", n)
+                << oneTry(n, {open(3), point(3, kGreen), ok(3)}, highlights);
+        }
+        QTest::addRow("Russian game play colour tried around a paint theme")
+            << twoTries(29, {openPaintTheme("preset 2 shadow 2")});
+        QTest::addRow("Russian game play colour tried once, then a paint theme")
+            << oneTry(29, {openPaintTheme("preset 2 shadow 2")});
+        // A swap of the region's two colours while one of them is tried.
+        const QList<QPair<int, int>> swaps{{14, 1}, {19, 4}, {20, 5}, {21, 6}, {22, 7}, {28, 27},
+                                           {9, 3},  {13, 7}, {16, 4}, {17, 2}, {18, 3}};
+        for (const auto &[n, region] : swaps) {
+            const QByteArray swap = "swapGradient" + QByteArray::number(region);
+            QTest::addRow("dialog %d tried around %s", n, swap.constData()) << twoTries(n, {click(swap)});
+            QTest::addRow("dialog %d tried once, then %s", n, swap.constData()) << oneTry(n, {click(swap)});
+        }
+        // The same where the tried colour shows only in the radial type.
+        for (const auto &[n, region] : swaps) {
+            if (n != 9 && n != 13 && n != 16 && n != 17 && n != 18)
+                continue;
+            const QByteArray swap = "swapGradient" + QByteArray::number(region);
+            QTest::addRow("dialog %d tried around %s, then the radial type", n, swap.constData())
+                << twoTries(n, {click(swap), drag("hoSlider" + QByteArray::number(region), 4)});
+        }
+        // The finished colours tried around letters of a reverse game (the
+        // forward rows are above).
+        for (int n : {11, 20, 10}) {
+            QTest::addRow("dialog %d tried around two letters of a reverse game", n)
+                << twoTries(n, {typeRight(2)}, {startGame("Reverse")});
+            QTest::addRow("dialog %d tried once, then two letters of a reverse game", n)
+                << oneTry(n, {typeRight(2)}, {startGame("Reverse")});
+            QTest::addRow("dialog %d tried around two letters of an upper-case reverse game", n)
+                << twoTries(n, {typeRight(2)}, {startGame("Reverse", "Consonants")});
+        }
+        // The key pictures chosen in a game with the golden highlight on.
+        for (int n : {3, 2, 16, 19})
+            QTest::addRow("dialog %d tried around the key pictures chosen, in a game", n)
+                << twoTries(n,
+                            {click("radioHighlight"), click("radioKittyWalk"), click("radioKeys"), click("radioSnow")},
+                            {startGame(), click("goldenHighlight")});
     }
 
     void cancelTakesBackOnlyItsOwnPointing()
     {
         QFETCH(Script, script);
         const auto lookAfter = [&](bool withPointing) {
-            strovic::setVirtualClock(true);
+            cs::Clock clock;
             auto w = th::makeMainWindow();
+            clock.attach(*w);
             for (const Step &step : script)
                 if (withPointing || !step.pointingOnly)
                     step.act(*w);
             const Look look = lookWithSavesOf(*w);
             w.reset();
-            strovic::setVirtualClock(false);
             return look;
         };
         const Look expected = lookAfter(false);
         const Look actual = lookAfter(true);
         const QStringList changed = differences(expected, actual);
-        QVERIFY2(changed.isEmpty(), qPrintable(joined(changed)));
+        TH_VERIFY2(changed.isEmpty(), joined(changed));
     }
 };
 

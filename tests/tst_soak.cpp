@@ -25,6 +25,7 @@
 #include "quorvane.h"
 #include "scheduler.h"
 #include "ui_quorvane.h"
+#include "virtual_time.h"
 #include "wiring.h"
 #include "click_routing.h"
 #include "file_choice.h"
@@ -91,108 +92,6 @@ extern "C" void reportCrash(int signal)
     std::raise(signal);
 }
 
-// ---- The soak's clock -------------------------------------------------------
-
-// Drives the toolkit's animations: they move only when the soak lets time
-// pass, by the time it lets pass, never by the wall clock.
-class SteppedAnimationDriver : public QAnimationDriver
-{
-public:
-    qint64 elapsed() const override { return m_now - m_startedAt; }
-    void step(int ms)
-    {
-        m_now += ms;
-        if (isRunning())
-            advance();
-    }
-
-protected:
-    void start() override
-    {
-        m_startedAt = m_now;
-        QAnimationDriver::start();
-    }
-
-private:
-    qint64 m_now = 0;
-    qint64 m_startedAt = 0;
-};
-
-// The window's periodic timers (the blink, the game clock, the fade preview,
-// the rotation, the pulsating gradient) tick on the soak's clock: the
-// toolkit's own timer events to the window are held back, and each running
-// timer of the window gets its event every time its interval has passed on
-// the soak's clock.
-class TimerGate : public QObject
-{
-public:
-    explicit TimerGate(QObject *window) : m_window(window) { window->installEventFilter(this); }
-
-    // Ticks every timer of the window due by `now`, earliest first (by id
-    // among equal times). A timer first seen here is due one interval on.
-    // A frame holds a few ticks of each of a handful of timers; a timer that
-    // starts a new one of itself at every tick would never let the frame
-    // end, and fails the test instead.
-    void tick(qint64 now)
-    {
-        constexpr int kMaxTicksPerFrame = 10000;
-        for (int delivered = 0;; ++delivered) {
-            const QList<QAbstractEventDispatcher::TimerInfo> running =
-                QAbstractEventDispatcher::instance()->registeredTimers(m_window);
-            std::map<int, qint64> due;
-            for (const QAbstractEventDispatcher::TimerInfo &timer : running) {
-                const auto known = m_due.find(timer.timerId);
-                due[timer.timerId] = known != m_due.end() ? known->second : m_seenAt + qMax(1, timer.interval);
-            }
-            m_due.swap(due);
-            int next = 0;
-            qint64 nextDue = now + 1;
-            for (const auto &entry : m_due) {
-                if (entry.second < nextDue) {
-                    next = entry.first;
-                    nextDue = entry.second;
-                }
-            }
-            if (next == 0)
-                break;
-            if (delivered == kMaxTicksPerFrame) {
-                QTest::qFail(qPrintable(QStringLiteral("%1 timer ticks in one frame up to %2 ms: %3 timers still due, "
-                                                       "the next (id %4) at %5 ms")
-                                            .arg(delivered)
-                                            .arg(now)
-                                            .arg(m_due.size())
-                                            .arg(next)
-                                            .arg(nextDue)),
-                             __FILE__, __LINE__);
-                break;
-            }
-            for (const QAbstractEventDispatcher::TimerInfo &timer : running) {
-                if (timer.timerId == next)
-                    m_due[next] = nextDue + qMax(1, timer.interval);
-            }
-            m_seenAt = nextDue;
-            QTimerEvent event(next);
-            m_delivering = true;
-            QCoreApplication::sendEvent(m_window, &event);
-            m_delivering = false;
-        }
-        m_seenAt = now;
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        return watched == m_window && event->type() == QEvent::Timer && !m_delivering;
-    }
-
-private:
-    QObject *m_window;
-    // Timer id -> when it next ticks.
-    std::map<int, qint64> m_due;
-    qint64 m_seenAt = 0;
-    bool m_delivering = false;
-};
-
 // ---- The stream's settings --------------------------------------------------
 
 std::uint64_t envNumber(const char *name, std::uint64_t fallback)
@@ -208,32 +107,6 @@ constexpr int kDefaultEvents = 10000;
 constexpr int kBatch = 500;
 // Events between two full rounds of the event loop.
 constexpr int kRepaintEvery = 50;
-
-// A small generator whose stream is the same with every compiler and
-// library (splitmix64), so that a seed replays anywhere.
-class Random
-{
-public:
-    explicit Random(std::uint64_t seed) : m_state(seed) {}
-    std::uint64_t next()
-    {
-        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    // 0 .. n-1
-    int below(int n) { return n <= 0 ? 0 : int(next() % std::uint64_t(n)); }
-    bool chance(int percent) { return below(100) < percent; }
-    template <class T, std::size_t N>
-    const T &pick(const T (&items)[N])
-    {
-        return items[below(int(N))];
-    }
-
-private:
-    std::uint64_t m_state;
-};
 
 // ---- Tables of what the learner does -------------------------------------------
 
@@ -293,6 +166,10 @@ constexpr quint32 kSpaceXKeycode = 65;
 
 // Key backgrounds 0..46 are the character keys; 47..53 the special keys.
 constexpr int kCharacterKeys = 47;
+
+using vt::Random;
+using vt::SteppedAnimationDriver;
+using vt::TimerGate;
 
 } // namespace
 

@@ -174,6 +174,7 @@ public:
         } else {
             add(cs::open(n), n, 0, 0, true);
         }
+        savedBeforeTrying = saves;
         add(cs::trial(n, colour()), 0, n);
         for (int i = random.between(3, 12); i > 0; --i) {
             if (random.chance(35))
@@ -198,6 +199,11 @@ private:
     bool gameOn = false;
     bool fontsPanel = false;
     int saves = 0;
+    // Themes saved before the dialog is first pointed at. One saved later
+    // holds the tried colour, as the learner saw it, and the run without
+    // the pointing would open another file: no Cancel can make the two
+    // windows the same, so the stream never opens one.
+    int savedBeforeTrying = 0;
 
     void add(const Step &step, int opens = 0, int needs = 0, int closes = 0, bool kept = false)
     {
@@ -273,10 +279,11 @@ private:
             add(cs::call(numbered("shadowTh", random.between(1, 4))));
             break;
         case 2: {
-            // A theme opened: one made beforehand, or one the stream saved.
+            // A theme opened: one made beforehand, or one the stream saved
+            // before the dialog was pointed at.
             QByteArray name = random.pick(kThemes);
-            if (saves > 0 && random.chance(40))
-                name = numbered("stream", random.between(1, saves));
+            if (savedBeforeTrying > 0 && random.chance(40))
+                name = numbered("stream", random.between(1, savedBeforeTrying));
             add(random.chance(50) ? cs::openKeyboardTheme(name) : cs::openPaintTheme(name));
             break;
         }

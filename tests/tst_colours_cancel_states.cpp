@@ -708,6 +708,50 @@ private slots:
                 << twoTries(n,
                             {click("radioHighlight"), click("radioKittyWalk"), click("radioKeys"), click("radioSnow")},
                             {startGame(), click("goldenHighlight")});
+
+        // Found by tst_colours_cancel_search on the way, each as it shrank.
+        // The dialog tried at a colour, then at the one it started from: the
+        // widgets its second try drew are as they were, in every world.
+        QTest::addRow("highlight gradient tried, then at its own colour again, after shadow preset 2")
+            << Script{open(19), call("shadowTh2"), trial(19, QColor(164, 232, 135, 128)),
+                      trial(19, QColor(255, 215, 0)), cancelOf(19)};
+        QTest::addRow("game play shadow tried, then at its own colour again")
+            << Script{click("tsGamePlayText_2"), open(30), trial(30, QColor(243, 165, 238, 237)),
+                      trial(30, QColor(72, 72, 72)), cancelOf(30)};
+        QTest::addRow("brush tried around shadow presets 1 and 3, the brush's gradient swapped")
+            << Script{click("swapGradient8"), click("rainbowBackground"), trial(23, QColor(123, 252, 137)),
+                      call("shadowTh1"), trial(23, QColor(0, 0, 0)), call("shadowTh3"),
+                      trial(23, QColor(113, 196, 249, 89)), cancelOf(23)};
+        QTest::addRow("brush tried around shadow preset 3 after a keyboard theme")
+            << Script{click("rainbowBackground"), openKeyboardTheme("red latin"), trial(23, QColor(87, 193, 142, 92)),
+                      call("shadowTh3"), trial(23, QColor(0, 0, 255)), cancelOf(23)};
+        QTest::addRow("brush gradient tried around shadow preset 3 after colour preset 1 and shadow preset 2")
+            << Script{call("rainbowBackgroundGradient"), press("theme1"), call("shadowTh2"),
+                      trial(24, QColor(115, 115, 115)), call("shadowTh3"), trial(24, QColor(0, 255, 255)),
+                      cancelOf(24)};
+        // A fixed sheet that happens to read as a member the brush tried:
+        // the harness must not take it for a look drawn from the tried
+        // colour.
+        QTest::addRow("brush on the upper case tried around games, another dialog and the golden highlight")
+            << Script{click("rainbowUppercase"),
+                      trial(23, QColor(30, 140, 90)),
+                      trial(23, QColor(30, 140, 90)),
+                      click("swapGradient8"),
+                      open(24),
+                      point(24, QColor(30, 140, 90)),
+                      point(24, QColor(0, 0, 0)),
+                      trial(23, QColor(255, 255, 255)),
+                      click("fadeOut"),
+                      open(13),
+                      point(13, QColor(59, 37, 221, 209)),
+                      trial(23, QColor(255, 215, 0)),
+                      startGame("Forward", "Consonants", true),
+                      typeRight(3),
+                      startGame("Random", "Various", true),
+                      click("goldenHighlight"),
+                      cancelOther(13),
+                      cancelOther(24),
+                      cancelOf(23)};
     }
 
     void cancelTakesBackOnlyItsOwnPointing()

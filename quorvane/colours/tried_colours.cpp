@@ -158,10 +158,12 @@ QString ownCopy(const QString &text)
     return copy;
 }
 
+// The same worlds, by the same dialogs: a Cancel or an OK of one of them
+// rewrites the worlds of every string that names it.
 template <class T>
 bool sameWorlds(const Ghosts<T> &a, const Ghosts<T> &b)
 {
-    if (a.worlds.size() != b.worlds.size())
+    if (a.tried != b.tried || a.worlds.size() != b.worlds.size())
         return false;
     for (const auto &[world, value] : a.worlds)
         if (!(b.in(world) == value))

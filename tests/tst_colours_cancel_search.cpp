@@ -52,12 +52,7 @@ namespace {
 using cs::Script;
 using cs::Step;
 
-std::uint64_t envNumber(const char *name, std::uint64_t fallback)
-{
-    bool ok = false;
-    const std::uint64_t value = qEnvironmentVariable(name).toULongLong(&ok);
-    return ok ? value : fallback;
-}
+using vt::envNumber;
 
 // The streams CI runs. A stream is two windows, about 0.55 s of processor
 // time in a RelWithDebInfo build: the 48 take about half a minute when they

@@ -94,12 +94,7 @@ extern "C" void reportCrash(int signal)
 
 // ---- The stream's settings --------------------------------------------------
 
-std::uint64_t envNumber(const char *name, std::uint64_t fallback)
-{
-    bool ok = false;
-    const std::uint64_t value = qEnvironmentVariable(name).toULongLong(&ok);
-    return ok ? value : fallback;
-}
+using vt::envNumber;
 
 constexpr std::uint32_t kDefaultSeed = 20261214;
 constexpr int kDefaultEvents = 10000;

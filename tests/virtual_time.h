@@ -17,6 +17,15 @@
 
 namespace vt {
 
+// A number a seeded run takes from the environment (a seed, a count), or
+// `fallback` where it is unset or no number.
+inline std::uint64_t envNumber(const char *name, std::uint64_t fallback)
+{
+    bool ok = false;
+    const std::uint64_t value = qEnvironmentVariable(name).toULongLong(&ok);
+    return ok ? value : fallback;
+}
+
 // splitmix64: a small generator whose stream is the same everywhere.
 class Random
 {

@@ -88,55 +88,48 @@ inline void putSheet(QWidget *widget, const QString &sheet, bool force)
         widget->setStyleSheet(sheet);
 }
 
+inline void writeSheet(QWidget *widget, Drawing<QString> draw, bool force)
+{
+    if (DrawingWatch *watch = watchOf(widget))
+        watch->drawSheet(widget, draw, force);
+    else
+        putSheet(widget, draw(), force);
+}
+
+inline void writeFixedSheet(QWidget *widget, const QString &sheet, bool force)
+{
+    if (DrawingWatch *watch = watchOf(widget))
+        watch->putFixedSheet(widget, sheet, force);
+    else
+        putSheet(widget, sheet, force);
+}
+
 // A sheet made from members is written through its drawing,
-// `setSheet(w, [&] { return prefix + keyColours.bg.sheet; })`; a fixed
-// sheet as a text.
-inline void setSheet(QWidget *widget, Drawing<QString> draw)
-{
-    if (DrawingWatch *watch = watchOf(widget))
-        watch->drawSheet(widget, draw, false);
-    else
-        putSheet(widget, draw(), false);
-}
-
-// Only for a text that no member colours: a text made from the members
-// goes as its drawing, or Cancel could not take back what it holds.
-inline void setSheet(QWidget *widget, const QString &sheet)
-{
-    if (DrawingWatch *watch = watchOf(widget))
-        watch->putFixedSheet(widget, sheet, false);
-    else
-        putSheet(widget, sheet, false);
-}
-
+// `setSheet(w, [&] { return prefix + keyColours.bg.sheet; })`. A text goes
+// as it is only where no member colours it, or Cancel could not take back
+// what it holds.
 template <class F, class = std::enable_if_t<std::is_invocable_r_v<QString, const F &>>>
 void setSheet(QWidget *widget, const F &draw)
 {
-    setSheet(widget, Drawing<QString>(draw));
+    writeSheet(widget, Drawing<QString>(draw), false);
 }
 
-// Sets the sheet even when it is the same text, which polishes the widget
-// again.
-inline void restyle(QWidget *widget, Drawing<QString> draw)
+inline void setSheet(QWidget *widget, const QString &sheet)
 {
-    if (DrawingWatch *watch = watchOf(widget))
-        watch->drawSheet(widget, draw, true);
-    else
-        putSheet(widget, draw(), true);
+    writeFixedSheet(widget, sheet, false);
+}
+
+// The same, setting the sheet even when it is the same text, which
+// polishes the widget again.
+template <class F, class = std::enable_if_t<std::is_invocable_r_v<QString, const F &>>>
+void restyle(QWidget *widget, const F &draw)
+{
+    writeSheet(widget, Drawing<QString>(draw), true);
 }
 
 inline void restyle(QWidget *widget, const QString &sheet)
 {
-    if (DrawingWatch *watch = watchOf(widget))
-        watch->putFixedSheet(widget, sheet, true);
-    else
-        putSheet(widget, sheet, true);
-}
-
-template <class F, class = std::enable_if_t<std::is_invocable_r_v<QString, const F &>>>
-void restyle(QWidget *widget, const F &draw)
-{
-    restyle(widget, Drawing<QString>(draw));
+    writeFixedSheet(widget, sheet, true);
 }
 
 inline void putDropShadow(QWidget *widget, QObject *owner, const QPointF &offset, const QColor &colour)

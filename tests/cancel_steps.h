@@ -61,6 +61,7 @@ public:
         strovic::setVirtualClock(true);
         m_driver = std::make_unique<vt::SteppedAnimationDriver>();
         m_driver->install();
+        m_driver->keepRunning();
         current() = this;
     }
     ~Clock()

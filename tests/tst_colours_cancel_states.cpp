@@ -729,6 +729,34 @@ private slots:
             << Script{call("rainbowBackgroundGradient"), press("theme1"), call("shadowTh2"),
                       trial(24, QColor(115, 115, 115)), call("shadowTh3"), trial(24, QColor(0, 255, 255)),
                       cancelOf(24)};
+        // The fades of a pass's end, a colour tried while they run: both
+        // runs must move them by the test's clock alone.
+        QTest::addRow("key press Russian colour tried around a pass ended with fades")
+            << Script{click("menuFonts"),
+                      wheelFont("fontComboBoxUppercase"),
+                      open(5),
+                      trial(5, QColor(255, 215, 0)),
+                      click("swapGradient8"),
+                      trial(5, QColor(155, 207, 254, 99)),
+                      call("displayEnglish"),
+                      startGame("Forward", "All"),
+                      typeWrong(1),
+                      trial(5, QColor(255, 215, 0)),
+                      typeRight(2),
+                      click("fadeOutIn"),
+                      trial(5, QColor(160, 134, 107, 99)),
+                      typePass(),
+                      trial(5, QColor(255, 255, 255)),
+                      later(800),
+                      openPaintTheme("preset 3"),
+                      enterKey("shield32"),
+                      call("shadowTh1"),
+                      trial(5, QColor(255, 255, 255)),
+                      open(1),
+                      point(1, QColor(0, 255, 255)),
+                      point(1, QColor(237, 241, 62, 131)),
+                      ok(1),
+                      cancelOf(5)};
         // A fixed sheet that happens to read as a member the brush tried:
         // the harness must not take it for a look drawn from the tried
         // colour.

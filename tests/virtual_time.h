@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <QTimerEvent>
+#include <QVariantAnimation>
 
 #include <cstddef>
 #include <cstdint>
@@ -59,6 +60,23 @@ class SteppedAnimationDriver : public QAnimationDriver
 {
 public:
     qint64 elapsed() const override { return m_now - m_startedAt; }
+    // The toolkit reads the wall clock where its animation time starts
+    // again, after a time without animations: two runs of one stream that
+    // took different times would then move their animations apart. An
+    // animation of no one's that never ends keeps the time running from
+    // the start, on this driver's steps alone.
+    void keepRunning()
+    {
+        m_keepRunning.setStartValue(0);
+        m_keepRunning.setEndValue(1);
+        m_keepRunning.setDuration(1000);
+        m_keepRunning.setLoopCount(-1);
+        m_keepRunning.start();
+        // Its first tick takes up whatever the wall clock put in, before any
+        // animation of the run is there to move by it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        step(0);
+    }
     void step(int ms)
     {
         m_now += ms;
@@ -76,6 +94,7 @@ protected:
 private:
     qint64 m_now = 0;
     qint64 m_startedAt = 0;
+    QVariantAnimation m_keepRunning;
 };
 
 // The window's periodic timers (the blink, the game clock, the fade preview,

@@ -92,10 +92,10 @@ void quorvane::restyleRegion(int number)
         // The colours alone: the picture's repeat or alignment part comes
         // back when the repeat option is applied again.
         setSheet(f.wallpaper, [&] { return wallpaperColours.bg.sheet + wallpaperColours.border.sheet; });
-        setSheet(f.pbQuit, [&] { return QStringLiteral(
-                               "font: 16pt 'MS Shell Dlg 2';  color: rgb(85, 0, 0); background-color: transparent; "); });
-        setSheet(f.hideNonVitals, [&] { return QStringLiteral(
-                                      "font: 10pt 'MS Shell Dlg 2';   color: rgb(85, 0, 0); background-color: transparent;"); });
+        setSheet(f.pbQuit, QStringLiteral(
+                               "font: 16pt 'MS Shell Dlg 2';  color: rgb(85, 0, 0); background-color: transparent; "));
+        setSheet(f.hideNonVitals, QStringLiteral(
+                                      "font: 10pt 'MS Shell Dlg 2';   color: rgb(85, 0, 0); background-color: transparent;"));
         break;
     case 8: {
         // The letter brush is the plain background colour.

@@ -1,5 +1,5 @@
 #pragma once
-// The steps of the Cancel tests (tst_colours_cancel_states, whose table rows
+// The steps of the Cancel tests (tst_colours_cancel_pointing, whose table rows
 // are scripts of them, and tst_colours_cancel_search, which makes such
 // scripts from a seed): each step is something a learner does, written as
 // it is in a table row, so that a script the search finds can be pasted as

@@ -11,7 +11,7 @@
 // A failing stream is cut down to the shortest one that still fails
 // (steps removed a chunk at a time, both windows run anew each time; the
 // dialog's opening and Cancel stay) and printed as a row of
-// cancelTakesBackOnlyItsOwnPointing in tst_colours_cancel_states, with the
+// cancelTakesBackOnlyItsOwnPointing in tst_colours_cancel_pointing, with the
 // differences. Every stream is told by its seed, which gives the same steps
 // and the same windows on every run.
 //

@@ -67,12 +67,6 @@ inline QStringList differences(const Look &before, const Look &after)
     return changed.isEmpty() ? QStringList() : cs::describe(changed).split(QLatin1Char('\n'));
 }
 
-// The look, and both theme files as the window saves them now.
-inline Look lookWithSavesOf(quorvane &w)
-{
-    return lookOf(w, true);
-}
-
 inline QString joined(const QStringList &lines)
 {
     return lines.mid(0, 90).join(QLatin1Char('\n'));
@@ -87,7 +81,8 @@ struct RowThemes {
     QString redKeyboard;
 };
 
-// Saved into `folder`; the caller checks QTest::currentTestFailed().
+// Saved into `folder`, from a test's initTestCase: a failure there stops the
+// test before its rows.
 inline void saveRowThemes(const QTemporaryDir &folder, RowThemes &saved)
 {
     QVERIFY(folder.isValid());

@@ -45,7 +45,7 @@ using cr::differences;
 using cr::joined;
 using cr::kRed;
 using cr::Look;
-using cr::lookWithSavesOf;
+using cr::lookOf;
 using cr::openTheme;
 using cs::openDialog;
 
@@ -382,7 +382,7 @@ private slots:
             for (const Step &step : script)
                 if (withPointing || !step.pointingOnly)
                     step.act(*w);
-            const Look look = lookWithSavesOf(*w);
+            const Look look = lookOf(*w, true);
             w.reset();
             return look;
         };

@@ -10,27 +10,16 @@
 
 #include "cancel_rows.h"
 #include "cancel_steps.h"
-#include "form_lookup.h"
 #include "harness.h"
-#include "lessons_kit.h"
 #include "quorvane.h"
-#include "scheduler.h"
 #include "themes_kit.h"
 #include "ui_quorvane.h"
 
-#include <QAbstractSlider>
-#include <QAbstractSpinBox>
 #include <QCloseEvent>
 #include <QColorDialog>
-#include <QComboBox>
 #include <QDialogButtonBox>
-#include <QGraphicsDropShadowEffect>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QTemporaryDir>
-
-#include <functional>
 
 namespace {
 

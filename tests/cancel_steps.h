@@ -359,6 +359,20 @@ inline Step typeWrong(int count)
             false, QStringLiteral("typeWrong(%1)").arg(count)};
 }
 
+// The key of character `index` (0..93) pressed and held down: under the
+// "Constant" key light the key keeps its pressed look until releaseKey.
+inline Step holdKey(int index)
+{
+    return {[index](quorvane &w) { lk::typeIndex(&w, index, true, false); }, false,
+            QStringLiteral("holdKey(%1)").arg(index)};
+}
+
+inline Step releaseKey(int index)
+{
+    return {[index](quorvane &w) { lk::typeIndex(&w, index, false, true); }, false,
+            QStringLiteral("releaseKey(%1)").arg(index)};
+}
+
 // The rest of the pass typed right, to its end.
 inline Step typePass()
 {

@@ -26,12 +26,18 @@ inline std::unique_ptr<quorvane> makeWindow()
 // A press and release of the key that carries the character, as the US
 // layout reports it: its X keycode and key code, with Shift for the shifted
 // half. The keys come from the fixed key table, not from the window's own.
-inline void typeIndex(quorvane *w, int index)
+// `press` and `release` choose the halves: a key held down is a press
+// alone, its release later.
+inline void typeIndex(quorvane *w, int index, bool press = true, bool release = true)
 {
     for (const keys::KeyRow &k : keys::kKeys) {
         if (k.unshifted == index + 1 || k.shifted == index + 1) {
             const bool shift = k.shifted == index + 1;
-            th::sendKey(w, shift ? k.usShiftedCode : k.usCode, keys::shiftIf(shift), QString(), k.xKeycode);
+            const int code = shift ? k.usShiftedCode : k.usCode;
+            if (press)
+                th::sendKeyPress(w, code, keys::shiftIf(shift), QString(), k.xKeycode);
+            if (release)
+                th::sendKeyRelease(w, code, keys::shiftIf(shift), QString(), k.xKeycode);
             return;
         }
     }

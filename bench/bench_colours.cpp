@@ -78,7 +78,7 @@ private slots:
             if (!paint)
                 QCoreApplication::processEvents();
         }
-        QVERIFY(window.keyColours.bg.colour.startsWith(QLatin1String("rgba(")));
+        QVERIFY(window.keyColours.bg.colour->startsWith(QLatin1String("rgba(")));
         dialog.hide();
         std::sort(runs.begin(), runs.end());
         qInfo("live key background colour: median %.3f ms, slowest %.3f ms over %d changes",

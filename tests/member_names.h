@@ -14,7 +14,10 @@
 // shadow group's offsets and distance are its member's name and "X", "Y",
 // "Distance".
 
+#include "harness.h"
 #include "window_refs.h"
+
+#include <QVariant>
 
 #include <QString>
 #include <QtGlobal>
@@ -27,7 +30,9 @@
 
 namespace named {
 
-using AnyRef = std::variant<Ref<QString>, Ref<int>, Ref<bool>>;
+// The members a look is drawn from are watched (watched.h); the shadow
+// groups' offsets and distances are plain numbers.
+using AnyRef = std::variant<Ref<strovic::WatchedText>, Ref<strovic::WatchedNumber>, Ref<strovic::WatchedFlag>, Ref<int>>;
 
 struct Entry {
     const char *name;
@@ -152,10 +157,20 @@ T &field(quorvane &w, const char *name)
     return ref<T>(name)(w);
 }
 
-// The text field `name` of `w`; nullptr where the table has none.
-inline QString *text(quorvane &w, const QString &name)
+// The value of the field `name`, whatever its type; an invalid one where
+// the table has no such name.
+inline QVariant value(quorvane &w, const char *name)
 {
-    const Ref<QString> found = find<QString>(name.toLatin1().constData());
+    for (const Entry &e : table())
+        if (std::strcmp(e.name, name) == 0)
+            return std::visit([&w](auto ref) { return QVariant::fromValue(th::plain(ref(w))); }, e.ref);
+    return QVariant();
+}
+
+// The text field `name` of `w`; nullptr where the table has none.
+inline strovic::WatchedText *text(quorvane &w, const QString &name)
+{
+    const Ref<strovic::WatchedText> found = find<strovic::WatchedText>(name.toLatin1().constData());
     return found ? &found(w) : nullptr;
 }
 

@@ -49,9 +49,9 @@ struct Named {
     int line;
     const char *name;
     // Reaches the field in a window.
-    Ref<QString> member;
+    Ref<strovic::WatchedText> member;
     Named(int line, const char *name)
-        : line(line), name(name), member(named::ref<QString>(name))
+        : line(line), name(name), member(named::ref<strovic::WatchedText>(name))
     {
     }
 };
@@ -224,7 +224,7 @@ inline const std::vector<Named> &paintTail()
 // Paint line 1..279 of the window, by the runs: 3..96 characters 1..94,
 // 97..150 Latin legends, 151..204 key backgrounds, 205..258 key borders of
 // keys 1..54.
-inline QString &paintLine(quorvane &w, int line)
+inline strovic::WatchedText &paintLine(quorvane &w, int line)
 {
     if (line >= 3 && line <= 96)
         return w.rainbowLetterTextStyles[std::size_t(line - 3)];
@@ -240,7 +240,7 @@ inline QString &paintLine(quorvane &w, int line)
     qFatal("no paint line %d", line);
 }
 
-inline QString &keyboardLine(quorvane &w, int line)
+inline strovic::WatchedText &keyboardLine(quorvane &w, int line)
 {
     return keyboardFormat()[std::size_t(line - 1)].member(w);
 }

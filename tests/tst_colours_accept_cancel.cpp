@@ -342,7 +342,7 @@ private slots:
         QFETCH(QString, expected);
         auto w = th::makeMainWindow();
         QVERIFY(QMetaObject::invokeMethod(w.get(), slot.constData(), Q_ARG(QColor, color)));
-        const QString *text = named::text(*w, member);
+        const strovic::WatchedText *text = named::text(*w, member);
         QVERIFY2(text, qPrintable(member));
         QCOMPARE(*text, expected);
     }

@@ -16,7 +16,7 @@
 
 namespace {
 
-using Text = Ref<QString>;
+using Text = Ref<strovic::WatchedText>;
 
 struct WidthControls {
     int number;

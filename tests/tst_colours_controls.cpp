@@ -17,8 +17,8 @@
 
 namespace {
 
-using Text = Ref<QString>;
-using Number = Ref<int>;
+using Text = Ref<strovic::WatchedText>;
+using Number = Ref<strovic::WatchedNumber>;
 
 QSlider *slider(quorvane *w, const QString &name)
 {

@@ -163,14 +163,14 @@ private slots:
         QCOMPARE(w->keyColours.bg.colour, QStringLiteral("rgba(200, 100, 50, 255 ) "));
         QCOMPARE(w->keyColours.bg.gradColour, gradient);
 
-        const struct { int dialog; bool &(*flag)(quorvane &); } flags[] = {
-            {17, [](quorvane &m) -> bool & { return m.keyPressColours.colourChosen; }},
-            {18, [](quorvane &m) -> bool & { return m.mouseoverColours.colourChosen; }},
-            {19, [](quorvane &m) -> bool & { return m.highlightColours.colourChosen; }},
-            {20, [](quorvane &m) -> bool & { return m.finishedColours.colourChosen; }},
-            {21, [](quorvane &m) -> bool & { return m.lineHighGradColorChosen; }},
-            {22, [](quorvane &m) -> bool & { return m.wallpaperColours.colourChosen; }},
-            {28, [](quorvane &m) -> bool & { return m.gamePlayColours.colourChosen; }},
+        const struct { int dialog; strovic::WatchedFlag &(*flag)(quorvane &); } flags[] = {
+            {17, [](quorvane &m) -> strovic::WatchedFlag & { return m.keyPressColours.colourChosen; }},
+            {18, [](quorvane &m) -> strovic::WatchedFlag & { return m.mouseoverColours.colourChosen; }},
+            {19, [](quorvane &m) -> strovic::WatchedFlag & { return m.highlightColours.colourChosen; }},
+            {20, [](quorvane &m) -> strovic::WatchedFlag & { return m.finishedColours.colourChosen; }},
+            {21, [](quorvane &m) -> strovic::WatchedFlag & { return m.lineHighGradColorChosen; }},
+            {22, [](quorvane &m) -> strovic::WatchedFlag & { return m.wallpaperColours.colourChosen; }},
+            {28, [](quorvane &m) -> strovic::WatchedFlag & { return m.gamePlayColours.colourChosen; }},
         };
         for (const auto &row : flags) {
             QVERIFY(!row.flag(*w));
@@ -180,15 +180,18 @@ private slots:
         closeDialogs(*w);
     }
 
-    // The rainbow dialogs: 23 remembers nothing; 24 takes the title of the
-    // brush's target, or keeps its own with neither target checked.
+    // The rainbow dialogs: 23 remembers its colour for Cancel as the others
+    // do (left at a cancelled colour, an OK without pointing would paint
+    // with it); 24 takes the title of the brush's target, or keeps its own
+    // with neither target checked.
     void rainbowDialogs()
     {
         auto w = th::makeMainWindow();
-        const auto saved = w->savedColors;
+        auto saved = w->savedColors;
         w->enableColor23();
         QVERIFY(dialogOf(*w, 23).isVisible());
         QVERIFY(w->rainbowPickerOpen);
+        saved[22] = QColor(0, 0, 0);
         QCOMPARE(w->savedColors, saved);
 
         Ui::quorvane &f = *w->ui;
@@ -488,7 +491,7 @@ private slots:
 private:
     static QString memberText(quorvane &w, const QString &member)
     {
-        const QString *text = named::text(w, member);
+        const strovic::WatchedText *text = named::text(w, member);
         if (!text) {
             qWarning("no member %s", qPrintable(member));
             return QStringLiteral("<unknown member>");

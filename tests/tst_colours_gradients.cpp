@@ -23,8 +23,8 @@ namespace {
 const QString kKeyStart =
     QStringLiteral("background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 black, stop: .5  black);");
 
-using Text = Ref<QString>;
-using Number = Ref<int>;
+using Text = Ref<strovic::WatchedText>;
+using Number = Ref<strovic::WatchedNumber>;
 
 // One target of a region as the test knows it.
 struct TargetFixture {
@@ -186,7 +186,7 @@ private slots:
         r.stop(*w) = QStringLiteral(".3");
         if (r.width)
             r.width(*w) = QStringLiteral("2");
-        const QString otherBefore = other.sheet ? other.sheet(*w) : QString();
+        const QString otherBefore = other.sheet ? other.sheet(*w).get() : QString();
 
         slider(w.get(), r.typeSlider)->setValue(type);
         QVERIFY(QMetaObject::invokeMethod(w.get(), r.builder));

@@ -377,7 +377,7 @@ private slots:
         auto *slider = qobject_cast<QSlider *>(strovic::formWidget(*w->ui, stopSlider.toLatin1().constData()));
         QVERIFY(slider);
         slider->setSliderPosition(3);
-        QCOMPARE(named::field<QString>(*w, member.toLatin1().constData()), sheet);
+        QCOMPARE(named::field<strovic::WatchedText>(*w, member.toLatin1().constData()), sheet);
     }
 
     // With the keys' border target chosen, the background half's stop

@@ -848,11 +848,11 @@ private slots:
         const Snapshot before = snapshot();
         enter(widget(watched));
 
-        std::array<QString, quorvane::keyCount> bg, border, english;
+        std::array<strovic::WatchedText, quorvane::keyCount> bg, border, english;
         bg.fill(paint::oldBg);
         border.fill(paint::oldBorder);
         english.fill(paint::oldText);
-        std::array<QString, quorvane::characterCount> letters;
+        std::array<strovic::WatchedText, quorvane::characterCount> letters;
         letters.fill(paint::oldText);
         const std::size_t e = std::size_t(entry);
         if (radio == "rainbowBackground")

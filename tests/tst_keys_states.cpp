@@ -482,7 +482,7 @@ private slots:
     // With no lower-case font chosen the demo look is the colour text alone.
     void demoLookWithoutLowerCaseFont()
     {
-        w->lowercaseFontFamily.clear();
+        w->lowercaseFontFamily = QString();
         QVERIFY(invoke(*w, "label1Animate"));
         QCOMPARE(w->abcCells.at(0)->styleSheet(), QStringLiteral("background-color: black; color:blue;"));
     }

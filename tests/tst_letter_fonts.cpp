@@ -33,7 +33,7 @@ QFontComboBox *box(quorvane *w, Box which)
     return which == Lower ? f.fontComboBoxLowercase : which == Upper ? f.fontComboBoxUppercase : f.fontComboBoxEnglish;
 }
 
-QString &fragment(quorvane *w, Box which)
+strovic::WatchedText &fragment(quorvane *w, Box which)
 {
     return which == Lower ? w->lowercaseFontFamily : which == Upper ? w->uppercaseFontFamily : w->englishFontFamily;
 }
@@ -116,7 +116,7 @@ const char *const kCaptions[] = {"labelBackSpace", "labelTab",        "labelCaps
 QMap<QString, QString> expectedWrites(quorvane *w, Box which, const QString &F)
 {
     QMap<QString, QString> sheets;
-    const auto rainbowLetter = [w](std::size_t i) { return w->rainbowLetterTextStyles[i]; };
+    const auto rainbowLetter = [w](std::size_t i) -> QString { return w->rainbowLetterTextStyles[i]; };
     if (which == English) {
         const auto &entry = w->rainbowEnglishTextStyles;
         if (w->rainbowEnglishOn) {
@@ -153,7 +153,7 @@ QMap<QString, QString> expectedWrites(quorvane *w, Box which, const QString &F)
     }
 
     const bool rainbow = w->rainbowLowercaseOn || w->rainbowUppercaseOn;
-    const QString &colour = which == Lower ? w->lowercaseTextStyle : w->uppercaseTextStyle;
+    const QString &colour = which == Lower ? w->lowercaseTextStyle.get() : w->uppercaseTextStyle.get();
     for (int i = 0; i < quorvane::characterCount; ++i) {
         if (layout::isUnshifted(i) != (which == Lower))
             continue;
@@ -161,10 +161,10 @@ QMap<QString, QString> expectedWrites(quorvane *w, Box which, const QString &F)
         sheets[characterName(i)] = sheet;
         sheets[characterName(i, "_2")] = sheet;
     }
-    const QString small = rainbow ? rainbowLetter(21) : w->lowercaseTextStyle;   // ф
-    const QString capital = rainbow ? rainbowLetter(54) : w->uppercaseTextStyle; // Ф
-    sheets["aKeysMap2"] = P + (rainbow ? rainbowLetter(65) : w->uppercaseTextStyle) + F; // Я
-    sheets["aKeysMap3"] = P + (rainbow ? rainbowLetter(32) : w->lowercaseTextStyle) + F; // я
+    const QString small = rainbow ? rainbowLetter(21) : w->lowercaseTextStyle.get();   // ф
+    const QString capital = rainbow ? rainbowLetter(54) : w->uppercaseTextStyle.get(); // Ф
+    sheets["aKeysMap2"] = P + (rainbow ? rainbowLetter(65) : w->uppercaseTextStyle.get()) + F; // Я
+    sheets["aKeysMap3"] = P + (rainbow ? rainbowLetter(32) : w->lowercaseTextStyle.get()) + F; // я
     sheets["demoLetter4UpperCase"] = P + capital + w->previewRussianFont + F;
     sheets["demoLetter4LowerCase"] = P + small + w->previewRussianFont + F;
     sheets["demoLetter3_2"] = P + capital + w->previewRussianFont + F;
@@ -219,7 +219,7 @@ private slots:
     void nothingRunsWhileBuilding()
     {
         auto fresh = lk::makeWindow();
-        QVERIFY(fresh->lowercaseFontFamily.isEmpty());
+        QVERIFY(fresh->lowercaseFontFamily->isEmpty());
         QVERIFY(!fresh->ui->fontComboBoxLowercase->currentText().isEmpty());
         QCOMPARE(fresh->uppercaseFontFamily, QStringLiteral("font-family: Arial Unicode MS;"));
         QCOMPARE(fresh->englishFontFamily, QStringLiteral("font-family: Calibri;"));

@@ -94,15 +94,14 @@ void TestMembers::initialValue_data()
 {
     QTest::addColumn<QVariant>("actual");
     QTest::addColumn<QVariant>("expected");
-    auto row = [](const char *name, const QVariant &actual, const QVariant &expected) {
-        QTest::newRow(name) << actual << expected;
+    auto row = [](const char *name, const auto &actual, const QVariant &expected) {
+        QTest::newRow(name) << QVariant::fromValue(th::plain(actual)) << expected;
     };
     const quorvane &m = *w;
     // A field by the name it had before it moved into its region or shadow
     // group (tests/member_names.h).
     auto renamed = [this, &row](const char *name, const auto &expected) {
-        using T = std::decay_t<decltype(expected)>;
-        row(name, named::field<T>(*w, name), expected);
+        row(name, named::value(*w, name), QVariant::fromValue(expected));
     };
 
     // Texts whose inner blanks matter.

@@ -51,7 +51,7 @@ struct Expected {
     std::vector<Switch> switches;
     std::vector<Position> positions;
     std::vector<Shadow> shadows;
-    std::vector<std::pair<Ref<QString>, const char *>> members;
+    std::vector<std::pair<Ref<strovic::WatchedText>, const char *>> members;
 };
 
 // Fragments that recur in the expected texts.
@@ -487,7 +487,7 @@ private slots:
         auto *spinBox = th::find<QSpinBox>(w.get(), QStringLiteral("spinBox%1").arg(control));
         const auto width = [&] {
             return QStringLiteral("member %1, slider %2, spin box %3")
-                .arg(named::field<QString>(*w, member.toLatin1().constData()))
+                .arg(named::field<strovic::WatchedText>(*w, member.toLatin1().constData()))
                 .arg(slider->value())
                 .arg(spinBox->value());
         };

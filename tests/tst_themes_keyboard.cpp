@@ -70,10 +70,10 @@ struct RegionSliders {
     QSlider *Ui::quorvane::*type;
     QSlider *Ui::quorvane::*stop;
     QRadioButton *Ui::quorvane::*borderRadio;
-    Ref<int> bgType;
-    Ref<int> borderType;
-    Ref<int> bgStop;
-    Ref<int> borderStop;
+    Ref<strovic::WatchedNumber> bgType;
+    Ref<strovic::WatchedNumber> borderType;
+    Ref<strovic::WatchedNumber> bgStop;
+    Ref<strovic::WatchedNumber> borderStop;
 };
 using F = Ui::quorvane;
 using Q = quorvane;

@@ -151,7 +151,7 @@ private slots:
         for (const tk::Named &n : tk::paintTail()) {
             const tk::Kind kind = tk::kindOf(n.name);
             if (n.line > 2 && (kind == tk::Kind::Number || kind == tk::Kind::FontFamily || kind == tk::Kind::FontBox))
-                QVERIFY2(n.member(*w).contains(QLatin1Char('-') + QLatin1String(n.name)), n.name);
+                QVERIFY2(n.member(*w)->contains(QLatin1Char('-') + QLatin1String(n.name)), n.name);
         }
         // No token is "1" or "0" or a number: targets off, the second colour
         // chosen, types and stops as they were.

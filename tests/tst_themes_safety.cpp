@@ -174,15 +174,15 @@ const int kRegions[] = {1, 2, 3, 4, 7, 8, 27};
 void chooseRandomColours(quorvane &w, quint32 seed)
 {
     QRandomGenerator random(seed);
-    for (Ref<int> type :
-         std::initializer_list<Ref<int>>{REF(keyColours.bg.type), REF(keyColours.border.type), REF(keyPressColours.bg.type),
+    for (Ref<strovic::WatchedNumber> type :
+         std::initializer_list<Ref<strovic::WatchedNumber>>{REF(keyColours.bg.type), REF(keyColours.border.type), REF(keyPressColours.bg.type),
           REF(keyPressColours.border.type), REF(mouseoverColours.bg.type), REF(mouseoverColours.border.type),
           REF(highlightColours.bg.type), REF(highlightColours.border.type), REF(wallpaperColours.bg.type),
           REF(wallpaperColours.border.type), REF(rainbowColours.bg.type), REF(rainbowColours.border.type),
           REF(gamePlayColours.bg.type), REF(gamePlayColours.border.type)})
         type(w) = int(random.bounded(6));
-    for (Ref<int> stop :
-         std::initializer_list<Ref<int>>{REF(keyColours.bg.stopSlider), REF(keyColours.border.stopSlider), REF(keyPressColours.bg.stopSlider),
+    for (Ref<strovic::WatchedNumber> stop :
+         std::initializer_list<Ref<strovic::WatchedNumber>>{REF(keyColours.bg.stopSlider), REF(keyColours.border.stopSlider), REF(keyPressColours.bg.stopSlider),
           REF(keyPressColours.border.stopSlider), REF(mouseoverColours.bg.stopSlider),
           REF(mouseoverColours.border.stopSlider), REF(highlightColours.bg.stopSlider),
           REF(highlightColours.border.stopSlider), REF(wallpaperColours.bg.stopSlider),

@@ -213,7 +213,7 @@ void quorvane::restylePresetLooks(const QString &russian, bool bordersOnAbcCells
     }
     // The lower-case characters take the upper-case font family here too.
     const auto cell = [&] {
-        return abcCellRadiusPrefix + keyColours.bg.sheet + (bordersOnAbcCells ? keyColours.border.sheet : QString());
+        return abcCellRadiusPrefix + keyColours.bg.sheet + (bordersOnAbcCells ? keyColours.border.sheet.get() : QString());
     };
     const auto letter = [&] { return uppercaseTextStyle + uppercaseFontFamily; };
     for (int i = 0; i < abcCellBackgrounds.size(); ++i) {

@@ -57,8 +57,8 @@ struct Region {
     int number = 0; // 1..8, 27: the number in the names of its controls
     FormSlider typeSlider = nullptr;
     FormSlider stopSlider = nullptr;
-    Field<QString> stop;
-    Field<QString> borderWidth; // none: no border
+    Field<WatchedText> stop;
+    Field<WatchedText> borderWidth; // none: no border
     // Built in this order: the border before the background.
     std::array<Target, 2> targets{};
     // The texts of its six types: kGradientTexts, or those of a region that

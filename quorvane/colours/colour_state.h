@@ -6,6 +6,7 @@
 #include <array>
 
 #include "gradient_styles.h"
+#include "watched.h"
 #include "window_constants.h"
 
 namespace strovic {
@@ -29,13 +30,13 @@ inline constexpr char kNoBorder[] = "border: none;";
 // from them. The finished keys and the line bars keep no type or position.
 struct GradientTarget
 {
-    QString colour = "black";
-    QString gradColour = "black";
-    QString radialColour = "black";
-    QString radialGradColour = "black";
-    int type = 1;
-    int stopSlider = 5;
-    QString sheet;
+    strovic::Watched<QString> colour = "black";
+    strovic::Watched<QString> gradColour = "black";
+    strovic::Watched<QString> radialColour = "black";
+    strovic::Watched<QString> radialGradColour = "black";
+    strovic::Watched<int> type = 1;
+    strovic::Watched<int> stopSlider = 5;
+    strovic::Watched<QString> sheet;
 
     // A background of colour region `region` in one colour, its radial pair
     // `radial`: the region's own text of its first type, the vertical one,
@@ -67,12 +68,12 @@ struct GradientTarget
 // and the border's width. The finished keys have no border.
 struct ColourRegion
 {
-    QString stop = ".5";
-    bool swapped = false;
-    bool colourChosen = false;
+    strovic::Watched<QString> stop = ".5";
+    strovic::Watched<bool> swapped = false;
+    strovic::Watched<bool> colourChosen = false;
     GradientTarget bg;
     GradientTarget border;
-    QString borderWidth = "0";
+    strovic::Watched<QString> borderWidth = "0";
 
     static ColourRegion of(const GradientTarget &bg, const GradientTarget &border = GradientTarget(),
                            const QString &borderWidth = "0")
@@ -88,19 +89,19 @@ struct ColourRegion
 struct ColourState
 {
     // The text colours of the key looks.
-    QString uppercaseTextStyle = "color: white;";
-    QString lowercaseTextStyle = "color: white;";
-    QString englishTextStyle = "color: white;";
-    QString keyPressRussianTextStyle = "color: blue;";
-    QString keyPressEnglishTextStyle = "color: blue;";
+    strovic::Watched<QString> uppercaseTextStyle = "color: white;";
+    strovic::Watched<QString> lowercaseTextStyle = "color: white;";
+    strovic::Watched<QString> englishTextStyle = "color: white;";
+    strovic::Watched<QString> keyPressRussianTextStyle = "color: blue;";
+    strovic::Watched<QString> keyPressEnglishTextStyle = "color: blue;";
     // A press on the highlighted key.
-    QString goldKeyPressRussianTextStyle = "color: blue;";
-    QString goldKeyPressEnglishTextStyle = "color: blue;";
-    QString mouseoverRussianTextStyle = " color: blue; ";
-    QString mouseoverEnglishTextStyle = " color: blue; ";
-    QString highlightRussianTextStyle = "color: black;";
-    QString highlightEnglishTextStyle = "color: black;";
-    QString finishedTextStyle = " color: white; ";
+    strovic::Watched<QString> goldKeyPressRussianTextStyle = "color: blue;";
+    strovic::Watched<QString> goldKeyPressEnglishTextStyle = "color: blue;";
+    strovic::Watched<QString> mouseoverRussianTextStyle = " color: blue; ";
+    strovic::Watched<QString> mouseoverEnglishTextStyle = " color: blue; ";
+    strovic::Watched<QString> highlightRussianTextStyle = "color: black;";
+    strovic::Watched<QString> highlightEnglishTextStyle = "color: black;";
+    strovic::Watched<QString> finishedTextStyle = " color: white; ";
 
     // Region 1: the keys at rest.
     ColourRegion keyColours = ColourRegion::of(GradientTarget::background(1, "black"),
@@ -120,9 +121,9 @@ struct ColourState
 
     // Region 6: the line highlight, its horizontal (H) and vertical (V)
     // bars, which share the region's stop.
-    QString lineHighGradStop = ".5";
-    bool lineHighGradSwapped = false;
-    bool lineHighGradColorChosen = false;
+    strovic::Watched<QString> lineHighGradStop = ".5";
+    strovic::Watched<bool> lineHighGradSwapped = false;
+    strovic::Watched<bool> lineHighGradColorChosen = false;
     GradientTarget lineHighHBg = GradientTarget::background(6, "blue", "transparent");
     GradientTarget lineHighVBg = GradientTarget::background(6, "blue", "transparent");
 
@@ -130,8 +131,8 @@ struct ColourState
     ColourRegion wallpaperColours =
         ColourRegion::of(GradientTarget::background(7, "white"),
                          GradientTarget::border("transparent", "rgb(115, 115, 115)"));
-    QString wallpaperSpareRadialColor = "white";
-    QString wallpaperSpareRadialGradColor = "white";
+    strovic::Watched<QString> wallpaperSpareRadialColor = "white";
+    strovic::Watched<QString> wallpaperSpareRadialGradColor = "white";
 
     // Region 8: the rainbow brush; the per-key paint is in RainbowState.
     ColourRegion rainbowColours = ColourRegion::of(GradientTarget::background(8, "black"),

@@ -53,9 +53,7 @@ void quorvane::saveDialogState(int n)
 {
     if (n < 1 || n > colorDialogCount)
         return;
-    // Dialog 23 gives back no colour of its own: it remembers none.
-    if (n != 23)
-        savedColors[n - 1] = colorDialogs[n - 1].currentColor();
+    savedColors[n - 1] = colorDialogs[n - 1].currentColor();
     tried().open(n);
 }
 
@@ -171,9 +169,10 @@ void quorvane::cancelColourDialog(int n)
         rainbowGradPickerOpen = false;
     // The dialog shows its colour from the opening again, quietly: its live
     // handler would repaint with that colour alone, into whichever target
-    // radio is checked now. A dialog that was never opened has no colour to
-    // give back.
-    if (savedColors[n - 1].isValid() && n != 23) {
+    // radio is checked now. The brush's dialog 23 too: left at the cancelled
+    // colour, an OK without pointing would paint with it. A dialog that was
+    // never opened has no colour to give back.
+    if (savedColors[n - 1].isValid()) {
         const QSignalBlocker quiet(&colorDialogs[n - 1]);
         colorDialogs[n - 1].setCurrentColor(savedColors[n - 1]);
     }

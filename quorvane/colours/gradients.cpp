@@ -44,7 +44,7 @@ void quorvane::buildRegionSheets(int number)
             g.type = type;
         strovic::drawText(g.sheet, [&] {
             return colours::targetSheet(r.texts, t.surface, type, g, r.stop.of(*this),
-                                        r.borderWidth ? r.borderWidth.of(*this) : QString(), t.radialTypes);
+                                        r.borderWidth ? r.borderWidth.of(*this).get() : QString(), t.radialTypes);
         });
     }
 }

@@ -27,7 +27,7 @@ using Q = quorvane;
 using R = ColourRegion;
 using G = GradientTarget;
 using F = Ui::quorvane;
-using FlagMember = strovic::Field<bool>;
+using FlagMember = strovic::Field<strovic::WatchedFlag>;
 
 // Colour as text: the rgba form the fragments are made of, and the #rrggbb
 // name (alpha dropped) of the radial colours and the shadows.
@@ -279,7 +279,7 @@ void quorvane::showDialogColour(int dialog)
 {
     Ui::quorvane &f = *ui;
     // A look's two Russian preview letters, both in the upper-case family.
-    const auto russianPreviews = [&](QLabel *upper, QLabel *lower, const QString &colour) {
+    const auto russianPreviews = [&](QLabel *upper, QLabel *lower, const strovic::WatchedText &colour) {
         const auto preview = [&] { return kTransparent + colour + previewRussianFont + uppercaseFontFamily; };
         setSheet(upper, preview);
         setSheet(lower, preview);

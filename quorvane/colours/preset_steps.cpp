@@ -30,7 +30,7 @@ Widget *named(quorvane &w, const char *name)
 
 QString valueOf(const quorvane &w, Text member)
 {
-    return member ? member.of(w) : QString();
+    return member ? member.of(w).get() : QString();
 }
 
 struct Made {
@@ -90,7 +90,7 @@ const colours::GradientTexts &textsOf(Region region, Target target)
 // A border is drawn with the region's width; a background has none.
 QString widthFor(const ColourRegion &r, Surface surface)
 {
-    return surface == Surface::Border ? r.borderWidth : QString();
+    return surface == Surface::Border ? r.borderWidth.get() : QString();
 }
 
 template <class Control>
@@ -110,7 +110,7 @@ void showRegionWidth(quorvane &w, const colours::Region &r)
             continue;
         // A width above the slider's 10 leaves the slider at 10, as the width
         // handler does; a width that is no number counts as 0.
-        const int width = r.borderWidth.of(w).toInt();
+        const int width = r.borderWidth.of(w)->toInt();
         setQuietly(w.ui->*c.slider, width);
         setQuietly(w.ui->*c.spinBox, width);
     }

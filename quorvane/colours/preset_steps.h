@@ -20,9 +20,9 @@ namespace strovic::presets {
 
 using Step = std::function<void(quorvane &)>;
 using Steps = std::vector<Step>;
-using Text = Field<QString>;
-using Number = Field<int>;
-using Flag = bool quorvane::*;
+using Text = Field<WatchedText>;
+using Number = Field<WatchedNumber>;
+using Flag = WatchedFlag quorvane::*;
 using Slot = void (quorvane::*)();
 
 void run(quorvane &w, const Steps &steps);
@@ -48,7 +48,7 @@ Step number(Number member, int value);
 using Region = ColourRegion quorvane::*;
 using Target = GradientTarget ColourRegion::*;
 // A text field of a target, e.g. &GradientTarget::radialColour.
-using TargetText = QString GradientTarget::*;
+using TargetText = WatchedText GradientTarget::*;
 // The target's plain pair: `gradientText` at stop 0, `colourText` at the stop.
 Step regionColours(Region region, Target target, const char *gradientText, const char *colourText);
 // The plain pair, then the radial pair with the same two colours.

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "watched.h"
+
 #include <array>
 
 #include "window_constants.h"
@@ -11,20 +13,20 @@
 struct RainbowState
 {
     // Per character (index 0..93) and per key (1..54 at 0..53).
-    std::array<QString, strovic::characterCount> rainbowLetterTextStyles;
-    std::array<QString, strovic::keyCount> rainbowEnglishTextStyles;
-    std::array<QString, strovic::keyCount> rainbowKeyBgSheets;
-    std::array<QString, strovic::keyCount> rainbowKeyBorderSheets;
+    std::array<strovic::Watched<QString>, strovic::characterCount> rainbowLetterTextStyles;
+    std::array<strovic::Watched<QString>, strovic::keyCount> rainbowEnglishTextStyles;
+    std::array<strovic::Watched<QString>, strovic::keyCount> rainbowKeyBgSheets;
+    std::array<strovic::Watched<QString>, strovic::keyCount> rainbowKeyBorderSheets;
     // The home-row marks of keys F and J (underscore_left, underscore_right).
-    QString rainbowUnderscoreLeftTextStyle;
-    QString rainbowUnderscoreRightTextStyle;
+    strovic::Watched<QString> rainbowUnderscoreLeftTextStyle;
+    strovic::Watched<QString> rainbowUnderscoreRightTextStyle;
 
     // The surfaces that paint, and the border width the brush paints with.
-    bool rainbowUppercaseOn = false;
-    bool rainbowLowercaseOn = false;
-    bool rainbowEnglishOn = false;
-    bool rainbowBackgroundOn = false;
-    bool rainbowBorderOn = false;
+    strovic::Watched<bool> rainbowUppercaseOn = false;
+    strovic::Watched<bool> rainbowLowercaseOn = false;
+    strovic::Watched<bool> rainbowEnglishOn = false;
+    strovic::Watched<bool> rainbowBackgroundOn = false;
+    strovic::Watched<bool> rainbowBorderOn = false;
     int rainbowBorderWidthValue = 0;
 
     // Rainbow dialog 23 (the brush colour) or 24 (its gradient colour) open.

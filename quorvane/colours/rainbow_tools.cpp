@@ -14,8 +14,8 @@ namespace {
 
 struct RainbowTarget {
     QRadioButton *Ui::quorvane::*radio;
-    bool quorvane::*mode;
-    QString quorvane::*modeText;
+    strovic::WatchedFlag quorvane::*mode;
+    strovic::WatchedText quorvane::*modeText;
     const char *title; // dialog 23 only; dialog 24 is titled when it opens
     QPoint place;      // (-1, -1): the dialog stays where it is
 };

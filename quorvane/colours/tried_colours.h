@@ -3,41 +3,16 @@
 // would be without them, for each dialog's Cancel (tried_colours.cpp tells
 // how).
 
-#include <QColor>
-#include <QHash>
-#include <QPointF>
-#include <QPointer>
-#include <QSet>
-#include <QString>
-
-#include <map>
-#include <memory>
-#include <optional>
-#include <vector>
-
-#include "ghosts.h"
 #include "restyle.h"
+#include "tried_members.h"
+#include "tried_widgets.h"
+#include "worlds.h"
 
-class QMovie;
-class QWidget;
+#include <memory>
+
 class quorvane;
 
 namespace strovic::colours {
-
-// A widget's graphics effect as far as a colour reaches it.
-struct ShadowLook {
-    enum Kind { None, DropShadow, Other };
-    Kind kind = None;
-    QColor colour;
-    QPointF offset;
-
-    friend bool operator==(const ShadowLook &a, const ShadowLook &b)
-    {
-        return a.kind == b.kind && (a.kind != DropShadow || (a.colour == b.colour && a.offset == b.offset));
-    }
-};
-
-ShadowLook shadowLookOf(const QWidget *widget);
 
 class TriedColours final : public DrawingWatch
 {
@@ -64,77 +39,51 @@ public:
     void beginPointing(int n);
     void endPointing(int n);
 
-
     // DrawingWatch
     bool watches(const QWidget *widget) const override;
-    bool watches(const QString &member) const override;
-    void drawSheet(QWidget *widget, Drawing<QString> draw, bool force) override;
-    void putFixedSheet(QWidget *widget, const QString &sheet, bool force) override;
-    void drawText(QString &member, Drawing<QString> draw) override;
-    void drawShadow(QWidget *widget, QObject *owner, const QPointF &offset, Drawing<QColor> colour) override;
+    void drawSheet(QWidget *widget, Drawing<QString> draw, bool force, WrittenAt at) override;
+    void drawText(Watched<QString> &member, Drawing<QString> draw, WrittenAt at) override;
+    void drawShadow(QWidget *widget, QObject *owner, const QPointF &offset, Drawing<QColor> colour,
+                    WrittenAt at) override;
     // What was painted with the brush's own dialogs' colours stays when
     // they are cancelled.
-    void paint(QString &member, const QString &brush) override;
+    void paint(Watched<QString> &member, const Watched<QString> &brush) override;
 
-    struct WidgetItems;
+    // MemberWatch
+    bool holds(const void *member) const override;
+    void write(Watched<QString> &member, const QString &value, const Worlds<QString>::Ref *worlds) override;
+    void write(Watched<int> &member, int value, const Worlds<int>::Ref *worlds) override;
+    void write(Watched<bool> &member, bool value, const Worlds<bool>::Ref *worlds) override;
+    void forget(const void *member) override;
 
 private:
-    struct Snapshot;
-
-    // The dialogs whose pointing the worlds leave out.
-    Dialogs tried() const;
-    // Members written since the last look at them: by the pointing under
-    // way, or by anything else.
-    void scanMembers();
-    // `member` (a text member by its place) holds the string its worlds are
-    // `ghosts` of.
-    void claimText(std::size_t place, const Ghosts<QString> &ghosts);
-    const Ghosts<QString> *versionOf(const QString &text) const;
-    Ghosts<QString> textGhosts(const QString &text) const;
-    // `draw` in the world that leaves out `world`: the members put as they
-    // are there while it runs.
+    // What `draw` gives in every world, drawn once for each world the
+    // members it reads differ in.
     template <class T>
-    T drawIn(Dialogs world, const Drawing<T> &draw);
-    void noteChange(bool changedByPointing);
-    WidgetItems &itemsOf(QWidget *widget);
-    void takeSnapshot(Snapshot &shot) const;
-    void clear();
+    Worlds<T> drawn(const Drawing<T> &draw, const QWidget *widget, WrittenAt at);
+    template <class T>
+    Worlds<T> drawnIn(const Drawing<T> &draw, Dialogs fixed, Dialogs leftOut, std::vector<QString> *reads);
+    // A write of `worlds` to an item that holds `before`: during a
+    // pointing, the write never happened in the worlds without it.
+    template <class T>
+    Worlds<T> written(const Worlds<T> &before, const Worlds<T> &worlds) const;
+    template <class T>
+    void writeMember(Watched<T> &member, const T &value, const typename Worlds<T>::Ref *worlds);
+    // The tests' check of a look that shows a colour being tried which it
+    // did not draw from the member that holds it.
+    void checkTraced(const QWidget *widget, const QString &look, const std::vector<QString> &reads,
+                     WrittenAt at) const;
+    void checkTraced(const QWidget *widget, const QColor &look, const std::vector<QString> &reads,
+                     WrittenAt at) const;
     void finishIfNoneOpen();
-    // Strings no member holds any more go, now and then.
-    void dropUnheldVersions();
 
     quorvane &w;
     Dialogs m_open = 0;
-    Dialogs m_changed = 0; // open dialogs whose pointing changed something
     int m_pointing = 0;
     int m_pointingDepth = 0;
     bool m_drawing = false;
-
-    // The members, by place.
-    std::vector<QString *> m_texts;
-    std::vector<int *> m_numbers;
-    std::vector<bool *> m_flags;
-    QHash<const QString *, std::size_t> m_textPlaces;
-    // What each member held at the last look.
-    std::vector<QString> m_seenTexts;
-    std::vector<int> m_seenNumbers;
-    std::vector<bool> m_seenFlags;
-    // The worlds of every string a text member has held, by its data; a
-    // member that takes a string takes its worlds.
-    QHash<const void *, Ghosts<QString>> m_versions;
-    std::map<std::size_t, Ghosts<int>> m_numberGhosts;
-    std::map<std::size_t, Ghosts<bool>> m_flagGhosts;
-    // The widgets' items that the worlds reach.
-    std::map<const QWidget *, WidgetItems> m_widgets;
-    std::unique_ptr<Snapshot> m_beforePointing;
-    // The widgets whose sheet or shadow a drawing wrote during the pointing
-    // under way: their worlds are known, whatever the comparison after the
-    // run would make of them.
-    QSet<const QWidget *> m_sheetsDrawnInPointing;
-    QSet<const QWidget *> m_shadowsDrawnInPointing;
-    // Members as each world has them, kept until anything changes.
-    quint64 m_generation = 0;
-    std::map<Dialogs, std::pair<quint64, std::vector<std::pair<std::size_t, QString>>>> m_worldTexts;
+    TriedMembers m_members;
+    TriedWidgets m_widgets;
 };
 
 } // namespace strovic::colours

@@ -189,8 +189,8 @@ void quorvane::construct()
     for (QSpinBox *width : {f.spinBox1, f.spinBox2, f.spinBox3, f.spinBox4, f.spinBox5, f.spinBox8})
         width->setValue(0);
     // The game boxes start in their resting border, 1 px wide.
-    f.sliderBorderWidth27->setSliderPosition(gamePlayColours.borderWidth.toInt());
-    f.spinBox27->setValue(gamePlayColours.borderWidth.toInt());
+    f.sliderBorderWidth27->setSliderPosition(gamePlayColours.borderWidth->toInt());
+    f.spinBox27->setValue(gamePlayColours.borderWidth->toInt());
 
     setUpColorDialogs();
 

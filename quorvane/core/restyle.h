@@ -1,11 +1,26 @@
 #pragma once
-// Restyling a label only when that changes something. Setting a style sheet
+// Writing a look: every style sheet, drop shadow or member text that is made
+// from the window's members goes through its *drawing*, a lambda that makes
+// it from the members, handed to the write:
+//
+//     setSheet(key, [&] { return keyRadiusPrefix + keyColours.bg.sheet; });
+//     drawText(g.sheet, [&] { return colours::targetSheet(...); });
+//     setDropShadow(widget, &w, offset, [&] { return QColor(g.colour); });
+//
+// With no colour dialog open the drawing is simply called and its result
+// written, only when that changes something: setting a style sheet
 // re-polishes the widget even when the text is the same, and a key press
-// restyles a handful of labels, so the comparison keeps presses cheap.
+// restyles a handful of labels. While a dialog of the window is open, the
+// window's watch (colours/tried_colours.cpp) calls the drawing once for each
+// world without the open dialogs' pointing that the members it reads differ
+// in, so that a dialog's Cancel can take back whatever its pointing reached,
+// whoever drew from it. A drawing therefore reads the members itself, and
+// only reads. A finished text (a literal, a font, a file's line) is written
+// as a text; where it holds a colour being tried, the tests name the file
+// and line that wrote it.
 
 #include <QColor>
 #include <QGraphicsDropShadowEffect>
-#include <QHash>
 #include <QLabel>
 #include <QMovie>
 #include <QPointF>
@@ -15,6 +30,7 @@
 #include <vector>
 
 #include "sheet_texts.h"
+#include "watched.h"
 
 namespace strovic {
 
@@ -23,7 +39,7 @@ namespace strovic {
 inline const QString kTransparent = QLatin1String(kTransparentSheet);
 inline const QString kTransparentBlank = QLatin1String(kTransparentSheetBlank);
 
-// A drawing: how a text is made from the window's members, called where it
+// A drawing: how a look is made from the window's members, called where it
 // is written. Not owned: it lives no longer than the call it is passed to.
 template <class T>
 class Drawing
@@ -41,26 +57,27 @@ private:
     T (*m_call)(const void *);
 };
 
-// While a colour dialog of a window is open, every write of a look from the
-// members goes through the window's watch, which draws it also as it would
-// be had the open dialogs never been pointed at, so that a dialog's Cancel
-// can take back what its pointing reached, whoever drew from it
-// (colours/tried_colours.cpp). A write of a fixed text is a drawing that
-// reads no member.
-class DrawingWatch
+// Where a look is written from, for the tests' messages.
+struct WrittenAt {
+    const char *file = __builtin_FILE();
+    int line = __builtin_LINE();
+};
+
+// The window's side of the looks: while a colour dialog of a window is
+// open, every look written into it, and every write of its members
+// (watched.h), goes through its watch.
+class DrawingWatch : public MemberWatch
 {
 public:
     virtual bool watches(const QWidget *widget) const = 0;
-    virtual bool watches(const QString &member) const = 0;
     // `force`: the sheet is set even when the same, which polishes again.
-    virtual void drawSheet(QWidget *widget, Drawing<QString> draw, bool force) = 0;
-    // A sheet given as a finished text, the same in every world.
-    virtual void putFixedSheet(QWidget *widget, const QString &sheet, bool force) = 0;
-    virtual void drawText(QString &member, Drawing<QString> draw) = 0;
-    // `member` takes the rainbow brush's `brush` as a key is painted.
-    virtual void paint(QString &member, const QString &brush) = 0;
+    virtual void drawSheet(QWidget *widget, Drawing<QString> draw, bool force, WrittenAt at) = 0;
+    virtual void drawText(Watched<QString> &member, Drawing<QString> draw, WrittenAt at) = 0;
+    // `member` takes the rainbow brush `brush` as a key is painted.
+    virtual void paint(Watched<QString> &member, const Watched<QString> &brush) = 0;
     // A drop shadow made anew on `widget`, owned by `owner`.
-    virtual void drawShadow(QWidget *widget, QObject *owner, const QPointF &offset, Drawing<QColor> colour) = 0;
+    virtual void drawShadow(QWidget *widget, QObject *owner, const QPointF &offset, Drawing<QColor> colour,
+                            WrittenAt at) = 0;
 
 protected:
     ~DrawingWatch() = default;
@@ -68,40 +85,58 @@ protected:
 // The watches of the windows that have a colour dialog open.
 inline std::vector<DrawingWatch *> drawingWatches;
 
-// Tests set this: it is told of a sheet written as a finished text that
-// holds the text of a colour being tried, which a drawing should have made
-// (`tried` is that text).
-inline void (*fixedSheetHoldsTriedColour)(const QWidget *widget, const QString &sheet, const QString &tried) = nullptr;
-
-template <class Item>
-DrawingWatch *watchOf(const Item &item)
+inline DrawingWatch *watchOf(const QWidget *widget)
 {
     for (DrawingWatch *watch : drawingWatches)
-        if (watch->watches(item))
+        if (watch->watches(widget))
             return watch;
     return nullptr;
 }
 
+inline DrawingWatch *watchOf(const Watched<QString> &member)
+{
+    for (DrawingWatch *watch : drawingWatches)
+        if (watch->holds(&member))
+            return watch;
+    return nullptr;
+}
+
+// Tests set this: told of a look written at `at` that shows `tried`, the
+// text of a colour being tried, which it did not draw from a member that
+// holds it (a finished text, or a drawing that read a copy made beforehand):
+// Cancel could not take it back.
+inline void (*untracedTriedColour)(const QWidget *widget, const QString &look, const QString &tried,
+                                   WrittenAt at) = nullptr;
+
+// Set while a look is put on a widget by the writers below, so that the
+// tests can tell a look written past them.
+inline int lookWritesUnderWay = 0;
+
 inline void putSheet(QWidget *widget, const QString &sheet, bool force)
 {
-    if (force || widget->styleSheet() != sheet)
+    if (force || widget->styleSheet() != sheet) {
+        ++lookWritesUnderWay;
         widget->setStyleSheet(sheet);
+        --lookWritesUnderWay;
+    }
 }
 
-inline void writeSheet(QWidget *widget, Drawing<QString> draw, bool force)
+inline void putDropShadow(QWidget *widget, QObject *owner, const QPointF &offset, const QColor &colour)
+{
+    ++lookWritesUnderWay;
+    auto *effect = new QGraphicsDropShadowEffect(owner);
+    effect->setOffset(offset);
+    effect->setColor(colour);
+    widget->setGraphicsEffect(effect);
+    --lookWritesUnderWay;
+}
+
+inline void writeSheet(QWidget *widget, Drawing<QString> draw, bool force, WrittenAt at)
 {
     if (DrawingWatch *watch = watchOf(widget))
-        watch->drawSheet(widget, draw, force);
+        watch->drawSheet(widget, draw, force, at);
     else
         putSheet(widget, draw(), force);
-}
-
-inline void writeFixedSheet(QWidget *widget, const QString &sheet, bool force)
-{
-    if (DrawingWatch *watch = watchOf(widget))
-        watch->putFixedSheet(widget, sheet, force);
-    else
-        putSheet(widget, sheet, force);
 }
 
 // A sheet made from members is written through its drawing,
@@ -109,56 +144,61 @@ inline void writeFixedSheet(QWidget *widget, const QString &sheet, bool force)
 // as it is only where no member colours it, or Cancel could not take back
 // what it holds.
 template <class F, class = std::enable_if_t<std::is_invocable_r_v<QString, const F &>>>
-void setSheet(QWidget *widget, const F &draw)
+void setSheet(QWidget *widget, const F &draw, WrittenAt at = {})
 {
-    writeSheet(widget, Drawing<QString>(draw), false);
+    writeSheet(widget, Drawing<QString>(draw), false, at);
 }
 
-inline void setSheet(QWidget *widget, const QString &sheet)
+inline void setSheet(QWidget *widget, const QString &sheet, WrittenAt at = {})
 {
-    writeFixedSheet(widget, sheet, false);
+    writeSheet(widget, Drawing<QString>([&sheet] { return sheet; }), false, at);
+}
+
+// A member given as it is is read where it is written.
+template <class M, std::enable_if_t<std::is_same_v<M, Watched<QString>>, bool> = true>
+void setSheet(QWidget *widget, const M &member, WrittenAt at = {})
+{
+    writeSheet(widget, Drawing<QString>([&member] { return QString(member); }), false, at);
 }
 
 // The same, setting the sheet even when it is the same text, which
 // polishes the widget again.
 template <class F, class = std::enable_if_t<std::is_invocable_r_v<QString, const F &>>>
-void restyle(QWidget *widget, const F &draw)
+void restyle(QWidget *widget, const F &draw, WrittenAt at = {})
 {
-    writeSheet(widget, Drawing<QString>(draw), true);
+    writeSheet(widget, Drawing<QString>(draw), true, at);
 }
 
-inline void restyle(QWidget *widget, const QString &sheet)
+inline void restyle(QWidget *widget, const QString &sheet, WrittenAt at = {})
 {
-    writeFixedSheet(widget, sheet, true);
+    writeSheet(widget, Drawing<QString>([&sheet] { return sheet; }), true, at);
 }
 
-inline void putDropShadow(QWidget *widget, QObject *owner, const QPointF &offset, const QColor &colour)
+template <class M, std::enable_if_t<std::is_same_v<M, Watched<QString>>, bool> = true>
+void restyle(QWidget *widget, const M &member, WrittenAt at = {})
 {
-    auto *effect = new QGraphicsDropShadowEffect(owner);
-    effect->setOffset(offset);
-    effect->setColor(colour);
-    widget->setGraphicsEffect(effect);
+    writeSheet(widget, Drawing<QString>([&member] { return QString(member); }), true, at);
 }
 
 // A drop shadow whose colour is drawn from the members: `colour` gives it.
 template <class F, class = std::enable_if_t<std::is_invocable_r_v<QColor, const F &>>>
-void setDropShadow(QWidget *widget, QObject *owner, const QPointF &offset, const F &colour)
+void setDropShadow(QWidget *widget, QObject *owner, const QPointF &offset, const F &colour, WrittenAt at = {})
 {
     if (DrawingWatch *watch = watchOf(widget))
-        watch->drawShadow(widget, owner, offset, Drawing<QColor>(colour));
+        watch->drawShadow(widget, owner, offset, Drawing<QColor>(colour), at);
     else
         putDropShadow(widget, owner, offset, colour());
 }
 
 // A member text made from other members: `drawText(w.englishTextStyle,
 // [&] { return QStringLiteral("color: ") + w.rainbowColours.bg.colour; })`.
-// A member that takes another's text as it is needs no drawing: the watch
-// knows a copy.
+// A member that takes another as it is (`a = b`) needs no drawing: the copy
+// carries what the other would be in each world.
 template <class F, class = std::enable_if_t<std::is_invocable_r_v<QString, const F &>>>
-void drawText(QString &member, const F &draw)
+void drawText(Watched<QString> &member, const F &draw, WrittenAt at = {})
 {
     if (DrawingWatch *watch = watchOf(member))
-        watch->drawText(member, Drawing<QString>(draw));
+        watch->drawText(member, Drawing<QString>(draw), at);
     else
         member = draw();
 }
@@ -182,7 +222,7 @@ inline void startIfItHasAFile(QMovie &movie)
 
 // A key painted with the rainbow brush keeps its paint when the brush's
 // dialogs are cancelled: painting is what they are for.
-inline void paint(QString &member, const QString &brush)
+inline void paint(Watched<QString> &member, const Watched<QString> &brush)
 {
     if (DrawingWatch *watch = watchOf(member))
         watch->paint(member, brush);

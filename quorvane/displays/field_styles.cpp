@@ -73,7 +73,7 @@ void quorvane::set_User_StyleSheet()
 {
     const Ui::quorvane &f = *ui;
     const bool mixedSet = f.rbAll->isChecked() || f.rbNumberLine->isChecked();
-    const QString *font = nullptr;
+    const strovic::WatchedText *font = nullptr;
     if (f.rbForward_2->isChecked()) {
         if (mixedSet || f.rbConsonants->isChecked())
             font = &uppercaseFontFamily;
@@ -86,7 +86,7 @@ void quorvane::set_User_StyleSheet()
         if (f.rbConsonants->isChecked())
             font = &uppercaseFontFamily;
     }
-    QString shownFont;
+    strovic::WatchedText shownFont;
     if (f.rbRandom_2->isChecked()) {
         if (f.rbVarious->isChecked())
             font = &lowercaseFontFamily;
@@ -96,7 +96,7 @@ void quorvane::set_User_StyleSheet()
             int index = letters.indexOf(f.leUser->text());
             if (index < 0)
                 index = targetCharIndex();
-            shownFont = index < 0 ? lowercaseFontFamily : caseFontOf(index);
+            shownFont = index < 0 ? lowercaseFontFamily.get() : caseFontOf(index);
             font = &shownFont;
         }
     }

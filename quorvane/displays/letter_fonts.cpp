@@ -192,8 +192,8 @@ void quorvane::newFontUppercase()
 void quorvane::applyRussianFont(bool unshifted)
 {
     Ui::quorvane &f = *ui;
-    const QString &font = unshifted ? lowercaseFontFamily : uppercaseFontFamily;
-    const QString &colour = unshifted ? lowercaseTextStyle : uppercaseTextStyle;
+    const strovic::WatchedText &font = unshifted ? lowercaseFontFamily : uppercaseFontFamily;
+    const strovic::WatchedText &colour = unshifted ? lowercaseTextStyle : uppercaseTextStyle;
     // Rainbow paint of either case sends the letters of both cases to their
     // painted colours.
     const bool rainbow = rainbowLowercaseOn || rainbowUppercaseOn;
@@ -201,15 +201,15 @@ void quorvane::applyRussianFont(bool unshifted)
     for (int index = 0; index < characterCount; ++index) {
         if (layout::isUnshifted(index) != unshifted)
             continue;
-        const auto sheet = [&] { return (rainbow ? rainbowLetterTextStyles[std::size_t(index)] : colour) + font; };
+        const auto sheet = [&] { return (rainbow ? rainbowLetterTextStyles[std::size_t(index)] : colour).get() + font; };
         setSheet(abcCells.at(index), sheet);
         setSheet(russianLegends.at(index), sheet);
     }
 
     // The previews of the resting look, the rainbow paint and the sample key
     // show both cases in the font just chosen.
-    const QString &smallColour = rainbow ? rainbowLetterTextStyles[kSmallEf] : lowercaseTextStyle;
-    const QString &capitalColour = rainbow ? rainbowLetterTextStyles[kCapitalEf] : uppercaseTextStyle;
+    const strovic::WatchedText &smallColour = rainbow ? rainbowLetterTextStyles[kSmallEf] : lowercaseTextStyle;
+    const strovic::WatchedText &capitalColour = rainbow ? rainbowLetterTextStyles[kCapitalEf] : uppercaseTextStyle;
     setSheet(f.aKeysMap2, [&] { return kTransparent + (rainbow ? rainbowLetterTextStyles[kCapitalYa] : uppercaseTextStyle) + font; });
     setSheet(f.aKeysMap3, [&] { return kTransparent + (rainbow ? rainbowLetterTextStyles[kSmallYa] : lowercaseTextStyle) + font; });
     setSheet(f.demoLetter4UpperCase, [&] { return kTransparent + capitalColour + previewRussianFont + font; });
@@ -242,7 +242,7 @@ void quorvane::applyRussianFont(bool unshifted)
 void quorvane::restyleLatinFontLabels()
 {
     Ui::quorvane &f = *ui;
-    const QString &font = englishFontFamily;
+    const strovic::WatchedText &font = englishFontFamily;
     if (rainbowEnglishOn) {
         for (int key = 1; key <= keyCount; ++key)
             setSheet(englishLegends.at(layout::keyListPosition(key)), [&] { return restingLegendStyle(key); });
@@ -252,7 +252,7 @@ void quorvane::restyleLatinFontLabels()
         setSheet(f.demoLetter1_2, [&] { return kTransparentBlank + rainbowEnglishTextStyles[kKeyA] + previewEnglishFont + font; });
         setSheet(f.demoLetter4English, [&] { return latinPreviewStyle(rainbowEnglishTextStyles[kKeyA]); });
     } else {
-        const auto sheet = [&] { return font + englishTextStyle; };
+        const auto sheet = [&] { return font.get() + englishTextStyle; };
         for (QLabel *legend : qAsConst(englishLegends))
             setSheet(legend, sheet);
         setSheet(f.demoLetter4English, [&] { return latinPreviewStyle(englishTextStyle); });
@@ -267,7 +267,7 @@ void quorvane::newFontEnglish()
 {
     Ui::quorvane &f = *ui;
     englishFontFamily = strovic::fontFamilyFragment(f.fontComboBoxEnglish->currentText());
-    const QString &font = englishFontFamily;
+    const strovic::WatchedText &font = englishFontFamily;
     restyleLatinFontLabels();
 
     bgColorLoops();

@@ -89,7 +89,7 @@ void showBarsOf(quorvane &w, int index, bool shown)
 }
 
 template <std::size_t N>
-void fillBars(const Ui::quorvane &ui, const char *const (&names)[N], QList<QLabel *> &list, const QString &sheet)
+void fillBars(const Ui::quorvane &ui, const char *const (&names)[N], QList<QLabel *> &list, const strovic::WatchedText &sheet)
 {
     if (!list.isEmpty())
         return;

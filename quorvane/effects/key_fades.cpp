@@ -59,10 +59,10 @@ std::vector<QWidget *> fadeLayers(const quorvane &w, int key)
 }
 
 // `color` is the group's colour member, read when the shadow is drawn.
-void dropShadow(quorvane &w, QWidget *widget, int x, int y, bool on, const QString &color)
+void dropShadow(quorvane &w, QWidget *widget, int x, int y, bool on, const strovic::WatchedText &color)
 {
     strovic::setDropShadow(widget, &w, QPointF(qreal(x), qreal(y)),
-                           [&] { return QColor(on ? color : QStringLiteral("transparent")); });
+                           [&] { return QColor(on ? color.get() : QStringLiteral("transparent")); });
 }
 
 } // namespace

@@ -295,7 +295,7 @@ void paintCharacter(quorvane &w, int index)
     const bool lower = layout::isUnshifted(index);
     if (!(lower ? ui.rainbowLowercase : ui.rainbowUppercase)->isChecked())
         return;
-    QString &style = w.rainbowLetterTextStyles[std::size_t(index)];
+    strovic::WatchedText &style = w.rainbowLetterTextStyles[std::size_t(index)];
     strovic::paint(style, lower ? w.lowercaseTextStyle : w.uppercaseTextStyle);
     const auto sheet = [&] { return style + w.caseFontOf(index); };
     setSheet(w.russianLegends.at(index), sheet);

@@ -52,7 +52,7 @@ void quorvane::forwardIsKeyPressed_CSS()
     if (!set)
         return;
     // The two letter sets of one case keep that case's font throughout.
-    const auto fontOf = [this, &f](int index) {
+    const auto fontOf = [this, &f](int index) -> QString {
         if (f.rbConsonants->isChecked())
             return uppercaseFontFamily;
         if (f.rbVarious->isChecked())

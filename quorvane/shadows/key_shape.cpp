@@ -250,19 +250,19 @@ void shapeSwatches(quorvane &w, bool round)
 void shapeGameBoxes(quorvane &w, const QString &radius)
 {
     Ui::quorvane &f = *w.ui;
-    const QString &bg = w.gamePlayColours.bg.sheet;
-    const QString &border = w.gamePlayColours.border.sheet;
+    const strovic::WatchedText &bg = w.gamePlayColours.bg.sheet;
+    const strovic::WatchedText &border = w.gamePlayColours.border.sheet;
     setSheet(f.leMatchBg, [&] { return radius + bg + border; });
     setSheet(f.leUserBg, [&] { return radius + bg + border; });
     if (!f.gamePlayCb->isChecked())
         return;
     if (f.matchThisCm->isChecked()) {
-        setSheet(f.matchThisBg, [&] { return bg + border; });
+        setSheet(f.matchThisBg, [&] { return bg.get() + border; });
     } else if (f.yourEntryCm->isChecked()) {
-        setSheet(f.yourEntryBg, [&] { return bg; });
+        setSheet(f.yourEntryBg, [&] { return bg.get(); });
     } else {
-        setSheet(f.matchThisBg, [&] { return bg; });
-        setSheet(f.yourEntryBg, [&] { return bg; });
+        setSheet(f.matchThisBg, [&] { return bg.get(); });
+        setSheet(f.yourEntryBg, [&] { return bg.get(); });
     }
 }
 

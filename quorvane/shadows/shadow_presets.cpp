@@ -497,7 +497,7 @@ void quorvane::restyleForPreset(int set)
         setSheet(f.aKeysMap2, [&] { return clear + uppercaseTextStyle + uppercaseFontFamily; });
         setSheet(f.aKeysMap5, [&] {
             return keyRadiusPrefix + keyColours.bg.sheet
-                + (RestyleSet(set) == RestyleSet::KeyPreviews ? keyColours.border.sheet : QString());
+                + (RestyleSet(set) == RestyleSet::KeyPreviews ? keyColours.border.sheet.get() : QString());
         });
         break;
     case RestyleSet::KeypressPreview:

@@ -3,13 +3,15 @@
 
 #include <QString>
 
+#include "watched.h"
+
 // One shadow group's colour, distance and offset. The key background
 // groups also keep the mirrored offsets of their trick keys (tricks
 // position 1 "Face each other" and 2 "Up and down"); the other groups
 // leave them alone.
 struct ShadowGroupState
 {
-    QString colour = "#484848";
+    strovic::Watched<QString> colour = "#484848";
     int distance = 4;
     int x = 4;
     int y = 4;

@@ -242,7 +242,7 @@ void quorvane::loadPaint1()
 
     // The brush's width on its slider and spin box, each bounding it to its
     // range. The width itself stays as the file gives it.
-    const int width = rainbowColours.borderWidth.toInt();
+    const int width = rainbowColours.borderWidth->toInt();
     const bool sliderMoved = placeQuietly(f.sliderBorderWidth8, width);
     const bool spinBoxMoved = placeQuietly(f.spinBox8, width);
     rainbowBorderWidthValue = f.spinBox8->value();

@@ -9,7 +9,7 @@ using Q = quorvane;
 using R = ColourRegion;
 using G = GradientTarget;
 
-constexpr Line line(int number, Field<QString> member, Use use)
+constexpr Line line(int number, Field<WatchedText> member, Use use)
 {
     Line line;
     line.number = number;
@@ -18,47 +18,47 @@ constexpr Line line(int number, Field<QString> member, Use use)
     return line;
 }
 
-constexpr Line colourLine(int number, Field<QString> member)
+constexpr Line colourLine(int number, Field<WatchedText> member)
 {
     return line(number, member, Use::Colour);
 }
 
-constexpr Line stopLine(int number, Field<QString> member)
+constexpr Line stopLine(int number, Field<WatchedText> member)
 {
     return line(number, member, Use::Stop);
 }
 
-constexpr Line widthLine(int number, Field<QString> member)
+constexpr Line widthLine(int number, Field<WatchedText> member)
 {
     return line(number, member, Use::Width);
 }
 
-constexpr Line numberLine(int number, Field<QString> member)
+constexpr Line numberLine(int number, Field<WatchedText> member)
 {
     return line(number, member, Use::Number);
 }
 
-constexpr Line backgroundLine(int number, Field<QString> member)
+constexpr Line backgroundLine(int number, Field<WatchedText> member)
 {
     return line(number, member, Use::Background);
 }
 
-constexpr Line borderLine(int number, Field<QString> member)
+constexpr Line borderLine(int number, Field<WatchedText> member)
 {
     return line(number, member, Use::Border);
 }
 
-constexpr Line textColourLine(int number, Field<QString> member)
+constexpr Line textColourLine(int number, Field<WatchedText> member)
 {
     return line(number, member, Use::TextColour);
 }
 
-constexpr Line familyLine(int number, Field<QString> member)
+constexpr Line familyLine(int number, Field<WatchedText> member)
 {
     return line(number, member, Use::FontFamily);
 }
 
-constexpr Line fontBox(int number, Field<QString> member)
+constexpr Line fontBox(int number, Field<WatchedText> member)
 {
     return line(number, member, Use::FontBox);
 }
@@ -186,7 +186,7 @@ constexpr KeyboardLines kKeyboardLines = {{
 // each holding `use`.
 // `Owner` is the state type that declares the member.
 template <std::size_t Size, class Owner>
-constexpr void run(PaintLines &lines, int first, std::array<QString, Size> Owner::*member, Use use)
+constexpr void run(PaintLines &lines, int first, std::array<WatchedText, Size> Owner::*member, Use use)
 {
     for (int entry = 0; entry < int(Size); ++entry) {
         Line &line = lines[std::size_t(first + entry - 1)];
@@ -321,7 +321,7 @@ constexpr std::array<NumberText, 2> kPaintStops = {{
 
 } // namespace
 
-QString &Line::of(quorvane &w) const
+WatchedText &Line::of(quorvane &w) const
 {
     if (perCharacter)
         return (w.*perCharacter)[std::size_t(entry)];
@@ -368,10 +368,10 @@ const std::array<NumberText, 2> &paintStops()
 // A number out of its range has no text: the line keeps what it held.
 void writeText(quorvane &w, const NumberText &n)
 {
-    QString &text = w.*n.text;
+    WatchedText &text = w.*n.text;
     drawText(text, [&] {
         const int value = n.number.of(w);
-        return value >= 0 && value <= n.highest ? QString::number(value) : text;
+        return value >= 0 && value <= n.highest ? QString::number(value) : text.get();
     });
 }
 
@@ -398,18 +398,18 @@ void readText(quorvane &w, const FlagText &f)
     f.flag.of(w) = f.setUnlessZero ? text != QLatin1String("0") : text == QLatin1String("1");
 }
 
-QList<QString quorvane::*> keyboardMirrors()
+QList<WatchedText quorvane::*> keyboardMirrors()
 {
-    QList<QString quorvane::*> mirrors;
+    QList<WatchedText quorvane::*> mirrors;
     for (const NumberText &n : kKeyboardNumbers)
         mirrors << n.text;
     mirrors << &Q::englishFontComboText << &Q::uppercaseFontComboText;
     return mirrors;
 }
 
-QList<QString quorvane::*> paintMirrors()
+QList<WatchedText quorvane::*> paintMirrors()
 {
-    QList<QString quorvane::*> mirrors;
+    QList<WatchedText quorvane::*> mirrors;
     for (const FlagText &f : kPaintTargetFlags)
         mirrors << f.text;
     for (const NumberText &n : kPaintTypes)

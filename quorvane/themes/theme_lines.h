@@ -24,13 +24,13 @@ namespace strovic::themes {
 // 1, 2, 3.. in order, each field once.
 struct Line {
     int number = 0;
-    Field<QString> text;
-    std::array<QString, quorvane::characterCount> quorvane::*perCharacter = nullptr;
-    std::array<QString, quorvane::keyCount> quorvane::*perKey = nullptr;
+    Field<WatchedText> text;
+    std::array<WatchedText, quorvane::characterCount> quorvane::*perCharacter = nullptr;
+    std::array<WatchedText, quorvane::keyCount> quorvane::*perKey = nullptr;
     int entry = 0;
     Use use = Use::Number;
 
-    QString &of(quorvane &w) const;
+    WatchedText &of(quorvane &w) const;
 };
 
 inline constexpr int kKeyboardLineCount = 126;
@@ -72,15 +72,15 @@ void store(quorvane &w, const std::array<Line, N> &lines, const QStringList &val
 // Any other text leaves the number as it is (files of older saves hold an
 // empty line for a 0).
 struct NumberText {
-    Field<int> number;
-    QString quorvane::*text;
+    Field<WatchedNumber> number;
+    WatchedText quorvane::*text;
     int highest;
 };
 // A flag and its text, "1" or "0". Reading, a flag that `setUnlessZero` is
 // set by every text but "0"; any other flag only by "1".
 struct FlagText {
-    Field<bool> flag;
-    QString quorvane::*text;
+    Field<WatchedFlag> flag;
+    WatchedText quorvane::*text;
     bool setUnlessZero;
 };
 
@@ -104,7 +104,7 @@ void readText(quorvane &w, const FlagText &f);
 
 // Every text member the saves refresh before writing, for putting them back
 // when nothing was written.
-QList<QString quorvane::*> keyboardMirrors();
-QList<QString quorvane::*> paintMirrors();
+QList<WatchedText quorvane::*> keyboardMirrors();
+QList<WatchedText quorvane::*> paintMirrors();
 
 } // namespace strovic::themes

@@ -90,10 +90,10 @@ void refreshFontTexts(quorvane &w)
 // the old file, if any, stays whole.
 template <std::size_t N, class Refresh>
 void save(quorvane &w, const Column &column, const QString &path, const std::array<th::Line, N> &lines,
-          const QList<QString quorvane::*> &mirrors, Refresh refresh)
+          const QList<strovic::WatchedText quorvane::*> &mirrors, Refresh refresh)
 {
     QStringList before;
-    for (QString quorvane::*mirror : mirrors)
+    for (strovic::WatchedText quorvane::*mirror : mirrors)
         before << w.*mirror;
     refresh();
     if (!th::writeTheme(path, th::valuesOf(w, lines), th::usesOf(lines))) {

@@ -4,43 +4,45 @@
 
 #include <QString>
 
+#include "watched.h"
+
 struct ThemeState
 {
     // The markers the theme files carry, and the theme's name.
-    QString keyboardThemeMarker = "0";
-    QString paintThemeMarker = "1";
-    QString themeLanguageMarker = "1";
-    QString themeName;
-    QString lastThemeName;
+    strovic::Watched<QString> keyboardThemeMarker = "0";
+    strovic::Watched<QString> paintThemeMarker = "1";
+    strovic::Watched<QString> themeLanguageMarker = "1";
+    strovic::Watched<QString> themeName;
+    strovic::Watched<QString> lastThemeName;
 
     // Filled by the theme saves from the int settings of ColourState.
-    QString keyBgGradTypeText;
-    QString keyBorderGradTypeText;
-    QString keyPressBgGradTypeText;
-    QString keyPressBorderGradTypeText;
-    QString mouseoverBgGradTypeText;
-    QString mouseoverBorderGradTypeText;
-    QString highlightBgGradTypeText;
-    QString highlightBorderGradTypeText;
-    QString rainbowBgGradTypeText;
-    QString rainbowBorderGradTypeText;
-    QString keyBgStopSliderText;
-    QString keyBorderStopSliderText;
-    QString keyPressBgStopSliderText;
-    QString keyPressBorderStopSliderText;
-    QString mouseoverBgStopSliderText;
-    QString mouseoverBorderStopSliderText;
-    QString highlightBgStopSliderText;
-    QString highlightBorderStopSliderText;
-    QString rainbowBgStopSliderText;
-    QString rainbowBorderStopSliderText;
+    strovic::Watched<QString> keyBgGradTypeText;
+    strovic::Watched<QString> keyBorderGradTypeText;
+    strovic::Watched<QString> keyPressBgGradTypeText;
+    strovic::Watched<QString> keyPressBorderGradTypeText;
+    strovic::Watched<QString> mouseoverBgGradTypeText;
+    strovic::Watched<QString> mouseoverBorderGradTypeText;
+    strovic::Watched<QString> highlightBgGradTypeText;
+    strovic::Watched<QString> highlightBorderGradTypeText;
+    strovic::Watched<QString> rainbowBgGradTypeText;
+    strovic::Watched<QString> rainbowBorderGradTypeText;
+    strovic::Watched<QString> keyBgStopSliderText;
+    strovic::Watched<QString> keyBorderStopSliderText;
+    strovic::Watched<QString> keyPressBgStopSliderText;
+    strovic::Watched<QString> keyPressBorderStopSliderText;
+    strovic::Watched<QString> mouseoverBgStopSliderText;
+    strovic::Watched<QString> mouseoverBorderStopSliderText;
+    strovic::Watched<QString> highlightBgStopSliderText;
+    strovic::Watched<QString> highlightBorderStopSliderText;
+    strovic::Watched<QString> rainbowBgStopSliderText;
+    strovic::Watched<QString> rainbowBorderStopSliderText;
 
     // The rainbow switches of RainbowState and region 8's chosen gradient
     // colour, as the paint theme writes them.
-    QString rainbowUppercaseOnText = "0";
-    QString rainbowLowercaseOnText = "0";
-    QString rainbowEnglishOnText = "0";
-    QString rainbowBackgroundOnText = "0";
-    QString rainbowBorderOnText = "0";
-    QString rainbowGradColorChosenText;
+    strovic::Watched<QString> rainbowUppercaseOnText = "0";
+    strovic::Watched<QString> rainbowLowercaseOnText = "0";
+    strovic::Watched<QString> rainbowEnglishOnText = "0";
+    strovic::Watched<QString> rainbowBackgroundOnText = "0";
+    strovic::Watched<QString> rainbowBorderOnText = "0";
+    strovic::Watched<QString> rainbowGradColorChosenText;
 };

@@ -51,14 +51,19 @@ void trapConnects()
         previousHandler = current;
 }
 
-// A look made from a colour being tried must be written through its
-// drawing, or the dialog's Cancel cannot take it back.
-void failOnFixedSheetsOfTriedColours()
+// A look made from a colour being tried must be drawn from the member that
+// holds it, or the dialog's Cancel cannot take it back.
+void failOnUntracedTriedColours()
 {
-    strovic::fixedSheetHoldsTriedColour = [](const QWidget *widget, const QString &sheet, const QString &tried) {
-        QTest::qVerify(false, "a sheet made from the members is written through its drawing",
-                       qPrintable(QStringLiteral("%1 was given the finished text \"%2\", which holds \"%3\"")
-                                      .arg(widget->objectName(), sheet, tried)),
+    strovic::untracedTriedColour = [](const QWidget *widget, const QString &look, const QString &tried,
+                                      strovic::WrittenAt at) {
+        const QString where = widget ? widget->objectName() : QStringLiteral("a member");
+        QTest::qVerify(false, "a look made from the members is drawn from them where it is written",
+                       qPrintable(QStringLiteral("%1:%2 gave %3 \"%4\", which shows the colour being tried "
+                                                 "\"%5\" but was not drawn from the member that holds it")
+                                      .arg(QLatin1String(at.file))
+                                      .arg(at.line)
+                                      .arg(where, look, tried)),
                        __FILE__, __LINE__);
     };
 }
@@ -105,7 +110,7 @@ std::unique_ptr<QApplication> prepareApplication(int &argc, char **argv)
     strovic::initResources();
     strovic::installFontStandIns();
     failOnUnknownSlots();
-    failOnFixedSheetsOfTriedColours();
+    failOnUntracedTriedColours();
     recordSounds();
     trapConnects();
     return app;

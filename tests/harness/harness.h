@@ -19,9 +19,39 @@
 #include <utility>
 #include <vector>
 
+#include "watched.h"
+
 class quorvane;
 
+// The window's watched members (watched.h) compare, print and go into a
+// test's data as the values they hold.
+namespace QTest {
+template <class T>
+char *toString(const strovic::Watched<T> &member)
+{
+    return toString(member.get());
+}
+} // namespace QTest
+
+template <class T>
+QTestData &operator<<(QTestData &data, const strovic::Watched<T> &member)
+{
+    return data << member.get();
+}
+
 namespace th {
+
+// A member's value, watched or not.
+template <class T>
+const T &plain(const T &value)
+{
+    return value;
+}
+template <class T>
+const T &plain(const strovic::Watched<T> &member)
+{
+    return member.get();
+}
 
 // The deadline of a wait for the program's own timers (TH_TRY_VERIFY and
 // TH_TRY_COMPARE below): far beyond what any of them takes even in a

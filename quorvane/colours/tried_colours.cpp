@@ -42,6 +42,7 @@
 #include "quorvane.h"
 
 #include <QColor>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -82,37 +83,14 @@ bool TriedColours::holds(const void *member) const
 // ---- Drawings -----------------------------------------------------------------
 
 template <class T>
-Worlds<T> TriedColours::drawnIn(const Drawing<T> &draw, Dialogs fixed, Dialogs leftOut,
-                                std::vector<QString> *reads)
-{
-    WorldReader reader;
-    reader.fixed = fixed;
-    reader.leftOut = leftOut;
-    reader.texts = reads;
-    WorldReader *const outer = worldReader;
-    worldReader = &reader;
-    m_drawing = true;
-    const T value = draw();
-    m_drawing = false;
-    worldReader = outer;
-    if (reader.needed == 0)
-        return Worlds<T>(value);
-    // A member read differs by dialog `needed`, which this world does not
-    // answer yet: the drawing goes again for both answers.
-    const int n = reader.needed;
-    const Dialogs bit = dialogBit(n);
-    const Worlds<T> without = drawnIn(draw, fixed | bit, leftOut | bit, nullptr);
-    const Worlds<T> with = drawnIn(draw, fixed | bit, leftOut, nullptr);
-    return Worlds<T>::choice(n, without, with);
-}
-
-template <class T>
 Worlds<T> TriedColours::drawn(const Drawing<T> &draw, const QWidget *widget, WrittenAt at)
 {
+    // A drawing only reads: one that writes would write in every world.
+    const QScopedValueRollback<bool> drawing(m_drawing, true);
     if (!untracedTriedColour)
-        return drawnIn(draw, 0, 0, nullptr);
+        return drawnInEveryWorld<T>(draw);
     std::vector<QString> reads;
-    const Worlds<T> worlds = drawnIn(draw, 0, 0, &reads);
+    const Worlds<T> worlds = drawnInEveryWorld<T>(draw, &reads);
     if constexpr (std::is_same_v<T, QString>)
         checkTraced(widget, worlds.real(), reads, at);
     else

@@ -61,8 +61,6 @@ private:
     // members it reads differ in.
     template <class T>
     Worlds<T> drawn(const Drawing<T> &draw, const QWidget *widget, WrittenAt at);
-    template <class T>
-    Worlds<T> drawnIn(const Drawing<T> &draw, Dialogs fixed, Dialogs leftOut, std::vector<QString> *reads);
     // A write of `worlds` to an item that holds `before`: during a
     // pointing, the write never happened in the worlds without it.
     template <class T>

@@ -190,6 +190,36 @@ const T &WorldReader::read(const Watched<T> &member)
     return n->value;
 }
 
+// What `draw` gives in every world: it is called with the members read as
+// each world has them, once for each answer of the dialogs those members
+// differ by, and for no other dialog. `texts`, where given, gets the texts
+// of the text members read as they are (the tests' check of a look uses
+// them); `calls` counts the calls.
+template <class T, class Draw>
+colours::Worlds<T> drawnInEveryWorld(const Draw &draw, std::vector<QString> *texts = nullptr, int *calls = nullptr,
+                                     colours::Dialogs fixed = 0, colours::Dialogs leftOut = 0)
+{
+    WorldReader reader;
+    reader.fixed = fixed;
+    reader.leftOut = leftOut;
+    reader.texts = texts;
+    WorldReader *const outer = worldReader;
+    worldReader = &reader;
+    const T value = draw();
+    worldReader = outer;
+    if (calls)
+        ++*calls;
+    if (reader.needed == 0)
+        return colours::Worlds<T>(value);
+    // A member read differs by dialog `needed`, which this world does not
+    // answer yet: the drawing goes again for both answers.
+    const int n = reader.needed;
+    const colours::Dialogs bit = colours::dialogBit(n);
+    const auto without = drawnInEveryWorld<T>(draw, nullptr, calls, fixed | bit, leftOut | bit);
+    const auto with = drawnInEveryWorld<T>(draw, nullptr, calls, fixed | bit, leftOut);
+    return colours::Worlds<T>::choice(n, without, with);
+}
+
 // Comparisons read the member, so that a drawing that compares also says
 // what it depends on.
 template <class T, class U>

@@ -117,6 +117,22 @@ inline void saveRowThemes(const QTemporaryDir &folder, RowThemes &saved)
     QVERIFY(QFile::exists(saved.redKeyboard));
 }
 
+// The window a script leaves, run in a fresh window on the test's clock,
+// with or without its pointing (every `pointingOnly` step); with both
+// saves.
+inline Look lookAfter(const cs::Script &script, bool withPointing)
+{
+    cs::Clock clock;
+    auto w = th::makeMainWindow();
+    clock.attach(*w);
+    for (const cs::Step &step : script)
+        if (withPointing || !step.pointingOnly)
+            step.act(*w);
+    const Look look = lookOf(*w, true);
+    w.reset();
+    return look;
+}
+
 // One of the rows' own keyboard themes, opened.
 inline cs::Step openTheme(const QString *keyboard)
 {

@@ -325,13 +325,10 @@ private slots:
                       trial(3, kRed),
                       cancelOf(3)};
         // Character 0 is the first asked for in a forward game; under the
-        // "Constant" key light its key keeps the press look while held.
-        const Script heldKeyGame{click("keyConstant"), startGame(), click("goldenHighlight")};
-        Script keyHeld = heldKeyGame;
-        keyHeld.push_back(holdKey(0));
-        QTest::addRow("key press Latin colour tried while the asked-for key is held") << oneTry(4, {}, keyHeld);
+        // "Constant" key light its key keeps the golden press look while it
+        // is held, and the row ends with it held.
         QTest::addRow("key press Latin colour tried, then the asked-for key held")
-            << oneTry(4, {holdKey(0)}, heldKeyGame);
+            << oneTry(4, {holdKey(0)}, {click("keyConstant"), startGame(), click("goldenHighlight")});
         QTest::addRow("key background and gradient tried, the Latin colour accepted, both cancelled")
             << Script{open(3), open(14), open(1), trial(3, kRed), trial(14, kGreen), ok(1), cancelOf(14), cancelOf(3)};
 

@@ -1,9 +1,11 @@
 #pragma once
-// What the two tables of Cancel rows share (tst_colours_cancel_states, Cancel
-// from every look the window starts from, and tst_colours_cancel_pointing,
-// Cancel after what a learner did while the dialog was open): the look they
-// compare, with both theme files' members, and the themes of their own they
-// open.
+// What the tables of Cancel rows share (tst_colours_cancel_states, Cancel
+// from every look the window starts from; tst_colours_cancel_pointing,
+// Cancel after what a learner did while the dialog was open, and
+// tst_colours_cancel_many, with many dialogs open; the dialogs opened again
+// after Cancel in tst_colours_accept_cancel): the look they compare, with
+// both theme files' members, a script run with or without its pointing,
+// and the themes of their own they open.
 
 #include "cancel_steps.h"
 #include "harness.h"

@@ -64,6 +64,7 @@ const QColor kSeeThroughBlue(0, 0, 255, 128);
 
 // The swatch a learner clicks to open each dialog, by its number; the
 // brush's two dialogs open from its tools instead (openingOf).
+// clang-format off
 const char *const kSwatches[] = {
     "colorPickerE",           "colorPickerD",           "colorPickerBg",          "colorPickerKpE",
     "colorPickerKpD",         "colorPickerKpBg",        "colorPickerMoE",         "colorPickerMoD",
@@ -74,6 +75,7 @@ const char *const kSwatches[] = {
     "colorPickerHiE",         "textShadowColorBox",     "colorPicker27",          "colorPickerGradBottom27",
     "colorPicker29",          "colorPicker30",
 };
+// clang-format on
 static_assert(sizeof kSwatches / sizeof kSwatches[0] == quorvane::colorDialogCount, "one swatch per dialog");
 
 // Dialog n opened as a learner opens it; `second`: opened again while it

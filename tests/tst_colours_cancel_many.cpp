@@ -81,11 +81,14 @@ class TestColoursCancelMany : public QObject
 
 private slots:
     void initTestCase() { cs::makeThemes(); }
+
     void cancelTakesBackEachOwnPointing_data()
     {
         QTest::addColumn<Script>("script");
-        const QList<Pointing> nine{{1, kRed},      {2, kGreen}, {3, kBlue}, {14, kYellow}, {13, kCyan},
-                                   {22, kMagenta}, {11, kBrown}, {20, kSea}, {16, kIndigo}};
+        // clang-format off
+        const QList<Pointing> nine{{ 1, kRed},     { 2, kGreen}, { 3, kBlue}, {14, kYellow}, {13, kCyan},
+                                   {22, kMagenta}, {11, kBrown}, {20, kSea},  {16, kIndigo}};
+        // clang-format on
         const QList<int> nineOpened{1, 2, 3, 14, 13, 22, 11, 20, 16};
         // Nine dialogs, each pointed once and all cancelled.
         for (const QList<int> &order : {QList<int>{16, 1, 2, 3, 14, 13, 22, 11, 20},
@@ -100,8 +103,10 @@ private slots:
             QTest::addRow("nine dialogs, 16 pointed first, cancelled in the order they opened") << script;
         }
         {
-            const QList<Pointing> pressAndHover{{4, kRed},     {5, kGreen}, {6, kBlue},  {17, kYellow}, {7, kCyan},
-                                                {8, kMagenta}, {9, kBrown}, {18, kSea}, {10, kIndigo}};
+            // clang-format off
+            const QList<Pointing> pressAndHover{{4, kRed},     {5, kGreen}, { 6, kBlue}, {17, kYellow}, {7, kCyan},
+                                                {8, kMagenta}, {9, kBrown}, {18, kSea},  {10, kIndigo}};
+            // clang-format on
             Script script = pointedAtOnce(pressAndHover);
             closedIn(script, {4, 5, 10, 6, 17, 7, 8, 9, 18});
             QTest::addRow("nine key press, hover and finished dialogs, cancelled 4, 5, 10, then the rest") << script;
@@ -132,8 +137,8 @@ private slots:
         QTest::addRow("twelve dialogs pointed twice around a swap, a preset and a game, 3 and 13 accepted")
             << twice(twelve, {1, 3, 2, 14, 13, 22, 11, 20, 16, 4, 10, 19}, {3, 13});
 
-        // What holds today and must go on holding: eight dialogs, all of
-        // whose worlds are worked out, and nine with one Cancel.
+        // Beside the rows above: eight dialogs all cancelled, and nine of
+        // which one is cancelled and the rest accepted.
         {
             Script script = pointedAtOnce(nine.mid(0, 8));
             closedIn(script, {1, 2, 3, 14, 13, 22, 11, 20});

@@ -4,7 +4,8 @@
 // window and both saved themes end as if the dialog had never been pointed
 // at. Each row is a script of steps (cancel_steps.h) run twice in fresh
 // windows, with and without the pointing; tst_colours_cancel_search prints
-// what it finds as such rows.
+// what it finds as such rows. Rows with many dialogs pointed at once are
+// in tst_colours_cancel_many.
 
 #include "cancel_rows.h"
 #include "cancel_steps.h"

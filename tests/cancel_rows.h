@@ -1,9 +1,11 @@
 #pragma once
-// What the two tables of Cancel rows share (tst_colours_cancel_states, Cancel
-// from every look the window starts from, and tst_colours_cancel_pointing,
-// Cancel after what a learner did while the dialog was open): the look they
-// compare, with both theme files' members, and the themes of their own they
-// open.
+// What the tables of Cancel rows share (tst_colours_cancel_states, Cancel
+// from every look the window starts from; tst_colours_cancel_pointing,
+// Cancel after what a learner did while the dialog was open, and
+// tst_colours_cancel_many, with many dialogs open; the dialogs opened again
+// after Cancel in tst_colours_accept_cancel): the look they compare, with
+// both theme files' members, a script run with or without its pointing,
+// and the themes of their own they open.
 
 #include "cancel_steps.h"
 #include "harness.h"
@@ -115,6 +117,22 @@ inline void saveRowThemes(const QTemporaryDir &folder, RowThemes &saved)
     chooser.answer = saved.redKeyboard;
     red->ui->saveKeyboard->click();
     QVERIFY(QFile::exists(saved.redKeyboard));
+}
+
+// The window a script leaves, run in a fresh window on the test's clock,
+// with or without its pointing (every `pointingOnly` step); with both
+// saves.
+inline Look lookAfter(const cs::Script &script, bool withPointing)
+{
+    cs::Clock clock;
+    auto w = th::makeMainWindow();
+    clock.attach(*w);
+    for (const cs::Step &step : script)
+        if (withPointing || !step.pointingOnly)
+            step.act(*w);
+    const Look look = lookOf(*w, true);
+    w.reset();
+    return look;
 }
 
 // One of the rows' own keyboard themes, opened.

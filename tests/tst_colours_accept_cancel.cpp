@@ -6,6 +6,8 @@
 // as a learner would drive them: opened, colours pointed at with
 // setCurrentColor, then accepted or rejected.
 
+#include "cancel_rows.h"
+#include "cancel_steps.h"
 #include "harness.h"
 #include "member_names.h"
 #include "quorvane.h"
@@ -60,7 +62,38 @@ const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
 const QColor kSeeThroughBlue(0, 0, 255, 128);
 
+// The swatch a learner clicks to open each dialog, by its number; the
+// brush's two dialogs open from its tools instead (openingOf).
+// clang-format off
+const char *const kSwatches[] = {
+    "colorPickerE",           "colorPickerD",           "colorPickerBg",          "colorPickerKpE",
+    "colorPickerKpD",         "colorPickerKpBg",        "colorPickerMoE",         "colorPickerMoD",
+    "colorPickerMoBg",        "colorPickerF",           "colorPickerFBg",         "colorPickerKeyboard",
+    "colorPickerWallpaper",   "colorPickerGradBottom1", "colorPickerHiD",         "colorPickerHiBg",
+    "colorPickerGradBottom2", "colorPickerGradBottom3", "colorPickerGradBottom4", "colorPickerGradBottom5",
+    "colorPickerGradBottom6", "colorPickerGradBottom7", nullptr,                  nullptr,
+    "colorPickerHiE",         "textShadowColorBox",     "colorPicker27",          "colorPickerGradBottom27",
+    "colorPicker29",          "colorPicker30",
+};
+// clang-format on
+static_assert(sizeof kSwatches / sizeof kSwatches[0] == quorvane::colorDialogCount, "one swatch per dialog");
+
+// Dialog n opened as a learner opens it; `second`: opened again while it
+// is open, for dialog 23 by another brush tool. Dialog 24 opens by the
+// slot its gradient swatch runs for the background target.
+cs::Step openingOf(int n, bool second = false)
+{
+    if (n == 23)
+        return cs::click(second ? "rainbowLowercase" : "rainbowEnglish");
+    if (n == 24)
+        return cs::call("rainbowBackgroundGradient");
+    return cs::press(kSwatches[n - 1]);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(cs::Script)
+Q_DECLARE_METATYPE(cs::Step)
 
 class TestColoursAcceptCancel : public QObject
 {
@@ -138,6 +171,75 @@ private slots:
         TH_VERIFY2(changed.isEmpty(), changed.join(QLatin1Char('\n')));
         QCOMPARE(w->keyPressColours.bg.gradColour + w->gamePlayColours.bg.gradColour + w->wallpaperColours.bg.gradColour, gradBefore);
         QVERIFY(!w->colorDialogAccepted[dialogNumber - 1]);
+    }
+
+    // A dialog opened, pointed at, cancelled and opened again shows the
+    // colour it showed before the pointing, and OK then commits nothing of
+    // the cancelled colour: the window ends as the same steps leave it
+    // without the pointing. So too when the dialog was opened a second time
+    // while open and pointed at again before its Cancel.
+    void reopenedDialogShowsItsColourFromBefore_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<cs::Script>("before");
+        QTest::addColumn<cs::Step>("opening");
+        QTest::addColumn<cs::Step>("again");
+        QTest::addColumn<bool>("twice");
+        // Opened twice: one dialog of each way a second opening goes (a
+        // colour's swatch, a gradient's swatch, which marks the gradient
+        // chosen, a shadow's swatch, and the brush's tools).
+        const QList<int> openedTwice{1, 14, 23, 24, 26};
+        for (int n = 1; n <= quorvane::colorDialogCount; ++n)
+            for (bool twice : {false, true}) {
+                if (twice && !openedTwice.contains(n))
+                    continue;
+                // A shadow group on, so that the shadow dialogs' colours show.
+                cs::Script before;
+                if (n == 26)
+                    before.push_back(cs::click("shadowKeys_2"));
+                if (n == 30)
+                    before.push_back(cs::click("tsGamePlayBg"));
+                QTest::addRow("dialog %d%s", n, twice ? ", opened twice before its Cancel" : "")
+                    << n << before << openingOf(n) << openingOf(n, true) << twice;
+            }
+    }
+
+    void reopenedDialogShowsItsColourFromBefore()
+    {
+        QFETCH(int, n);
+        QFETCH(cs::Script, before);
+        QFETCH(cs::Step, opening);
+        QFETCH(cs::Step, again);
+        QFETCH(bool, twice);
+        // The colour the dialog shows, read where the learner would see it:
+        // at its first opening, and once it is opened again after Cancel.
+        QColor first;
+        QColor reopened;
+        const auto seen = [n](QColor &into) {
+            return cs::Step{[n, &into](quorvane &w) {
+                                QVERIFY2(cs::dialogOf(w, n).isVisible(), "the learner's way opened no dialog");
+                                into = cs::dialogOf(w, n).currentColor();
+                            },
+                            true, QStringLiteral("seen")};
+        };
+        cs::Script script = before;
+        for (const cs::Step &step : {opening, seen(first), cs::trial(n, kRed)})
+            script.push_back(step);
+        if (twice) {
+            script.push_back(again);
+            script.push_back(cs::trial(n, kSeeThroughBlue));
+        }
+        for (const cs::Step &step : {cs::cancelOf(n), opening, seen(reopened), cs::ok(n)})
+            script.push_back(step);
+
+        const cr::Look expected = cr::lookAfter(script, false);
+        const cr::Look actual = cr::lookAfter(script, true);
+        QVERIFY(first.isValid());
+        QStringList wrong = cr::differences(expected, actual);
+        if (reopened != first)
+            wrong.prepend(QStringLiteral("opened again, the dialog shows %1, not %2 as before the pointing")
+                              .arg(reopened.name(QColor::HexArgb), first.name(QColor::HexArgb)));
+        TH_VERIFY2(wrong.isEmpty(), cr::joined(wrong));
     }
 
     // The keys' two dialogs after a preset: Cancel gives every key, the

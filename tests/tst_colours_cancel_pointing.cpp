@@ -4,7 +4,8 @@
 // window and both saved themes end as if the dialog had never been pointed
 // at. Each row is a script of steps (cancel_steps.h) run twice in fresh
 // windows, with and without the pointing; tst_colours_cancel_search prints
-// what it finds as such rows.
+// what it finds as such rows. Rows with many dialogs pointed at once are
+// in tst_colours_cancel_many.
 
 #include "cancel_rows.h"
 #include "cancel_steps.h"
@@ -25,6 +26,7 @@ using cs::cancelOther;
 using cs::click;
 using cs::drag;
 using cs::enterKey;
+using cs::holdKey;
 using cs::leaveKey;
 using cs::later;
 using cs::ok;
@@ -45,7 +47,6 @@ using cr::differences;
 using cr::joined;
 using cr::kRed;
 using cr::Look;
-using cr::lookOf;
 using cr::openTheme;
 using cs::openDialog;
 
@@ -299,6 +300,39 @@ private slots:
                             {click("radioHighlight"), click("radioKittyWalk"), click("radioKeys"), click("radioSnow")},
                             {startGame(), click("goldenHighlight")});
 
+        // The brush's letter dialog opened again after its Cancel and accepted
+        // without a colour pointed at: it commits the colour it had before.
+        QTest::addRow("Rainbow English tried and cancelled, opened again and accepted")
+            << Script{click("rainbowEnglish"), trial(23, kRed), cancelOf(23), click("rainbowEnglish"), ok(23)};
+        // What a tried colour reaches through a write that is easily made
+        // as a finished value: a game field's shadow moved, a key's picture
+        // shown, the look of a press on the highlighted key, and the worlds
+        // of two cancelled dialogs kept past a third dialog's OK.
+        QTest::addRow("game play shadow tried, then its distance dragged")
+            << Script{click("tsGamePlayText"), open(30), trial(30, kRed), drag("sliderTsGpText", 3), cancelOf(30)};
+        QTest::addRow("game play shadow tried, then its corner chosen")
+            << Script{click("tsGamePlayText"), open(30), trial(30, kRed), click("bottomLeftGpText"), cancelOf(30)};
+        // The highlighted key's picture is hidden once the keys' picture is
+        // cleared; the golden highlight the pointing redraws shows it.
+        QTest::addRow("key background tried with the highlighted key's picture hidden")
+            << Script{startGame(),
+                      typeRight(2),
+                      click("goldenHighlight"),
+                      click("radioHighlight"),
+                      click("radioKittyWalk"),
+                      click("radioKeys"),
+                      click("radioNone"),
+                      open(3),
+                      trial(3, kRed),
+                      cancelOf(3)};
+        // Character 0 is the first asked for in a forward game; under the
+        // "Constant" key light its key keeps the golden press look while it
+        // is held, and the row ends with it held.
+        QTest::addRow("key press Latin colour tried, then the asked-for key held")
+            << oneTry(4, {holdKey(0)}, {click("keyConstant"), startGame(), click("goldenHighlight")});
+        QTest::addRow("key background and gradient tried, the Latin colour accepted, both cancelled")
+            << Script{open(3), open(14), open(1), trial(3, kRed), trial(14, kGreen), ok(1), cancelOf(14), cancelOf(3)};
+
         // Found by tst_colours_cancel_search on the way, each as it shrank.
         // The dialog tried at a colour, then at the one it started from: the
         // widgets its second try drew are as they were, in every world.
@@ -375,19 +409,8 @@ private slots:
     void cancelTakesBackOnlyItsOwnPointing()
     {
         QFETCH(Script, script);
-        const auto lookAfter = [&](bool withPointing) {
-            cs::Clock clock;
-            auto w = th::makeMainWindow();
-            clock.attach(*w);
-            for (const Step &step : script)
-                if (withPointing || !step.pointingOnly)
-                    step.act(*w);
-            const Look look = lookOf(*w, true);
-            w.reset();
-            return look;
-        };
-        const Look expected = lookAfter(false);
-        const Look actual = lookAfter(true);
+        const Look expected = cr::lookAfter(script, false);
+        const Look actual = cr::lookAfter(script, true);
         const QStringList changed = differences(expected, actual);
         TH_VERIFY2(changed.isEmpty(), joined(changed));
     }

@@ -222,6 +222,20 @@ QStringList coloursIn(const QString &text)
 
 } // namespace
 
+QStringList TriedColours::triedColours() const
+{
+    QStringList tried;
+    for (const Watched<QString> *member : m_members.texts()) {
+        const QString &text = member->unwatched();
+        tried << coloursIn(text);
+        // The shadow groups' colours are names, "#rrggbb".
+        if (text.startsWith(QLatin1Char('#')) && QColor(text).isValid())
+            tried << text;
+    }
+    tried.removeDuplicates();
+    return tried;
+}
+
 void TriedColours::checkTraced(const QWidget *widget, const QString &look,
                                const std::vector<QString> &reads, WrittenAt at) const
 {

@@ -48,6 +48,7 @@ public:
     // What was painted with the brush's own dialogs' colours stays when
     // they are cancelled.
     void paint(Watched<QString> &member, const Watched<QString> &brush) override;
+    QStringList triedColours() const override;
 
     // MemberWatch
     bool holds(const void *member) const override;

@@ -78,6 +78,10 @@ public:
     // A drop shadow made anew on `widget`, owned by `owner`.
     virtual void drawShadow(QWidget *widget, QObject *owner, const QPointF &offset, Drawing<QColor> colour,
                             WrittenAt at) = 0;
+    // The colours the open dialogs' pointing put into the members, as the
+    // dialogs write them ("rgba(r, g, b, a )", or "#rrggbb" for a shadow),
+    // for the tests' checks.
+    virtual QStringList triedColours() const = 0;
 
 protected:
     ~DrawingWatch() = default;

@@ -11,13 +11,21 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
+
+#include <dlfcn.h>
+
+// Present in a build under the sanitizers: the file and line of an address.
+extern "C" void __sanitizer_symbolize_pc(void *pc, const char *format, char *out, std::size_t size)
+    __attribute__((weak));
 
 namespace th {
 namespace {
@@ -66,6 +74,86 @@ void failOnUntracedTriedColours()
                                       .arg(where, look, tried)),
                        __FILE__, __LINE__);
     };
+}
+
+// A look written past the window's writers (restyle.h), with a plain
+// setStyleSheet or an effect set on the widget, while it shows a colour a
+// dialog is trying: its Cancel cannot take it back. The writer is named by
+// the file and line of the call.
+QString placeOf(void *returnAddress)
+{
+    void *const call = static_cast<char *>(returnAddress) - 1;
+    if (__sanitizer_symbolize_pc) {
+        char place[1024] = {};
+        __sanitizer_symbolize_pc(call, "%s:%l", place, sizeof place);
+        return QString::fromLocal8Bit(place);
+    }
+    Dl_info info{};
+    if (!dladdr(call, &info) || !info.dli_fname)
+        return QStringLiteral("an unknown place");
+    const QString module = QString::fromLocal8Bit(info.dli_fname);
+    QProcess lookUp;
+    lookUp.start(QStringLiteral("addr2line"),
+                 {QStringLiteral("-e"), module.isEmpty() ? QStringLiteral("/proc/self/exe") : module,
+                  QStringLiteral("0x") + QString::number(quintptr(call) - quintptr(info.dli_fbase), 16)});
+    if (!lookUp.waitForFinished(kEventPatienceMs))
+        return module;
+    QString place = QString::fromLocal8Bit(lookUp.readAllStandardOutput()).trimmed();
+    place.remove(QRegularExpression(QStringLiteral(" \\(discriminator \\d+\\)$")));
+    return place;
+}
+
+namespace {
+
+// "rgba(r, g, b, a )" as the dialogs write it, or a name.
+QColor colourOf(const QString &text)
+{
+    static const QRegularExpression rgba(QStringLiteral("^rgba\\((\\d+), (\\d+), (\\d+), (\\d+) ?\\)$"));
+    const QRegularExpressionMatch m = rgba.match(text);
+    if (m.hasMatch())
+        return QColor(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
+    return QColor(text);
+}
+
+} // namespace
+
+void (*lookWrittenPast)(const QWidget *widget, const QString &look, const QString &tried, const QString &place) =
+    [](const QWidget *widget, const QString &look, const QString &tried, const QString &place) {
+        QTest::qVerify(false, "a look made from the members is written through its drawing",
+                       qPrintable(QStringLiteral("%1 wrote %2 past the window's writers: \"%3\", which shows the "
+                                                 "colour being tried \"%4\"")
+                                      .arg(place, widget->objectName(), look, tried)),
+                       __FILE__, __LINE__);
+    };
+
+void checkSheetWrite(const QWidget *widget, const QString &sheet, void *returnAddress)
+{
+    if (strovic::lookWritesUnderWay > 0)
+        return;
+    const strovic::DrawingWatch *watch = strovic::watchOf(widget);
+    if (!watch)
+        return;
+    for (const QString &tried : watch->triedColours())
+        if (tried.startsWith(QLatin1String("rgba(")) && sheet.contains(tried)) {
+            lookWrittenPast(widget, sheet, tried, placeOf(returnAddress));
+            return;
+        }
+}
+
+void checkEffectWrite(const QWidget *widget, const QGraphicsEffect *effect, void *returnAddress)
+{
+    const auto *shadow = qobject_cast<const QGraphicsDropShadowEffect *>(effect);
+    if (strovic::lookWritesUnderWay > 0 || !shadow)
+        return;
+    const strovic::DrawingWatch *watch = strovic::watchOf(widget);
+    if (!watch)
+        return;
+    for (const QString &tried : watch->triedColours())
+        if (colourOf(tried) == shadow->color()) {
+            lookWrittenPast(widget, QStringLiteral("a drop shadow in ") + shadow->color().name(QColor::HexArgb), tried,
+                            placeOf(returnAddress));
+            return;
+        }
 }
 
 void failOnUnknownSlots()
@@ -630,3 +718,23 @@ QStringList folded(const QStringList &names)
 }
 
 } // namespace th
+
+// The toolkit's own writers of a widget's look, wrapped for the check above:
+// a test program's definitions come before the toolkit's library, so the
+// window's code calls these, which call the toolkit's.
+void QWidget::setStyleSheet(const QString &styleSheet)
+{
+    using Real = void (*)(QWidget *, const QString &);
+    static const auto real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "_ZN7QWidget13setStyleSheetERK7QString"));
+    th::checkSheetWrite(this, styleSheet, __builtin_return_address(0));
+    real(this, styleSheet);
+}
+
+void QWidget::setGraphicsEffect(QGraphicsEffect *effect)
+{
+    using Real = void (*)(QWidget *, QGraphicsEffect *);
+    static const auto real =
+        reinterpret_cast<Real>(dlsym(RTLD_NEXT, "_ZN7QWidget17setGraphicsEffectEP15QGraphicsEffect"));
+    th::checkEffectWrite(this, effect, __builtin_return_address(0));
+    real(this, effect);
+}

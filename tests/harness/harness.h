@@ -90,6 +90,14 @@ void trapConnects();
 // A slot scheduled by a name that does not exist fails the running test
 // (set up by prepareApplication; call again after replacing the handler).
 void failOnUnknownSlots();
+
+// Told of a look written into a window past its writers (restyle.h), with a
+// plain setStyleSheet or an effect set directly, that shows `tried`, a
+// colour a dialog is trying; `place` is the file and line of the call. The
+// harness fails the test; a test of the check itself may put a recorder in
+// its place.
+extern void (*lookWrittenPast)(const QWidget *widget, const QString &look, const QString &tried,
+                               const QString &place);
 // Sounds are recorded, not played, in tests (there may be no sound server,
 // and a sound still loading when the process ends can crash it). This puts
 // that recorder back after a test replaced it; playedSounds() lists the

@@ -139,6 +139,26 @@ class TestCoreStartup : public QObject
         return names;
     }
 
+    // Where a run of the central widget's children differs from the
+    // stacking it should have: the first place, both names and their
+    // neighbours, and what a new widget needs.
+    static QString stackingMessage(const QStringList &actual, const QStringList &expected)
+    {
+        int at = 0;
+        while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
+            ++at;
+        const auto around = [at](const QStringList &names) {
+            return names.mid(qMax(0, at - 2), 5).join(QStringLiteral(", "));
+        };
+        return QStringLiteral("the stacking differs at place %1 of %2: \"%3\" where \"%4\" should be (around it: "
+                              "%5; expected: %6). A widget added to the form goes at its place in the registry "
+                              "and in this list (CONTRIBUTING, \"A widget drawn from the colours\").")
+            .arg(at)
+            .arg(expected.size())
+            .arg(actual.value(at, QStringLiteral("<none>")), expected.value(at, QStringLiteral("<none>")),
+                 around(actual), around(expected));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -477,7 +497,7 @@ private slots:
                                 "labelScoreboard", "labelOptions"};
         expected += reversed(numbered("r%1bg", 1, 94));
         const QStringList actual = childNames(w->ui->centralWidget).mid(0, expected.size());
-        QCOMPARE(actual, expected);
+        TH_VERIFY2(actual == expected, stackingMessage(actual, expected));
     }
 
     void stackingTop()
@@ -485,7 +505,8 @@ private slots:
         const QStringList names = childNames(w->ui->centralWidget);
         const QStringList top{"buttonInstructionsRight", "buttonInstructionsLeft", "display3", "letterOfAlphabet2",
                               "shieldConsonants", "shieldVarious", "shieldNumberLine", "shieldStart"};
-        QCOMPARE(names.mid(names.size() - top.size()), top);
+        const QStringList actual = names.mid(names.size() - top.size());
+        TH_VERIFY2(actual == top, stackingMessage(actual, top));
     }
 
     // Bottom to top, every key: background, image, legends, cover, shield.
@@ -504,10 +525,16 @@ private slots:
         const int latin = stackIndex(QStringLiteral("r%1_3").arg(key));
         const int cover = stackIndex(QStringLiteral("displayNone%1").arg(key));
         const int shield = stackIndex(QStringLiteral("shield%1").arg(key));
-        QVERIFY(background < image);
-        QVERIFY(image < latin);
-        QVERIFY(latin < cover);
-        QVERIFY(cover < shield);
+        // Bottom to top; a name not found is at -1.
+        const QString order = QStringLiteral("key %1, bottom to top: bg at %2, img at %3, r_3 at %4, displayNone at %5, "
+                                             "shield at %6")
+                                  .arg(key)
+                                  .arg(background)
+                                  .arg(image)
+                                  .arg(latin)
+                                  .arg(cover)
+                                  .arg(shield);
+        TH_VERIFY2(background >= 0 && background < image && image < latin && latin < cover && cover < shield, order);
     }
 
     void stackingInsidePanels()

@@ -178,28 +178,29 @@ Worlds<ShadowLook> TriedWidgets::shadowOf(const QWidget *widget) const
     return worldsOfItem(m_items, widget, kShadows);
 }
 
+template <class T>
+void TriedWidgets::keep(std::optional<Worlds<T>> Items::*slot, QWidget *widget, const Worlds<T> &worlds)
+{
+    if (worlds.plain() && !m_items.count(widget))
+        return;
+    Items &items = itemsOf(widget);
+    keepIn(items.*slot, worlds);
+    if (items.empty())
+        m_items.erase(widget);
+}
+
 void TriedWidgets::keepSheet(QWidget *widget, const Worlds<QString> &worlds, bool inPointing)
 {
     if (inPointing)
         m_sheetsDrawnInPointing.insert(widget);
-    if (worlds.plain() && !m_items.count(widget))
-        return;
-    Items &items = itemsOf(widget);
-    keepIn(items.sheet, worlds);
-    if (items.empty())
-        m_items.erase(widget);
+    keep(&Items::sheet, widget, worlds);
 }
 
 void TriedWidgets::keepShadow(QWidget *widget, const Worlds<ShadowLook> &worlds, bool inPointing)
 {
     if (inPointing)
         m_shadowsDrawnInPointing.insert(widget);
-    if (worlds.plain() && !m_items.count(widget))
-        return;
-    Items &items = itemsOf(widget);
-    keepIn(items.shadow, worlds);
-    if (items.empty())
-        m_items.erase(widget);
+    keep(&Items::shadow, widget, worlds);
 }
 
 void TriedWidgets::beginPointing(QWidget &window)

@@ -90,6 +90,8 @@ public:
 
 private:
     Items &itemsOf(QWidget *widget);
+    template <class T>
+    void keep(std::optional<Worlds<T>> Items::*slot, QWidget *widget, const Worlds<T> &worlds);
     template <class F>
     void eachAnew(F &&change);
 

@@ -143,8 +143,18 @@ int visibleDialogs(quorvane &window)
                              [](const QColorDialog &dialog) { return dialog.isVisible(); }));
 }
 
-enum class Op { KeyPress, KeyEvent, ColourPreset, ShadowPreset, KeyboardTheme, PaintTheme, GoldenHighlight,
-                Pointing, Cancel, Memory };
+enum class Op {
+    KeyPress,
+    KeyEvent,
+    ColourPreset,
+    ShadowPreset,
+    KeyboardTheme,
+    PaintTheme,
+    GoldenHighlight,
+    Pointing,
+    Cancel,
+    Memory
+};
 
 // One operation of `whileOpen`. `rounds` at most: a row stops after three
 // once its measured steps took a minute. An operation that goes to and fro
@@ -374,7 +384,8 @@ private slots:
     // operation at k = 0 and again with the k dialogs, and gives the growth.
     // The rows report through their lines alone: a benchmark result would
     // have QTest run each row twice, a warm-up first, and a row with thirty
-    // dialogs takes minutes.
+    // dialogs takes minutes. A row longer than QTest's watchdog (five
+    // minutes) needs QTEST_FUNCTION_TIMEOUT, in milliseconds.
     void whileOpen_data()
     {
         QTest::addColumn<int>("row");
@@ -411,9 +422,17 @@ private slots:
         QVERIFY(window.gameRunning);
         QVERIFY(f.goldenHighlight->isEnabled());
 
-        // The measured step of round `i` of `op`, and what readies it
-        // untimed: the preset it changes from, the Cancelled dialog opened
-        // and pointed again so that k stays.
+        // What readies round `i`, untimed; where it takes seconds, a row
+        // cut short shows how far it got.
+        const auto ready = [&](int i, auto &&action) {
+            const qint64 took = cpuOf(action);
+            letEventsRun();
+            if (took >= 1'000'000'000)
+                qInfo("%s: round %d readied (untimed) in %.2f s", tag, i + 1, took / 1e9);
+        };
+        // The measured step of round `i` of `op`, and what readies it: the
+        // preset it changes from, the Cancelled dialog opened and pointed
+        // again so that k stays.
         const auto step = [&](Op op, int i) -> qint64 {
             switch (op) {
             case Op::KeyPress:
@@ -428,12 +447,10 @@ private slots:
                 return took;
             }
             case Op::ColourPreset:
-                window.theme3_Background_function();
-                letEventsRun();
+                ready(i, [&] { window.theme3_Background_function(); });
                 return cpuOf([&] { window.theme1_Background_function(); });
             case Op::ShadowPreset:
-                window.shadowTh4();
-                letEventsRun();
+                ready(i, [&] { window.shadowTh4(); });
                 return cpuOf([&] { window.shadowTh1(); });
             case Op::KeyboardTheme:
             case Op::PaintTheme: {
@@ -450,8 +467,10 @@ private slots:
                 QColorDialog &dialog = window.colorDialogs[2];
                 const qint64 took = cpuOf([&] { dialog.reject(); });
                 letEventsRun();
-                openAsLearner(window, 3);
-                dialog.setCurrentColor(pointedColour(3, 1000 + i));
+                ready(i, [&] {
+                    openAsLearner(window, 3);
+                    dialog.setCurrentColor(pointedColour(3, 1000 + i));
+                });
                 return took;
             }
             case Op::Memory:
@@ -544,11 +563,12 @@ private slots:
             QVector<qint64> back;
             for (int i = 0; i < runs.size(); ++i)
                 (i % 2 ? back : there).append(runs[i]);
-            ways = what.op == Op::GoldenHighlight
-                ? QStringLiteral(" (on %1 ms, off %2 ms)").arg(medianMs(there), 0, 'f', 3).arg(medianMs(back), 0, 'f', 3)
-                : QStringLiteral(" (theme A %1 ms, theme B %2 ms)")
-                      .arg(medianMs(there), 0, 'f', 3)
-                      .arg(medianMs(back), 0, 'f', 3);
+            const bool highlight = what.op == Op::GoldenHighlight;
+            ways = QStringLiteral(" (%1 %2 ms, %3 %4 ms)")
+                       .arg(QLatin1String(highlight ? "on" : "theme A"))
+                       .arg(medianMs(there), 0, 'f', 3)
+                       .arg(QLatin1String(highlight ? "off" : "theme B"))
+                       .arg(medianMs(back), 0, 'f', 3);
         }
         qInfo("%s: median %.3f ms%s, first %.3f ms, slowest %.3f ms over %d rounds; processor time of the "
               "handlers, no repaint",

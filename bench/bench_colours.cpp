@@ -12,7 +12,7 @@
 // each pointed once: a key press, colour and shadow presets, theme opens,
 // the golden highlight, one more pointing, a Cancel, and the memory they
 // hold. Its rows are named "<what>, k=<k>" so that a slow row runs alone:
-//   QT_QPA_PLATFORM=offscreen ./bench_colours whileOpen "key press, k=8"
+//   QT_QPA_PLATFORM=offscreen ./bench_colours whileOpen:"key press, k=8"
 // Run offscreen:
 //   QT_QPA_PLATFORM=offscreen ./bench_colours
 

@@ -528,6 +528,10 @@ private slots:
                   tag, k, pointings / 1e6, last / 1e6, slowest / 1e6, slowestDialog);
 
         if (what.op == Op::Memory) {
+            // A round that takes hours still leaves this figure.
+            const Memory opened = memoryInUse();
+            qInfo("%s: after opening and pointing, before the round: heap in use %+.1f MiB, resident %+.1f MiB",
+                  tag, (opened.heap - atNone.heap) / 1048576.0, (opened.resident - atNone.resident) / 1048576.0);
             roundOfEach(k);
             QCOMPARE(visibleDialogs(window), k);
             const Memory atK = memoryInUse();

@@ -153,7 +153,8 @@ enum class Op {
     GoldenHighlight,
     Pointing,
     Cancel,
-    Memory
+    Memory,
+    MemoryUnpointed
 };
 
 // One operation of `whileOpen`. `rounds` at most: a row stops after three
@@ -178,11 +179,18 @@ const OpenRow kOpenRows[] = {
     {Op::Pointing, "one more pointing", 7, true},
     {Op::Cancel, "Cancel of one", 7, true},
     {Op::Memory, "memory", 1, false},
+    // The share of the growth that the shown dialogs take themselves.
+    {Op::MemoryUnpointed, "memory, not pointed", 1, true},
 };
 
 constexpr int kOpenCounts[] = {0, 1, 8, 9, 20, 30};
 constexpr int kFewestRounds = 3;
 constexpr qint64 kRowBudgetNs = 60'000'000'000;
+
+bool isMemory(Op op)
+{
+    return op == Op::Memory || op == Op::MemoryUnpointed;
+}
 
 bool goesToAndFro(Op op)
 {
@@ -381,7 +389,10 @@ private slots:
     // its own; then one operation, round after round, timed as processor
     // time of the window's handlers alone, the event loop (and so the
     // repaint) run between rounds. "memory" runs one round of every
-    // operation at k = 0 and again with the k dialogs, and gives the growth.
+    // operation at k = 0 and again with the k dialogs, and gives the growth;
+    // "memory, not pointed" the same with the dialogs opened alone. The
+    // resident memory rarely shrinks, so its growth says something only for
+    // a memory row run alone in its process.
     // The rows report through their lines alone: a benchmark result would
     // have QTest run each row twice, a warm-up first, and a row with thirty
     // dialogs takes minutes. A row longer than QTest's watchdog (five
@@ -474,6 +485,7 @@ private slots:
                 return took;
             }
             case Op::Memory:
+            case Op::MemoryUnpointed:
                 break;
             }
             return 0;
@@ -481,7 +493,7 @@ private slots:
         // One of each operation that k allows; the highlight goes on and off.
         const auto roundOfEach = [&](int withDialogs) {
             for (const OpenRow &other : kOpenRows) {
-                if (other.op == Op::Memory || (other.needsOpenDialog && withDialogs == 0))
+                if (isMemory(other.op) || (other.needsOpenDialog && withDialogs == 0))
                     continue;
                 step(other.op, 0);
                 letEventsRun();
@@ -493,12 +505,13 @@ private slots:
         };
 
         Memory atNone;
-        if (what.op == Op::Memory) {
+        if (isMemory(what.op)) {
             roundOfEach(0);
             atNone = memoryInUse();
         }
 
         const QVector<int> dialogs = dialogsOpenWith(k);
+        const bool pointed = what.op != Op::MemoryUnpointed;
         qint64 pointings = 0;
         qint64 last = 0;
         qint64 slowest = 0;
@@ -507,7 +520,9 @@ private slots:
             const int n = dialogs[opened - 1];
             openAsLearner(window, n);
             QVERIFY2(window.colorDialogs[n - 1].isVisible(), qPrintable(QStringLiteral("dialog %1 did not open").arg(n)));
-            const qint64 took = cpuOf([&] { window.colorDialogs[n - 1].setCurrentColor(pointedColour(n, 0)); });
+            const qint64 took = !pointed ? 0 : cpuOf([&] {
+                window.colorDialogs[n - 1].setCurrentColor(pointedColour(n, 0));
+            });
             letEventsRun();
             pointings += took;
             last = took;
@@ -522,17 +537,19 @@ private slots:
         QCOMPARE(visibleDialogs(window), k);
         for (int n : dialogs)
             QVERIFY2(window.isPointingNoted(n), qPrintable(QStringLiteral("dialog %1 not noted").arg(n)));
-        if (k > 0)
+        if (k > 0 && pointed)
             qInfo("%s: set-up: %d dialogs opened and pointed, pointings %.1f ms in all, the last %.1f ms, the "
                   "slowest %.1f ms (dialog %d)",
                   tag, k, pointings / 1e6, last / 1e6, slowest / 1e6, slowestDialog);
 
-        if (what.op == Op::Memory) {
+        if (isMemory(what.op)) {
             // A round that takes hours still leaves this figure.
             const Memory opened = memoryInUse();
-            qInfo("%s: after opening and pointing, before the round: heap in use %+.1f MiB, resident %+.1f MiB",
-                  tag, (opened.heap - atNone.heap) / 1048576.0, (opened.resident - atNone.resident) / 1048576.0);
-            roundOfEach(k);
+            qInfo("%s: after opening%s, before the round: heap in use %+.1f MiB, resident %+.1f MiB", tag,
+                  pointed ? " and pointing" : "", (opened.heap - atNone.heap) / 1048576.0,
+                  (opened.resident - atNone.resident) / 1048576.0);
+            // Without pointing, the round points at nothing either.
+            roundOfEach(pointed ? k : 0);
             QCOMPARE(visibleDialogs(window), k);
             const Memory atK = memoryInUse();
             qInfo("%s: heap in use %+.1f MiB (%.1f MiB at k=0, %.1f at k=%d), resident %+.1f MiB (%.1f, %.1f), "

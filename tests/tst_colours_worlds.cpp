@@ -141,10 +141,10 @@ private slots:
         QVERIFY(!(after.dialogs() & dialogBit(dialog)));
     }
 
-    // A look is drawn once for each answer of the dialogs its members
-    // differ by, and for no other: however many other dialogs are open and
-    // pointed at, a look drawn from one tried colour costs three calls (the
-    // window as it is, then each answer of that dialog), from two six more.
+    // A look is drawn once for each world its members differ in, and for no
+    // other: however many other dialogs are open and pointed at, a look
+    // drawn from one tried colour costs two calls (the window as it is, and
+    // without that dialog's pointing), from two colours four.
     void drawnOnlyForTheDialogsItReads_data()
     {
         QTest::addColumn<int>("others");
@@ -166,11 +166,11 @@ private slots:
             }
         int calls = 0;
         const Worlds one = strovic::drawnInEveryWorld<int>([&] { return a * 2; }, nullptr, &calls);
-        QCOMPARE(calls, 3);
+        QCOMPARE(calls, 2);
         QCOMPARE(one.dialogs(), setOf({3}));
         calls = 0;
         const Worlds two = strovic::drawnInEveryWorld<int>([&] { return a + b; }, nullptr, &calls);
-        QCOMPARE(calls, 7);
+        QCOMPARE(calls, 4);
         QCOMPARE(two.dialogs(), setOf({3, 14}));
     }
 

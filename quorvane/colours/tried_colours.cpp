@@ -98,10 +98,10 @@ Worlds<T> TriedColours::drawn(const Drawing<T> &draw, const QWidget *widget, Wri
     return worlds;
 }
 
-template <class T>
-Worlds<T> TriedColours::written(const Worlds<T> &before, const Worlds<T> &worlds) const
+template <class T, class Before>
+Worlds<T> TriedColours::written(const Before &before, const Worlds<T> &worlds) const
 {
-    return m_pointing ? Worlds<T>::choice(m_pointing, before, worlds) : worlds;
+    return m_pointing ? Worlds<T>::choice(m_pointing, before(), worlds) : worlds;
 }
 
 void TriedColours::drawSheet(QWidget *widget, Drawing<QString> draw, bool force, WrittenAt at)
@@ -110,7 +110,7 @@ void TriedColours::drawSheet(QWidget *widget, Drawing<QString> draw, bool force,
     Q_ASSERT(!m_drawing);
     if (m_drawing)
         return;
-    const Worlds<QString> sheet = written(m_widgets.sheetOf(widget), drawn(draw, widget, at));
+    const Worlds<QString> sheet = written([&] { return m_widgets.sheetOf(widget); }, drawn(draw, widget, at));
     putSheet(widget, sheet.real(), force);
     m_widgets.keepSheet(widget, sheet, m_pointing != 0);
 }
@@ -123,7 +123,7 @@ void TriedColours::drawShadow(QWidget *widget, QObject *owner, const QPointF &of
         return;
     const auto look = [&] { return ShadowLook{ShadowLook::DropShadow, colour(), offset}; };
     const Worlds<ShadowLook> shadow =
-        written(m_widgets.shadowOf(widget), drawn(Drawing<ShadowLook>(look), widget, at));
+        written([&] { return m_widgets.shadowOf(widget); }, drawn(Drawing<ShadowLook>(look), widget, at));
     putDropShadow(widget, owner, offset, shadow.real().colour);
     m_widgets.keepShadow(widget, shadow, m_pointing != 0);
 }
@@ -133,14 +133,14 @@ void TriedColours::drawText(Watched<QString> &member, Drawing<QString> draw, Wri
     Q_ASSERT(!m_drawing);
     if (m_drawing)
         return;
-    m_members.put(member, written(TriedMembers::worldsOf(member), drawn(draw, nullptr, at)));
+    m_members.put(member, written([&] { return TriedMembers::worldsOf(member); }, drawn(draw, nullptr, at)));
 }
 
 void TriedColours::paint(Watched<QString> &member, const Watched<QString> &brush)
 {
     Q_ASSERT(!m_drawing);
     const Worlds<QString> paint = TriedMembers::worldsOf(brush).keeping(dialogBit(23) | dialogBit(24));
-    m_members.put(member, written(TriedMembers::worldsOf(member), paint));
+    m_members.put(member, written([&] { return TriedMembers::worldsOf(member); }, paint));
 }
 
 // ---- Members written ----------------------------------------------------------
@@ -158,7 +158,7 @@ void TriedColours::writeMember(Watched<T> &member, const T &value, const typenam
             if (const auto known = m_members.worldsOfString(value))
                 given = Worlds<QString>(known);
     }
-    m_members.put(member, written(TriedMembers::worldsOf(member), given));
+    m_members.put(member, written([&] { return TriedMembers::worldsOf(member); }, given));
 }
 
 void TriedColours::write(Watched<QString> &member, const QString &value, const Worlds<QString>::Ref *worlds)

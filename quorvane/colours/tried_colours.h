@@ -64,8 +64,8 @@ private:
     Worlds<T> drawn(const Drawing<T> &draw, const QWidget *widget, WrittenAt at);
     // A write of `worlds` to an item that holds `before`: during a
     // pointing, the write never happened in the worlds without it.
-    template <class T>
-    Worlds<T> written(const Worlds<T> &before, const Worlds<T> &worlds) const;
+    template <class T, class Before>
+    Worlds<T> written(const Before &before, const Worlds<T> &worlds) const;
     template <class T>
     void writeMember(Watched<T> &member, const T &value, const typename Worlds<T>::Ref *worlds);
     // The tests' check of a look that shows a colour being tried which it

@@ -25,6 +25,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -35,15 +36,15 @@ template <class T>
 class Watched;
 
 // Reads of members while a look is drawn in one world: the dialogs `fixed`
-// are known to be left out (those in `leftOut`) or kept; a member that
-// depends on another dialog makes the drawing go again for both answers of
-// the lowest such dialog (`needed`).
+// are known to be left out (those in `leftOut`) or kept, and every other
+// dialog is kept. A member that is tested on a dialog not fixed adds it to
+// `pending`: the drawing is drawn again with it answered.
 class WorldReader
 {
 public:
     colours::Dialogs fixed = 0;
     colours::Dialogs leftOut = 0;
-    int needed = 0;
+    colours::Dialogs pending = 0;
     // Where given, the text of each text member read (the tests' check uses
     // it).
     std::vector<QString> *texts = nullptr;
@@ -180,12 +181,14 @@ const T &WorldReader::read(const Watched<T> &member)
         return member.unwatched();
     while (n->dialog) {
         const colours::Dialogs bit = colours::dialogBit(n->dialog);
-        if (!(fixed & bit)) {
-            if (needed == 0 || n->dialog < needed)
-                needed = n->dialog;
-            return member.unwatched();
+        if (fixed & bit) {
+            n = (leftOut & bit) ? n->without.get() : n->with.get();
+        } else {
+            // Kept, as every dialog not fixed; the tests on the way are
+            // those a world that keeps it meets too.
+            pending |= bit;
+            n = n->with.get();
         }
-        n = (leftOut & bit) ? n->without.get() : n->with.get();
     }
     return n->value;
 }
@@ -196,28 +199,43 @@ const T &WorldReader::read(const Watched<T> &member)
 // of the text members read as they are (the tests' check of a look uses
 // them); `calls` counts the calls.
 template <class T, class Draw>
-colours::Worlds<T> drawnInEveryWorld(const Draw &draw, std::vector<QString> *texts = nullptr, int *calls = nullptr,
-                                     colours::Dialogs fixed = 0, colours::Dialogs leftOut = 0)
+colours::Worlds<T> drawnInEveryWorld(const Draw &draw, std::vector<QString> *texts = nullptr, int *calls = nullptr)
 {
-    WorldReader reader;
-    reader.fixed = fixed;
-    reader.leftOut = leftOut;
-    reader.texts = texts;
-    WorldReader *const outer = worldReader;
-    worldReader = &reader;
-    const T value = draw();
-    worldReader = outer;
-    if (calls)
-        ++*calls;
-    if (reader.needed == 0)
-        return colours::Worlds<T>(value);
-    // A member read differs by dialog `needed`, which this world does not
-    // answer yet: the drawing goes again for both answers.
-    const int n = reader.needed;
-    const colours::Dialogs bit = colours::dialogBit(n);
-    const auto without = drawnInEveryWorld<T>(draw, nullptr, calls, fixed | bit, leftOut | bit);
-    const auto with = drawnInEveryWorld<T>(draw, nullptr, calls, fixed | bit, leftOut);
-    return colours::Worlds<T>::choice(n, without, with);
+    // The drawing in the world that fixes `fixed` (`leftOut` of them left
+    // out) and keeps every other dialog.
+    struct Drawn {
+        T value;
+        colours::Dialogs pending;
+    };
+    const auto drawIn = [&](colours::Dialogs fixed, colours::Dialogs leftOut, std::vector<QString> *seen) {
+        WorldReader reader;
+        reader.fixed = fixed;
+        reader.leftOut = leftOut;
+        reader.texts = seen;
+        WorldReader *const outer = worldReader;
+        worldReader = &reader;
+        Drawn drawn{draw(), 0};
+        worldReader = outer;
+        drawn.pending = reader.pending;
+        if (calls)
+            ++*calls;
+        return drawn;
+    };
+    // Each dialog a member read depends on is answered in turn. The world
+    // that keeps it is the one just drawn, so only the world that leaves it
+    // out is drawn anew.
+    const std::function<colours::Worlds<T>(colours::Dialogs, colours::Dialogs, const Drawn &)> answer =
+        [&](colours::Dialogs fixed, colours::Dialogs leftOut, const Drawn &drawn) {
+            const colours::Dialogs open = drawn.pending & ~fixed;
+            if (open == 0)
+                return colours::Worlds<T>(drawn.value);
+            const int n = __builtin_ctz(open) + 1;
+            const colours::Dialogs bit = colours::dialogBit(n);
+            const auto without = answer(fixed | bit, leftOut | bit, drawIn(fixed | bit, leftOut | bit, nullptr));
+            const auto with = answer(fixed | bit, leftOut, drawn);
+            return colours::Worlds<T>::choice(n, without, with);
+        };
+    return answer(0, 0, drawIn(0, 0, texts));
 }
 
 // Comparisons read the member, so that a drawing that compares also says

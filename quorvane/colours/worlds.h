@@ -9,10 +9,10 @@
 // of their numbers: "is dialog 3 left out? then ... else ...", down to the
 // values. A dialog the item does not depend on is never tested, so an item
 // drawn from two tried colours has at most four values, however many
-// dialogs are open, and an item the dialogs do not reach is a single value.
-// Equal branches are one (a test whose two answers give the same is left
-// out), so two decisions are equal exactly when the item holds the same in
-// every world.
+// dialogs are open, and an item the dialogs do not reach is a single value,
+// held as it is. Equal branches are one (a test whose two answers give the
+// same is left out), so two decisions are equal exactly when the item holds
+// the same in every world.
 //
 // This file holds the rules alone, on plain values, so that they can be
 // tried on small cases without a window; tried_colours.cpp tells how the
@@ -42,9 +42,11 @@ class Worlds
 public:
     // A node tests `dialog` (a leaf, 0, holds `value`): `without` is the
     // item in the worlds that leave the dialog's pointing out, `with` in
-    // those that keep it. Nodes are shared and never change.
+    // those that keep it; `dialogs` are those it and its branches test.
+    // Nodes are shared and never change.
     struct Node {
         int dialog = 0;
+        Dialogs dialogs = 0;
         std::shared_ptr<const Node> without;
         std::shared_ptr<const Node> with;
         T value{};
@@ -52,12 +54,25 @@ public:
     using Ref = std::shared_ptr<const Node>;
 
     // The same `value` in every world.
-    Worlds(const T &value = T()) : m_root(leaf(value)) {}
+    Worlds(const T &value = T()) : m_value(value) {}
+    // The worlds a node made by these rules holds; none: `fallback` in
+    // every world.
+    explicit Worlds(const Ref &root, const T &fallback = T())
+    {
+        if (!root)
+            m_value = fallback;
+        else if (root->dialog == 0)
+            m_value = root->value;
+        else
+            m_root = root;
+    }
 
     // The item in the world that leaves out `leftOut`.
     const T &in(Dialogs leftOut) const
     {
         const Node *n = m_root.get();
+        if (!n)
+            return m_value;
         while (n->dialog)
             n = (leftOut & dialogBit(n->dialog)) ? n->without.get() : n->with.get();
         return n->value;
@@ -65,28 +80,39 @@ public:
     // The item as it is: every open dialog's pointing kept.
     const T &real() const { return in(0); }
     // The same in every world.
-    bool plain() const { return m_root->dialog == 0; }
+    bool plain() const { return !m_root; }
     // The dialogs whose pointing changes the item.
-    Dialogs dialogs() const { return dialogsOf(m_root.get()); }
+    Dialogs dialogs() const { return m_root ? m_root->dialogs : 0; }
+    // Its decision; none where it is the same in every world.
+    const Ref &ref() const { return m_root; }
 
-    friend bool operator==(const Worlds &a, const Worlds &b) { return same(a.m_root.get(), b.m_root.get()); }
+    friend bool operator==(const Worlds &a, const Worlds &b)
+    {
+        if (a.plain() || b.plain())
+            return a.plain() && b.plain() && a.m_value == b.m_value;
+        return same(a.m_root.get(), b.m_root.get());
+    }
     friend bool operator!=(const Worlds &a, const Worlds &b) { return !(a == b); }
 
     // `without` in the worlds that leave dialog n's pointing out, `with` in
     // the others.
     static Worlds choice(int n, const Worlds &without, const Worlds &with)
     {
+        if (without == with)
+            return with;
         Memo memo;
-        return Worlds(choose(n, without.m_root, with.m_root, memo));
+        return Worlds(choose(n, without.node(), with.node(), memo));
     }
 
     // Cancel of dialog n: the worlds without its pointing become the item.
-    Worlds takenBack(int n) const { return Worlds(restricted(m_root, n, true)); }
+    Worlds takenBack(int n) const { return plain() ? *this : Worlds(restricted(m_root, n, true)); }
     // OK of dialog n: its pointing stands in every world.
-    Worlds settled(int n) const { return Worlds(restricted(m_root, n, false)); }
+    Worlds settled(int n) const { return plain() ? *this : Worlds(restricted(m_root, n, false)); }
     // Every dialog of `kept` stands, whatever its Cancel.
     Worlds keeping(Dialogs kept) const
     {
+        if (plain())
+            return *this;
         Ref root = m_root;
         for (int n = 1; n <= 32; ++n)
             if (kept & dialogBit(n))
@@ -94,12 +120,7 @@ public:
         return Worlds(root);
     }
 
-    // The worlds a root made by these rules holds.
-    explicit Worlds(Ref root) : m_root(std::move(root)) {}
-    const Ref &ref() const { return m_root; }
-
 private:
-
     using Memo = std::map<std::pair<const Node *, const Node *>, Ref>;
 
     static Ref leaf(const T &value)
@@ -109,20 +130,18 @@ private:
         return n;
     }
 
+    // The item as a node, a leaf where it is plain.
+    Ref node() const { return m_root ? m_root : leaf(m_value); }
+
     static bool same(const Node *a, const Node *b)
     {
         if (a == b)
             return true;
-        if (a->dialog != b->dialog)
+        if (a->dialog != b->dialog || a->dialogs != b->dialogs)
             return false;
         if (a->dialog == 0)
             return a->value == b->value;
         return same(a->without.get(), b->without.get()) && same(a->with.get(), b->with.get());
-    }
-
-    static Dialogs dialogsOf(const Node *n)
-    {
-        return n->dialog == 0 ? 0 : dialogBit(n->dialog) | dialogsOf(n->without.get()) | dialogsOf(n->with.get());
     }
 
     static int top(const Ref &r) { return r->dialog == 0 ? INT_MAX : r->dialog; }
@@ -134,6 +153,7 @@ private:
             return without;
         auto node = std::make_shared<Node>();
         node->dialog = n;
+        node->dialogs = dialogBit(n) | without->dialogs | with->dialogs;
         node->without = std::move(without);
         node->with = std::move(with);
         return node;
@@ -142,7 +162,7 @@ private:
     // `r` with dialog n answered: left out, or kept.
     static Ref restricted(const Ref &r, int n, bool leftOut)
     {
-        if (top(r) > n)
+        if (!(r->dialogs & dialogBit(n)))
             return r;
         if (r->dialog == n)
             return leftOut ? r->without : r->with;
@@ -152,7 +172,7 @@ private:
     // The same below the top, where a shared branch is answered once.
     static Ref restrictedBelow(const Ref &r, int n, bool leftOut, std::map<const Node *, Ref> &memo)
     {
-        if (top(r) > n)
+        if (!(r->dialogs & dialogBit(n)))
             return r;
         if (r->dialog == n)
             return leftOut ? r->without : r->with;
@@ -186,7 +206,8 @@ private:
         return made;
     }
 
-    Ref m_root;
+    Ref m_root;     // none: the item is `m_value` in every world
+    T m_value{};
 };
 
 } // namespace strovic::colours

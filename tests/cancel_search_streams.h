@@ -164,7 +164,7 @@ inline QByteArray numbered(const char *stem, int n)
 // ---- The stream from its seed ----------------------------------------------------
 
 // The share of seeds that make one-dialog streams; the others open many.
-constexpr int kOneDialogPercent = 40;
+constexpr int kOneDialogPercent = 50;
 
 class Generator
 {
@@ -528,7 +528,7 @@ private:
         case 13: case 22:
             return {Slider, TypeOrTarget, Swap, ColourPreset};
         case 4: case 5: case 6: case 17:
-            return {HoldOrRelease, HoldOrRelease, Type, KeyLight};
+            return {HoldOrRelease, HoldOrRelease, HoldOrRelease, Type, KeyLight};
         case 9: case 18:
             return {Hover, Slider, Swap};
         case 16: case 19:
@@ -540,7 +540,7 @@ private:
         case 23: case 24:
             return {BrushTarget, Swap, Slider};
         case 26: case 30:
-            return {ShadowControl, ShadowControl, ShadowBox, ShadowPreset, Switch};
+            return {ShadowControl, ShadowControl, ShadowControl, ShadowBox, Switch};
         case 27: case 28: case 29:
             return {StartGame, Switch, Type};
         default:

@@ -1,21 +1,27 @@
 // A seeded search for what a colour dialog's Cancel fails to take back.
-// Each stream opens one of the thirty dialogs, does what a learner can do
-// while it is open (presets, themes, fonts, display modes, games typed,
-// effects, highlights, key pictures, hover, sliders, swaps, shadows, other
-// dialogs, time passing) with the dialog pointed at colours between those
-// steps, and ends with the dialog's Cancel. The stream runs in two fresh
-// windows on the test's clock, with and without the pointing; the windows
-// must then look the same, widget by widget, and save the same themes.
-// An unpointed dialog's Cancel must change nothing either.
+// Each stream (cancel_search_streams.h) is what a learner does while colour
+// dialogs are open: presets, themes, fonts, display modes, games typed,
+// effects, highlights, key pictures, hover, sliders, swaps, shadow groups
+// with their distances and corners, keys held down, time passing. Half the
+// streams open one dialog, point it at colours between those steps and
+// cancel it at the end; the others open many (one up to all thirty), point
+// each between the steps and finish them in any order, each by OK or by
+// Cancel, some opened again once finished. While a dialog's tried colour
+// stands, the steps are more often ones that reach what it colours. The
+// stream runs in two fresh windows on the test's clock, with and without the
+// pointing of the dialogs that end cancelled; the windows must then look the
+// same, widget by widget, and save the same themes: at the end and, where
+// the stream ends with keys held down, again once they are let go. The
+// Cancel of a dialog never pointed at must change nothing either.
 //
-// A failing stream is cut down to the shortest one that still fails
-// (steps removed a chunk at a time, both windows run anew each time; the
-// dialog's opening and Cancel stay) and printed as a row of
-// cancelTakesBackOnlyItsOwnPointing in tst_colours_cancel_pointing, with the
-// differences. Every stream is told by its seed, which gives the same steps
-// and the same windows on every run.
+// A failing stream is cut down to the shortest one that still fails the
+// same check (whole dialog sessions first, then steps, a chunk at a time,
+// both windows run anew each time; a one-dialog stream's opening and Cancel
+// stay) and printed as a row of cancelTakesBackOnlyItsOwnPointing in
+// tst_colours_cancel_pointing, with the differences. Every stream is told by
+// its seed, which gives the same steps and the same windows on every run.
 //
-// STROVIC_CANCEL_SEARCH_SEED    the first seed (default 1)
+// STROVIC_CANCEL_SEARCH_SEED    the first seed (default: the fixed set's)
 // STROVIC_CANCEL_SEARCH_STREAMS how many streams, one seed each (default:
 //                               the fixed set CI runs)
 // STROVIC_CANCEL_SEARCH_SHRINK  most pairs of windows a failing stream's
@@ -25,8 +31,12 @@
 // streams still ends in CI's time: the streams that fail after that are
 // printed whole.
 // Every stream is a data row, so the run goes on after a failure; at the
-// end a summary groups the failures by dialog, the kinds of step of their
-// shrunk streams and the widgets that differ. For a long run by hand:
+// end a summary groups the failures: a one-dialog stream's by its dialog,
+// the kinds of step of its shrunk stream and the widgets that differ; a
+// stream of many by how many dialogs it cancelled after pointing, whether
+// more than eight were pointed at once, its other steps and the kinds of
+// what differs, with a line for each of the first seeds. For a long run by
+// hand:
 //   STROVIC_CANCEL_SEARCH_SEED=1000 STROVIC_CANCEL_SEARCH_STREAMS=500 \
 //     build/tests/tst_colours_cancel_search -silent
 
@@ -57,13 +67,21 @@ using search::Stream;
 
 using vt::envNumber;
 
-// The streams CI runs. A one-dialog stream is two windows, about 0.55 s of
-// processor time in a RelWithDebInfo build; one of many dialogs costs more
-// the more of them are tried at once, each write drawn once for each world
-// without some of their pointings. @@TIMING@@ Shrinking a failure costs up
-// to kDefaultShrinkRuns pairs more, kDefaultShrinkTotal in all.
-constexpr std::uint64_t kDefaultFirstSeed = 1;
-constexpr int kDefaultStreams = 48;
+// The streams CI runs: a run of seeds, about half of them of one dialog,
+// and three seeds past it whose streams meet combinations a stream meets
+// only about once in a hundred: a key held down under the golden highlight
+// while a key press colour is tried, to the end (1079, 1162), and the
+// target's picture hidden under the golden highlight, then shown by a
+// pointing at the Russian colour (1143). Pinned to one core of a
+// RelWithDebInfo build, the 48 take 24 to 32 s of processor time when they
+// all pass (the 48 one-dialog streams run before took 21 to 23 s), the one-
+// dialog streams about 0.55 s each, those of many dialogs more the more of
+// them are tried at once, each write drawn once for each world without
+// some of their pointings. Shrinking a failure costs up to
+// kDefaultShrinkRuns pairs more, kDefaultShrinkTotal in all.
+constexpr std::uint64_t kFixedRunFirst = 1001;
+constexpr int kFixedRunLength = 45;
+constexpr std::uint64_t kFixedExtra[] = {1079, 1143, 1162};
 constexpr int kDefaultShrinkRuns = 40;
 constexpr int kDefaultShrinkTotal = 120;
 
@@ -71,6 +89,25 @@ constexpr int kDefaultShrinkTotal = 120;
 // and past that only the worlds without one or two of them: the summary
 // tells the streams that went past it.
 constexpr int kAllWorldsDialogs = 8;
+
+// The seeds to run: those chosen by STROVIC_CANCEL_SEARCH_SEED and
+// STROVIC_CANCEL_SEARCH_STREAMS, or else the fixed set.
+std::vector<std::uint64_t> seedsToRun()
+{
+    std::vector<std::uint64_t> seeds;
+    if (qEnvironmentVariableIsSet("STROVIC_CANCEL_SEARCH_SEED")
+        || qEnvironmentVariableIsSet("STROVIC_CANCEL_SEARCH_STREAMS")) {
+        const std::uint64_t first = envNumber("STROVIC_CANCEL_SEARCH_SEED", kFixedRunFirst);
+        const int count = int(envNumber("STROVIC_CANCEL_SEARCH_STREAMS", kFixedRunLength));
+        for (int i = 0; i < count; ++i)
+            seeds.push_back(first + std::uint64_t(i));
+        return seeds;
+    }
+    for (int i = 0; i < kFixedRunLength; ++i)
+        seeds.push_back(kFixedRunFirst + std::uint64_t(i));
+    seeds.insert(seeds.end(), std::begin(kFixedExtra), std::end(kFixedExtra));
+    return seeds;
+}
 
 // ---- Two windows, with and without the pointing ----------------------------------
 
@@ -383,7 +420,7 @@ private slots:
     // windows.
     void aSeedReplays()
     {
-        const std::uint64_t seed = envNumber("STROVIC_CANCEL_SEARCH_SEED", kDefaultFirstSeed);
+        const std::uint64_t seed = seedsToRun().front();
         const Stream a = streamOf(seed);
         const Stream b = streamOf(seed);
         QStringList first, second;
@@ -403,10 +440,7 @@ private slots:
     void cancelTakesBackOnlyItsPointing_data()
     {
         QTest::addColumn<quint64>("seed");
-        const std::uint64_t first = envNumber("STROVIC_CANCEL_SEARCH_SEED", kDefaultFirstSeed);
-        const int count = int(envNumber("STROVIC_CANCEL_SEARCH_STREAMS", kDefaultStreams));
-        for (int i = 0; i < count; ++i) {
-            const std::uint64_t seed = first + std::uint64_t(i);
+        for (const std::uint64_t seed : seedsToRun()) {
             const Stream stream = streamOf(seed);
             const std::vector<bool> all(stream.steps.size(), true);
             QTest::addRow("seed %llu, %s, %d steps", static_cast<unsigned long long>(seed),

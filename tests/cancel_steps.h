@@ -76,24 +76,9 @@ public:
 
     void attach(quorvane &w) { m_gate = std::make_unique<vt::TimerGate>(&w); }
 
-    // `ms` pass, a frame at a time: the scheduled chains run, the window's
-    // timers tick and the animations move, and the calls they queued are
-    // delivered. Nothing else of the event loop runs, so nothing but the
-    // steps moves the window.
-    void advance(int ms)
-    {
-        constexpr int kFrameMs = 16;
-        while (ms > 0) {
-            const int step = qMin(ms, kFrameMs);
-            ms -= step;
-            m_now += step;
-            strovic::advanceVirtualClock(step);
-            if (m_gate)
-                m_gate->tick(m_now);
-            m_driver->step(step);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        }
-    }
+    // `ms` pass (vt::advance): the scheduled chains run, the window's timers
+    // tick and the animations move. Nothing else of the event loop runs.
+    void advance(int ms) { vt::advance(m_now, ms, m_gate.get(), *m_driver); }
 
     QString folder() const { return m_folder.path(); }
 

@@ -1,21 +1,27 @@
 // A seeded search for what a colour dialog's Cancel fails to take back.
-// Each stream opens one of the thirty dialogs, does what a learner can do
-// while it is open (presets, themes, fonts, display modes, games typed,
-// effects, highlights, key pictures, hover, sliders, swaps, shadows, other
-// dialogs, time passing) with the dialog pointed at colours between those
-// steps, and ends with the dialog's Cancel. The stream runs in two fresh
-// windows on the test's clock, with and without the pointing; the windows
-// must then look the same, widget by widget, and save the same themes.
-// An unpointed dialog's Cancel must change nothing either.
+// Each stream (cancel_search_streams.h) is what a learner does while colour
+// dialogs are open: presets, themes, fonts, display modes, games typed,
+// effects, highlights, key pictures, hover, sliders, swaps, shadow groups
+// with their distances and corners, keys held down, time passing. Half the
+// streams open one dialog, point it at colours between those steps and
+// cancel it at the end; the others open many (one up to all thirty), point
+// each between the steps and finish them in any order, each by OK or by
+// Cancel, some opened again once finished. While a dialog's tried colour
+// stands, the steps are more often ones that reach what it colours. The
+// stream runs in two fresh windows on the test's clock, with and without the
+// pointing of the dialogs that end cancelled; the windows must then look the
+// same, widget by widget, and save the same themes: at the end and, where
+// the stream ends with keys held down, again once they are let go. The
+// Cancel of a dialog never pointed at must change nothing either.
 //
-// A failing stream is cut down to the shortest one that still fails
-// (steps removed a chunk at a time, both windows run anew each time; the
-// dialog's opening and Cancel stay) and printed as a row of
-// cancelTakesBackOnlyItsOwnPointing in tst_colours_cancel_pointing, with the
-// differences. Every stream is told by its seed, which gives the same steps
-// and the same windows on every run.
+// A failing stream is cut down to the shortest one that still fails the
+// same check (whole dialog sessions first, then steps, a chunk at a time,
+// both windows run anew each time; a one-dialog stream's opening and Cancel
+// stay) and printed as a row of cancelTakesBackOnlyItsOwnPointing in
+// tst_colours_cancel_pointing, with the differences. Every stream is told by
+// its seed, which gives the same steps and the same windows on every run.
 //
-// STROVIC_CANCEL_SEARCH_SEED    the first seed (default 1)
+// STROVIC_CANCEL_SEARCH_SEED    the first seed (default: the fixed set's)
 // STROVIC_CANCEL_SEARCH_STREAMS how many streams, one seed each (default:
 //                               the fixed set CI runs)
 // STROVIC_CANCEL_SEARCH_SHRINK  most pairs of windows a failing stream's
@@ -25,11 +31,16 @@
 // streams still ends in CI's time: the streams that fail after that are
 // printed whole.
 // Every stream is a data row, so the run goes on after a failure; at the
-// end a summary groups the failures by dialog, the kinds of step of their
-// shrunk streams and the widgets that differ. For a long run by hand:
+// end a summary groups the failures: a one-dialog stream's by its dialog,
+// the kinds of step of its shrunk stream and the widgets that differ; a
+// stream of many by how many dialogs it cancelled after pointing, whether
+// more than eight were pointed at once, its other steps and the kinds of
+// what differs, with a line for each of the first seeds. For a long run by
+// hand:
 //   STROVIC_CANCEL_SEARCH_SEED=1000 STROVIC_CANCEL_SEARCH_STREAMS=500 \
 //     build/tests/tst_colours_cancel_search -silent
 
+#include "cancel_search_streams.h"
 #include "cancel_steps.h"
 #include "harness.h"
 #include "quorvane.h"
@@ -51,400 +62,68 @@ namespace {
 
 using cs::Script;
 using cs::Step;
+using search::Planned;
+using search::Stream;
 
 using vt::envNumber;
 
-// The streams CI runs. A stream is two windows, about 0.55 s of processor
-// time in a RelWithDebInfo build: the 48 take about half a minute when they
-// all pass, four times that under the sanitizers, where CI runs them beside
-// the other tests within its time. Shrinking a failure costs up to
+// The streams CI runs: a run of seeds, about half of them of one dialog,
+// and three seeds past it whose streams meet combinations a stream meets
+// only about once in a hundred: a key held down under the golden highlight
+// while a key press colour is tried, to the end (1079, 1162), and the
+// target's picture hidden under the golden highlight, then shown by a
+// pointing at the Russian colour (1143). Pinned to one core of a
+// RelWithDebInfo build, the 48 take 24 to 32 s of processor time when they
+// all pass (the 48 one-dialog streams run before took 21 to 23 s), the one-
+// dialog streams about 0.55 s each, those of many dialogs more the more of
+// them are tried at once, each write drawn once for each world without
+// some of their pointings. Shrinking a failure costs up to
 // kDefaultShrinkRuns pairs more, kDefaultShrinkTotal in all.
-constexpr std::uint64_t kDefaultFirstSeed = 1;
-constexpr int kDefaultStreams = 48;
+constexpr std::uint64_t kFixedRunFirst = 1001;
+constexpr int kFixedRunLength = 45;
+constexpr std::uint64_t kFixedExtra[] = {1079, 1143, 1162};
 constexpr int kDefaultShrinkRuns = 40;
 constexpr int kDefaultShrinkTotal = 120;
 
-// A step with what the shrinking must know of it: which dialog it opens,
-// needs open or closes; `kept` steps (the dialog's opening and Cancel) are
-// never removed.
-struct Planned {
-    Step step;
-    int opens = 0;
-    int needs = 0;
-    int closes = 0;
-    bool kept = false;
-};
+// The window works out every world for up to eight dialogs tried at once,
+// and past that only the worlds without one or two of them: the summary
+// tells the streams that went past it.
+constexpr int kAllWorldsDialogs = 8;
 
-struct Stream {
-    std::uint64_t seed = 0;
-    int dialog = 0;
-    std::vector<Planned> steps;
-};
-
-// ---- What the stream can do ------------------------------------------------------
-
-const char *const kDirections[] = {"Forward", "Reverse", "Random"};
-const char *const kLetterSets[] = {"Various", "Consonants", "NumberLine", "All"};
-const char *const kEffects[] = {"effectNone", "fadeOut", "fadeOutIn", "finishedNone", "explosion", "butterfly",
-                                "angryE", "birdsdancing"};
-const char *const kDisplays[] = {"displayNone", "displayQuorvane", "displayEnglish", "displayBoth"};
-const char *const kFontBoxes[] = {"fontComboBoxEnglish", "fontComboBoxUppercase", "fontComboBoxLowercase"};
-const char *const kFamilies[] = {"Courier New", "Times New Roman", "Arial", "Calibri", "Strovic Face"};
-const char *const kPictureRoles[] = {"radioKeys", "radioKeypress", "radioHighlight", "radioMouseover"};
-const char *const kPictures[] = {"radioSwirl", "radioKittyWalk", "radioPulsingLight", "radioSnow", "radioRain",
-                                 "radioSheep", "radioMarbleTransparent", "radioSnowFall", "radioNone"};
-const char *const kShadowGroups[] = {"shadowKeys", "shadowKeys_2", "textShadowEnglish", "textShadowQuorvane",
-                                     "textShadowQuorvaneLow", "textShadowQuorvaneAbc", "textShadowQuorvaneLowAbc",
-                                     "textShadowQuorvaneAbcBg", "textShadowQuorvaneLowAbcBg", "tsGamePlayText",
-                                     "tsGamePlayBg", "tsGamePlayText_2", "tsGamePlayBg_2"};
-const char *const kGamePlayShadows[] = {"tsGamePlayText", "tsGamePlayBg", "tsGamePlayText_2", "tsGamePlayBg_2"};
-const char *const kTargetRadios[] = {"backgroundLeft", "borderLeft", "backgroundCenter", "borderCenter",
-                                     "backgroundRight", "borderRight", "backgroundHi", "borderHi",
-                                     "backgroundWallpaper", "borderWallpaper", "backgroundGamePlay",
-                                     "borderGamePlay"};
-const char *const kBrushTargets[] = {"rainbowBackground", "rainbowBorder", "rainbowEnglish", "rainbowLowercase",
-                                     "rainbowUppercase"};
-const char *const kPanels[] = {"menuColorMadness", "menuFonts", "menuShadows", "menuGamePlay", "menuPhotos",
-                               "menuStrovicKeyboard"};
-const char *const kSwitches[] = {"goldenHighlight", "lineHighlight", "pulsateOnGamePlay", "pulsateOffGamePlay",
-                                 "gamePlayCb", "matchThisCb", "yourEntryCb"};
-const char *const kLinePositions[] = {"linePosition1English", "linePosition2Lowercase"};
-const char *const kThemes[] = {"fresh", "learner", "red latin", "preset 1", "preset 3", "preset 2 shadow 2"};
-const int kRegions[] = {1, 2, 3, 4, 5, 6, 7, 8, 27};
-const int kBorderWidths[] = {1, 2, 3, 4, 5, 8, 27};
-
-// The region whose swap button, type slider and stop slider belong to a
-// dialog's colours; 0 for the text and shadow colours.
-int regionOf(int dialog)
+// The seeds to run: those chosen by STROVIC_CANCEL_SEARCH_SEED and
+// STROVIC_CANCEL_SEARCH_STREAMS, or else the fixed set.
+std::vector<std::uint64_t> seedsToRun()
 {
-    switch (dialog) {
-    case 3: case 14: return 1;
-    case 6: case 17: return 2;
-    case 9: case 18: return 3;
-    case 16: case 19: return 4;
-    case 11: case 20: return 5;
-    case 12: case 21: return 6;
-    case 13: case 22: return 7;
-    case 23: case 24: return 8;
-    case 27: case 28: return 27;
-    default: return 0;
+    std::vector<std::uint64_t> seeds;
+    if (qEnvironmentVariableIsSet("STROVIC_CANCEL_SEARCH_SEED")
+        || qEnvironmentVariableIsSet("STROVIC_CANCEL_SEARCH_STREAMS")) {
+        const std::uint64_t first = envNumber("STROVIC_CANCEL_SEARCH_SEED", kFixedRunFirst);
+        const int count = int(envNumber("STROVIC_CANCEL_SEARCH_STREAMS", kFixedRunLength));
+        for (int i = 0; i < count; ++i)
+            seeds.push_back(first + std::uint64_t(i));
+        return seeds;
     }
-}
-
-// Colours the window shows already: a fresh window's and the presets'.
-const QColor kOnScreen[] = {QColor(0, 0, 0),     QColor(255, 255, 255), QColor(255, 215, 0),  QColor(115, 115, 115),
-                            QColor(0, 0, 255),   QColor(72, 72, 72),    QColor(110, 110, 110), QColor(255, 0, 0),
-                            QColor(0, 255, 255), QColor(30, 140, 90)};
-
-QByteArray numbered(const char *stem, int n)
-{
-    return QByteArray(stem) + QByteArray::number(n);
-}
-
-// ---- The stream from its seed ----------------------------------------------------
-
-class Generator
-{
-public:
-    Generator(std::uint64_t seed, const std::map<QByteArray, std::pair<int, int>> &ranges)
-        : random(seed), ranges(ranges)
-    {
-        stream.seed = seed;
-    }
-
-    Stream make()
-    {
-        const int n = stream.dialog = 1 + random.below(quorvane::colorDialogCount);
-        // A short prelude: the dialog's target on, and sometimes something
-        // already under way.
-        if ((n == 26 || n == 30) && random.chance(85))
-            add(cs::click(n == 26 ? random.pick(kShadowGroups) : random.pick(kGamePlayShadows)));
-        for (int i = random.below(3); i > 0; --i)
-            action();
-        finishOtherDialogs();
-        if (n == 23) {
-            add(cs::click(random.pick(kBrushTargets)), n, 0, 0, true);
-        } else if (n == 24) {
-            add(cs::call("rainbowBackgroundGradient"), n, 0, 0, true);
-        } else {
-            add(cs::open(n), n, 0, 0, true);
-        }
-        savedBeforeTrying = saves;
-        add(cs::trial(n, colour()), 0, n);
-        for (int i = random.between(3, 12); i > 0; --i) {
-            if (random.chance(35))
-                add(cs::trial(n, colour()), 0, n);
-            action();
-            if (random.chance(20))
-                finishOtherDialogs();
-        }
-        if (random.chance(50))
-            add(cs::trial(n, colour()), 0, n);
-        finishOtherDialogs();
-        add(cs::cancelOf(n), 0, n, n, true);
-        return stream;
-    }
-
-private:
-    vt::Random random;
-    const std::map<QByteArray, std::pair<int, int>> &ranges;
-    Stream stream;
-    std::map<int, QColor> others; // other dialogs open, with their last colour
-    QList<QColor> accepted;
-    bool gameOn = false;
-    bool fontsPanel = false;
-    int saves = 0;
-    // Themes saved before the dialog is first pointed at. One saved later
-    // holds the tried colour, as the learner saw it, and the run without
-    // the pointing would open another file: no Cancel can make the two
-    // windows the same, so the stream never opens one.
-    int savedBeforeTrying = 0;
-
-    void add(const Step &step, int opens = 0, int needs = 0, int closes = 0, bool kept = false)
-    {
-        stream.steps.push_back({step, opens, needs, closes, kept});
-    }
-
-    QColor colour()
-    {
-        switch (random.below(4)) {
-        case 0:
-            if (!accepted.isEmpty())
-                return accepted[random.below(accepted.size())];
-            Q_FALLTHROUGH();
-        case 1:
-            return random.pick(kOnScreen);
-        case 2:
-            return QColor(random.below(256), random.below(256), random.below(256));
-        default:
-            return QColor(random.below(256), random.below(256), random.below(256), random.below(255));
-        }
-    }
-
-    int inRange(const QByteArray &slider)
-    {
-        const auto range = ranges.at(slider);
-        return random.between(range.first, range.second);
-    }
-
-    // The other dialogs still open, each accepted or cancelled.
-    void finishOtherDialogs()
-    {
-        for (const auto &[m, last] : others) {
-            if (random.chance(60)) {
-                add(cs::ok(m), 0, m, m);
-                if (last.isValid())
-                    accepted << last;
-            } else {
-                add(cs::cancelOther(m), 0, m, m);
-            }
-        }
-        others.clear();
-    }
-
-    void otherDialog()
-    {
-        const int n = stream.dialog;
-        int m = 1 + random.below(quorvane::colorDialogCount);
-        if (m == n || others.count(m))
-            return;
-        add(cs::open(m), m);
-        QColor last;
-        for (int i = random.below(3); i > 0; --i) {
-            last = colour();
-            add(cs::point(m, last), 0, m);
-            if (random.chance(40) && m != 23 && m != 24) {
-                add(cs::ok(m), 0, m, m);
-                accepted << last;
-                return;
-            }
-        }
-        others[m] = last;
-    }
-
-    void action()
-    {
-        const int n = stream.dialog;
-        const int region = regionOf(n);
-        switch (random.below(24)) {
-        case 0:
-            add(cs::press(numbered("theme", random.between(1, 3))));
-            break;
-        case 1:
-            add(cs::call(numbered("shadowTh", random.between(1, 4))));
-            break;
-        case 2: {
-            // A theme opened: one made beforehand, or one the stream saved
-            // before the dialog was pointed at.
-            QByteArray name = random.pick(kThemes);
-            if (savedBeforeTrying > 0 && random.chance(40))
-                name = numbered("stream", random.between(1, savedBeforeTrying));
-            add(random.chance(50) ? cs::openKeyboardTheme(name) : cs::openPaintTheme(name));
-            break;
-        }
-        case 3:
-            add(cs::saveTheme(numbered("stream", ++saves), random.chance(50)));
-            break;
-        case 4: {
-            const char *box = random.pick(kFontBoxes);
-            if (random.chance(60)) {
-                if (!fontsPanel) {
-                    add(cs::click("menuFonts"));
-                    fontsPanel = true;
-                }
-                add(cs::wheelFont(box, random.chance(70)));
-            } else {
-                add(cs::pickFont(box, random.pick(kFamilies)));
-            }
-            break;
-        }
-        case 5:
-            add(cs::call(random.pick(kDisplays)));
-            break;
-        case 6:
-            add(cs::startGame(random.pick(kDirections), random.pick(kLetterSets), random.chance(40)));
-            gameOn = true;
-            break;
-        case 7:
-        case 8:
-            if (!gameOn) {
-                add(cs::startGame(random.pick(kDirections), random.pick(kLetterSets), random.chance(40)));
-                gameOn = true;
-            }
-            add(random.chance(70) ? cs::typeRight(random.between(1, 4)) : cs::typeWrong(random.between(1, 2)));
-            break;
-        case 9:
-            if (gameOn && random.chance(30)) {
-                add(cs::typePass());
-                gameOn = false;
-            } else {
-                add(cs::click(random.chance(75) ? "stop" : "start"));
-                gameOn = !gameOn;
-            }
-            break;
-        case 10:
-            add(cs::click(random.pick(kEffects)));
-            break;
-        case 11:
-            if (random.chance(70))
-                add(cs::click(random.pick(kSwitches)));
-            else
-                add(cs::press(random.pick(kLinePositions)));
-            break;
-        case 12:
-            add(cs::click(random.chance(40) ? random.pick(kPictureRoles) : random.pick(kPictures)));
-            break;
-        case 13: {
-            // The brush's dialogs keep what the brush painted with the tried
-            // colour: no hover paints while one of them is tried.
-            if (n == 23 || n == 24)
-                break;
-            const QByteArray shield = numbered("shield", random.between(1, 47));
-            add(cs::enterKey(shield));
-            if (random.chance(60))
-                add(cs::leaveKey(shield));
-            break;
-        }
-        case 14: {
-            QByteArray slider;
-            switch (random.below(3)) {
-            case 0:
-                slider = numbered("slider", region && random.chance(50) ? region : random.pick(kRegions));
-                break;
-            case 1:
-                slider = numbered("sliderBorderWidth", random.pick(kBorderWidths));
-                break;
-            default:
-                slider = "sliderKeyShape";
-                break;
-            }
-            add(cs::drag(slider, inRange(slider)));
-            break;
-        }
-        case 15: {
-            if (random.chance(60)) {
-                const QByteArray slider =
-                    numbered("hoSlider", region && random.chance(50) ? region : random.pick(kRegions));
-                add(cs::drag(slider, inRange(slider)));
-            } else {
-                add(cs::click(random.pick(kTargetRadios)));
-            }
-            break;
-        }
-        case 16:
-        case 17:
-            add(cs::click(numbered("swapGradient", region && random.chance(60) ? region : random.pick(kRegions))));
-            break;
-        case 18:
-        case 19:
-            otherDialog();
-            break;
-        case 20:
-            add(cs::click(random.pick(kShadowGroups)));
-            break;
-        case 21:
-            add(cs::later(random.between(1, 40) * 100));
-            break;
-        case 22: {
-            const QByteArray panel = random.pick(kPanels);
-            add(cs::click(panel));
-            fontsPanel = panel == "menuFonts" && !fontsPanel;
-            if (random.chance(40))
-                add(cs::press(numbered("labelTab", random.between(1, 10))));
-            break;
-        }
-        default:
-            // The brush's targets: each readies the brush's dialog.
-            add(cs::click(random.pick(kBrushTargets)), n == 23 ? 0 : 23);
-            if (n != 23 && !others.count(23))
-                others[23] = QColor();
-            break;
-        }
-    }
-};
-
-// A kept stream's steps, in order.
-Script scriptOf(const Stream &stream, const std::vector<bool> &kept)
-{
-    Script script;
-    for (std::size_t i = 0; i < stream.steps.size(); ++i)
-        if (kept[i])
-            script.push_back(stream.steps[i].step);
-    return script;
-}
-
-// Every step that needs a dialog open finds it open.
-bool valid(const Stream &stream, const std::vector<bool> &kept)
-{
-    std::set<int> open;
-    for (std::size_t i = 0; i < stream.steps.size(); ++i) {
-        if (!kept[i])
-            continue;
-        const Planned &p = stream.steps[i];
-        if (p.needs && !open.count(p.needs))
-            return false;
-        if (p.opens)
-            open.insert(p.opens);
-        if (p.closes)
-            open.erase(p.closes);
-    }
-    return true;
+    for (int i = 0; i < kFixedRunLength; ++i)
+        seeds.push_back(kFixedRunFirst + std::uint64_t(i));
+    seeds.insert(seeds.end(), std::begin(kFixedExtra), std::end(kFixedExtra));
+    return seeds;
 }
 
 // ---- Two windows, with and without the pointing ----------------------------------
 
-struct Outcome {
-    // Without the pointing, with the dialog still open, against with it,
-    // after Cancel.
-    QList<cs::Difference> pointing;
-    // The unpointed dialog's Cancel: before against after.
-    QList<cs::Difference> unpointedCancel;
-    bool stepFailed = false;
-    bool failed() const { return !pointing.isEmpty() || !unpointedCancel.isEmpty(); }
+// What one run shows: at the end of the stream; once the keys still held
+// down are let go (where any are); and, in the run without the pointing,
+// once the dialogs whose Cancel it left out are cancelled.
+struct RunLooks {
+    cs::Look atEnd;
+    cs::Look released;
+    cs::Look afterUnpointedCancel;
 };
 
-cs::Look runWindow(const Stream &stream, const Script &script, bool withPointing, cs::Look *afterUnpointedCancel)
+RunLooks runWindow(const Stream &stream, const std::vector<bool> &kept, bool withPointing)
 {
+    const Script script = search::scriptOf(stream, kept);
+    const std::vector<int> held = search::heldAtEnd(stream, kept);
     cs::Clock clock(unsigned(stream.seed));
     auto w = th::makeMainWindow();
     clock.attach(*w);
@@ -454,34 +133,66 @@ cs::Look runWindow(const Stream &stream, const Script &script, bool withPointing
         if (QTest::currentTestFailed())
             return {};
     }
-    cs::Look look = cs::lookOf(*w, true, true);
-    if (afterUnpointedCancel) {
-        cs::dialogOf(*w, stream.dialog).reject();
-        *afterUnpointedCancel = cs::lookOf(*w, true, true);
+    RunLooks looks;
+    looks.atEnd = cs::lookOf(*w, true, true);
+    if (!held.empty()) {
+        for (int index : held)
+            cs::releaseKey(index).act(*w);
+        looks.released = cs::lookOf(*w, true, true);
+    }
+    const std::vector<int> leftOpen = search::cancelledAfterPointing(stream, kept);
+    if (!withPointing && !leftOpen.empty()) {
+        for (int n : leftOpen)
+            if (cs::dialogOf(*w, n).isVisible())
+                cs::dialogOf(*w, n).reject();
+        looks.afterUnpointedCancel = cs::lookOf(*w, true, true);
     }
     w.reset();
-    return look;
+    return looks;
 }
+
+// Which check fails: the windows at the end of the stream, the windows once
+// the keys held down are let go, or the unpointed dialogs' Cancel. A shrunk
+// stream must fail the same one.
+enum Check { kNone, kAtEnd, kReleased, kUnpointedCancel };
+
+struct Outcome {
+    // Without the pointing, with its dialogs still open, against with it,
+    // after their Cancel.
+    QList<cs::Difference> atEnd;
+    // The same once the keys held down are let go in both.
+    QList<cs::Difference> released;
+    // The run without the pointing before against after the Cancel of the
+    // dialogs it never pointed at.
+    QList<cs::Difference> unpointedCancel;
+    bool stepFailed = false;
+
+    Check failed() const
+    {
+        return !atEnd.isEmpty() ? kAtEnd : !released.isEmpty() ? kReleased : !unpointedCancel.isEmpty() ? kUnpointedCancel : kNone;
+    }
+    const QList<cs::Difference> &differences() const
+    {
+        return failed() == kAtEnd ? atEnd : failed() == kReleased ? released : unpointedCancel;
+    }
+};
 
 Outcome run(const Stream &stream, const std::vector<bool> &kept)
 {
-    const Script script = scriptOf(stream, kept);
     Outcome outcome;
-    cs::Look cancelled;
-    const cs::Look expected = runWindow(stream, script, false, &cancelled);
-    const cs::Look actual = runWindow(stream, script, true, nullptr);
+    const RunLooks expected = runWindow(stream, kept, false);
+    const RunLooks actual = runWindow(stream, kept, true);
     outcome.stepFailed = QTest::currentTestFailed();
     if (outcome.stepFailed)
         return outcome;
-    outcome.pointing = cs::differencesOf(expected, actual);
-    outcome.unpointedCancel = cs::differencesOf(expected, cancelled);
+    outcome.atEnd = cs::differencesOf(expected.atEnd, actual.atEnd);
+    const bool held = !search::heldAtEnd(stream, kept).empty();
+    if (held)
+        outcome.released = cs::differencesOf(expected.released, actual.released);
+    if (!search::cancelledAfterPointing(stream, kept).empty())
+        outcome.unpointedCancel = cs::differencesOf(held ? expected.released : expected.atEnd,
+                                                    expected.afterUnpointedCancel);
     return outcome;
-}
-
-// Which of the two checks failed: a shrunk stream must fail the same one.
-int failureClass(const Outcome &outcome)
-{
-    return !outcome.pointing.isEmpty() ? 1 : !outcome.unpointedCancel.isEmpty() ? 2 : 0;
 }
 
 struct Shrunk {
@@ -490,54 +201,89 @@ struct Shrunk {
     int runs = 0;
 };
 
-// Removes chunks of steps, halving the chunk down to single steps, keeping
-// every removal after which the stream is still valid and still fails the
-// same check; then once more over single steps, until nothing more goes
-// or `budget` pairs of windows have run.
+// Cuts the stream down by units: a whole session of a dialog (its opening,
+// pointings and end), or one step of no session, or one pointing. Chunks of
+// units go, the chunk halved down to single units, keeping every removal
+// after which the stream is still valid and still fails the same check;
+// then once more over single units, until nothing more goes or `budget`
+// pairs of windows have run. Whole sessions go first, so that a stream of
+// many dialogs loses the dialogs it does not need before its steps.
 Shrunk shrink(const Stream &stream, const Outcome &first, int budget)
 {
     Shrunk best{std::vector<bool>(stream.steps.size(), true), first, 0};
-    const int wanted = failureClass(first);
-    const auto removable = [&] {
-        std::vector<std::size_t> at;
-        for (std::size_t i = 0; i < stream.steps.size(); ++i)
-            if (best.kept[i] && !stream.steps[i].kept)
-                at.push_back(i);
-        return at;
-    };
-    const auto tryWithout = [&](const std::vector<std::size_t> &chunk) {
+    const Check wanted = first.failed();
+
+    using Unit = std::vector<std::size_t>;
+    std::vector<Unit> sessions, singles;
+    std::map<int, std::size_t> sessionAt;
+    std::set<int> keptSessions;
+    for (std::size_t i = 0; i < stream.steps.size(); ++i) {
+        const Planned &p = stream.steps[i];
+        if (p.session) {
+            const auto [at, fresh] = sessionAt.emplace(p.session, sessions.size());
+            if (fresh)
+                sessions.emplace_back();
+            sessions[at->second].push_back(i);
+            if (p.kept)
+                keptSessions.insert(p.session);
+        }
+        if (!p.kept && (!p.session || (!p.opens && !p.closes)))
+            singles.push_back({i});
+    }
+    std::vector<Unit> wholeSessions;
+    for (const auto &[session, at] : sessionAt)
+        if (!keptSessions.count(session))
+            wholeSessions.push_back(sessions[at]);
+    std::sort(wholeSessions.begin(), wholeSessions.end());
+
+    const auto tryWithout = [&](const std::vector<const Unit *> &chunk) {
         std::vector<bool> kept = best.kept;
-        for (std::size_t i : chunk)
-            kept[i] = false;
-        if (!valid(stream, kept) || best.runs >= budget)
+        for (const Unit *unit : chunk)
+            for (std::size_t i : *unit)
+                kept[i] = false;
+        if (!search::valid(stream, kept) || best.runs >= budget)
             return false;
         ++best.runs;
         const Outcome outcome = run(stream, kept);
-        if (outcome.stepFailed || failureClass(outcome) != wanted)
+        if (outcome.stepFailed || outcome.failed() != wanted)
             return false;
         best.kept = kept;
         best.outcome = outcome;
         return true;
     };
-    std::size_t chunk = std::max<std::size_t>(1, removable().size() / 2);
-    for (;;) {
-        bool removed = false;
-        std::vector<std::size_t> at = removable();
-        for (std::size_t start = 0; start < at.size() && best.runs < budget;) {
-            const std::vector<std::size_t> part(at.begin() + long(start),
-                                                at.begin() + long(std::min(at.size(), start + chunk)));
-            if (tryWithout(part)) {
-                removed = true;
-                at = removable();
-            } else {
-                start += chunk;
+    const auto reduce = [&](const std::vector<Unit> &units) {
+        const auto removable = [&] {
+            std::vector<const Unit *> left;
+            for (const Unit &unit : units)
+                if (std::any_of(unit.begin(), unit.end(), [&](std::size_t i) { return bool(best.kept[i]); }))
+                    left.push_back(&unit);
+            return left;
+        };
+        std::size_t chunk = std::max<std::size_t>(1, removable().size() / 2);
+        for (;;) {
+            bool removed = false;
+            std::vector<const Unit *> at = removable();
+            for (std::size_t start = 0; start < at.size() && best.runs < budget;) {
+                const std::vector<const Unit *> part(at.begin() + long(start),
+                                                     at.begin() + long(std::min(at.size(), start + chunk)));
+                if (tryWithout(part)) {
+                    removed = true;
+                    at = removable();
+                } else {
+                    start += chunk;
+                }
             }
+            if (best.runs >= budget || (chunk == 1 && !removed))
+                break;
+            if (chunk > 1)
+                chunk /= 2;
         }
-        if (best.runs >= budget || (chunk == 1 && !removed))
-            break;
-        if (chunk > 1)
-            chunk /= 2;
-    }
+    };
+    reduce(wholeSessions);
+    std::vector<Unit> all = wholeSessions;
+    all.insert(all.end(), singles.begin(), singles.end());
+    std::sort(all.begin(), all.end());
+    reduce(all);
     return best;
 }
 
@@ -545,7 +291,7 @@ Shrunk shrink(const Stream &stream, const Outcome &first, int budget)
 QString kindOf(const QString &text)
 {
     static const QRegularExpression colour(QStringLiteral(", QColor\\([^)]*\\)"));
-    static const QRegularExpression count(QStringLiteral("^(typeRight|typeWrong|later)\\(\\d+\\)$"));
+    static const QRegularExpression count(QStringLiteral("^(typeRight|typeWrong|later|holdKey|releaseKey)\\(\\d+\\)$"));
     static const QRegularExpression value(QStringLiteral("^drag\\((\"[^\"]*\"), -?\\d+\\)$"));
     QString kind = text;
     kind.remove(colour);
@@ -554,22 +300,91 @@ QString kindOf(const QString &text)
     return kind;
 }
 
-QString rowText(const Stream &stream, const Script &script)
+QString numbers(const std::vector<int> &list)
+{
+    QStringList texts;
+    for (int n : list)
+        texts << QString::number(n);
+    return texts.join(QStringLiteral(", "));
+}
+
+// What a stream is about, for its row's name: its one dialog, or the
+// dialogs it cancels after pointing among those it opens.
+QString aboutText(const Stream &stream, const std::vector<bool> &kept)
+{
+    if (stream.dialog)
+        return QStringLiteral("dialog %1").arg(stream.dialog);
+    const std::vector<int> cancelled = search::cancelledAfterPointing(stream, kept);
+    return QStringLiteral("%1 dialogs, %2 cancelled after pointing")
+        .arg(stream.dialogs)
+        .arg(cancelled.empty()       ? QStringLiteral("none")
+             : cancelled.size() == 1 ? QStringLiteral("dialog %1").arg(cancelled.front())
+                                     : QStringLiteral("dialogs ") + numbers(cancelled));
+}
+
+// The kept stream as a row of cancelTakesBackOnlyItsOwnPointing; where the
+// windows differ only once the keys are let go, with the keys let go.
+QString rowText(const Stream &stream, const std::vector<bool> &kept, Check check)
 {
     QStringList steps;
-    for (const Step &step : script)
+    for (const Step &step : search::scriptOf(stream, kept))
         steps << step.text;
-    return QStringLiteral("QTest::addRow(\"seed %1, dialog %2\")\n    << Script{%3};")
+    if (check == kReleased)
+        for (int index : search::heldAtEnd(stream, kept))
+            steps << cs::releaseKey(index).text;
+    return QStringLiteral("QTest::addRow(\"seed %1, %2\")\n    << Script{%3};")
         .arg(stream.seed)
-        .arg(stream.dialog)
+        .arg(aboutText(stream, kept))
         .arg(steps.join(QStringLiteral(",\n              ")));
 }
 
+// A failure for the summary: the group it falls in (the dialog or the shape
+// of the dialogs, the kinds of the other steps of the shrunk stream, what
+// differs) and what tells it from the others of its group.
 struct Failure {
     std::uint64_t seed;
-    int dialog;
     QString group;
+    QString detail;
 };
+
+Failure failureOf(const Stream &stream, const Shrunk &shrunk)
+{
+    const Check check = shrunk.outcome.failed();
+    QStringList kinds;
+    for (std::size_t i = 0; i < stream.steps.size(); ++i) {
+        const Planned &p = stream.steps[i];
+        const bool ofDialogs = stream.dialog ? p.step.pointingOnly || (p.opens == stream.dialog && p.kept)
+                                             : p.pointing || p.opens || p.closes;
+        if (shrunk.kept[i] && !ofDialogs)
+            kinds << kindOf(p.step.text);
+    }
+    kinds.removeDuplicates();
+    QStringList touched, touchedKinds;
+    for (const cs::Difference &d : shrunk.outcome.differences()) {
+        touched << d.kind + QStringLiteral(" of ") + cs::whereText(d);
+        touchedKinds << d.kind;
+    }
+    touched.removeDuplicates();
+    touchedKinds.removeDuplicates();
+    const QString which = check == kReleased ? QStringLiteral(" (once the keys are let go)")
+                          : check == kUnpointedCancel ? QStringLiteral(" (an unpointed Cancel)")
+                                                      : QString();
+    const QString steps = kinds.isEmpty() ? QStringLiteral("nothing else") : kinds.join(QStringLiteral(", "));
+    const QString where = touched.mid(0, 4).join(QStringLiteral("; ")).left(300);
+    if (stream.dialog)
+        return {stream.seed, QStringLiteral("dialog %1%2; %3\n      %4").arg(stream.dialog).arg(which, steps, where),
+                QString()};
+    const int cancelled = int(search::cancelledAfterPointing(stream, shrunk.kept).size());
+    const int atOnce = search::mostPointedAtOnce(stream, shrunk.kept);
+    return {stream.seed,
+            QStringLiteral("many dialogs%1: %2 cancelled after pointing, %3 pointed at once at most; %4\n      %5")
+                .arg(which)
+                .arg(cancelled)
+                .arg(atOnce > kAllWorldsDialogs ? QStringLiteral("more than eight")
+                                                                   : QStringLiteral("up to eight"))
+                .arg(steps, touchedKinds.join(QStringLiteral(", "))),
+            QStringLiteral("%1 (%2 at once): %3").arg(aboutText(stream, shrunk.kept)).arg(atOnce).arg(where)};
+}
 
 } // namespace
 
@@ -583,9 +398,10 @@ class TestColoursCancelSearch : public QObject
     // streams are chosen by hand.
     int shrinkLeft = kDefaultShrinkTotal;
     int streamsRun = 0;
+    int manyRun = 0;
     QList<Failure> failures;
 
-    Stream streamOf(std::uint64_t seed) { return Generator(seed, ranges).make(); }
+    Stream streamOf(std::uint64_t seed) { return search::Generator(seed, ranges).make(); }
 
 private slots:
     void initTestCase()
@@ -604,7 +420,7 @@ private slots:
     // windows.
     void aSeedReplays()
     {
-        const std::uint64_t seed = envNumber("STROVIC_CANCEL_SEARCH_SEED", kDefaultFirstSeed);
+        const std::uint64_t seed = seedsToRun().front();
         const Stream a = streamOf(seed);
         const Stream b = streamOf(seed);
         QStringList first, second;
@@ -614,23 +430,21 @@ private slots:
             second << p.step.text;
         TH_COMPARE_EACH(second, first);
         const std::vector<bool> all(a.steps.size(), true);
-        const Script script = scriptOf(a, all);
-        const cs::Look once = runWindow(a, script, true, nullptr);
-        const cs::Look again = runWindow(a, script, true, nullptr);
-        const QList<cs::Difference> changed = cs::differencesOf(once, again);
+        const RunLooks once = runWindow(a, all, true);
+        const RunLooks again = runWindow(a, all, true);
+        QList<cs::Difference> changed = cs::differencesOf(once.atEnd, again.atEnd);
+        changed << cs::differencesOf(once.released, again.released);
         TH_VERIFY2(changed.isEmpty(), QStringLiteral("seed %1 ran twice:\n").arg(seed) + cs::describe(changed));
     }
 
     void cancelTakesBackOnlyItsPointing_data()
     {
         QTest::addColumn<quint64>("seed");
-        const std::uint64_t first = envNumber("STROVIC_CANCEL_SEARCH_SEED", kDefaultFirstSeed);
-        const int count = int(envNumber("STROVIC_CANCEL_SEARCH_STREAMS", kDefaultStreams));
-        for (int i = 0; i < count; ++i) {
-            const std::uint64_t seed = first + std::uint64_t(i);
+        for (const std::uint64_t seed : seedsToRun()) {
             const Stream stream = streamOf(seed);
-            QTest::addRow("seed %llu, dialog %d, %d steps", static_cast<unsigned long long>(seed), stream.dialog,
-                          int(stream.steps.size()))
+            const std::vector<bool> all(stream.steps.size(), true);
+            QTest::addRow("seed %llu, %s, %d steps", static_cast<unsigned long long>(seed),
+                          qPrintable(aboutText(stream, all)), int(stream.steps.size()))
                 << quint64(seed);
         }
     }
@@ -640,63 +454,52 @@ private slots:
         QFETCH(quint64, seed);
         const Stream stream = streamOf(seed);
         ++streamsRun;
+        if (!stream.dialog)
+            ++manyRun;
         const std::vector<bool> all(stream.steps.size(), true);
         const Outcome outcome = run(stream, all);
         if (outcome.stepFailed) {
             // A check of the program's own failed on the way (its message is
             // above); the whole stream, to replay it.
-            failures << Failure{seed, stream.dialog, QStringLiteral("dialog %1: a check failed during the stream")
-                                                         .arg(stream.dialog)};
-            QTextStream(stdout) << QStringLiteral("Seed %1 (dialog %2): a check failed during the stream; it was\n%3\n")
+            failures << Failure{seed, QStringLiteral("%1: a check failed during the stream").arg(aboutText(stream, all)),
+                                QString()};
+            QTextStream(stdout) << QStringLiteral("Seed %1 (%2): a check failed during the stream; it was\n%3\n")
                                        .arg(seed)
-                                       .arg(stream.dialog)
-                                       .arg(rowText(stream, scriptOf(stream, all)));
+                                       .arg(aboutText(stream, all), rowText(stream, all, kNone));
             return;
         }
-        if (!outcome.failed())
+        const Check check = outcome.failed();
+        if (check == kNone)
             return;
 
         QElapsedTimer clock;
         clock.start();
         const Shrunk shrunk = shrink(stream, outcome, std::min(shrinkRuns, shrinkLeft));
         shrinkLeft -= shrunk.runs;
-        const Script script = scriptOf(stream, shrunk.kept);
-        QStringList kinds;
-        for (const Step &step : script)
-            if (!step.pointingOnly && !step.text.startsWith(QStringLiteral("open(%1)").arg(stream.dialog)))
-                kinds << kindOf(step.text);
-        kinds.removeDuplicates();
-        const bool ofPointing = !shrunk.outcome.pointing.isEmpty();
-        const QList<cs::Difference> &differences = ofPointing ? shrunk.outcome.pointing
-                                                              : shrunk.outcome.unpointedCancel;
-        QStringList touched;
-        for (const cs::Difference &d : differences)
-            touched << d.kind + QStringLiteral(" of ") + cs::whereText(d);
-        touched.removeDuplicates();
-        failures << Failure{seed, stream.dialog,
-                            QStringLiteral("dialog %1%2; %3\n      %4")
-                                .arg(stream.dialog)
-                                .arg(ofPointing ? "" : " (an unpointed Cancel)")
-                                .arg(kinds.isEmpty() ? QStringLiteral("nothing else") : kinds.join(QStringLiteral(", ")))
-                                .arg(touched.mid(0, 4).join(QStringLiteral("; ")).left(300))};
+        failures << failureOf(stream, shrunk);
 
+        const int shrunkSteps = int(std::count(shrunk.kept.begin(), shrunk.kept.end(), true));
         QString message =
-            QStringLiteral("Seed %1 (dialog %2): %3.\n"
+            QStringLiteral("Seed %1 (%2): %3.\n"
                            "Shrunk from %4 steps to %5 (%6 pairs of windows, %7 s); replay with "
                            "STROVIC_CANCEL_SEARCH_SEED=%1 STROVIC_CANCEL_SEARCH_STREAMS=1.\n"
                            "As a row of cancelTakesBackOnlyItsOwnPointing:\n%8\n")
                 .arg(seed)
-                .arg(stream.dialog)
-                .arg(ofPointing ? QStringLiteral("the window after Cancel differs from the one never pointed at")
-                                : QStringLiteral("Cancel of the dialog never pointed at changed the window"))
+                .arg(aboutText(stream, all))
+                .arg(check == kAtEnd ? QStringLiteral("the window after Cancel differs from the one never pointed at")
+                     : check == kReleased
+                         ? QStringLiteral("once the keys held down are let go, the window after Cancel differs from "
+                                          "the one never pointed at")
+                         : QStringLiteral("Cancel of the dialogs never pointed at changed the window"))
                 .arg(stream.steps.size())
-                .arg(script.size())
+                .arg(shrunkSteps)
                 .arg(shrunk.runs)
                 .arg(clock.elapsed() / 1000)
-                .arg(rowText(stream, script));
-        message += QStringLiteral("Differences (%1):\n").arg(ofPointing ? "without the pointing, with the pointing"
-                                                                          : "before the unpointed Cancel, after it");
-        message += cs::describe(differences);
+                .arg(rowText(stream, shrunk.kept, check));
+        message += QStringLiteral("Differences (%1):\n")
+                       .arg(check == kUnpointedCancel ? "before the unpointed Cancel, after it"
+                                                      : "without the pointing, with the pointing");
+        message += cs::describe(shrunk.outcome.differences());
         QFAIL(qPrintable(message));
     }
 
@@ -705,23 +508,28 @@ private slots:
         // Written straight out: the toolkit's messages may have used up the
         // test log's allowance of messages by now.
         QTextStream out(stdout);
+        const QString streams =
+            QStringLiteral("%1 streams (%2 of one dialog, %3 of many)").arg(streamsRun).arg(streamsRun - manyRun).arg(manyRun);
         if (failures.isEmpty()) {
-            out << QStringLiteral("cancel search: %1 streams, none failed\n").arg(streamsRun);
+            out << QStringLiteral("cancel search: %1, none failed\n").arg(streams);
             return;
         }
-        std::map<QString, QList<std::uint64_t>> groups;
+        std::map<QString, QList<const Failure *>> groups;
         for (const Failure &f : failures)
-            groups[f.group] << f.seed;
-        QStringList lines{QStringLiteral("cancel search: %1 streams, %2 failed, %3 kinds of failure "
-                                         "(dialog; steps of the shrunk stream; what differs: seeds)")
-                              .arg(streamsRun)
+            groups[f.group] << &f;
+        QStringList lines{QStringLiteral("cancel search: %1, %2 failed, %3 kinds of failure "
+                                         "(dialogs; steps of the shrunk stream; what differs: seeds)")
+                              .arg(streams)
                               .arg(failures.size())
                               .arg(groups.size())};
-        for (const auto &[group, seeds] : groups) {
-            QStringList numbers;
-            for (std::uint64_t s : seeds)
-                numbers << QString::number(s);
-            lines << QStringLiteral("  %1: seeds %2").arg(group, numbers.join(QStringLiteral(", ")));
+        for (const auto &[group, members] : groups) {
+            QStringList seeds;
+            for (const Failure *f : members)
+                seeds << QString::number(f->seed);
+            lines << QStringLiteral("  %1: seeds %2").arg(group, seeds.join(QStringLiteral(", ")));
+            for (int i = 0; i < members.size() && i < 5; ++i)
+                if (!members[i]->detail.isEmpty())
+                    lines << QStringLiteral("    seed %1, %2").arg(members[i]->seed).arg(members[i]->detail);
         }
         out << lines.join(QLatin1Char('\n')) << '\n';
     }

@@ -194,25 +194,15 @@ class TestSoak : public QObject
 
     // ---- Time ------------------------------------------------------------------
 
-    // Lets `ms` of the soak's time pass, a frame at a time: the scheduled
-    // chains run, the window's timers tick (unless `ticking` is off) and the
-    // animations move, and the toolkit delivers the calls they queued. The
-    // rest of what is posted (repaints above all: a repaint of the whole
-    // window costs more than most events) waits for the next full round of
-    // the event loop.
+    // Lets `ms` of the soak's time pass, a frame at a time (vt::advance): the
+    // scheduled chains run, the window's timers tick (unless `ticking` is
+    // off) and the animations move, and the toolkit delivers the calls they
+    // queued. The rest of what is posted (repaints above all: a repaint of
+    // the whole window costs more than most events) waits for the next full
+    // round of the event loop.
     void advance(int ms, bool ticking = true)
     {
-        constexpr int kFrameMs = 16;
-        while (ms > 0) {
-            const int step = qMin(ms, kFrameMs);
-            ms -= step;
-            now += step;
-            strovic::advanceVirtualClock(step);
-            if (ticking)
-                timers->tick(now);
-            animationDriver->step(step);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        }
+        vt::advance(now, ms, ticking ? timers.get() : nullptr, *animationDriver);
     }
 
     // Brings every finite animation to its end at once, as if its time had

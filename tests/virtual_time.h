@@ -2,8 +2,11 @@
 // A stream of learner's events on a clock of the test's own: a seeded
 // generator that gives the same numbers with every compiler and library,
 // the toolkit's animations stepped by the test, and the window's periodic
-// timers ticked by the test instead of the wall clock. A seed then replays
-// the same stream however busy the machine is.
+// timers ticked by the test instead of the wall clock, all moved together a
+// frame at a time by `advance`. A seed then replays the same stream however
+// busy the machine is.
+
+#include "scheduler.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAnimationDriver>
@@ -171,5 +174,25 @@ private:
     qint64 m_seenAt = 0;
     bool m_delivering = false;
 };
+
+// `ms` of the test's time pass, a frame at a time: the program's scheduled
+// chains run (its virtual clock), the window's timers tick (where `timers`
+// is given), the animations move, and the calls they queued are delivered.
+// Nothing else of the event loop runs, so nothing but the test moves the
+// window; `now` is the test's time, which the timers are ticked by.
+inline void advance(qint64 &now, int ms, TimerGate *timers, SteppedAnimationDriver &animations)
+{
+    constexpr int kFrameMs = 16;
+    while (ms > 0) {
+        const int step = qMin(ms, kFrameMs);
+        ms -= step;
+        now += step;
+        strovic::advanceVirtualClock(step);
+        if (timers)
+            timers->tick(now);
+        animations.step(step);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
+}
 
 } // namespace vt

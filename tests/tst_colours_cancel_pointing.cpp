@@ -325,6 +325,20 @@ private slots:
                       open(3),
                       trial(3, kRed),
                       cancelOf(3)};
+        // The pointing shows the highlighted key's picture; the preset shows
+        // it too, a show that changes nothing where it is shown already but
+        // shows it in the world without the pointing, so Cancel must leave
+        // it shown (found by the search, seed 1017).
+        QTest::addRow("key background tried, then a preset shows the highlighted key's picture")
+            << Script{open(3),
+                      startGame("Random", "NumberLine"),
+                      click("goldenHighlight"),
+                      click("radioHighlight"),
+                      click("radioKeys"),
+                      click("radioNone"),
+                      trial(3, QColor(106, 38, 188, 146)),
+                      press("theme3"),
+                      cancelOf(3)};
         // Character 0 is the first asked for in a forward game; under the
         // "Constant" key light its key keeps the golden press look while it
         // is held, and the row ends with it held.

@@ -40,6 +40,7 @@
 #include "tried_colours.h"
 
 #include "quorvane.h"
+#include "visibility.h"
 
 #include <QColor>
 #include <QScopedValueRollback>
@@ -141,6 +142,22 @@ void TriedColours::paint(Watched<QString> &member, const Watched<QString> &brush
     Q_ASSERT(!m_drawing);
     const Worlds<QString> paint = TriedMembers::worldsOf(brush).keeping(dialogBit(23) | dialogBit(24));
     m_members.put(member, written([&] { return TriedMembers::worldsOf(member); }, paint));
+}
+
+// A widget shown or hidden, or a key picture's movie set: the same in every
+// world, but where a pointing does it.
+void TriedColours::putShown(QWidget *widget, bool shown)
+{
+    const Worlds<bool> hidden = written([&] { return m_widgets.hiddenOf(widget); }, Worlds<bool>(!shown));
+    strovic::putShown(widget, shown);
+    m_widgets.keepHidden(widget, hidden, m_pointing != 0);
+}
+
+void TriedColours::putMovie(QLabel *label, QMovie *movie)
+{
+    const Worlds<QMovie *> movies = written([&] { return m_widgets.movieOf(label); }, Worlds<QMovie *>(movie));
+    putMovieOn(label, movie);
+    m_widgets.keepMovie(label, movies, m_pointing != 0);
 }
 
 // ---- Members written ----------------------------------------------------------

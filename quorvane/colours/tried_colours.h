@@ -48,6 +48,8 @@ public:
     // What was painted with the brush's own dialogs' colours stays when
     // they are cancelled.
     void paint(Watched<QString> &member, const Watched<QString> &brush) override;
+    void putShown(QWidget *widget, bool shown) override;
+    void putMovie(QLabel *label, QMovie *movie) override;
     QStringList triedColours() const override;
 
     // MemberWatch

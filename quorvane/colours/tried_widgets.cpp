@@ -57,7 +57,7 @@ void putValue(QObject &, QWidget *widget, const int &value)
     }
 }
 
-QMovie *movieOf(const QWidget *widget)
+QMovie *movieOfWidget(const QWidget *widget)
 {
     const auto *label = qobject_cast<const QLabel *>(widget);
     return label ? label->movie() : nullptr;
@@ -66,17 +66,17 @@ QMovie *movieOf(const QWidget *widget)
 void putMovie(QObject &, QWidget *widget, QMovie *const &movie)
 {
     if (auto *label = qobject_cast<QLabel *>(widget); label && movie)
-        setMovieOn(label, movie);
+        putMovieOn(label, movie);
 }
 
-bool hiddenOf(const QWidget *widget)
+bool hiddenOfWidget(const QWidget *widget)
 {
     return widget->isHidden();
 }
 
 void putHidden(QObject &, QWidget *widget, const bool &hidden)
 {
-    setShown(widget, !hidden);
+    putShown(widget, !hidden);
 }
 
 void putSheetOf(QObject &, QWidget *widget, const QString &sheet)
@@ -111,14 +111,15 @@ struct Kind {
     T (*read)(const QWidget *);
     T Seen::*seen;
     void (*put)(QObject &owner, QWidget *, const T &);
+    unsigned bit; // in m_writtenInPointing
 };
 
 // clang-format off
-const Kind<QString> kSheets{&Items::sheet, sheetOfWidget, &Seen::sheet, putSheetOf};
-const Kind<ShadowLook> kShadows{&Items::shadow, shadowLookOf, &Seen::shadow, putShadow};
-const Kind<int> kValues{&Items::value, valueOf, &Seen::value, putValue};
-const Kind<QMovie *> kMovies{&Items::movie, movieOf, &Seen::movie, putMovie};
-const Kind<bool> kHidden{&Items::hidden, hiddenOf, &Seen::hidden, putHidden};
+const Kind<QString> kSheets{&Items::sheet, sheetOfWidget, &Seen::sheet, putSheetOf, 1};
+const Kind<ShadowLook> kShadows{&Items::shadow, shadowLookOf, &Seen::shadow, putShadow, 2};
+const Kind<int> kValues{&Items::value, valueOf, &Seen::value, putValue, 4};
+const Kind<QMovie *> kMovies{&Items::movie, movieOfWidget, &Seen::movie, putMovie, 8};
+const Kind<bool> kHidden{&Items::hidden, hiddenOfWidget, &Seen::hidden, putHidden, 16};
 // clang-format on
 
 template <class F>
@@ -178,9 +179,22 @@ Worlds<ShadowLook> TriedWidgets::shadowOf(const QWidget *widget) const
     return worldsOfItem(m_items, widget, kShadows);
 }
 
-template <class T>
-void TriedWidgets::keep(std::optional<Worlds<T>> Items::*slot, QWidget *widget, const Worlds<T> &worlds)
+Worlds<QMovie *> TriedWidgets::movieOf(const QWidget *widget) const
 {
+    return worldsOfItem(m_items, widget, kMovies);
+}
+
+Worlds<bool> TriedWidgets::hiddenOf(const QWidget *widget) const
+{
+    return worldsOfItem(m_items, widget, kHidden);
+}
+
+template <class T>
+void TriedWidgets::keep(std::optional<Worlds<T>> Items::*slot, unsigned item, QWidget *widget,
+                        const Worlds<T> &worlds, bool inPointing)
+{
+    if (inPointing)
+        m_writtenInPointing[widget] |= item;
     if (worlds.plain() && !m_items.count(widget))
         return;
     Items &items = itemsOf(widget);
@@ -191,16 +205,22 @@ void TriedWidgets::keep(std::optional<Worlds<T>> Items::*slot, QWidget *widget, 
 
 void TriedWidgets::keepSheet(QWidget *widget, const Worlds<QString> &worlds, bool inPointing)
 {
-    if (inPointing)
-        m_sheetsDrawnInPointing.insert(widget);
-    keep(&Items::sheet, widget, worlds);
+    keep(kSheets.slot, kSheets.bit, widget, worlds, inPointing);
 }
 
 void TriedWidgets::keepShadow(QWidget *widget, const Worlds<ShadowLook> &worlds, bool inPointing)
 {
-    if (inPointing)
-        m_shadowsDrawnInPointing.insert(widget);
-    keep(&Items::shadow, widget, worlds);
+    keep(kShadows.slot, kShadows.bit, widget, worlds, inPointing);
+}
+
+void TriedWidgets::keepMovie(QWidget *widget, const Worlds<QMovie *> &worlds, bool inPointing)
+{
+    keep(kMovies.slot, kMovies.bit, widget, worlds, inPointing);
+}
+
+void TriedWidgets::keepHidden(QWidget *widget, const Worlds<bool> &worlds, bool inPointing)
+{
+    keep(kHidden.slot, kHidden.bit, widget, worlds, inPointing);
 }
 
 void TriedWidgets::beginPointing(QWidget &window)
@@ -210,7 +230,7 @@ void TriedWidgets::beginPointing(QWidget &window)
     m_before.reserve(std::size_t(children.size()) + 1);
     const auto add = [this](QWidget *widget) {
         m_before.push_back(
-            {widget, widget->styleSheet(), shadowLookOf(widget), valueOf(widget), movieOf(widget), widget->isHidden()});
+            {widget, widget->styleSheet(), shadowLookOf(widget), valueOf(widget), movieOfWidget(widget), widget->isHidden()});
     };
     add(&window);
     for (QWidget *child : children)
@@ -229,15 +249,9 @@ void TriedWidgets::endPointing(int n)
             const T &was = entry.*kind.seen;
             if (current == was)
                 return;
-            // A drawing during the run gave the item its worlds already.
-            using K = std::decay_t<decltype(kind)>;
-            if constexpr (std::is_same_v<K, Kind<QString>>) {
-                if (m_sheetsDrawnInPointing.contains(widget))
-                    return;
-            } else if constexpr (std::is_same_v<K, Kind<ShadowLook>>) {
-                if (m_shadowsDrawnInPointing.contains(widget))
-                    return;
-            }
+            // The window wrote it during the run and gave it its worlds.
+            if (m_writtenInPointing.value(widget) & kind.bit)
+                return;
             Items &items = itemsOf(widget);
             auto &slot = items.*kind.slot;
             // What an earlier run left of it still holds if the item showed
@@ -249,8 +263,7 @@ void TriedWidgets::endPointing(int n)
         });
     }
     m_before.clear();
-    m_sheetsDrawnInPointing.clear();
-    m_shadowsDrawnInPointing.clear();
+    m_writtenInPointing.clear();
 }
 
 template <class F>
@@ -304,8 +317,7 @@ void TriedWidgets::clear()
 {
     m_items.clear();
     m_before.clear();
-    m_sheetsDrawnInPointing.clear();
-    m_shadowsDrawnInPointing.clear();
+    m_writtenInPointing.clear();
 }
 
 } // namespace strovic::colours

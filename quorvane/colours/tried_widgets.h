@@ -10,6 +10,7 @@
 #include "worlds.h"
 
 #include <QColor>
+#include <QHash>
 #include <QPointF>
 #include <QPointer>
 #include <QSet>
@@ -45,14 +46,19 @@ public:
     // `owner` owns the drop shadows Cancel makes.
     explicit TriedWidgets(QObject &owner) : m_owner(owner) {}
 
-    // The worlds of a widget's sheet or shadow where they still hold, else
-    // what it shows in every world.
+    // The worlds of a widget's sheet, shadow, movie or visibility where they
+    // still hold, else what it shows in every world.
     Worlds<QString> sheetOf(const QWidget *widget) const;
     Worlds<ShadowLook> shadowOf(const QWidget *widget) const;
-    // The widget shows what `worlds` hold as it is; `inPointing`: written
-    // by a drawing during a pointing.
+    Worlds<QMovie *> movieOf(const QWidget *widget) const;
+    Worlds<bool> hiddenOf(const QWidget *widget) const;
+    // The widget shows what `worlds` hold as it is, written by the window;
+    // `inPointing`: during a pointing, whose comparison then leaves the
+    // item alone.
     void keepSheet(QWidget *widget, const Worlds<QString> &worlds, bool inPointing);
     void keepShadow(QWidget *widget, const Worlds<ShadowLook> &worlds, bool inPointing);
+    void keepMovie(QWidget *widget, const Worlds<QMovie *> &worlds, bool inPointing);
+    void keepHidden(QWidget *widget, const Worlds<bool> &worlds, bool inPointing);
 
     // Around the run of dialog n's pointing: `window` and its widgets as
     // they were before, then what the run changed that no drawing wrote.
@@ -91,15 +97,18 @@ public:
 private:
     Items &itemsOf(QWidget *widget);
     template <class T>
-    void keep(std::optional<Worlds<T>> Items::*slot, QWidget *widget, const Worlds<T> &worlds);
+    void keep(std::optional<Worlds<T>> Items::*slot, unsigned item, QWidget *widget, const Worlds<T> &worlds,
+              bool inPointing);
     template <class F>
     void eachAnew(F &&change);
 
     QObject &m_owner;
     std::map<const QWidget *, Items> m_items;
     std::vector<Seen> m_before;
-    QSet<const QWidget *> m_sheetsDrawnInPointing;
-    QSet<const QWidget *> m_shadowsDrawnInPointing;
+    // The items the window wrote during the pointing under way, a bit each
+    // (the kinds' `bit`): their worlds are known, whatever the comparison
+    // after the run would make of them.
+    QHash<const QWidget *, unsigned> m_writtenInPointing;
 };
 
 } // namespace strovic::colours

@@ -78,6 +78,10 @@ public:
     // A drop shadow made anew on `widget`, owned by `owner`.
     virtual void drawShadow(QWidget *widget, QObject *owner, const QPointF &offset, Drawing<QColor> colour,
                             WrittenAt at) = 0;
+    // `widget` shown or hidden; `label` given `movie`. Writes the watch sees
+    // even where they change nothing as the window is.
+    virtual void putShown(QWidget *widget, bool shown) = 0;
+    virtual void putMovie(QLabel *label, QMovie *movie) = 0;
     // The colours the open dialogs' pointing put into the members, as the
     // dialogs write them ("rgba(r, g, b, a )", or "#rrggbb" for a shadow),
     // for the tests' checks.
@@ -209,10 +213,20 @@ void drawText(Watched<QString> &member, const F &draw, WrittenAt at = {})
 
 // Gives `label` the movie unless it already shows it; the movie is neither
 // started nor stopped.
-inline void setMovieOn(QLabel *label, QMovie *movie)
+inline void putMovieOn(QLabel *label, QMovie *movie)
 {
     if (label->movie() != movie)
         label->setMovie(movie);
+}
+
+// The same, as a write the window's watch sees while a colour dialog is
+// open.
+inline void setMovieOn(QLabel *label, QMovie *movie)
+{
+    if (DrawingWatch *watch = watchOf(label))
+        watch->putMovie(label, movie);
+    else
+        putMovieOn(label, movie);
 }
 
 // A movie without a file has nothing to play: started, it would only report

@@ -224,8 +224,8 @@ void quorvane::newColor29(const QColor &color)
         set_Match_StyleSheet();
         set_User_StyleSheet();
         if (f.gamePlayCb->isChecked()) {
-            strovic::restyle(f.matchThis, [&] { return caption + fragment; });
-            strovic::restyle(f.yourEntry, [&] { return caption + fragment; });
+            strovic::restyle(f.matchThis, [&] { return caption + matchFieldTextStyle; });
+            strovic::restyle(f.yourEntry, [&] { return caption + entryFieldTextStyle; });
         }
     }
 }

@@ -355,12 +355,14 @@ QStringList Session::windows(const QString &pattern)
     if (!m_program)
         return {};
     QString out;
-    xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-             QString::number(m_program->processId()), QStringLiteral("--name"),
+    // xdotool matches any one of its conditions unless told `--all`: without
+    // it every window of the program would answer to any title.
+    xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+             QStringLiteral("--pid"), QString::number(m_program->processId()), QStringLiteral("--name"),
              pattern.isEmpty() ? QStringLiteral(".*") : pattern},
             &out);
     QStringList ids = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    // The search also answers with the root window, which has no name.
+    // A window without a name is none a test looks for.
     ids.erase(std::remove_if(ids.begin(), ids.end(),
                              [this](const QString &id) {
                                  QString name;

@@ -202,8 +202,11 @@ private slots:
                                    return resting;
                                }),
                    s.stallReport());
+        // Only the dialog answers to its title, before and while it is up.
+        QCOMPARE(s.windows(e2e::kFileDialogTitle).size(), 0);
         QVERIFY(s.click(button));
         QVERIFY(s.waitForWindow(e2e::kFileDialogTitle, e2e::kStallMs));
+        QCOMPARE(s.windows(e2e::kFileDialogTitle).size(), 1);
         E2E_TRY_VERIFY(s, e2e::fileNameField(s).visible);
 
         const QList<e2e::WidgetInfo> tree = s.tree();
@@ -224,6 +227,7 @@ private slots:
         QVERIFY(s.click(e2e::fileNameField(s).geometry));
         QVERIFY(s.key(QStringLiteral("Escape")));
         E2E_TRY_VERIFY(s, !e2e::fileNameField(s).visible);
+        E2E_TRY_VERIFY(s, s.windows(e2e::kFileDialogTitle).isEmpty());
         QVERIFY(s.running());
     }
 };

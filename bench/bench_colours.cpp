@@ -5,13 +5,11 @@
 // follows it; the time of one colour or shadow preset, which restyles
 // most of the window at once, with its repaint; and the time of opening a
 // colour dialog and of cancelling it after one colour was pointed at, the
-// window's handlers alone; and what the window's handlers cost while a
-// colour is being tried out (a preset, a key press of a game, the key
-// background's next colour), with one dialog pointed at and with two.
-// `whileOpen` measures the same with k = 0, 1, 8, 9, 20 and 30 dialogs open,
-// each pointed once: a key press, colour and shadow presets, theme opens,
-// the golden highlight, one more pointing, a Cancel, and the memory they
-// hold. Its rows are named "<what>, k=<k>" so that a slow row runs alone:
+// window's handlers alone. `whileOpen` measures what the window's handlers
+// cost while colours are being tried, with k = 0, 1, 8, 9, 20 and 30 dialogs
+// open, each pointed once: a key press, colour and shadow presets, theme
+// opens, the golden highlight, one more pointing, a Cancel, and the memory
+// they hold. Its rows are named "<what>, k=<k>" so that a slow row runs alone:
 //   QT_QPA_PLATFORM=offscreen ./bench_colours whileOpen:"key press, k=8"
 // Run offscreen:
 //   QT_QPA_PLATFORM=offscreen ./bench_colours
@@ -281,68 +279,6 @@ private slots:
         qInfo("%s with repaint: median %.2f ms, slowest %.2f ms over %d rounds",
               QTest::currentDataTag(), runs[runs.size() / 2] / 1e6, runs.last() / 1e6, kRounds);
         QTest::setBenchmarkResult(runs[runs.size() / 2] / 1e6, QTest::WalltimeMilliseconds);
-    }
-
-    // While "Key Background" (and "English Key") are pointed at and open:
-    // every look written is drawn once more for each world without them.
-    void whileTried_data()
-    {
-        QTest::addColumn<int>("what");
-        QTest::addColumn<int>("dialogs");
-        for (int dialogs : {0, 1, 2}) {
-            QTest::addRow("colour preset Background 1, %d tried", dialogs) << 0 << dialogs;
-            QTest::addRow("a key press of a game, %d tried", dialogs) << 1 << dialogs;
-            QTest::addRow("the key background's next colour, %d tried", dialogs) << 2 << dialogs;
-        }
-    }
-    void whileTried()
-    {
-        QFETCH(int, what);
-        QFETCH(int, dialogs);
-        quorvane window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        Ui::quorvane &f = *window.ui;
-        f.pbForwardAll->click();
-        f.start->click();
-        QColorDialog &keys = window.colorDialogs[2];
-        QColorDialog &latin = window.colorDialogs[0];
-        if (dialogs >= 1 || what == 2) {
-            window.enableColor3();
-            if (dialogs >= 1)
-                keys.setCurrentColor(QColor(200, 30, 30));
-        }
-        if (dialogs >= 2) {
-            window.enableColor1();
-            latin.setCurrentColor(QColor(30, 200, 30));
-        }
-        QCoreApplication::processEvents();
-
-        constexpr int kRounds = 15;
-        QVector<qint64> runs;
-        for (int i = 0; i < kRounds; ++i) {
-            if (what == 0)
-                window.theme3_Background_function();
-            QElapsedTimer clock;
-            clock.start();
-            switch (what) {
-            case 0:
-                window.theme1_Background_function();
-                break;
-            case 1:
-                window.pressCharacter(i % quorvane::characterCount);
-                break;
-            default:
-                keys.setCurrentColor(QColor::fromHsv((i * 23) % 360, 200, 120));
-                break;
-            }
-            runs.append(clock.nsecsElapsed());
-            QCoreApplication::processEvents();
-        }
-        std::sort(runs.begin(), runs.end());
-        qInfo("%s: median %.3f ms, slowest %.3f ms over %d rounds, handlers only", QTest::currentDataTag(),
-              runs[kRounds / 2] / 1e6, runs.last() / 1e6, kRounds);
-        QTest::setBenchmarkResult(runs[kRounds / 2] / 1e6, QTest::WalltimeMilliseconds);
     }
 
     void openAndCancel_data()

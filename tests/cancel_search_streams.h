@@ -569,10 +569,15 @@ private:
             if (!related.empty() && tryAction(related[std::size_t(random.below(int(related.size())))], n))
                 return true;
         }
-        // A draw that has no step here draws again.
-        while (!tryAction(Kind(random.below(kKinds)), 0)) {
-        }
-        return false;
+        // A draw that has no step here draws again. Some kinds always have
+        // one (a colour preset), so a stream that draws a thousand times in
+        // vain has lost them.
+        constexpr int kMostDraws = 1000;
+        for (int draws = 0; draws < kMostDraws; ++draws)
+            if (tryAction(Kind(random.below(kKinds)), 0))
+                return false;
+        qFatal("Cancel search, seed %llu: no step found in %d draws", static_cast<unsigned long long>(stream.seed),
+               kMostDraws);
     }
 
     void startGame(const char *direction, int set, bool strict)

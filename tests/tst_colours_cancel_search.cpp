@@ -401,16 +401,25 @@ class TestColoursCancelSearch : public QObject
     int manyRun = 0;
     QList<Failure> failures;
 
-    Stream streamOf(std::uint64_t seed) { return search::Generator(seed, ranges).make(); }
+    Stream streamOf(std::uint64_t seed) { return search::Generator(seed, sliderRanges()).make(); }
+
+    // The sliders' ranges, read from a window the first time a stream is
+    // made: `-datatags` lists the streams without running initTestCase.
+    const std::map<QByteArray, std::pair<int, int>> &sliderRanges()
+    {
+        if (ranges.empty()) {
+            auto w = th::makeMainWindow();
+            for (QAbstractSlider *s : w->findChildren<QAbstractSlider *>())
+                if (!s->objectName().isEmpty())
+                    ranges[s->objectName().toLatin1()] = {s->minimum(), s->maximum()};
+        }
+        return ranges;
+    }
 
 private slots:
     void initTestCase()
     {
         cs::makeThemes();
-        auto w = th::makeMainWindow();
-        for (QAbstractSlider *s : w->findChildren<QAbstractSlider *>())
-            if (!s->objectName().isEmpty())
-                ranges[s->objectName().toLatin1()] = {s->minimum(), s->maximum()};
         shrinkRuns = int(envNumber("STROVIC_CANCEL_SEARCH_SHRINK", kDefaultShrinkRuns));
         if (qEnvironmentVariableIsSet("STROVIC_CANCEL_SEARCH_STREAMS"))
             shrinkLeft = std::numeric_limits<int>::max();

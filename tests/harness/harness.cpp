@@ -76,6 +76,8 @@ void failOnUntracedTriedColours()
     };
 }
 
+namespace {
+
 // A look written past the window's writers (restyle.h), with a plain
 // setStyleSheet or an effect set on the widget, while it shows a colour a
 // dialog is trying: its Cancel cannot take it back. The writer is named by
@@ -102,8 +104,6 @@ QString placeOf(void *returnAddress)
     place.remove(QRegularExpression(QStringLiteral(" \\(discriminator \\d+\\)$")));
     return place;
 }
-
-namespace {
 
 // "rgba(r, g, b, a )" as the dialogs write it, or a name.
 QColor colourOf(const QString &text)

@@ -44,6 +44,7 @@
 #include "cancel_steps.h"
 #include "harness.h"
 #include "quorvane.h"
+#include "screen_kit.h"
 #include "ui_quorvane.h"
 #include "virtual_time.h"
 
@@ -51,6 +52,7 @@
 #include <QColorDialog>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTextStream>
 
 #include <algorithm>
@@ -113,28 +115,47 @@ std::vector<std::uint64_t> seedsToRun()
 
 // What one run shows: at the end of the stream; once the keys still held
 // down are let go (where any are); and, in the run without the pointing,
-// once the dialogs whose Cancel it left out are cancelled.
+// once the dialogs whose Cancel it left out are cancelled. The window is on
+// screen, its paint passes run after every step and frame as the event
+// loop runs them: its screen at the end, how that differs from the window
+// drawn anew, and, in the run with the pointing, from the other run's
+// screen.
 struct RunLooks {
     cs::Look atEnd;
     cs::Look released;
     cs::Look afterUnpointedCancel;
+    QImage screen;
+    QString stale;
+    QString againstOther;
 };
 
-RunLooks runWindow(const Stream &stream, const std::vector<bool> &kept, bool withPointing)
+RunLooks runWindow(const Stream &stream, const std::vector<bool> &kept, bool withPointing,
+                   const QImage &otherScreen = {})
 {
     const Script script = search::scriptOf(stream, kept);
     const std::vector<int> held = search::heldAtEnd(stream, kept);
     cs::Clock clock(unsigned(stream.seed));
     auto w = th::makeMainWindow();
     clock.attach(*w);
+    if (!sk::showForPixels(*w)) {
+        QTest::qFail("the window never showed", __FILE__, __LINE__);
+        return {};
+    }
+    vt::atEachFrame() = [&w] { sk::paintPending(*w); };
+    const auto offScreen = qScopeGuard([] { vt::atEachFrame() = nullptr; });
     for (const Step &step : script) {
         if (withPointing || !step.pointingOnly)
             step.act(*w);
         if (QTest::currentTestFailed())
             return {};
+        sk::paintPending(*w);
     }
     RunLooks looks;
     looks.atEnd = cs::lookOf(*w, true, true);
+    looks.screen = sk::onScreen(*w);
+    if (!otherScreen.isNull())
+        looks.againstOther = sk::differences(*w, looks.screen, otherScreen);
+    looks.stale = sk::staleness(*w);
     if (!held.empty()) {
         for (int index : held)
             cs::releaseKey(index).act(*w);
@@ -181,11 +202,23 @@ Outcome run(const Stream &stream, const std::vector<bool> &kept)
 {
     Outcome outcome;
     const RunLooks expected = runWindow(stream, kept, false);
-    const RunLooks actual = runWindow(stream, kept, true);
+    const RunLooks actual = runWindow(stream, kept, true, expected.screen);
     outcome.stepFailed = QTest::currentTestFailed();
     if (outcome.stepFailed)
         return outcome;
     outcome.atEnd = cs::differencesOf(expected.atEnd, actual.atEnd);
+    // The screens: each against its window drawn anew, and the two against
+    // each other.
+    const QString drawnAnew = QStringLiteral("(the window drawn anew)");
+    if (!expected.stale.isEmpty())
+        outcome.atEnd << cs::Difference{QStringLiteral("stale screen"), {QStringLiteral("without the pointing")},
+                                        drawnAnew, expected.stale};
+    if (!actual.stale.isEmpty())
+        outcome.atEnd << cs::Difference{QStringLiteral("stale screen"), {QStringLiteral("with the pointing")},
+                                        drawnAnew, actual.stale};
+    if (!actual.againstOther.isEmpty())
+        outcome.atEnd << cs::Difference{QStringLiteral("screen"), {QStringLiteral("the window")},
+                                        QStringLiteral("(the screen without the pointing)"), actual.againstOther};
     const bool held = !search::heldAtEnd(stream, kept).empty();
     if (held)
         outcome.released = cs::differencesOf(expected.released, actual.released);

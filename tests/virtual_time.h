@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 
 namespace vt {
@@ -175,6 +176,15 @@ private:
     bool m_delivering = false;
 };
 
+// What a test runs at the end of every frame, where it wants more of the
+// event loop than the frames deliver (the paint passes of a window it holds
+// the screen of); none by default.
+inline std::function<void()> &atEachFrame()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
 // `ms` of the test's time pass, a frame at a time: the program's scheduled
 // chains run (its virtual clock), the window's timers tick (where `timers`
 // is given), the animations move, and the calls they queued are delivered.
@@ -192,6 +202,8 @@ inline void advance(qint64 &now, int ms, TimerGate *timers, SteppedAnimationDriv
             timers->tick(now);
         animations.step(step);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        if (const auto &hook = atEachFrame())
+            hook();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <functional>
 #include <initializer_list>
 
 namespace strovic {
@@ -64,6 +65,45 @@ Option withOrdinaryFace(const QStyleOption *option, const QWidget *widget,
     return plain;
 }
 
+// Fusion draws a slider's tick marks in the outline colour of its groove,
+// except right after it has drawn the groove's highlight afresh instead of
+// taking it from the toolkit's picture cache: then they come out in the
+// highlight colour (and so does the handle's picture, where it is made
+// then). A slider's marks were blue or grey by what the cache held when it
+// was painted, and changed colour at a repaint. Drawn one part at a time
+// (the groove, the marks, the handle, in the style's own order), the marks
+// and the handle always take the outline.
+void drawSliderInParts(const QStyleOptionSlider &slider, const std::function<void(const QStyleOptionSlider &)> &draw)
+{
+    QStyleOptionSlider part(slider);
+    for (const QStyle::SubControl sub : {QStyle::SC_SliderGroove, QStyle::SC_SliderTickmarks, QStyle::SC_SliderHandle}) {
+        if (!(slider.subControls & sub))
+            continue;
+        part.subControls = sub;
+        draw(part);
+    }
+}
+
+// A style that draws as its base does, sliders a part at a time.
+class SteadySliders : public QProxyStyle
+{
+public:
+    explicit SteadySliders(QStyle *base) : QProxyStyle(base) { setObjectName(base->objectName()); }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option);
+        if (control != CC_Slider || !slider) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        drawSliderInParts(*slider, [&](const QStyleOptionSlider &part) {
+            QProxyStyle::drawComplexControl(control, &part, painter, widget);
+        });
+    }
+};
+
 // Everything else goes to the wrapped style unchanged; it keeps the wrapped
 // style's name, so that asking the application for its style by name still
 // gives the same answer.
@@ -93,6 +133,16 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget) const override
     {
+        if (control == CC_Slider) {
+            if (const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
+                const QStyleOptionSlider drawn =
+                    seeThroughFace(option) ? withOrdinaryFace<QStyleOptionSlider>(option, widget) : *slider;
+                drawSliderInParts(drawn, [&](const QStyleOptionSlider &part) {
+                    QProxyStyle::drawComplexControl(control, &part, painter, widget);
+                });
+                return;
+            }
+        }
         if (!seeThroughFace(option)) {
             QProxyStyle::drawComplexControl(control, option, painter, widget);
             return;
@@ -100,11 +150,6 @@ public:
         switch (control) {
         case CC_SpinBox: {
             const QStyleOptionSpinBox plain = withOrdinaryFace<QStyleOptionSpinBox>(option, widget);
-            QProxyStyle::drawComplexControl(control, &plain, painter, widget);
-            return;
-        }
-        case CC_Slider: {
-            const QStyleOptionSlider plain = withOrdinaryFace<QStyleOptionSlider>(option, widget);
             QProxyStyle::drawComplexControl(control, &plain, painter, widget);
             return;
         }
@@ -142,6 +187,11 @@ void installProgramStyle()
     if (!again)
         return;
     QApplication::setStyle(new ProgramStyle(again));
+}
+
+QStyle *withSteadySliders(QStyle *base)
+{
+    return new SteadySliders(base);
 }
 
 } // namespace strovic

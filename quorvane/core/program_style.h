@@ -1,5 +1,7 @@
 #pragma once
 
+class QStyle;
+
 namespace strovic {
 
 // Wraps the application's style for what the unwrapped style does badly
@@ -14,6 +16,7 @@ namespace strovic {
 //   form was drawn, the native frame covers such a background; this style
 //   would fill the whole button black instead, and the dark red "X" of the
 //   quit button would vanish into it.
+// - A slider is drawn a part at a time (withSteadySliders below).
 // - A spin box's buttons, a slider's groove, handle and ticks and the box of
 //   a check box or the circle of a radio button under a see-through
 //   background are drawn as without it. The wallpaper frame's sheet gives
@@ -23,5 +26,12 @@ namespace strovic {
 // Call it after the application object is made and before any widget is.
 // A style that cannot be made again by its name is left as it is.
 void installProgramStyle();
+
+// `base` (which it takes) drawing sliders a part at a time: its groove,
+// its tick marks, its handle. Fusion, drawing a slider whole, gives the marks
+// the highlight colour when it has just drawn the groove's highlight afresh
+// rather than from the picture cache, so that one slider's marks turned
+// from grey to blue and back as the cache filled and emptied.
+QStyle *withSteadySliders(QStyle *base);
 
 } // namespace strovic

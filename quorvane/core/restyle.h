@@ -29,6 +29,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "exact_effects.h"
 #include "sheet_texts.h"
 #include "watched.h"
 
@@ -132,10 +133,10 @@ inline void putSheet(QWidget *widget, const QString &sheet, bool force)
 inline void putDropShadow(QWidget *widget, QObject *owner, const QPointF &offset, const QColor &colour)
 {
     ++lookWritesUnderWay;
-    auto *effect = new QGraphicsDropShadowEffect(owner);
+    auto *effect = new DropShadowEffect(owner);
     effect->setOffset(offset);
     effect->setColor(colour);
-    widget->setGraphicsEffect(effect);
+    effect->putOn(widget);
     --lookWritesUnderWay;
 }
 

@@ -2,6 +2,7 @@
 // and key-shape sliders are drawn in the Fusion style; every other widget of
 // the window keeps the application's style.
 
+#include "program_style.h"
 #include "quorvane.h"
 #include "ui_quorvane.h"
 
@@ -15,10 +16,12 @@ namespace {
 // Each widget gets a style object of its own. A widget does not own the
 // style it is given, so the style is made the widget's child and goes with
 // it. Where the toolkit has no Fusion style the widget keeps the
-// application's.
+// application's. Its sliders are drawn a part at a time, as the
+// application's style draws them.
 void giveFusionStyle(QWidget *widget)
 {
-    if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion"))) {
+    if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        QStyle *style = strovic::withSteadySliders(fusion);
         style->setParent(widget);
         widget->setStyle(style);
     }

@@ -74,10 +74,10 @@ namespace strovic::effects {
 // is drawn in between.
 void fadeWidgets(quorvane &w, const std::vector<QWidget *> &layers, int durationMs, int from, int to)
 {
-    std::vector<QGraphicsOpacityEffect *> effects;
+    std::vector<strovic::OpacityEffect *> effects;
     effects.reserve(layers.size());
     for (std::size_t i = 0; i < layers.size(); ++i) {
-        auto *effect = new QGraphicsOpacityEffect(&w);
+        auto *effect = new strovic::OpacityEffect(&w);
         auto *animation = new QPropertyAnimation(effect, "opacity", &w);
         animation->setDuration(durationMs);
         animation->setStartValue(from);
@@ -87,7 +87,7 @@ void fadeWidgets(quorvane &w, const std::vector<QWidget *> &layers, int duration
         effects.push_back(effect);
     }
     for (std::size_t i = 0; i < layers.size(); ++i)
-        layers[i]->setGraphicsEffect(effects[i]);
+        effects[i]->putOn(layers[i]);
 }
 
 QByteArray fadeOutSlot(int key)
@@ -226,7 +226,7 @@ void quorvane::clearGraphicsEffects()
 // effect is next replaced instead of piling up under the window.
 void quorvane::animationFadeOutIn()
 {
-    auto *effect = new QGraphicsOpacityEffect(this);
+    auto *effect = new strovic::OpacityEffect(this);
     effect->setOpacity(1.0);
     auto *out = new QPropertyAnimation(effect, "opacity", effect);
     out->setDuration(2000);
@@ -237,5 +237,5 @@ void quorvane::animationFadeOutIn()
     in->setDuration(2000);
     in->setStartValue(0);
     in->setEndValue(1);
-    ui->pulsate6->setGraphicsEffect(effect);
+    effect->putOn(ui->pulsate6);
 }

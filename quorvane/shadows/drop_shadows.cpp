@@ -152,9 +152,9 @@ void quorvane::colorMadnessTabsShadow()
 {
     for (QLabel *tab : {ui->labelTab1, ui->labelTab2, ui->labelTab3, ui->labelTab4, ui->labelTab5, ui->labelTab6,
                         ui->labelTab7, ui->labelTab8, ui->labelTab9, ui->labelTab10}) {
-        auto *effect = new QGraphicsDropShadowEffect(this);
+        auto *effect = new strovic::DropShadowEffect(this);
         effect->setOffset(4.0, 4.0);
-        tab->setGraphicsEffect(effect);
+        effect->putOn(tab);
     }
 }
 

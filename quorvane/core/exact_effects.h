@@ -1,0 +1,96 @@
+#pragma once
+// Graphics effects that paint only where the window is being repainted.
+//
+// The toolkit draws a widget that carries an effect (a drop shadow, an
+// opacity fade) over the bounding rectangle of the part of it that needs
+// repainting, but repaints the widgets stacked above it only in that part
+// itself. When several widgets change at once (a game started restyles every
+// legend), the part of a key's background that needs repainting is a thin
+// strip along its shadow, the background is drawn over its whole rectangle,
+// and the key's label above it, outside the strip, is never drawn again: the
+// Enter key lost its caption that way. Where a shadow's half-transparent
+// edge is drawn over itself it also comes out darker than a fresh drawing.
+//
+// So every effect the window puts on a widget is one of these: it remembers
+// the region its widget's parent was painted in during this pass (the region
+// every child of the parent is repainted in) and clips its drawing to it.
+// Where that region cannot be known for sure, it draws as the toolkit does.
+
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsOpacityEffect>
+#include <QPainter>
+#include <QPointer>
+#include <QRegion>
+#include <QVector>
+#include <QWidget>
+
+namespace strovic {
+
+// What the parent of a widget with an effect was painted in, pass by pass:
+// a child object of the parent, which watches its paint events. The toolkit
+// paints a parent, then its children, in one go, so a child's effect drawn
+// after the parent's paint event reads the region of this pass.
+class PaintedRegion : public QObject
+{
+public:
+    explicit PaintedRegion(QWidget *parent);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // In the parent's coordinates.
+    QRegion region;
+    // The parent's visible children that hide what is beneath them, as they
+    // were when the parent was painted (the toolkit leaves them out of the
+    // parent's own paint).
+    QVector<const QWidget *> opaqueChildren;
+};
+
+// The part of `widget` (in its own coordinates) that the paint pass under
+// way repaints, given the effect's `effective` rectangle; `known` is false
+// where it cannot be told, and then the effect draws as the toolkit does.
+QRegion exactRegionFor(const QWidget &widget, const PaintedRegion &painted, const QRect &effective,
+                       QPainter &painter, bool *known);
+// The recorder of `parent`'s paints, made the first time it is asked for.
+PaintedRegion *paintedRegionOf(QWidget *parent);
+
+template <class Base>
+class ExactEffect : public Base
+{
+public:
+    using Base::Base;
+
+    // Puts the effect on `widget`, which then owns it.
+    void putOn(QWidget *widget)
+    {
+        m_widget = widget;
+        m_painted = widget->parentWidget() && !widget->isWindow() ? paintedRegionOf(widget->parentWidget()) : nullptr;
+        widget->setGraphicsEffect(this);
+    }
+
+protected:
+    void draw(QPainter *painter) override
+    {
+        const QWidget *widget = m_widget;
+        bool known = false;
+        QRegion exact;
+        if (widget && m_painted && widget->graphicsEffect() == this && widget->parentWidget() == m_painted->parent())
+            exact = exactRegionFor(*widget, *m_painted, this->boundingRectFor(widget->rect()).toAlignedRect(),
+                                   *painter, &known);
+        if (!known) {
+            Base::draw(painter);
+            return;
+        }
+        painter->save();
+        painter->setClipRegion(exact, painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        Base::draw(painter);
+        painter->restore();
+    }
+
+private:
+    QPointer<const QWidget> m_widget;
+    QPointer<PaintedRegion> m_painted;
+};
+
+using DropShadowEffect = ExactEffect<QGraphicsDropShadowEffect>;
+using OpacityEffect = ExactEffect<QGraphicsOpacityEffect>;
+
+} // namespace strovic

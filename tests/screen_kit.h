@@ -1,0 +1,205 @@
+#pragma once
+// What the screen shows of a window, pixel for pixel, for the tests that
+// hold the screen to the window's state: a drawing that lags what its widgets
+// hold (a key background drawn over its caption, a shadow's edge drawn over
+// itself, a cached picture) passes every test that compares sheets, texts
+// and effects.
+//
+// The window is shown on the offscreen platform, whose screen hands back
+// what the window's backing store holds: what the toolkit's paint passes
+// left there, pass after pass, as a learner's screen shows it. That is held
+// against the same window drawn anew, every cached drawing dropped and the
+// whole window repainted at once, and two windows that hold the same are
+// held against each other. A difference names the widgets under the pixels
+// that differ.
+
+#include "harness.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QCoreApplication>
+#include <QGraphicsEffect>
+#include <QImage>
+#include <QMap>
+#include <QPixmapCache>
+#include <QScreen>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
+
+namespace sk {
+
+// Shows `window` and waits for its first paint, as a learner's window is.
+// The line edits' cursors stop blinking, so that two pictures of the same
+// state are the same.
+inline bool showForPixels(QWidget &window)
+{
+    QApplication::setCursorFlashTime(0);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window, th::kEventPatienceMs))
+        return false;
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+    return true;
+}
+
+// The paint passes the toolkit has asked for, run now, as the event loop
+// runs them between two events: the widgets' polish and layout, the
+// repaints a widget shown asks for (posted to the widget), then the window's
+// paint pass.
+inline void paintPending(QWidget &window)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+}
+
+// What the screen shows of the window now.
+inline QImage onScreen(QWidget &window)
+{
+    paintPending(window);
+    QScreen *screen = window.windowHandle() ? window.windowHandle()->screen() : nullptr;
+    if (!screen)
+        return {};
+    return screen->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The window drawn anew: the pictures the toolkit keeps dropped, and the
+// whole window repainted in one pass (which leaves the screen right).
+inline QImage drawnAnew(QWidget &window)
+{
+    QPixmapCache::clear();
+    window.update();
+    window.repaint();
+    return onScreen(window);
+}
+
+// The widget a learner sees at `point` (window coordinates): the topmost
+// visible one there, the deepest of its kind.
+inline QWidget *topmostAt(QWidget &window, const QPoint &point)
+{
+    QWidget *found = &window;
+    for (;;) {
+        QWidget *next = nullptr;
+        const QObjectList &children = found->children();
+        for (auto it = children.crbegin(); it != children.crend() && !next; ++it) {
+            auto *child = qobject_cast<QWidget *>(*it);
+            if (child && !child->isWindow() && child->isVisible()
+                && QRect(child->mapTo(&window, QPoint()), child->size()).contains(point))
+                next = child;
+        }
+        if (!next)
+            return found;
+        found = next;
+    }
+}
+
+inline QString nameOf(const QWidget *widget)
+{
+    return widget->objectName().isEmpty() ? QLatin1String(widget->metaObject()->className()) : widget->objectName();
+}
+
+// How far two drawings of the same state may differ in a channel. The
+// raster engine works a gradient, and a picture drawn scaled, out along each
+// painted span from where the span starts, so what is repainted in other
+// pieces comes out a level or a few off here and there (a dotted pattern
+// over a gradient wallpaper after a preset, up to 4 levels along the edges
+// of the options' scaled arrows); no learner can see that. What the check
+// is for differs by tens of levels (a shadow's edge drawn over itself, a
+// slider's marks in another colour) or by a whole caption.
+constexpr int kLevelsOff = 8;
+
+// Where `shown` and `expected` (pictures of `window`) differ by more than
+// kLevelsOff: how many pixels, by how much at most, where, one of them, and
+// the widgets under them (the topmost widget at each pixel, and the widgets
+// whose effect, a shadow outside their own rectangle, reaches it). Empty
+// when they are the same.
+inline QString differences(QWidget &window, const QImage &shown, const QImage &expected)
+{
+    if (shown.size() != expected.size())
+        return QStringLiteral("the pictures differ in size: %1x%2 shown, %3x%4 expected")
+            .arg(shown.width()).arg(shown.height()).arg(expected.width()).arg(expected.height());
+    std::vector<QWidget *> withEffects;
+    for (QWidget *w : window.findChildren<QWidget *>())
+        if (w->graphicsEffect() && w->isVisible())
+            withEffects.push_back(w);
+    QMap<QString, int> under;
+    QMap<QString, int> effects;
+    int count = 0;
+    int most = 0;
+    QRect bounds;
+    QString example;
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(expected.constScanLine(y));
+        for (int x = 0; x < shown.width(); ++x) {
+            if (a[x] == b[x])
+                continue;
+            const int off = std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                                      std::abs(qBlue(a[x]) - qBlue(b[x])), std::abs(qAlpha(a[x]) - qAlpha(b[x]))});
+            if (off <= kLevelsOff)
+                continue;
+            ++count;
+            most = std::max(most, off);
+            bounds |= QRect(x, y, 1, 1);
+            const QPoint p(x, y);
+            if (example.isEmpty())
+                example = QStringLiteral("at (%1,%2) %3 shown, %4 expected")
+                              .arg(x)
+                              .arg(y)
+                              .arg(QColor::fromRgba(a[x]).name(QColor::HexArgb), QColor::fromRgba(b[x]).name(QColor::HexArgb));
+            ++under[nameOf(topmostAt(window, p))];
+            for (QWidget *w : withEffects) {
+                const QRect reach = w->graphicsEffect()->boundingRectFor(w->rect()).toAlignedRect().translated(
+                    w->mapTo(&window, QPoint()));
+                if (reach.contains(p))
+                    ++effects[nameOf(w)];
+            }
+        }
+    }
+    if (count == 0)
+        return {};
+
+    const auto listed = [](const QMap<QString, int> &counts) {
+        QList<QPair<int, QString>> byCount;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            byCount << qMakePair(it.value(), it.key());
+        std::sort(byCount.begin(), byCount.end(), [](const auto &l, const auto &r) {
+            return l.first != r.first ? l.first > r.first : l.second < r.second;
+        });
+        QStringList out;
+        for (int i = 0; i < byCount.size() && i < 24; ++i)
+            out << QStringLiteral("%1 (%2)").arg(byCount[i].second).arg(byCount[i].first);
+        if (byCount.size() > 24)
+            out << QStringLiteral("... %1 more").arg(byCount.size() - 24);
+        return out.join(QStringLiteral(", "));
+    };
+    QString text = QStringLiteral("%1 pixels differ, by up to %2 in a channel, within (%3,%4 %5x%6), %8\n"
+                                  "    under: %7")
+                       .arg(count)
+                       .arg(most)
+                       .arg(bounds.x())
+                       .arg(bounds.y())
+                       .arg(bounds.width())
+                       .arg(bounds.height())
+                       .arg(listed(under), example);
+    if (!effects.isEmpty())
+        text += QStringLiteral("\n    in the effects of: %1").arg(listed(effects));
+    return text;
+}
+
+// Whether the screen shows what the window holds: empty when it does, else
+// the differences against the window drawn anew (after which the screen is
+// right).
+inline QString staleness(QWidget &window)
+{
+    const QImage shown = onScreen(window);
+    const QImage anew = drawnAnew(window);
+    return differences(window, shown, anew);
+}
+
+} // namespace sk

@@ -528,6 +528,66 @@ private slots:
         }
         QVERIFY(s.running());
     }
+
+    // Shadow preset 3 gives the keys black backgrounds under drop shadows
+    // and the legends white captions; a game started restyles every legend
+    // at once, and the repaint of its neighbours reaches the Enter key's
+    // shadow. The key's caption stays on the screen, also once the window
+    // has been taken off the screen and put back (which shows what the
+    // window last drew, nothing drawn anew).
+    void enterKeyKeepsItsCaptionThroughStopAndStart()
+    {
+        const QString captionSheet = QStringLiteral("background-color: transparent;color: white;font-family: Calibri;");
+        // The caption "Enter" in white on the black key: how many of the
+        // key's pixels are near white.
+        const auto whitePixels = [](const QImage &key) {
+            int white = 0;
+            for (int y = 0; y < key.height(); ++y)
+                for (int x = 0; x < key.width(); ++x) {
+                    const QColor c = key.pixelColor(x, y);
+                    white += c.red() > 200 && c.green() > 200 && c.blue() > 200;
+                }
+            return white;
+        };
+        e2e::Session s;
+        QVERIFY(s.ok());
+        QPoint origin;
+        TH_VERIFY2(s.openMainWindow(&origin), s.stallReport());
+        TH_VERIFY2(e2e::openOptions(s, origin), s.stallReport());
+        QVERIFY(e2e::clickWhenShown(s, QStringLiteral("menuShadows")));
+        QVERIFY(e2e::clickWhenShown(s, QStringLiteral("shadowTheme3")));
+        E2E_TRY_COMPARE(s, e2e::named(s, QStringLiteral("labelEnter")).styleSheet, captionSheet);
+        // The close button hangs past the window's right edge: clicked on
+        // its left part, which the screen shows.
+        const e2e::WidgetInfo closeX = e2e::named(s, QStringLiteral("closeX"));
+        QVERIFY(closeX.visible);
+        QVERIFY(s.click(closeX.geometry.x() + 20, closeX.geometry.y() + 33));
+        E2E_TRY_COMPARE(s, e2e::named(s, QStringLiteral("tableOfContents")).geometry.topLeft(), origin + QPoint(1215, 0));
+        QVERIFY(e2e::clickWhenShown(s, QStringLiteral("stop")));
+        const QRect enter = e2e::named(s, QStringLiteral("labelEnter")).geometry;
+        const int afterStop = whitePixels(settledShot(s, enter));
+        QVERIFY2(afterStop > 20, qPrintable(QStringLiteral("after Stop the Enter key shows %1 white pixels").arg(afterStop)));
+        QVERIFY(e2e::clickWhenShown(s, QStringLiteral("start")));
+        // A game started gives the hint button its blue caption.
+        E2E_TRY_COMPARE(s, e2e::named(s, QStringLiteral("hint")).styleSheet, QStringLiteral(" color: blue;  "));
+        const QImage started = settledShot(s, enter);
+        QVERIFY2(whitePixels(started) == afterStop,
+                 qPrintable(QStringLiteral("after Start the Enter key shows %1 white pixels, %2 after Stop; kept in %3")
+                                .arg(whitePixels(started))
+                                .arg(afterStop)
+                                .arg(s.keep(QStringLiteral("enter-after-start"), started))));
+
+        const QStringList windows = s.windows(e2e::kMainWindowTitlePattern);
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(s.xdotool({QStringLiteral("windowunmap"), QStringLiteral("--sync"), windows.first()}));
+        QVERIFY(s.xdotool({QStringLiteral("windowmap"), QStringLiteral("--sync"), windows.first()}));
+        const QImage mappedAgain = settledShot(s, enter);
+        QVERIFY2(whitePixels(mappedAgain) == afterStop,
+                 qPrintable(QStringLiteral("mapped again, the Enter key shows %1 white pixels; kept in %2")
+                                .arg(whitePixels(mappedAgain))
+                                .arg(s.keep(QStringLiteral("enter-mapped-again"), mappedAgain))));
+        QVERIFY(s.running());
+    }
 };
 
 STROVIC_TEST_MAIN(TestColoursDialogsE2E)

@@ -1,11 +1,13 @@
 // The options menu's buttons, two further buttons and the shadow and
-// key-shape sliders carry a Fusion style object each, owned by the widget;
-// every other widget keeps the application's style.
+// key-shape sliders carry a Fusion style object each, owned by the widget
+// (wrapped so that it draws a slider a part at a time); every other widget
+// keeps the application's style.
 
 #include "harness.h"
 #include "quorvane.h"
 #include "ui_quorvane.h"
 
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSet>
 #include <QStyle>
@@ -43,21 +45,21 @@ private slots:
     void initTestCase() { w = th::makeMainWindow(); }
     void cleanupTestCase() { w.reset(); }
 
-    // 25 widgets, 25 distinct Fusion style objects, and no other style
-    // object anywhere in the window.
+    // 25 widgets, 25 distinct Fusion style objects, each in a wrapper of
+    // its own, and no other style object anywhere in the window.
     void eachHasAFusionStyleOfItsOwn()
     {
         QSet<QStyle *> styles;
         for (const char *name : kFusionWidgets) {
             QWidget *widget = th::find<QWidget>(w.get(), name);
-            QStyle *style = ownStyle(widget);
+            auto *style = qobject_cast<QProxyStyle *>(ownStyle(widget));
             QVERIFY2(style, name);
-            QCOMPARE(style->metaObject()->className(), "QFusionStyle");
+            QCOMPARE(style->baseStyle()->metaObject()->className(), "QFusionStyle");
             QVERIFY2(style != QApplication::style(), name);
-            styles.insert(style);
+            styles.insert(style->baseStyle());
         }
         QCOMPARE(styles.size(), 25);
-        QCOMPARE(w->findChildren<QStyle *>().size(), 25);
+        QCOMPARE(w->findChildren<QStyle *>().size(), 2 * 25);
     }
 
     // Buttons and sliders outside the list keep the application's style.
@@ -98,7 +100,7 @@ private slots:
         QList<QPointer<QStyle>> styles;
         for (QStyle *style : window->findChildren<QStyle *>())
             styles.append(style);
-        QCOMPARE(styles.size(), 25);
+        QCOMPARE(styles.size(), 2 * 25);
         window.reset();
         for (const QPointer<QStyle> &style : styles)
             QVERIFY(style.isNull());

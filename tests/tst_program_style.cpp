@@ -69,9 +69,12 @@ QImage controlOnWhite(const QString &kind, const QString &sheet, const QString &
         holder.setStyleSheet(sheet);
     else
         control->setStyleSheet(sheet);
-    // The style draws a slider's ticks in another colour when it takes the
-    // groove from its cache of pictures.
+    // Fusion draws a slider's ticks in the highlight colour when it has just
+    // drawn the groove afresh, and in the outline colour when it takes the
+    // groove from its cache of pictures: drawn twice, the second drawing is
+    // the one it gives from then on.
     QPixmapCache::clear();
+    ground.grab();
     return ground.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -227,6 +230,35 @@ private slots:
         QFETCH(QString, sheet);
         QCOMPARE(controlOnWhite(kind, sheet, QStringLiteral("control")),
                  controlOnWhite(kind, sheet, QStringLiteral("control"), plain.get()));
+    }
+
+    // A slider looks the same whether the style's pictures of its groove are
+    // in the cache or not; the unwrapped style gives its ticks the
+    // highlight colour when it draws the groove afresh, and the outline
+    // colour when it takes it from the cache.
+    void sliderLooksTheSameDrawnAfresh_data()
+    {
+        QTest::addColumn<bool>("wrapped");
+        QTest::newRow("the application's style") << true;
+        QTest::newRow("unwrapped") << false;
+    }
+    void sliderLooksTheSameDrawnAfresh()
+    {
+        QFETCH(bool, wrapped);
+        QWidget ground;
+        ground.resize(190, 50);
+        auto *slider = new QSlider(Qt::Horizontal, &ground);
+        slider->setRange(0, 10);
+        slider->setValue(5);
+        slider->setTickPosition(QSlider::TicksBothSides);
+        slider->setGeometry(10, 10, 141, 27);
+        slider->setFocusPolicy(Qt::NoFocus);
+        if (!wrapped)
+            slider->setStyle(plain.get());
+        QPixmapCache::clear();
+        const QImage afresh = ground.grab().toImage();
+        const QImage fromCache = ground.grab().toImage();
+        QCOMPARE(afresh == fromCache, wrapped);
     }
 
     void icons_data()

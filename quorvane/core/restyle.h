@@ -83,8 +83,9 @@ public:
     virtual void putShown(QWidget *widget, bool shown) = 0;
     virtual void putMovie(QLabel *label, QMovie *movie) = 0;
     // The colours the open dialogs' pointing put into the members, as the
-    // dialogs write them ("rgba(r, g, b, a )", or "#rrggbb" for a shadow),
-    // for the tests' checks.
+    // dialogs write them ("rgba(r, g, b, a )", or a name "#rrggbb" for the
+    // radial pair and the shadows: colours/colour_texts.h), for the tests'
+    // checks.
     virtual QStringList triedColours() const = 0;
 
 protected:

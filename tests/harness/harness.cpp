@@ -1,5 +1,6 @@
 #include "harness.h"
 
+#include "colour_texts.h"
 #include "fonts.h"
 #include "program.h"
 #include "program_style.h"
@@ -105,16 +106,6 @@ QString placeOf(void *returnAddress)
     return place;
 }
 
-// "rgba(r, g, b, a )" as the dialogs write it, or a name.
-QColor colourOf(const QString &text)
-{
-    static const QRegularExpression rgba(QStringLiteral("^rgba\\((\\d+), (\\d+), (\\d+), (\\d+) ?\\)$"));
-    const QRegularExpressionMatch m = rgba.match(text);
-    if (m.hasMatch())
-        return QColor(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
-    return QColor(text);
-}
-
 } // namespace
 
 void (*lookWrittenPast)(const QWidget *widget, const QString &look, const QString &tried, const QString &place) =
@@ -134,7 +125,7 @@ void checkSheetWrite(const QWidget *widget, const QString &sheet, void *returnAd
     if (!watch)
         return;
     for (const QString &tried : watch->triedColours())
-        if (tried.startsWith(QLatin1String("rgba(")) && sheet.contains(tried)) {
+        if (strovic::colours::showsColourText(sheet, tried)) {
             lookWrittenPast(widget, sheet, tried, placeOf(returnAddress));
             return;
         }
@@ -149,7 +140,7 @@ void checkEffectWrite(const QWidget *widget, const QGraphicsEffect *effect, void
     if (!watch)
         return;
     for (const QString &tried : watch->triedColours())
-        if (colourOf(tried) == shadow->color()) {
+        if (strovic::colours::colourOfText(tried) == shadow->color()) {
             lookWrittenPast(widget, QStringLiteral("a drop shadow in ") + shadow->color().name(QColor::HexArgb), tried,
                             placeOf(returnAddress));
             return;

@@ -44,17 +44,17 @@ class TestColoursLookWrites : public QObject
     decltype(strovic::untracedTriedColour) failUntraced = nullptr;
     std::unique_ptr<quorvane> w;
 
-    // Dialog 3 pointed at green with the keys at the centred radial type,
-    // which takes the colour in the name form into the radial pair, or
-    // dialog 26 with the odd keys' shadow on: the member that holds it.
-    const strovic::WatchedText &pointAtGreen(int dialog)
+    // Dialog 3 pointed at `colour` with the keys at the centred radial
+    // type, which takes it in the name form into the radial pair, or dialog
+    // 26 with the odd keys' shadow on: the member that holds it.
+    const strovic::WatchedText &pointAt(int dialog, const QColor &colour)
     {
         if (dialog == 3)
             w->ui->hoSlider1->setValue(4);
         else
             w->ui->shadowKeys->click();
         cs::openDialog(*w, dialog);
-        cs::dialogOf(*w, dialog).setCurrentColor(QColor(10, 200, 30));
+        cs::dialogOf(*w, dialog).setCurrentColor(colour);
         return dialog == 3 ? w->keyColours.bg.radialColour : w->oddKeyShadow.colour;
     }
 
@@ -146,7 +146,7 @@ private slots:
         QFETCH(int, dialog);
         QFETCH(bool, plain);
         QFETCH(bool, pointedAgain);
-        const strovic::WatchedText &member = pointAtGreen(dialog);
+        const strovic::WatchedText &member = pointAt(dialog, QColor(10, 200, 30));
         QCOMPARE(member.get(), QStringLiteral("#0ac81e"));
         QVERIFY(reports().isEmpty());
         const QString copy = member;
@@ -170,20 +170,24 @@ private slots:
         QCOMPARE(reports()[0].tried, QStringLiteral("#0ac81e"));
     }
 
-    // What the member held before the pointing, and a longer name that
-    // begins with the one tried (another colour), are not the colour being
+    // What the member held before the pointing, a longer name that begins
+    // with the one tried (another colour), and a colour the program shows of
+    // its own, which the learner may try too, do not tell a colour being
     // tried.
     void untriedTextsAreNotReported_data()
     {
+        QTest::addColumn<QColor>("tried");
         QTest::addColumn<QString>("sheet");
-        QTest::newRow("the colour held before") << "color: black;";
-        QTest::newRow("an eight-digit name") << "color: #0ac81e80;";
+        QTest::newRow("the colour held before") << QColor(10, 200, 30) << "color: black;";
+        QTest::newRow("an eight-digit name") << QColor(10, 200, 30) << "color: #0ac81e80;";
+        QTest::newRow("the program's own grey") << QColor(110, 110, 110) << "color: #6e6e6e;";
     }
 
     void untriedTextsAreNotReported()
     {
+        QFETCH(QColor, tried);
         QFETCH(QString, sheet);
-        pointAtGreen(3);
+        pointAt(3, tried);
         auto *label = new QLabel(w.get());
         label->setStyleSheet(sheet);
         strovic::setSheet(label, [&] { return sheet + QStringLiteral(" "); });

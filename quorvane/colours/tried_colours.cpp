@@ -234,11 +234,21 @@ void TriedColours::endPointing(int n)
 
 // ---- The tests' check ---------------------------------------------------------
 
+namespace {
+
+// A colour text that tells a colour being tried from the program's own.
+bool tellsTried(const QString &colour)
+{
+    return !ownColourText || !ownColourText(colour);
+}
+
+} // namespace
+
 void TriedColours::notePointed(const QString &written, const QString &without)
 {
     const QStringList had = colourTextsIn(without);
     for (const QString &colour : colourTextsIn(written))
-        if (!had.contains(colour))
+        if (!had.contains(colour) && tellsTried(colour))
             m_pointed[m_pointing].insert(colour);
 }
 
@@ -251,7 +261,7 @@ QStringList TriedColours::triedColours() const
             if (colour.startsWith(QLatin1String("rgba(")))
                 tried << colour;
         // The shadow groups' colours are names, "#rrggbb".
-        if (text.startsWith(QLatin1Char('#')) && QColor(text).isValid())
+        if (text.startsWith(QLatin1Char('#')) && QColor(text).isValid() && tellsTried(text))
             tried << text;
     }
     // What the pointing wrote, in whichever form: the names of the radial

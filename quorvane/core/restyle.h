@@ -117,6 +117,12 @@ inline DrawingWatch *watchOf(const Watched<QString> &member)
 inline void (*untracedTriedColour)(const QWidget *widget, const QString &look, const QString &tried,
                                    WrittenAt at) = nullptr;
 
+// Tests set this as well: whether `colour`, a colour text as the dialogs
+// write it, is one the program writes in fixed texts of its own (a form's
+// sheet, a literal). A look may show such a colour whatever is tried, so a
+// pointing at it cannot be told from the program's own.
+inline bool (*ownColourText)(const QString &colour) = nullptr;
+
 // Set while a look is put on a widget by the writers below, so that the
 // tests can tell a look written past them.
 inline int lookWritesUnderWay = 0;

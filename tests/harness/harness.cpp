@@ -11,6 +11,7 @@
 #include "sounds.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
@@ -60,10 +61,98 @@ void trapConnects()
         previousHandler = current;
 }
 
+namespace {
+
+// The string literals of a C++ source, one a line: what the program writes
+// of its own, without the words of its comments.
+QString literalsOf(const QString &source)
+{
+    QString literals;
+    enum { Code, LineComment, BlockComment, String, Char } state = Code;
+    for (int i = 0; i < source.size(); ++i) {
+        const QChar c = source[i];
+        const QChar next = i + 1 < source.size() ? source[i + 1] : QChar();
+        switch (state) {
+        case Code:
+            if (c == QLatin1Char('/') && next == QLatin1Char('/')) {
+                state = LineComment;
+            } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+                state = BlockComment;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                state = String;
+            } else if (c == QLatin1Char('\'') && !(i > 0 && source[i - 1].isLetterOrNumber())) {
+                // After a digit it is a separator (1'000), and opens nothing.
+                state = Char;
+            }
+            break;
+        case LineComment:
+            if (c == QLatin1Char('\n'))
+                state = Code;
+            break;
+        case BlockComment:
+            if (c == QLatin1Char('*') && next == QLatin1Char('/')) {
+                state = Code;
+                ++i;
+            }
+            break;
+        case String:
+        case Char:
+            if (c == QLatin1Char('\\')) {
+                if (state == String) {
+                    literals += c;
+                    literals += next;
+                }
+                ++i;
+            } else if (c == (state == String ? QLatin1Char('"') : QLatin1Char('\''))) {
+                if (state == String)
+                    literals += QLatin1Char('\n');
+                state = Code;
+            } else if (c == QLatin1Char('\n')) {
+                state = Code;
+            } else if (state == String) {
+                literals += c;
+            }
+            break;
+        }
+    }
+    return literals;
+}
+
+// The colour texts the program writes in fixed texts of its own: those in
+// the string literals of its sources and in the forms of its windows.
+const QSet<QString> &programColourTexts()
+{
+    static const QSet<QString> colours = [] {
+        QSet<QString> found;
+        for (const char *folder : {"quorvane", "forms", "windows", "app", "resources"}) {
+            QDirIterator it(QStringLiteral(STROVIC_SOURCE_DIR "/") + QLatin1String(folder),
+                            {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                QFile file(it.next());
+                if (!file.open(QIODevice::ReadOnly))
+                    continue;
+                const QString text = QString::fromUtf8(file.readAll());
+                for (const QString &colour :
+                     strovic::colours::colourTextsIn(file.fileName().endsWith(QLatin1String(".ui")) ? text : literalsOf(text)))
+                    found.insert(colour);
+            }
+        }
+        return found;
+    }();
+    return colours;
+}
+
+} // namespace
+
 // A look made from a colour being tried must be drawn from the member that
-// holds it, or the dialog's Cancel cannot take it back.
+// holds it, or the dialog's Cancel cannot take it back. A colour the program
+// writes of its own cannot tell: the colour panel may try any colour on
+// screen.
 void failOnUntracedTriedColours()
 {
+    strovic::ownColourText = [](const QString &colour) { return programColourTexts().contains(colour); };
     strovic::untracedTriedColour = [](const QWidget *widget, const QString &look, const QString &tried,
                                       strovic::WrittenAt at) {
         const QString where = widget ? widget->objectName() : QStringLiteral("a member");

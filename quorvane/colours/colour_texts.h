@@ -26,8 +26,8 @@ inline QStringList colourTextsIn(const QString &text)
     return colours;
 }
 
-// Whether `text` holds the colour text `colour` whole: "#0ac81e" is not in
-// "#0ac81eff", which names another colour.
+// Whether `text` holds the colour text `colour` whole: "#ffd700" is not in
+// "#ffd70080", which names another colour.
 inline bool showsColourText(const QString &text, const QString &colour)
 {
     if (!colour.startsWith(QLatin1Char('#')))

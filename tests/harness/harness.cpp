@@ -68,7 +68,14 @@ namespace {
 QString literalsOf(const QString &source)
 {
     QString literals;
-    enum { Code, LineComment, BlockComment, String, Char } state = Code;
+    enum State {
+        Code,
+        LineComment,
+        BlockComment,
+        String,
+        Char
+    };
+    State state = Code;
     for (int i = 0; i < source.size(); ++i) {
         const QChar c = source[i];
         const QChar next = i + 1 < source.size() ? source[i + 1] : QChar();

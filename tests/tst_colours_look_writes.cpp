@@ -5,12 +5,14 @@
 // them, and that a look written as it should be is not reported.
 
 #include "cancel_steps.h"
+#include "form_kit.h"
 #include "harness.h"
 #include "quorvane.h"
 #include "restyle.h"
 #include "ui_quorvane.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QRegularExpression>
 
 namespace {
 
@@ -41,6 +43,20 @@ class TestColoursLookWrites : public QObject
     decltype(th::lookWrittenPast) failPast = nullptr;
     decltype(strovic::untracedTriedColour) failUntraced = nullptr;
     std::unique_ptr<quorvane> w;
+
+    // Dialog 3 pointed at `colour` with the keys at the centred radial
+    // type, which takes it in the name form into the radial pair, or dialog
+    // 26 with the odd keys' shadow on: the member that holds it.
+    const strovic::WatchedText &pointAt(int dialog, const QColor &colour)
+    {
+        if (dialog == 3)
+            w->ui->hoSlider1->setValue(4);
+        else
+            w->ui->shadowKeys->click();
+        cs::openDialog(*w, dialog);
+        cs::dialogOf(*w, dialog).setCurrentColor(colour);
+        return dialog == 3 ? w->keyColours.bg.radialColour : w->oddKeyShadow.colour;
+    }
 
 private slots:
     void init()
@@ -105,6 +121,88 @@ private slots:
         QCOMPARE(reports().size(), 1);
         QVERIFY2(reports()[0].place.endsWith(here(line)), qPrintable(reports()[0].place));
         QCOMPARE(reports()[0].tried, QStringLiteral("rgba(255, 0, 0, 255 )"));
+    }
+
+    // A colour tried in its name form, "#rrggbb": the keys' radial pair at
+    // the centred radial type, or a shadow group's colour. A look that shows
+    // it is named as one that shows the rgba form is, written plainly or
+    // drawn from a copy; and so is a copy kept after the dialog was pointed
+    // at another colour, which no member holds any more.
+    void triedNamesAreChecked_data()
+    {
+        QTest::addColumn<int>("dialog");
+        QTest::addColumn<bool>("plain");
+        QTest::addColumn<bool>("pointedAgain");
+        QTest::newRow("keys' radial colour, plain sheet") << 3 << true << false;
+        QTest::newRow("keys' radial colour, drawing of a copy") << 3 << false << false;
+        QTest::newRow("keys' radial colour, plain sheet, pointed again") << 3 << true << true;
+        QTest::newRow("shadow colour, plain sheet") << 26 << true << false;
+        QTest::newRow("shadow colour, drawing of a copy") << 26 << false << false;
+        QTest::newRow("shadow colour, drawing of a copy, pointed again") << 26 << false << true;
+    }
+
+    void triedNamesAreChecked()
+    {
+        QFETCH(int, dialog);
+        QFETCH(bool, plain);
+        QFETCH(bool, pointedAgain);
+        const strovic::WatchedText &member = pointAt(dialog, QColor(10, 200, 30));
+        QCOMPARE(member.get(), QStringLiteral("#0ac81e"));
+        QVERIFY(reports().isEmpty());
+        const QString copy = member;
+        if (pointedAgain) {
+            cs::dialogOf(*w, dialog).setCurrentColor(QColor(1, 2, 3));
+            QCOMPARE(member.get(), QStringLiteral("#010203"));
+            QVERIFY(reports().isEmpty());
+        }
+        auto *label = new QLabel(w.get());
+        int line = 0;
+        if (plain) {
+            line = __LINE__ + 1;
+            label->setStyleSheet(QStringLiteral("color: ") + copy + QStringLiteral(";"));
+        } else {
+            line = __LINE__ + 1;
+            strovic::setSheet(label, [&] { return QStringLiteral("color: ") + copy + QStringLiteral(";"); });
+        }
+        QCOMPARE(reports().size(), 1);
+        QVERIFY2(reports()[0].place.endsWith(here(line)), qPrintable(reports()[0].place));
+        QCOMPARE(reports()[0].look, QStringLiteral("color: #0ac81e;"));
+        QCOMPARE(reports()[0].tried, QStringLiteral("#0ac81e"));
+    }
+
+    // What the member held before the pointing, a longer name that begins
+    // with the one tried (another colour), and a colour the program shows of
+    // its own, which the learner may try too, do not tell a colour being
+    // tried.
+    void untriedTextsAreNotReported_data()
+    {
+        QTest::addColumn<QColor>("tried");
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("the colour held before") << QColor(10, 200, 30) << "color: black;";
+        QTest::newRow("an eight-digit name") << QColor(10, 200, 30) << "color: #0ac81e80;";
+        QTest::newRow("the program's own grey") << QColor(110, 110, 110) << "color: #6e6e6e;";
+    }
+
+    void untriedTextsAreNotReported()
+    {
+        QFETCH(QColor, tried);
+        QFETCH(QString, sheet);
+        pointAt(3, tried);
+        auto *label = new QLabel(w.get());
+        label->setStyleSheet(sheet);
+        strovic::setSheet(label, [&] { return sheet + QStringLiteral(" "); });
+        QVERIFY2(reports().isEmpty(), qPrintable(reports().value(0).place));
+    }
+
+    // A write made inside the library is named by its file and line too:
+    // the library keeps its line tables in every build the tests run in.
+    void writeInTheLibraryIsNamed()
+    {
+        const QByteArray sheet = (w->englishTextStyle + w->englishFontFamily).toUtf8();
+        qvform::setSheet(w->ui->aKeysMap4, sheet.constData());
+        QCOMPARE(reports().size(), 1);
+        static const QRegularExpression place(QStringLiteral("form_kit\\.cpp:[1-9][0-9]*$"));
+        QVERIFY2(place.match(reports()[0].place).hasMatch(), qPrintable(reports()[0].place));
     }
 
     // Written through their drawings, the same looks are not reported, and

@@ -19,6 +19,7 @@ bool TriedColours::takeBack(int n)
     // The members first, then the widgets, which show them.
     m_members.takeBack(n);
     m_widgets.takeBack(n);
+    m_pointed.erase(n);
     m_open &= ~dialogBit(n);
     finishIfNoneOpen();
     return changed;
@@ -30,6 +31,7 @@ void TriedColours::settle(int n)
         return;
     m_members.settle(n);
     m_widgets.settle(n);
+    m_pointed.erase(n);
     m_open &= ~dialogBit(n);
     finishIfNoneOpen();
 }

@@ -39,6 +39,7 @@
 
 #include "tried_colours.h"
 
+#include "colour_texts.h"
 #include "quorvane.h"
 #include "visibility.h"
 
@@ -134,7 +135,10 @@ void TriedColours::drawText(Watched<QString> &member, Drawing<QString> draw, Wri
     Q_ASSERT(!m_drawing);
     if (m_drawing)
         return;
-    m_members.put(member, written([&] { return TriedMembers::worldsOf(member); }, drawn(draw, nullptr, at)));
+    const Worlds<QString> text = drawn(draw, nullptr, at);
+    if (m_pointing && untracedTriedColour && (text.dialogs() & dialogBit(m_pointing)))
+        notePointed(text.real(), text.in(dialogBit(m_pointing)));
+    m_members.put(member, written([&] { return TriedMembers::worldsOf(member); }, text));
 }
 
 void TriedColours::paint(Watched<QString> &member, const Watched<QString> &brush)
@@ -174,6 +178,16 @@ void TriedColours::writeMember(Watched<T> &member, const T &value, const typenam
         if (!worlds)
             if (const auto known = m_members.worldsOfString(value))
                 given = Worlds<QString>(known);
+        if (m_pointing && untracedTriedColour) {
+            const Dialogs bit = dialogBit(m_pointing);
+            // A value taken from members differs from its own world without
+            // the pointing by what the pointing gave them; a value given
+            // as it is, the pointing wrote over what the member held.
+            if (given.dialogs() & bit)
+                notePointed(given.real(), given.in(bit));
+            else if (!worlds && given.plain())
+                notePointed(given.real(), TriedMembers::worldsOf(member).in(bit));
+        }
     }
     m_members.put(member, written([&] { return TriedMembers::worldsOf(member); }, given));
 }
@@ -222,33 +236,39 @@ void TriedColours::endPointing(int n)
 
 namespace {
 
-// The colours in the form the dialogs write them into the members,
-// "rgba(r, g, b, a )": only those tell, since a colour's name or a preset's
-// text turns up in other members by chance.
-QStringList coloursIn(const QString &text)
+// A colour text that tells a colour being tried from the program's own.
+bool tellsTried(const QString &colour)
 {
-    QStringList colours;
-    for (int at = text.indexOf(QLatin1String("rgba(")); at >= 0; at = text.indexOf(QLatin1String("rgba("), at + 1)) {
-        const int end = text.indexOf(QLatin1Char(')'), at);
-        if (end < 0)
-            break;
-        colours << text.mid(at, end - at + 1);
-    }
-    return colours;
+    return !ownColourText || !ownColourText(colour);
 }
 
 } // namespace
+
+void TriedColours::notePointed(const QString &written, const QString &without)
+{
+    const QStringList had = colourTextsIn(without);
+    for (const QString &colour : colourTextsIn(written))
+        if (!had.contains(colour) && tellsTried(colour))
+            m_pointed[m_pointing].insert(colour);
+}
 
 QStringList TriedColours::triedColours() const
 {
     QStringList tried;
     for (const Watched<QString> *member : m_members.texts()) {
         const QString &text = member->unwatched();
-        tried << coloursIn(text);
+        for (const QString &colour : colourTextsIn(text))
+            if (colour.startsWith(QLatin1String("rgba(")))
+                tried << colour;
         // The shadow groups' colours are names, "#rrggbb".
-        if (text.startsWith(QLatin1Char('#')) && QColor(text).isValid())
+        if (text.startsWith(QLatin1Char('#')) && QColor(text).isValid() && tellsTried(text))
             tried << text;
     }
+    // What the pointing wrote, in whichever form: the names of the radial
+    // pair and of the shadows too, wherever they went since.
+    for (const auto &pointed : m_pointed)
+        for (const QString &colour : pointed.second)
+            tried << colour;
     tried.removeDuplicates();
     return tried;
 }
@@ -256,22 +276,19 @@ QStringList TriedColours::triedColours() const
 void TriedColours::checkTraced(const QWidget *widget, const QString &look,
                                const std::vector<QString> &reads, WrittenAt at) const
 {
-    const QStringList shown = coloursIn(look);
-    if (shown.isEmpty())
+    if (!look.contains(QLatin1String("rgba(")) && !look.contains(QLatin1Char('#')))
         return;
-    for (const Watched<QString> *member : m_members.texts()) {
-        for (const QString &tried : coloursIn(member->unwatched())) {
-            if (!shown.contains(tried))
-                continue;
-            // Drawn from a member that holds it: the one being tried, or one
-            // that holds the same colour (accepted in another dialog, say).
-            const bool traced = std::any_of(reads.begin(), reads.end(), [&](const QString &read) {
-                return read.contains(tried);
-            });
-            if (!traced) {
-                untracedTriedColour(widget, look, tried, at);
-                return;
-            }
+    for (const QString &tried : triedColours()) {
+        if (!showsColourText(look, tried))
+            continue;
+        // Drawn from a member that holds it: the one being tried, or one
+        // that holds the same colour (accepted in another dialog, say).
+        const bool traced = std::any_of(reads.begin(), reads.end(), [&](const QString &read) {
+            return showsColourText(read, tried);
+        });
+        if (!traced) {
+            untracedTriedColour(widget, look, tried, at);
+            return;
         }
     }
 }
@@ -279,15 +296,16 @@ void TriedColours::checkTraced(const QWidget *widget, const QString &look,
 void TriedColours::checkTraced(const QWidget *widget, const QColor &look,
                                const std::vector<QString> &reads, WrittenAt at) const
 {
-    for (const Watched<QString> *member : m_members.texts()) {
-        const QColor tried(member->unwatched());
-        if (!tried.isValid() || tried != look)
+    if (!look.isValid())
+        return;
+    for (const QString &tried : triedColours()) {
+        if (colourOfText(tried) != look)
             continue;
         const bool traced = std::any_of(reads.begin(), reads.end(), [&](const QString &read) {
-            return QColor(read) == look;
+            return colourOfText(read) == look || showsColourText(read, tried);
         });
         if (!traced) {
-            untracedTriedColour(widget, look.name(QColor::HexArgb), member->unwatched(), at);
+            untracedTriedColour(widget, look.name(QColor::HexArgb), tried, at);
             return;
         }
     }

@@ -8,6 +8,9 @@
 #include "tried_widgets.h"
 #include "worlds.h"
 
+#include <QSet>
+
+#include <map>
 #include <memory>
 
 class quorvane;
@@ -76,6 +79,10 @@ private:
                      WrittenAt at) const;
     void checkTraced(const QWidget *widget, const QColor &look, const std::vector<QString> &reads,
                      WrittenAt at) const;
+    // For that check: the colour texts a write during a pointing puts into
+    // a member that `without`, the member in the world without the
+    // pointing, does not hold.
+    void notePointed(const QString &written, const QString &without);
     void finishIfNoneOpen();
 
     quorvane &w;
@@ -85,6 +92,9 @@ private:
     bool m_drawing = false;
     TriedMembers m_members;
     TriedWidgets m_widgets;
+    // The colour texts each open dialog's pointing wrote into members, kept
+    // while the tests' check is on, until its Cancel or OK.
+    std::map<int, QSet<QString>> m_pointed;
 };
 
 } // namespace strovic::colours

@@ -84,8 +84,9 @@ public:
     virtual void putShown(QWidget *widget, bool shown) = 0;
     virtual void putMovie(QLabel *label, QMovie *movie) = 0;
     // The colours the open dialogs' pointing put into the members, as the
-    // dialogs write them ("rgba(r, g, b, a )", or "#rrggbb" for a shadow),
-    // for the tests' checks.
+    // dialogs write them ("rgba(r, g, b, a )", or a name "#rrggbb" for the
+    // radial pair and the shadows: colours/colour_texts.h), for the tests'
+    // checks.
     virtual QStringList triedColours() const = 0;
 
 protected:
@@ -116,6 +117,12 @@ inline DrawingWatch *watchOf(const Watched<QString> &member)
 // Cancel could not take it back.
 inline void (*untracedTriedColour)(const QWidget *widget, const QString &look, const QString &tried,
                                    WrittenAt at) = nullptr;
+
+// Tests set this as well: whether `colour`, a colour text as the dialogs
+// write it, is one the program writes in fixed texts of its own (a form's
+// sheet, a literal). A look may show such a colour whatever is tried, so a
+// pointing at it cannot be told from the program's own.
+inline bool (*ownColourText)(const QString &colour) = nullptr;
 
 // Set while a look is put on a widget by the writers below, so that the
 // tests can tell a look written past them.

@@ -1,5 +1,6 @@
 #include "harness.h"
 
+#include "colour_texts.h"
 #include "fonts.h"
 #include "program.h"
 #include "program_style.h"
@@ -10,6 +11,7 @@
 #include "sounds.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
@@ -59,10 +61,105 @@ void trapConnects()
         previousHandler = current;
 }
 
+namespace {
+
+// The string literals of a C++ source, one a line: what the program writes
+// of its own, without the words of its comments.
+QString literalsOf(const QString &source)
+{
+    QString literals;
+    enum State {
+        Code,
+        LineComment,
+        BlockComment,
+        String,
+        Char
+    };
+    State state = Code;
+    for (int i = 0; i < source.size(); ++i) {
+        const QChar c = source[i];
+        const QChar next = i + 1 < source.size() ? source[i + 1] : QChar();
+        switch (state) {
+        case Code:
+            if (c == QLatin1Char('/') && next == QLatin1Char('/')) {
+                state = LineComment;
+            } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+                state = BlockComment;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                state = String;
+            } else if (c == QLatin1Char('\'') && !(i > 0 && source[i - 1].isLetterOrNumber())) {
+                // After a digit it is a separator (1'000), and opens nothing.
+                state = Char;
+            }
+            break;
+        case LineComment:
+            if (c == QLatin1Char('\n'))
+                state = Code;
+            break;
+        case BlockComment:
+            if (c == QLatin1Char('*') && next == QLatin1Char('/')) {
+                state = Code;
+                ++i;
+            }
+            break;
+        case String:
+        case Char:
+            if (c == QLatin1Char('\\')) {
+                if (state == String) {
+                    literals += c;
+                    literals += next;
+                }
+                ++i;
+            } else if (c == (state == String ? QLatin1Char('"') : QLatin1Char('\''))) {
+                if (state == String)
+                    literals += QLatin1Char('\n');
+                state = Code;
+            } else if (c == QLatin1Char('\n')) {
+                state = Code;
+            } else if (state == String) {
+                literals += c;
+            }
+            break;
+        }
+    }
+    return literals;
+}
+
+// The colour texts the program writes in fixed texts of its own: those in
+// the string literals of its sources and in the forms of its windows.
+const QSet<QString> &programColourTexts()
+{
+    static const QSet<QString> colours = [] {
+        QSet<QString> found;
+        for (const char *folder : {"quorvane", "forms", "windows", "app", "resources"}) {
+            QDirIterator it(QStringLiteral(STROVIC_SOURCE_DIR "/") + QLatin1String(folder),
+                            {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                QFile file(it.next());
+                if (!file.open(QIODevice::ReadOnly))
+                    continue;
+                const QString text = QString::fromUtf8(file.readAll());
+                for (const QString &colour :
+                     strovic::colours::colourTextsIn(file.fileName().endsWith(QLatin1String(".ui")) ? text : literalsOf(text)))
+                    found.insert(colour);
+            }
+        }
+        return found;
+    }();
+    return colours;
+}
+
+} // namespace
+
 // A look made from a colour being tried must be drawn from the member that
-// holds it, or the dialog's Cancel cannot take it back.
+// holds it, or the dialog's Cancel cannot take it back. A colour the program
+// writes of its own cannot tell: the colour panel may try any colour on
+// screen.
 void failOnUntracedTriedColours()
 {
+    strovic::ownColourText = [](const QString &colour) { return programColourTexts().contains(colour); };
     strovic::untracedTriedColour = [](const QWidget *widget, const QString &look, const QString &tried,
                                       strovic::WrittenAt at) {
         const QString where = widget ? widget->objectName() : QStringLiteral("a member");
@@ -105,16 +202,6 @@ QString placeOf(void *returnAddress)
     return place;
 }
 
-// "rgba(r, g, b, a )" as the dialogs write it, or a name.
-QColor colourOf(const QString &text)
-{
-    static const QRegularExpression rgba(QStringLiteral("^rgba\\((\\d+), (\\d+), (\\d+), (\\d+) ?\\)$"));
-    const QRegularExpressionMatch m = rgba.match(text);
-    if (m.hasMatch())
-        return QColor(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
-    return QColor(text);
-}
-
 } // namespace
 
 void (*lookWrittenPast)(const QWidget *widget, const QString &look, const QString &tried, const QString &place) =
@@ -134,7 +221,7 @@ void checkSheetWrite(const QWidget *widget, const QString &sheet, void *returnAd
     if (!watch)
         return;
     for (const QString &tried : watch->triedColours())
-        if (tried.startsWith(QLatin1String("rgba(")) && sheet.contains(tried)) {
+        if (strovic::colours::showsColourText(sheet, tried)) {
             lookWrittenPast(widget, sheet, tried, placeOf(returnAddress));
             return;
         }
@@ -149,7 +236,7 @@ void checkEffectWrite(const QWidget *widget, const QGraphicsEffect *effect, void
     if (!watch)
         return;
     for (const QString &tried : watch->triedColours())
-        if (colourOf(tried) == shadow->color()) {
+        if (strovic::colours::colourOfText(tried) == shadow->color()) {
             lookWrittenPast(widget, QStringLiteral("a drop shadow in ") + shadow->color().name(QColor::HexArgb), tried,
                             placeOf(returnAddress));
             return;

@@ -9,7 +9,8 @@
 // cost while colours are being tried, with k = 0, 1, 8, 9, 20 and 30 dialogs
 // open, each pointed once: a key press, colour and shadow presets, theme
 // opens, the golden highlight, one more pointing, a Cancel, and the memory
-// they hold. Its rows are named "<what>, k=<k>" so that a slow row runs alone:
+// they hold; and, at k = 0 and 30, the swap of the keys' gradient colours.
+// Its rows are named "<what>, k=<k>" so that a slow row runs alone:
 //   QT_QPA_PLATFORM=offscreen ./bench_colours whileOpen:"key press, k=8"
 // Run offscreen:
 //   QT_QPA_PLATFORM=offscreen ./bench_colours
@@ -34,6 +35,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -70,6 +72,19 @@ qint64 cpuOf(Action &&action)
     const qint64 start = threadCpuNs();
     action();
     return threadCpuNs() - start;
+}
+
+// The measured steps of `whileOpen` run inside this one function, and
+// nothing else does, so that callgrind can count their instructions alone:
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*measuredStep*' ...
+Q_NEVER_INLINE void measuredStep(const std::function<void()> &action)
+{
+    action();
+}
+
+qint64 measuredCpuOf(const std::function<void()> &action)
+{
+    return cpuOf([&] { measuredStep(action); });
 }
 
 // What the handlers queued (the repaint, deferred deletes, timers due) runs
@@ -151,6 +166,7 @@ enum class Op {
     GoldenHighlight,
     Pointing,
     Cancel,
+    Swap,
     Memory,
     MemoryUnpointed
 };
@@ -158,12 +174,16 @@ enum class Op {
 // One operation of `whileOpen`. `rounds` at most: a row stops after three
 // once its measured steps took a minute. An operation that goes to and fro
 // (the two themes, the highlight on and off) is measured both ways, an even
-// number of rounds.
+// number of rounds. A swap row may start from colour preset Background 1,
+// applied before the dialogs open, and may take the repaint into its time;
+// it runs at k = 0 and 30 alone.
 struct OpenRow {
     Op op;
     const char *name;
     int rounds;
     bool needsOpenDialog;
+    bool afterPreset = false;
+    bool repainted = false;
 };
 
 const OpenRow kOpenRows[] = {
@@ -176,6 +196,12 @@ const OpenRow kOpenRows[] = {
     {Op::GoldenHighlight, "golden highlight switched", 10, false},
     {Op::Pointing, "one more pointing", 7, true},
     {Op::Cancel, "Cancel of one", 7, true},
+    // The keys' swap button. At start-up the keys' two background colours
+    // are one, so that with none open the swap exchanges nothing (at k = 30
+    // the pointings make them two); after the preset they differ at every k.
+    {Op::Swap, "key colours swapped", 20, false},
+    {Op::Swap, "key colours swapped after colour preset Background 1", 20, false, true},
+    {Op::Swap, "key colours swapped after colour preset Background 1, repainted", 20, false, true, true},
     {Op::Memory, "memory", 1, false},
     // The share of the growth that the shown dialogs take themselves.
     {Op::MemoryUnpointed, "memory, not pointed", 1, true},
@@ -192,7 +218,14 @@ bool isMemory(Op op)
 
 bool goesToAndFro(Op op)
 {
-    return op == Op::KeyboardTheme || op == Op::PaintTheme || op == Op::GoldenHighlight;
+    return op == Op::KeyboardTheme || op == Op::PaintTheme || op == Op::GoldenHighlight || op == Op::Swap;
+}
+
+bool runsAt(const OpenRow &row, int k)
+{
+    if (row.op == Op::Swap)
+        return k == 0 || k == quorvane::colorDialogCount;
+    return k > 0 || !row.needsOpenDialog;
 }
 
 double medianMs(QVector<qint64> runs)
@@ -339,7 +372,7 @@ private slots:
         QTest::addColumn<int>("k");
         for (int k : kOpenCounts) {
             for (int row = 0; row < int(std::size(kOpenRows)); ++row) {
-                if (k > 0 || !kOpenRows[row].needsOpenDialog)
+                if (runsAt(kOpenRows[row], k))
                     QTest::addRow("%s, k=%d", kOpenRows[row].name, k) << row << k;
             }
         }
@@ -369,6 +402,13 @@ private slots:
         QVERIFY(window.gameRunning);
         QVERIFY(f.goldenHighlight->isEnabled());
 
+        if (what.afterPreset) {
+            window.theme1_Background_function();
+            letEventsRun();
+        }
+        int swapsWrong = 0;
+        int swapsThatExchanged = 0;
+
         // What readies round `i`, untimed; where it takes seconds, a row
         // cut short shows how far it got.
         const auto ready = [&](int i, auto &&action) {
@@ -383,41 +423,56 @@ private slots:
         const auto step = [&](Op op, int i) -> qint64 {
             switch (op) {
             case Op::KeyPress:
-                return cpuOf([&] { window.pressCharacter(i % quorvane::characterCount); });
+                return measuredCpuOf([&] { window.pressCharacter(i % quorvane::characterCount); });
             case Op::KeyEvent: {
                 const int letter = i % 26;
                 const QString text(QChar(u'a' + letter));
                 QKeyEvent press(QEvent::KeyPress, Qt::Key_A + letter, Qt::NoModifier, text);
                 QKeyEvent release(QEvent::KeyRelease, Qt::Key_A + letter, Qt::NoModifier, text);
-                const qint64 took = cpuOf([&] { QCoreApplication::sendEvent(&window, &press); });
+                const qint64 took = measuredCpuOf([&] { QCoreApplication::sendEvent(&window, &press); });
                 QCoreApplication::sendEvent(&window, &release);
                 return took;
             }
             case Op::ColourPreset:
                 ready(i, [&] { window.theme3_Background_function(); });
-                return cpuOf([&] { window.theme1_Background_function(); });
+                return measuredCpuOf([&] { window.theme1_Background_function(); });
             case Op::ShadowPreset:
                 ready(i, [&] { window.shadowTh4(); });
-                return cpuOf([&] { window.shadowTh1(); });
+                return measuredCpuOf([&] { window.shadowTh1(); });
             case Op::KeyboardTheme:
             case Op::PaintTheme: {
                 const bool keyboard = op == Op::KeyboardTheme;
                 answer = m_themes[(keyboard ? 0 : 2) + i % 2];
                 QPushButton *open = keyboard ? f.openKeyboard : f.openPaint;
-                return cpuOf([&] { open->click(); });
+                return measuredCpuOf([&] { open->click(); });
             }
             case Op::GoldenHighlight:
-                return cpuOf([&] { f.goldenHighlight->click(); });
+                return measuredCpuOf([&] { f.goldenHighlight->click(); });
             case Op::Pointing:
-                return cpuOf([&] { window.colorDialogs[2].setCurrentColor(pointedColour(3, i + 1)); });
+                return measuredCpuOf([&] { window.colorDialogs[2].setCurrentColor(pointedColour(3, i + 1)); });
             case Op::Cancel: {
                 QColorDialog &dialog = window.colorDialogs[2];
-                const qint64 took = cpuOf([&] { dialog.reject(); });
+                const qint64 took = measuredCpuOf([&] { dialog.reject(); });
                 letEventsRun();
                 ready(i, [&] {
                     openAsLearner(window, 3);
                     dialog.setCurrentColor(pointedColour(3, 1000 + i));
                 });
+                return took;
+            }
+            case Op::Swap: {
+                // The button swaps the background's pair while its radio is
+                // checked and the border's otherwise.
+                GradientTarget &pair = f.backgroundLeft->isChecked() ? window.keyColours.bg : window.keyColours.border;
+                const QString colour = pair.colour;
+                const QString gradColour = pair.gradColour;
+                const qint64 took = measuredCpuOf([&] {
+                    f.swapGradient1->click();
+                    if (what.repainted)
+                        letEventsRun();
+                });
+                swapsWrong += QString(pair.colour) != gradColour || QString(pair.gradColour) != colour;
+                swapsThatExchanged += colour != gradColour;
                 return took;
             }
             case Op::Memory:
@@ -429,7 +484,9 @@ private slots:
         // One of each operation that k allows; the highlight goes on and off.
         const auto roundOfEach = [&](int withDialogs) {
             for (const OpenRow &other : kOpenRows) {
-                if (isMemory(other.op) || (other.needsOpenDialog && withDialogs == 0))
+                // The memory rows keep the round their figures were taken
+                // with, which has no swap.
+                if (isMemory(other.op) || other.op == Op::Swap || (other.needsOpenDialog && withDialogs == 0))
                     continue;
                 step(other.op, 0);
                 letEventsRun();
@@ -513,6 +570,7 @@ private slots:
             QVERIFY(f.keyboardTheme_3->isHidden());
         if (what.op == Op::PaintTheme)
             QVERIFY(f.paintTheme_3->isHidden());
+        QCOMPARE(swapsWrong, 0);
 
         QString ways;
         if (goesToAndFro(what.op)) {
@@ -520,17 +578,33 @@ private slots:
             QVector<qint64> back;
             for (int i = 0; i < runs.size(); ++i)
                 (i % 2 ? back : there).append(runs[i]);
-            const bool highlight = what.op == Op::GoldenHighlight;
+            QLatin1String thereName("theme A");
+            QLatin1String backName("theme B");
+            if (what.op == Op::GoldenHighlight) {
+                thereName = QLatin1String("on");
+                backName = QLatin1String("off");
+            } else if (what.op == Op::Swap) {
+                thereName = QLatin1String("swapped");
+                backName = QLatin1String("back");
+            }
             ways = QStringLiteral(" (%1 %2 ms, %3 %4 ms)")
-                       .arg(QLatin1String(highlight ? "on" : "theme A"))
+                       .arg(thereName)
                        .arg(medianMs(there), 0, 'f', 3)
-                       .arg(QLatin1String(highlight ? "off" : "theme B"))
+                       .arg(backName)
                        .arg(medianMs(back), 0, 'f', 3);
         }
+        const char *colours = "";
+        if (what.op == Op::Swap && swapsThatExchanged == 0)
+            colours = "; the two colours were one in every round";
+        else if (what.op == Op::Swap && swapsThatExchanged == runs.size())
+            colours = "; the two colours differed in every round";
+        else if (what.op == Op::Swap)
+            colours = "; the two colours differed in some rounds";
         qInfo("%s: median %.3f ms%s, first %.3f ms, slowest %.3f ms over %d rounds; processor time of the "
-              "handlers, no repaint",
+              "handlers, %s%s",
               tag, medianMs(runs), qPrintable(ways), runs.first() / 1e6,
-              *std::max_element(runs.begin(), runs.end()) / 1e6, int(runs.size()));
+              *std::max_element(runs.begin(), runs.end()) / 1e6, int(runs.size()),
+              what.repainted ? "with the repaint" : "no repaint", colours);
     }
 
 private:

@@ -138,6 +138,9 @@ private slots:
             << Script{click("radioKeys"), click("radioSwirl"), click("radioHighlight"), click("radioSnow"),
                       startGame(), click("goldenHighlight"), typeRight(2), later(400), call("shadowTh2"),
                       press("theme3"), typeRight(1), click("radioKeys"), click("radioNone"), later(400)};
+        QTest::newRow("the golden highlight's picture back on a key whose picture plays")
+            << Script{startGame("Forward", "Consonants"), click("goldenHighlight"), click("radioHighlight"),
+                      click("radioPulsingLight"), click("radioKeys"), click("radioSnowFall"), click("swapGradient5")};
         QTest::newRow("keys held down and let go")
             << Script{call("shadowTh4"), startGame(), holdKey(0), holdKey(5), later(200), releaseKey(0),
                       releaseKey(5), later(400)};

@@ -19,6 +19,8 @@
 // as a text; where it holds a colour being tried, the tests name the file
 // and line that wrote it.
 
+#include "unseen_rest.h"
+
 #include <QColor>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
@@ -224,7 +226,7 @@ void drawText(Watched<QString> &member, const F &draw, WrittenAt at = {})
 inline void putMovieOn(QLabel *label, QMovie *movie)
 {
     if (label->movie() != movie)
-        label->setMovie(movie);
+        showMovie(label, movie);
 }
 
 // The same, as a write the window's watch sees while a colour dialog is

@@ -36,9 +36,15 @@ private:
 
 namespace strovic {
 
-void playWhileSeen(QLabel *label, QMovie *movie)
+void showMovie(QLabel *label, QMovie *movie)
 {
     label->setMovie(movie);
+    label->update();
+}
+
+void playWhileSeen(QLabel *label, QMovie *movie)
+{
+    showMovie(label, movie);
     // Owned by the movie, so it goes with it.
     new UnseenMovieRest(label, movie);
     if (label->isVisible())

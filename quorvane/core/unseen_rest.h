@@ -15,4 +15,10 @@ namespace strovic {
 // helper's alone to start and pause from then on.
 void playWhileSeen(QLabel *label, QMovie *movie);
 
+// Gives `label` the movie and redraws it at once. The toolkit leaves a
+// label whose new movie is already running as it was drawn until the movie
+// shows its next frame, which may be a long way off, or never come if the
+// movie is paused: a key kept the old picture over its new look that way.
+void showMovie(QLabel *label, QMovie *movie);
+
 } // namespace strovic

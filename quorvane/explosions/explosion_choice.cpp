@@ -123,7 +123,7 @@ void quorvane::openImageFinished_Function()
     explosionGifThumbMovie.stop();
     explosionGifThumbMovie.setFileName(explosionGifPath);
     explosionGifThumbMovie.setScaledSize(measuredOrNatural(explosionGifThumbWidth, explosionGifThumbHeight));
-    f.tnCurrentImage->setMovie(&explosionGifThumbMovie);
+    strovic::showMovie(f.tnCurrentImage, &explosionGifThumbMovie);
     explosionGifThumbMovie.start();
 
     f.useUploaded->setEnabled(true);
@@ -193,7 +193,7 @@ void quorvane::sizeExplosionMovies(bool fitted)
     shown.stop();
     explosionGifThumbMovie.setScaledSize(fitted ? measuredOrNatural(explosionGifThumbWidth, explosionGifThumbHeight)
                                                 : kNaturalSize);
-    f.tnCurrentImage->setMovie(&shown);
+    strovic::showMovie(f.tnCurrentImage, &shown);
     strovic::startIfItHasAFile(shown);
     const QSize pulseSize = fitted ? measuredOrNatural(explosionGifPulseWidth, explosionGifPulseHeight) : kNaturalSize;
     for (QMovie *movie : qAsConst(pulseMovies)) {

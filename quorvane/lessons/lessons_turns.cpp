@@ -216,7 +216,7 @@ void quorvane::endPass(Direction direction)
         if (keysImage.chosen == QLatin1String("1")) {
             QLabel *image = keyImages.at(strovic::layout::keyNumberForCharacter(final) - 1);
             strovic::setShown(image, true);
-            image->setMovie(&keysImage.movie);
+            strovic::showMovie(image, &keysImage.movie);
         }
     }
     stopCounter();

@@ -170,7 +170,7 @@ void quorvane::selectRole(int role)
     QMovie &movie = state.movie;
     movie.setScaledSize(gif ? gif->size : kOwnSize);
     movie.setFileName(state.path);
-    (f.*r.preview)->setMovie(&movie);
+    strovic::showMovie((f.*r.preview), &movie);
     if (role == Keys)
         showOnEveryKey(*this);
     // With no GIF checked the role has no file yet.
@@ -217,7 +217,7 @@ void quorvane::openRoleImage(int role)
 
     movie.setFileName(path);
     movie.setScaledSize(QSize(state.fitWidth, state.fitHeight));
-    (f.*r.preview)->setMovie(&movie);
+    strovic::showMovie((f.*r.preview), &movie);
     if (role == Keys)
         showOnEveryKey(*this);
     movie.start();
@@ -241,7 +241,7 @@ void quorvane::resizeRoles(bool fitted)
             continue;
         QMovie &movie = state.movie;
         movie.setScaledSize(fitted ? QSize(state.fitWidth, state.fitHeight) : kOwnSize);
-        (f.*r.preview)->setMovie(&movie);
+        strovic::showMovie((f.*r.preview), &movie);
         if (role == Keys)
             showOnEveryKey(*this);
         if (movie.state() != QMovie::Running)
@@ -265,7 +265,7 @@ void quorvane::applyBuiltInGif(int index)
         QMovie &movie = state.movie;
         movie.setFileName(state.path);
         movie.setScaledSize(gif.size);
-        (f.*r.preview)->setMovie(&movie);
+        strovic::showMovie((f.*r.preview), &movie);
         movie.start();
         if (role == Keys)
             showOnEveryKey(*this);

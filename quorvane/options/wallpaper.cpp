@@ -53,7 +53,7 @@ void quorvane::openImageMain_Function()
     wallpaperImageSheet =
         QStringLiteral("background-image: url(") + strovic::quotedStyleString(mainImagePath) + QStringLiteral(");");
     mainImageMovie.setFileName(mainImagePath);
-    ui->wallpaper->setMovie(&mainImageMovie);
+    strovic::showMovie(ui->wallpaper, &mainImageMovie);
     strovic::restyle(ui->radioLineMain, QStringLiteral("border: 1px solid blue;"));
     mainImageMovie.start();
 }

@@ -12,8 +12,8 @@
 // so while a dialog is open the window keeps each item it changes in the
 // *worlds* without the open dialogs' pointing (worlds.h holds the rules):
 //
-// - An item is a member a look is drawn from (watched.h: the theme files'
-//   texts, numbers and flags, the colour regions' fields, the shadow
+// - An item is a text member a look is drawn from (watched.h: the theme
+//   files' texts, the colour regions' colours and fragments, the shadow
 //   groups' colours, ...), or a widget's style sheet, drop shadow, slider
 //   or spin box value, picture or visibility (tried_widgets.h).
 // - A look is written through its *drawing*, the code that makes it from
@@ -23,9 +23,8 @@
 //   for each answer of those dialogs alone. So a look drawn from one tried
 //   colour is drawn twice, however many dialogs are open.
 // - A member written takes the worlds of what it is given: a copy of
-//   another member carries that member's worlds, a string a member held is
-//   known by its data (tried_strings.h), and anything else is the same in
-//   every world.
+//   another member carries that member's worlds, and anything else (a
+//   plain string, even one read from a member) is the same in every world.
 // - The pointing itself: in a world without the dialog that points, what
 //   its live handler writes was never written, so the item keeps what it
 //   had there; what the run changes that no drawing writes (a picture, a
@@ -166,45 +165,22 @@ void TriedColours::putMovie(QLabel *label, QMovie *movie)
 
 // ---- Members written ----------------------------------------------------------
 
-template <class T>
-void TriedColours::writeMember(Watched<T> &member, const T &value, const typename Worlds<T>::Ref *worlds)
+void TriedColours::write(Watched<QString> &member, const QString &value, const Worlds<QString>::Ref *worlds)
 {
     // A drawing only reads.
     Q_ASSERT(!m_drawing);
-    Worlds<T> given(value);
-    if (worlds && *worlds)
-        given = Worlds<T>(*worlds);
-    if constexpr (std::is_same_v<T, QString>) {
-        if (!worlds)
-            if (const auto known = m_members.worldsOfString(value))
-                given = Worlds<QString>(known);
-        if (m_pointing && untracedTriedColour) {
-            const Dialogs bit = dialogBit(m_pointing);
-            // A value taken from members differs from its own world without
-            // the pointing by what the pointing gave them; a value given
-            // as it is, the pointing wrote over what the member held.
-            if (given.dialogs() & bit)
-                notePointed(given.real(), given.in(bit));
-            else if (!worlds && given.plain())
-                notePointed(given.real(), TriedMembers::worldsOf(member).in(bit));
-        }
+    const Worlds<QString> given = worlds && *worlds ? Worlds<QString>(*worlds) : Worlds<QString>(value);
+    if (m_pointing && untracedTriedColour) {
+        const Dialogs bit = dialogBit(m_pointing);
+        // A value taken from members differs from its own world without
+        // the pointing by what the pointing gave them; a value given as it
+        // is, the pointing wrote over what the member held.
+        if (given.dialogs() & bit)
+            notePointed(given.real(), given.in(bit));
+        else if (!worlds && given.plain())
+            notePointed(given.real(), TriedMembers::worldsOf(member).in(bit));
     }
     m_members.put(member, written([&] { return TriedMembers::worldsOf(member); }, given));
-}
-
-void TriedColours::write(Watched<QString> &member, const QString &value, const Worlds<QString>::Ref *worlds)
-{
-    writeMember(member, value, worlds);
-}
-
-void TriedColours::write(Watched<int> &member, int value, const Worlds<int>::Ref *worlds)
-{
-    writeMember(member, value, worlds);
-}
-
-void TriedColours::write(Watched<bool> &member, bool value, const Worlds<bool>::Ref *worlds)
-{
-    writeMember(member, value, worlds);
 }
 
 void TriedColours::forget(const void *member)

@@ -14,8 +14,8 @@
 //
 // - An item is a text member a look is drawn from (watched.h: the theme
 //   files' texts, the colour regions' colours and fragments, the shadow
-//   groups' colours, ...), or a widget's style sheet, drop shadow, slider
-//   or spin box value, picture or visibility (tried_widgets.h).
+//   groups' colours, ...), or a widget's style sheet, drop shadow, picture
+//   or visibility (tried_widgets.h).
 // - A look is written through its *drawing*, the code that makes it from
 //   the members, handed to the write (restyle.h). The watch calls the
 //   drawing with the members as each world has them; the members read tell
@@ -27,8 +27,8 @@
 //   plain string, even one read from a member) is the same in every world.
 // - The pointing itself: in a world without the dialog that points, what
 //   its live handler writes was never written, so the item keeps what it
-//   had there; what the run changes that no drawing writes (a picture, a
-//   visibility) is seen by comparing the window before and after the run.
+//   had there. A picture or a visibility the run sets goes through the
+//   watch too (`putMovie`, `putShown`).
 // - Cancel of a dialog puts every item as its world without that dialog
 //   holds it; OK lets its pointing stand in every world
 //   (tried_cancel_ok.cpp).
@@ -113,7 +113,7 @@ void TriedColours::drawSheet(QWidget *widget, Drawing<QString> draw, bool force,
         return;
     const Worlds<QString> sheet = written([&] { return m_widgets.sheetOf(widget); }, drawn(draw, widget, at));
     putSheet(widget, sheet.real(), force);
-    m_widgets.keepSheet(widget, sheet, m_pointing != 0);
+    m_widgets.keepSheet(widget, sheet);
 }
 
 void TriedColours::drawShadow(QWidget *widget, QObject *owner, const QPointF &offset, Drawing<QColor> colour,
@@ -126,7 +126,7 @@ void TriedColours::drawShadow(QWidget *widget, QObject *owner, const QPointF &of
     const Worlds<ShadowLook> shadow =
         written([&] { return m_widgets.shadowOf(widget); }, drawn(Drawing<ShadowLook>(look), widget, at));
     putDropShadow(widget, owner, offset, shadow.real().colour);
-    m_widgets.keepShadow(widget, shadow, m_pointing != 0);
+    m_widgets.keepShadow(widget, shadow);
 }
 
 void TriedColours::drawText(Watched<QString> &member, Drawing<QString> draw, WrittenAt at)
@@ -153,14 +153,14 @@ void TriedColours::putShown(QWidget *widget, bool shown)
 {
     const Worlds<bool> hidden = written([&] { return m_widgets.hiddenOf(widget); }, Worlds<bool>(!shown));
     strovic::putShown(widget, shown);
-    m_widgets.keepHidden(widget, hidden, m_pointing != 0);
+    m_widgets.keepHidden(widget, hidden);
 }
 
 void TriedColours::putMovie(QLabel *label, QMovie *movie)
 {
     const Worlds<QMovie *> movies = written([&] { return m_widgets.movieOf(label); }, Worlds<QMovie *>(movie));
     putMovieOn(label, movie);
-    m_widgets.keepMovie(label, movies, m_pointing != 0);
+    m_widgets.keepMovie(label, movies);
 }
 
 // ---- Members written ----------------------------------------------------------
@@ -194,7 +194,6 @@ void TriedColours::beginPointing(int n)
 {
     if (m_pointingDepth++ > 0 || !isOpen(n))
         return;
-    m_widgets.beginPointing(w);
     m_pointing = n;
 }
 
@@ -204,7 +203,6 @@ void TriedColours::endPointing(int n)
         --m_pointingDepth;
     if (m_pointingDepth > 0 || m_pointing != n)
         return;
-    m_widgets.endPointing(n);
     m_pointing = 0;
 }
 

@@ -12,10 +12,10 @@
 // so while a dialog is open the window keeps each item it changes in the
 // *worlds* without the open dialogs' pointing (worlds.h holds the rules):
 //
-// - An item is a member a look is drawn from (watched.h: the theme files'
-//   texts, numbers and flags, the colour regions' fields, the shadow
-//   groups' colours, ...), or a widget's style sheet, drop shadow, slider
-//   or spin box value, picture or visibility (tried_widgets.h).
+// - An item is a text member a look is drawn from (watched.h: the theme
+//   files' texts, the colour regions' colours and fragments, the shadow
+//   groups' colours, ...), or a widget's style sheet, drop shadow, picture
+//   or visibility (tried_widgets.h).
 // - A look is written through its *drawing*, the code that makes it from
 //   the members, handed to the write (restyle.h). The watch calls the
 //   drawing with the members as each world has them; the members read tell
@@ -23,13 +23,12 @@
 //   for each answer of those dialogs alone. So a look drawn from one tried
 //   colour is drawn twice, however many dialogs are open.
 // - A member written takes the worlds of what it is given: a copy of
-//   another member carries that member's worlds, a string a member held is
-//   known by its data (tried_strings.h), and anything else is the same in
-//   every world.
+//   another member carries that member's worlds, and anything else (a
+//   plain string, even one read from a member) is the same in every world.
 // - The pointing itself: in a world without the dialog that points, what
 //   its live handler writes was never written, so the item keeps what it
-//   had there; what the run changes that no drawing writes (a picture, a
-//   visibility) is seen by comparing the window before and after the run.
+//   had there. A picture or a visibility the run sets goes through the
+//   watch too (`putMovie`, `putShown`).
 // - Cancel of a dialog puts every item as its world without that dialog
 //   holds it; OK lets its pointing stand in every world
 //   (tried_cancel_ok.cpp).
@@ -114,7 +113,7 @@ void TriedColours::drawSheet(QWidget *widget, Drawing<QString> draw, bool force,
         return;
     const Worlds<QString> sheet = written([&] { return m_widgets.sheetOf(widget); }, drawn(draw, widget, at));
     putSheet(widget, sheet.real(), force);
-    m_widgets.keepSheet(widget, sheet, m_pointing != 0);
+    m_widgets.keepSheet(widget, sheet);
 }
 
 void TriedColours::drawShadow(QWidget *widget, QObject *owner, const QPointF &offset, Drawing<QColor> colour,
@@ -127,7 +126,7 @@ void TriedColours::drawShadow(QWidget *widget, QObject *owner, const QPointF &of
     const Worlds<ShadowLook> shadow =
         written([&] { return m_widgets.shadowOf(widget); }, drawn(Drawing<ShadowLook>(look), widget, at));
     putDropShadow(widget, owner, offset, shadow.real().colour);
-    m_widgets.keepShadow(widget, shadow, m_pointing != 0);
+    m_widgets.keepShadow(widget, shadow);
 }
 
 void TriedColours::drawText(Watched<QString> &member, Drawing<QString> draw, WrittenAt at)
@@ -154,57 +153,34 @@ void TriedColours::putShown(QWidget *widget, bool shown)
 {
     const Worlds<bool> hidden = written([&] { return m_widgets.hiddenOf(widget); }, Worlds<bool>(!shown));
     strovic::putShown(widget, shown);
-    m_widgets.keepHidden(widget, hidden, m_pointing != 0);
+    m_widgets.keepHidden(widget, hidden);
 }
 
 void TriedColours::putMovie(QLabel *label, QMovie *movie)
 {
     const Worlds<QMovie *> movies = written([&] { return m_widgets.movieOf(label); }, Worlds<QMovie *>(movie));
     putMovieOn(label, movie);
-    m_widgets.keepMovie(label, movies, m_pointing != 0);
+    m_widgets.keepMovie(label, movies);
 }
 
 // ---- Members written ----------------------------------------------------------
 
-template <class T>
-void TriedColours::writeMember(Watched<T> &member, const T &value, const typename Worlds<T>::Ref *worlds)
+void TriedColours::write(Watched<QString> &member, const QString &value, const Worlds<QString>::Ref *worlds)
 {
     // A drawing only reads.
     Q_ASSERT(!m_drawing);
-    Worlds<T> given(value);
-    if (worlds && *worlds)
-        given = Worlds<T>(*worlds);
-    if constexpr (std::is_same_v<T, QString>) {
-        if (!worlds)
-            if (const auto known = m_members.worldsOfString(value))
-                given = Worlds<QString>(known);
-        if (m_pointing && untracedTriedColour) {
-            const Dialogs bit = dialogBit(m_pointing);
-            // A value taken from members differs from its own world without
-            // the pointing by what the pointing gave them; a value given
-            // as it is, the pointing wrote over what the member held.
-            if (given.dialogs() & bit)
-                notePointed(given.real(), given.in(bit));
-            else if (!worlds && given.plain())
-                notePointed(given.real(), TriedMembers::worldsOf(member).in(bit));
-        }
+    const Worlds<QString> given = worlds && *worlds ? Worlds<QString>(*worlds) : Worlds<QString>(value);
+    if (m_pointing && untracedTriedColour) {
+        const Dialogs bit = dialogBit(m_pointing);
+        // A value taken from members differs from its own world without
+        // the pointing by what the pointing gave them; a value given as it
+        // is, the pointing wrote over what the member held.
+        if (given.dialogs() & bit)
+            notePointed(given.real(), given.in(bit));
+        else if (!worlds && given.plain())
+            notePointed(given.real(), TriedMembers::worldsOf(member).in(bit));
     }
     m_members.put(member, written([&] { return TriedMembers::worldsOf(member); }, given));
-}
-
-void TriedColours::write(Watched<QString> &member, const QString &value, const Worlds<QString>::Ref *worlds)
-{
-    writeMember(member, value, worlds);
-}
-
-void TriedColours::write(Watched<int> &member, int value, const Worlds<int>::Ref *worlds)
-{
-    writeMember(member, value, worlds);
-}
-
-void TriedColours::write(Watched<bool> &member, bool value, const Worlds<bool>::Ref *worlds)
-{
-    writeMember(member, value, worlds);
 }
 
 void TriedColours::forget(const void *member)
@@ -218,7 +194,6 @@ void TriedColours::beginPointing(int n)
 {
     if (m_pointingDepth++ > 0 || !isOpen(n))
         return;
-    m_widgets.beginPointing(w);
     m_pointing = n;
 }
 
@@ -228,7 +203,6 @@ void TriedColours::endPointing(int n)
         --m_pointingDepth;
     if (m_pointingDepth > 0 || m_pointing != n)
         return;
-    m_widgets.endPointing(n);
     m_pointing = 0;
 }
 

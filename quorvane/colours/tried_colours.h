@@ -58,8 +58,6 @@ public:
     // MemberWatch
     bool holds(const void *member) const override;
     void write(Watched<QString> &member, const QString &value, const Worlds<QString>::Ref *worlds) override;
-    void write(Watched<int> &member, int value, const Worlds<int>::Ref *worlds) override;
-    void write(Watched<bool> &member, bool value, const Worlds<bool>::Ref *worlds) override;
     void forget(const void *member) override;
 
 private:
@@ -71,8 +69,6 @@ private:
     // pointing, the write never happened in the worlds without it.
     template <class T, class Before>
     Worlds<T> written(const Before &before, const Worlds<T> &worlds) const;
-    template <class T>
-    void writeMember(Watched<T> &member, const T &value, const typename Worlds<T>::Ref *worlds);
     // The tests' check of a look that shows a colour being tried which it
     // did not draw from the member that holds it.
     void checkTraced(const QWidget *widget, const QString &look, const std::vector<QString> &reads,

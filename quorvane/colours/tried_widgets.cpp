@@ -3,13 +3,8 @@
 #include "restyle.h"
 #include "visibility.h"
 
-#include <QAbstractSlider>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
-#include <QSignalBlocker>
-#include <QSpinBox>
-
-#include <type_traits>
 
 namespace strovic::colours {
 
@@ -29,32 +24,10 @@ ShadowLook shadowLookOf(const QWidget *widget)
 namespace {
 
 using Items = TriedWidgets::Items;
-using Seen = TriedWidgets::Seen;
 
 QString sheetOfWidget(const QWidget *widget)
 {
     return widget->styleSheet();
-}
-
-int valueOf(const QWidget *widget)
-{
-    if (const auto *slider = qobject_cast<const QAbstractSlider *>(widget))
-        return slider->value();
-    if (const auto *spin = qobject_cast<const QSpinBox *>(widget))
-        return spin->value();
-    return 0;
-}
-
-void putValue(QObject &, QWidget *widget, const int &value)
-{
-    if (auto *slider = qobject_cast<QAbstractSlider *>(widget); slider && slider->value() != value) {
-        // Quietly: its signal would draw the looks again from the members.
-        const QSignalBlocker quiet(slider);
-        slider->setValue(value);
-    } else if (auto *spin = qobject_cast<QSpinBox *>(widget); spin && spin->value() != value) {
-        const QSignalBlocker quiet(spin);
-        spin->setValue(value);
-    }
 }
 
 QMovie *movieOfWidget(const QWidget *widget)
@@ -104,50 +77,36 @@ void putShadow(QObject &owner, QWidget *widget, const ShadowLook &wanted)
 }
 
 // One kind of item of a widget: where its worlds are kept, how it is read,
-// where a pointing's start keeps it, and how it is put.
+// and how it is put.
 template <class T>
 struct Kind {
     std::optional<Worlds<T>> Items::*slot;
     T (*read)(const QWidget *);
-    T Seen::*seen;
     void (*put)(QObject &owner, QWidget *, const T &);
-    unsigned bit; // in m_writtenInPointing
 };
 
-// clang-format off
-const Kind<QString> kSheets{&Items::sheet, sheetOfWidget, &Seen::sheet, putSheetOf, 1};
-const Kind<ShadowLook> kShadows{&Items::shadow, shadowLookOf, &Seen::shadow, putShadow, 2};
-const Kind<int> kValues{&Items::value, valueOf, &Seen::value, putValue, 4};
-const Kind<QMovie *> kMovies{&Items::movie, movieOfWidget, &Seen::movie, putMovie, 8};
-const Kind<bool> kHidden{&Items::hidden, hiddenOfWidget, &Seen::hidden, putHidden, 16};
-// clang-format on
+const Kind<QString> kSheets{&Items::sheet, sheetOfWidget, putSheetOf};
+const Kind<ShadowLook> kShadows{&Items::shadow, shadowLookOf, putShadow};
+const Kind<QMovie *> kMovies{&Items::movie, movieOfWidget, putMovie};
+const Kind<bool> kHidden{&Items::hidden, hiddenOfWidget, putHidden};
 
 template <class F>
 void forEachKind(F &&f)
 {
     f(kSheets);
     f(kShadows);
-    f(kValues);
     f(kMovies);
     f(kHidden);
 }
 
-// The item's worlds while they still hold: nothing else wrote it since.
-template <class T>
-const Worlds<T> *validWorlds(const Items &items, const Kind<T> &kind)
-{
-    const auto &slot = items.*kind.slot;
-    if (!slot || !items.widget || !(kind.read(items.widget) == slot->real()))
-        return nullptr;
-    return &*slot;
-}
-
+// The entries are found by the widget's address: one that went away, and
+// whose address another widget may have taken since, has no worlds.
 template <class T>
 Worlds<T> worldsOfItem(const std::map<const QWidget *, Items> &items, const QWidget *widget, const Kind<T> &kind)
 {
-    if (const auto it = items.find(widget); it != items.end())
-        if (const Worlds<T> *valid = validWorlds(it->second, kind))
-            return *valid;
+    if (const auto it = items.find(widget); it != items.end() && it->second.widget)
+        if (const auto &slot = it->second.*kind.slot)
+            return *slot;
     return Worlds<T>(kind.read(widget));
 }
 
@@ -165,7 +124,11 @@ void keepIn(std::optional<Worlds<T>> &slot, const Worlds<T> &worlds)
 Items &TriedWidgets::itemsOf(QWidget *widget)
 {
     Items &items = m_items[widget];
-    items.widget = widget;
+    // What a widget gone from this address held is no one's.
+    if (!items.widget) {
+        items = Items();
+        items.widget = widget;
+    }
     return items;
 }
 
@@ -190,11 +153,8 @@ Worlds<bool> TriedWidgets::hiddenOf(const QWidget *widget) const
 }
 
 template <class T>
-void TriedWidgets::keep(std::optional<Worlds<T>> Items::*slot, unsigned item, QWidget *widget,
-                        const Worlds<T> &worlds, bool inPointing)
+void TriedWidgets::keep(std::optional<Worlds<T>> Items::*slot, QWidget *widget, const Worlds<T> &worlds)
 {
-    if (inPointing)
-        m_writtenInPointing[widget] |= item;
     if (worlds.plain() && !m_items.count(widget))
         return;
     Items &items = itemsOf(widget);
@@ -203,67 +163,24 @@ void TriedWidgets::keep(std::optional<Worlds<T>> Items::*slot, unsigned item, QW
         m_items.erase(widget);
 }
 
-void TriedWidgets::keepSheet(QWidget *widget, const Worlds<QString> &worlds, bool inPointing)
+void TriedWidgets::keepSheet(QWidget *widget, const Worlds<QString> &worlds)
 {
-    keep(kSheets.slot, kSheets.bit, widget, worlds, inPointing);
+    keep(kSheets.slot, widget, worlds);
 }
 
-void TriedWidgets::keepShadow(QWidget *widget, const Worlds<ShadowLook> &worlds, bool inPointing)
+void TriedWidgets::keepShadow(QWidget *widget, const Worlds<ShadowLook> &worlds)
 {
-    keep(kShadows.slot, kShadows.bit, widget, worlds, inPointing);
+    keep(kShadows.slot, widget, worlds);
 }
 
-void TriedWidgets::keepMovie(QWidget *widget, const Worlds<QMovie *> &worlds, bool inPointing)
+void TriedWidgets::keepMovie(QWidget *widget, const Worlds<QMovie *> &worlds)
 {
-    keep(kMovies.slot, kMovies.bit, widget, worlds, inPointing);
+    keep(kMovies.slot, widget, worlds);
 }
 
-void TriedWidgets::keepHidden(QWidget *widget, const Worlds<bool> &worlds, bool inPointing)
+void TriedWidgets::keepHidden(QWidget *widget, const Worlds<bool> &worlds)
 {
-    keep(kHidden.slot, kHidden.bit, widget, worlds, inPointing);
-}
-
-void TriedWidgets::beginPointing(QWidget &window)
-{
-    m_before.clear();
-    const QList<QWidget *> children = window.findChildren<QWidget *>();
-    m_before.reserve(std::size_t(children.size()) + 1);
-    const auto add = [this](QWidget *widget) {
-        m_before.push_back(
-            {widget, widget->styleSheet(), shadowLookOf(widget), valueOf(widget), movieOfWidget(widget), widget->isHidden()});
-    };
-    add(&window);
-    for (QWidget *child : children)
-        add(child);
-}
-
-void TriedWidgets::endPointing(int n)
-{
-    for (const Seen &entry : m_before) {
-        QWidget *widget = entry.widget;
-        if (!widget)
-            continue;
-        forEachKind([&](const auto &kind) {
-            using T = std::decay_t<decltype(kind.read(widget))>;
-            const T current = kind.read(widget);
-            const T &was = entry.*kind.seen;
-            if (current == was)
-                return;
-            // The window wrote it during the run and gave it its worlds.
-            if (m_writtenInPointing.value(widget) & kind.bit)
-                return;
-            Items &items = itemsOf(widget);
-            auto &slot = items.*kind.slot;
-            // What an earlier run left of it still holds if the item showed
-            // it when this run began.
-            const Worlds<T> before = slot && slot->real() == was ? *slot : Worlds<T>(was);
-            keepIn(slot, Worlds<T>::choice(n, before, Worlds<T>(current)));
-            if (items.empty())
-                m_items.erase(widget);
-        });
-    }
-    m_before.clear();
-    m_writtenInPointing.clear();
+    keep(kHidden.slot, widget, worlds);
 }
 
 template <class F>
@@ -271,14 +188,14 @@ void TriedWidgets::eachAnew(F &&change)
 {
     for (auto it = m_items.begin(); it != m_items.end();) {
         Items &items = it->second;
+        if (!items.widget) {
+            it = m_items.erase(it);
+            continue;
+        }
         forEachKind([&](const auto &kind) {
             auto &slot = items.*kind.slot;
             if (!slot)
                 return;
-            if (!validWorlds(items, kind)) {
-                slot.reset();
-                return;
-            }
             const auto changed = change(*slot);
             if (!(changed.real() == slot->real()))
                 kind.put(m_owner, items.widget, changed.real());
@@ -316,8 +233,6 @@ bool TriedWidgets::reaches(int n) const
 void TriedWidgets::clear()
 {
     m_items.clear();
-    m_before.clear();
-    m_writtenInPointing.clear();
 }
 
 } // namespace strovic::colours

@@ -5,14 +5,18 @@
 // the shadow groups' colours, and the colours of a press on the highlighted
 // key). It holds its value as a plain member would, and converts to it, so
 // that code reads it as before; but while a colour dialog of its window is
-// open, the window's watch (tried_colours.cpp) sees every write, and every
-// read made while a look is drawn:
+// open, the window's watch (tried_colours.cpp) sees every write of a text,
+// and every read made while a look is drawn:
 //
-// - a write takes the worlds of what is written (ghosts of a colour being
-//   tried, worlds.h): a copy of another member carries its worlds, a
-//   string a member held is known by its data, and anything else (a
-//   literal, a line of a file) is the same in every world. A write during a
+// - a text written takes the worlds of what is written (ghosts of a colour
+//   being tried, worlds.h): a copy of another member carries its worlds,
+//   and anything else (a literal, a line of a file, a plain string, even
+//   one just read from a member) is the same in every world; a text moved
+//   through a local is moved as a member (`std::swap`). A write during a
 //   dialog's pointing never happened in the worlds without that pointing.
+// - a number or a flag is the same in every world: a pointing writes only
+//   texts (a type written as it builds a region's sheets is the one its
+//   slider already shows), so the window keeps no worlds of them.
 // - a read made while a look is drawn tells the watch which dialogs the
 //   look depends on, and gives the member as it is in the world being
 //   drawn. So the watch draws a look once for each world it can differ in,
@@ -56,20 +60,17 @@ public:
 // The reader of the drawing under way, if any.
 inline WorldReader *worldReader = nullptr;
 
-// The window's side of a member: told of every write while a colour dialog
-// of the window is open.
+// The window's side of a text member: told of every write while a colour
+// dialog of the window is open.
 class MemberWatch
 {
 public:
     // The member lies in the watched window.
     virtual bool holds(const void *member) const = 0;
-    // `member` takes `value`, whose worlds are `worlds`; with none, a
-    // string's are known by its data, and any other value is the same in
-    // every world.
+    // `member` takes `value`, whose worlds are `worlds`; with none, it is
+    // the same in every world.
     virtual void write(Watched<QString> &member, const QString &value,
                        const typename colours::Worlds<QString>::Ref *worlds) = 0;
-    virtual void write(Watched<int> &member, int value, const typename colours::Worlds<int>::Ref *worlds) = 0;
-    virtual void write(Watched<bool> &member, bool value, const typename colours::Worlds<bool>::Ref *worlds) = 0;
     // A member with worlds goes away (its window is being taken down).
     virtual void forget(const void *member) = 0;
 
@@ -113,11 +114,12 @@ public:
 
     Watched &operator=(const T &value)
     {
-        if (Q_UNLIKELY(!memberWatches.empty()))
-            if (MemberWatch *watch = memberWatchOf(this)) {
-                watch->write(*this, value, nullptr);
-                return *this;
-            }
+        if constexpr (std::is_same_v<T, QString>)
+            if (Q_UNLIKELY(!memberWatches.empty()))
+                if (MemberWatch *watch = memberWatchOf(this)) {
+                    watch->write(*this, value, nullptr);
+                    return *this;
+                }
         m_value = value;
         m_worlds.reset();
         return *this;
@@ -133,13 +135,14 @@ public:
     {
         if (this == &other)
             return *this;
-        if (Q_UNLIKELY(!memberWatches.empty()))
-            if (MemberWatch *watch = memberWatchOf(this)) {
-                const Ref worlds = other.m_worlds;
-                const T value = other.m_value;
-                watch->write(*this, value, &worlds);
-                return *this;
-            }
+        if constexpr (std::is_same_v<T, QString>)
+            if (Q_UNLIKELY(!memberWatches.empty()))
+                if (MemberWatch *watch = memberWatchOf(this)) {
+                    const Ref worlds = other.m_worlds;
+                    const T value = other.m_value;
+                    watch->write(*this, value, &worlds);
+                    return *this;
+                }
         m_value = other.m_value;
         m_worlds = other.m_worlds;
         return *this;

@@ -17,6 +17,9 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using cs::Script;
@@ -79,9 +82,10 @@ private slots:
         struct Writer {
             const char *name;
             Script script;
-            // The paint theme shows each key in its own paint, not in the
-            // key look: the keys are no row of it.
-            bool keys = true;
+            // The looks the writer draws, where not all: the paint theme
+            // shows each key in its own paint, not in the key look, and the
+            // Latin font reaches only the colour panel's previews.
+            std::vector<LookOf> only = {};
         };
         const Writer writers[] = {
             {"the key region's restyle", Script{call("grad1Main")}},
@@ -95,7 +99,8 @@ private slots:
             {"round keys", Script{drag("sliderKeyShape", 1)}},
             {"round keys, then square again", Script{drag("sliderKeyShape", 1), drag("sliderKeyShape", 0)}},
             {"a keyboard theme opened", Script{openKeyboardTheme("preset 3")}},
-            {"a paint theme opened", Script{openPaintTheme("learner")}, false},
+            {"a paint theme opened", Script{openPaintTheme("learner")}, {LookOf::KeyPreview, LookOf::KeyMap}},
+            {"the Latin font chosen", Script{cs::pickFont("fontComboBoxEnglish")}, {LookOf::KeyPreview}},
             {"the key background pointed at, then cancelled", Script{call("grad1Main"), open(3), point(3, kRed), cancelOf(3)}},
             {"the key background pointed at, then accepted", Script{call("grad1Main"), open(3), point(3, kRed), ok(3)}},
             {"colour preset 3 while the key background is tried, then cancelled",
@@ -109,7 +114,7 @@ private slots:
             {LookOf::Keys, "keys"}, {LookOf::KeyPreview, "key preview"}, {LookOf::KeyMap, "key map"}};
         for (const auto &[look, lookName] : looks)
             for (const Writer &writer : writers)
-                if (look != LookOf::Keys || writer.keys)
+                if (writer.only.empty() || std::count(writer.only.begin(), writer.only.end(), look))
                     QTest::addRow("%s: %s", lookName, writer.name) << look << writer.script;
     }
 

@@ -119,7 +119,8 @@ void quorvane::restyleRegion(int number)
 }
 
 // Both preview keys show the brush; the Russian letters both take the
-// upper-case family.
+// upper-case family. The brush is not the key look: the key preview takes
+// it here alone, and the key look back through drawKeyPreviewLook.
 void quorvane::restyleRainbowPreviews()
 {
     Ui::quorvane &f = *ui;

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include "families.h"
@@ -415,6 +416,29 @@ public:
     void chooseGradientSample(int region, int type, void (quorvane::*entry)());
     // The 54 key backgrounds and 94 ABC bar cells in the plain key look.
     void restyleKeysFromKeySheets();
+
+    // The looks written from several places, one drawing each: every writer
+    // (a region's restyle, a colour or shadow preset, the key shape, a theme
+    // opened; Cancel and OK through the watch) calls the drawing, so a widget
+    // drawn in a look is listed in one place. keys/key_looks.cpp.
+    // The resting key look, as one key shows it.
+    QString keyLook() const;
+    enum class KeyBorder { With, Without };
+    // The key preview of the colour panel (demoLetter1Bg) in the key look;
+    // a shadow preset draws it without the key border.
+    QString keyPreviewLook(KeyBorder border) const;
+    // Every key background in the key look.
+    void drawKeyLook();
+    void drawKeyPreviewLook(KeyBorder border = KeyBorder::With);
+    // The key of the "A key's map" panel (aKeysMap5): in the key look, with
+    // or without its border, or in key 26's rainbow paint.
+    enum class KeyMapLook { Key, KeyWithoutBorder, Paint };
+    void drawKeyMapLook(KeyMapLook look = KeyMapLook::Key);
+    // Test hook: widgets added to a look's drawing, drawn with its own
+    // widgets by every writer of the look.
+    QList<QPointer<QWidget>> addedToKeyLook;
+    QList<QPointer<QWidget>> addedToKeyPreviewLook;
+    QList<QPointer<QWidget>> addedToKeyMapLook;
     // The brush's preview key showing key 1's paint, as an opened keyboard
     // theme shows it; the Latin labels as the Latin font box writes them
     // (letter_fonts.cpp).

@@ -24,6 +24,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -139,24 +140,86 @@ class TestCoreStartup : public QObject
         return names;
     }
 
-    // Where a run of the central widget's children differs from the
-    // stacking it should have: the first place, both names and their
-    // neighbours, and what a new widget needs.
-    static QString stackingMessage(const QStringList &actual, const QStringList &expected)
+    // Where the central widget's children differ from the stacking a run of
+    // them should have: the run is `expected`, at the bottom of `children`
+    // or at their top. The two are matched by their longest common
+    // subsequence, so that a widget added, one taken away and one moved are
+    // each named, rather than the first widget the change pushed along.
+    enum class Run {
+        Bottom,
+        Top
+    };
+    static QString stackingMessage(const QStringList &children, const QStringList &expected, Run run)
     {
-        int at = 0;
-        while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
-            ++at;
-        const auto around = [at](const QStringList &names) {
-            return names.mid(qMax(0, at - 2), 5).join(QStringLiteral(", "));
+        const int n = int(children.size());
+        const int m = int(expected.size());
+        // common[i][j]: the longest common subsequence of children[i..] and
+        // expected[j..].
+        std::vector<std::vector<int>> common(std::size_t(n + 1), std::vector<int>(std::size_t(m + 1), 0));
+        for (int i = n - 1; i >= 0; --i)
+            for (int j = m - 1; j >= 0; --j)
+                common[i][j] = children[i] == expected[j] ? common[i + 1][j + 1] + 1
+                                                          : std::max(common[i + 1][j], common[i][j + 1]);
+        std::vector<int> placeOf(std::size_t(m), -1); // where each listed name was matched
+        int firstMatch = n;
+        int lastMatch = -1;
+        std::vector<bool> childMatched(std::size_t(n), false);
+        for (int i = 0, j = 0; i < n && j < m;) {
+            if (children[i] == expected[j]) {
+                placeOf[j] = i;
+                childMatched[i] = true;
+                firstMatch = std::min(firstMatch, i);
+                lastMatch = i;
+                ++i;
+                ++j;
+            } else if (common[i + 1][j] >= common[i][j + 1]) {
+                ++i;
+            } else {
+                ++j;
+            }
+        }
+        // The children the run spans: from the bottom to its last listed
+        // widget, or from its first to the top.
+        const int from = run == Run::Bottom ? 0 : firstMatch;
+        const int to = run == Run::Bottom ? lastMatch : n - 1;
+        const auto quoted = [](const QString &name) { return QLatin1Char('"') + name + QLatin1Char('"'); };
+        const auto neighbours = [&](int i) {
+            return QStringLiteral("above %1, under %2")
+                .arg(i > 0 ? quoted(children[i - 1]) : QStringLiteral("nothing"),
+                     i + 1 < n ? quoted(children[i + 1]) : QStringLiteral("nothing"));
         };
-        return QStringLiteral("the stacking differs at place %1 of %2: \"%3\" where \"%4\" should be (around it: "
-                              "%5; expected: %6). A widget added to the form goes at its place in the registry "
-                              "and in this list (CONTRIBUTING, \"A widget drawn from the colours\").")
-            .arg(at)
-            .arg(expected.size())
-            .arg(actual.value(at, QStringLiteral("<none>")), expected.value(at, QStringLiteral("<none>")),
-                 around(actual), around(expected));
+        QStringList added;
+        QStringList moved;
+        QStringList missing;
+        for (int i = from; i <= to; ++i)
+            if (!childMatched[std::size_t(i)] && !expected.contains(children[i]))
+                added << QStringLiteral("%1 at place %2 (%3)").arg(quoted(children[i])).arg(i - from).arg(neighbours(i));
+        for (int j = 0; j < m; ++j) {
+            if (placeOf[std::size_t(j)] >= 0)
+                continue;
+            const QString listedAt = QStringLiteral("listed between %1 and %2")
+                                         .arg(j > 0 ? quoted(expected[j - 1]) : QStringLiteral("the start"),
+                                              j + 1 < m ? quoted(expected[j + 1]) : QStringLiteral("the end"));
+            const int at = int(children.indexOf(expected[j]));
+            if (at < 0)
+                missing << quoted(expected[j]) + QLatin1Char(' ') + listedAt;
+            else
+                moved << QStringLiteral("%1 at place %2 (%3), %4").arg(quoted(expected[j])).arg(at - from).arg(neighbours(at), listedAt);
+        }
+        QStringList parts;
+        if (!added.isEmpty())
+            parts << QStringLiteral("not in the list: ") + added.join(QStringLiteral("; "));
+        if (!moved.isEmpty())
+            parts << QStringLiteral("out of place: ") + moved.join(QStringLiteral("; "));
+        if (!missing.isEmpty())
+            parts << QStringLiteral("not among the children: ") + missing.join(QStringLiteral("; "));
+        if (parts.isEmpty())
+            parts << QStringLiteral("the same names in the same order");
+        return QStringLiteral("the stacking differs from the list of %1 names: %2. A widget added to the form goes at "
+                              "its place in the registry and in this list (CONTRIBUTING, \"A widget drawn from the "
+                              "colours\").")
+            .arg(m)
+            .arg(parts.join(QStringLiteral(". ")));
     }
 
 private slots:
@@ -496,8 +559,9 @@ private slots:
         expected += QStringList{"piclabel1", "circleTwo", "circleThree", "circleOne", "circleFour",
                                 "labelScoreboard", "labelOptions"};
         expected += reversed(numbered("r%1bg", 1, 94));
-        const QStringList actual = childNames(w->ui->centralWidget).mid(0, expected.size());
-        TH_VERIFY2(actual == expected, stackingMessage(actual, expected));
+        const QStringList children = childNames(w->ui->centralWidget);
+        const QStringList actual = children.mid(0, expected.size());
+        TH_VERIFY2(actual == expected, stackingMessage(children, expected, Run::Bottom));
     }
 
     void stackingTop()
@@ -506,7 +570,48 @@ private slots:
         const QStringList top{"buttonInstructionsRight", "buttonInstructionsLeft", "display3", "letterOfAlphabet2",
                               "shieldConsonants", "shieldVarious", "shieldNumberLine", "shieldStart"};
         const QStringList actual = names.mid(names.size() - top.size());
-        TH_VERIFY2(actual == top, stackingMessage(actual, top));
+        TH_VERIFY2(actual == top, stackingMessage(names, top, Run::Top));
+    }
+
+    // The stacking tests' message names what changed: a widget added, one
+    // taken away, one moved, not the first widget a change pushed along.
+    void stackingMessageNamesWhatChanged_data()
+    {
+        QTest::addColumn<QStringList>("children");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<bool>("top");
+        QTest::addColumn<QString>("message");
+        const QString tail = QStringLiteral(". A widget added to the form goes at its place in the registry and in "
+                                            "this list (CONTRIBUTING, \"A widget drawn from the colours\").");
+        const QStringList bottom{"wallpaper", "h4", "h3", "demo1"};
+        QTest::newRow("added at the bottom")
+            << QStringList{"wallpaper", "h4", "newLook", "h3", "demo1", "other"} << bottom << false
+            << QStringLiteral("the stacking differs from the list of 4 names: not in the list: \"newLook\" at place 2 "
+                              "(above \"h4\", under \"h3\")")
+                   + tail;
+        QTest::newRow("added at the top, the run's first name pushed out of it")
+            << QStringList{"a", "b", "shieldStart", "newTop", "c"} << QStringList{"b", "shieldStart", "c"} << true
+            << QStringLiteral("the stacking differs from the list of 3 names: not in the list: \"newTop\" at place 2 "
+                              "(above \"shieldStart\", under \"c\")")
+                   + tail;
+        QTest::newRow("taken away") << QStringList{"wallpaper", "h3", "demo1", "other"} << bottom << false
+                                    << QStringLiteral("the stacking differs from the list of 4 names: not among the "
+                                                      "children: \"h4\" listed between \"wallpaper\" and \"h3\"")
+                                           + tail;
+        QTest::newRow("moved") << QStringList{"wallpaper", "h3", "demo1", "h4", "other"} << bottom << false
+                               << QStringLiteral("the stacking differs from the list of 4 names: out of place: \"h4\" "
+                                                 "at place 3 (above \"demo1\", under \"other\"), listed between "
+                                                 "\"wallpaper\" and \"h3\"")
+                                      + tail;
+    }
+
+    void stackingMessageNamesWhatChanged()
+    {
+        QFETCH(QStringList, children);
+        QFETCH(QStringList, expected);
+        QFETCH(bool, top);
+        QFETCH(QString, message);
+        QCOMPARE(stackingMessage(children, expected, top ? Run::Top : Run::Bottom), message);
     }
 
     // Bottom to top, every key: background, image, legends, cover, shield.

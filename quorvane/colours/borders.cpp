@@ -50,9 +50,7 @@ void quorvane::borderWidthChanged(int control, int value)
 // golden highlight back on the key of the character to type.
 void quorvane::sliderBorderWidth1_loops()
 {
-    const auto key = [&] { return keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; };
-    for (QLabel *background : qAsConst(keyBackgrounds))
-        strovic::setSheet(background, key);
+    drawKeyLook();
     if (goldenHighlightOn)
         goldHighOn();
 }

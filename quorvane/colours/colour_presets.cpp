@@ -202,15 +202,12 @@ void quorvane::restylePresetLooks(const QString &russian, bool bordersOnAbcCells
     setSheet(f.aKeysMap2, mapRussian);
     setSheet(f.demoLetter4UpperCase, previewRussian);
     setSheet(f.demoLetter4LowerCase, previewRussian);
-    setSheet(f.demoLetter1Bg, [&] { return previewRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; });
-    setSheet(f.aKeysMap5, [&] { return keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; });
+    restyleKeyPreviewBackgrounds();
 
-    const auto key = [&] { return keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; };
+    drawKeyLook();
     const auto legend = [&] { return kTransparent + englishTextStyle + englishFontFamily; };
-    for (int k = 0; k < keyBackgrounds.size(); ++k) {
-        setSheet(keyBackgrounds.at(k), key);
-        setSheet(englishLegends.at(k), legend);
-    }
+    for (QLabel *english : qAsConst(englishLegends))
+        setSheet(english, legend);
     // The lower-case characters take the upper-case font family here too.
     const auto cell = [&] {
         return abcCellRadiusPrefix + keyColours.bg.sheet + (bordersOnAbcCells ? keyColours.border.sheet.get() : QString());

@@ -62,10 +62,11 @@ void quorvane::restyleRegion(int number)
     case 1:
         paintKeysInKeyLook();
         if (rainbowBackgroundOn) {
-            setSheet(f.demoLetter4Bg, [&] { return previewRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; });
+            // The brush's preview shows the key look while the keys are
+            // painted.
+            setSheet(f.demoLetter4Bg, [&] { return keyPreviewLook(KeyBorder::With); });
         } else {
-            setSheet(f.demoLetter1Bg, [&] { return previewRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; });
-            setSheet(f.aKeysMap5, [&] { return keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; });
+            restyleKeyPreviewBackgrounds();
         }
         break;
     case 2:
@@ -118,7 +119,8 @@ void quorvane::restyleRegion(int number)
 }
 
 // Both preview keys show the brush; the Russian letters both take the
-// upper-case family.
+// upper-case family. The brush is not the key look: the key preview takes
+// it here alone, and the key look back through drawKeyPreviewLook.
 void quorvane::restyleRainbowPreviews()
 {
     Ui::quorvane &f = *ui;
@@ -220,9 +222,8 @@ void quorvane::restyleKeyPressPreview()
 
 void quorvane::restyleKeyPreviewBackgrounds()
 {
-    Ui::quorvane &f = *ui;
-    setSheet(f.demoLetter1Bg, [&] { return previewRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; });
-    setSheet(f.aKeysMap5, [&] { return keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; });
+    drawKeyPreviewLook();
+    drawKeyMapLook();
 }
 
 // The key previews of the colour panel and of the "A key's map" panel in the
@@ -239,9 +240,7 @@ void quorvane::restyleKeyPreviews()
 // per-key entries hold after the key builder's rainbow reset.
 void quorvane::restyleKeysFromKeySheets()
 {
-    const auto key = [&] { return keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; };
-    for (QLabel *background : qAsConst(keyBackgrounds))
-        setSheet(background, key);
+    drawKeyLook();
     const auto cell = [&] { return abcCellRadiusPrefix + keyColours.bg.sheet; };
     for (QLabel *background : qAsConst(abcCellBackgrounds))
         setSheet(background, cell);

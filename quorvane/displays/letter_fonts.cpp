@@ -274,7 +274,7 @@ void quorvane::newFontEnglish()
 
     setSheet(f.demoLetterCenterBG, [&] { return previewRadiusPrefix + keyPressColours.bg.sheet + keyPressColours.border.sheet; });
     setSheet(f.demoLetter1, [&] { return kTransparentBlank + keyPressEnglishTextStyle + previewEnglishFont + font; });
-    setSheet(f.demoLetter1Bg, [&] { return previewRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; });
+    drawKeyPreviewLook();
     setSheet(f.demoLetterRightBg, [&] { return previewRadiusPrefix + mouseoverColours.bg.sheet + mouseoverColours.border.sheet; });
     setSheet(f.demoLetter1_3, [&] { return latinPreviewStyle(mouseoverEnglishTextStyle); });
     setSheet(f.demoLetterHiE, [&] { return latinPreviewStyle(highlightEnglishTextStyle); });

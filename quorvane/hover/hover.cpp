@@ -263,7 +263,7 @@ void paintKeyBackground(quorvane &w, int key)
         setSheet(w.abcCellBackgrounds.at(upper), cellSheet);
     }
     if (key == kSampleKey)
-        setSheet(ui.aKeysMap5, keySheet);
+        w.drawKeyMapLook(quorvane::KeyMapLook::Paint);
 }
 
 // The Latin legend or caption of a key (1..54), with the home-row marks and

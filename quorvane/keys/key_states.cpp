@@ -72,7 +72,7 @@ QString quorvane::restingKeyBackground(int key) const
     if (rainbowBackgroundOn || rainbowBorderOn)
         return keyRadiusPrefix + rainbowKeyBgSheets[std::size_t(key - 1)]
             + rainbowKeyBorderSheets[std::size_t(key - 1)];
-    return keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet;
+    return keyLook();
 }
 
 QLabel *quorvane::homeRowMark(int key) const
@@ -146,7 +146,7 @@ void quorvane::changeColorBackSpace()
     if (rainbowBackgroundOn || rainbowBorderOn)
         setSheet(ui->bgSpacebar, [&] { return keyRadiusPrefix + rainbowKeyBgSheets[entry] + rainbowKeyBorderSheets[entry]; });
     else
-        setSheet(ui->bgSpacebar, [&] { return keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; });
+        setSheet(ui->bgSpacebar, [&] { return keyLook(); });
 }
 
 // ---- golden highlight ----------------------------------------------------

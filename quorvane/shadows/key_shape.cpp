@@ -90,8 +90,7 @@ static_assert(sizeof(kSpecialKeyShapes) / sizeof(kSpecialKeyShapes[0])
                   == layout::keyCount - layout::characterKeyCount,
               "one row per special key");
 
-// The sample key of "A key's map", the Z key, whose rainbow paint it shows.
-constexpr int kKeyMapSampleKey = 26;
+// The sample key of "A key's map" (its looks: keys/key_looks.cpp).
 constexpr QRect kKeyMapSampleRound{1107, 400, 62, 62};
 constexpr QRect kKeyMapSampleSquare{1111, 404, 52, 52};
 
@@ -154,15 +153,15 @@ void reshapeKeyFamilies(quorvane &w, bool round)
 {
     const int side = round ? kRoundKeySide : kSquareKeySide;
     const int shift = round ? -kRoundGrowth : kRoundGrowth;
-    const auto background = [&] { return w.keyRadiusPrefix + w.keyColours.bg.sheet + w.keyColours.border.sheet; };
     const auto cover = [&] { return w.keyRadiusPrefix + QString::fromLatin1(kCoverSheet); };
-    const auto reshape = [side, shift](QLabel *label, const auto &sheet) {
-        setSheet(label, sheet);
+    const auto reshape = [side, shift](QLabel *label) {
         label->setGeometry(label->x() + shift, label->y() + shift, side, side);
     };
+    w.drawKeyLook();
     for (int i = 0; i < quorvane::keyCount; ++i) {
-        reshape(w.keyBackgrounds.at(i), background);
-        reshape(w.phantomLabels.at(i), cover);
+        reshape(w.keyBackgrounds.at(i));
+        setSheet(w.phantomLabels.at(i), cover);
+        reshape(w.phantomLabels.at(i));
     }
     for (int i = 0; i < w.keyShields.size(); ++i)
         w.keyShields.at(i)->setGeometry(QRect(w.keyBackgrounds.at(i)->pos(), QSize(side, side)));
@@ -227,10 +226,9 @@ void shapeBackslashKeySquare(quorvane &w)
 
 void shapeKeyMapSample(quorvane &w, bool round)
 {
-    QLabel *sample = w.ui->aKeysMap5;
-    sample->setGeometry(round ? kKeyMapSampleRound : kKeyMapSampleSquare);
-    setSheet(sample,
-             [&] { return QString::fromLatin1(round ? kRoundRadii.key : kSquareRadii.key) + w.keyColours.bg.sheet + w.keyColours.border.sheet; });
+    // In the key look of the new shape: the prefixes are set by now.
+    w.ui->aKeysMap5->setGeometry(round ? kKeyMapSampleRound : kKeyMapSampleSquare);
+    w.drawKeyMapLook();
 }
 
 void shapeSwatches(quorvane &w, bool round)
@@ -290,7 +288,7 @@ void quorvane::makeCircle(int)
 
     // The previews and the keys in their current looks, in the new shape.
     Ui::quorvane &f = *ui;
-    setSheet(f.demoLetter1Bg, [&] { return previewRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; });
+    drawKeyPreviewLook();
     setSheet(f.demoLetterCenterBG, [&] { return previewRadiusPrefix + keyPressColours.bg.sheet + keyPressColours.border.sheet; });
     setSheet(f.demoLetterRightBg, [&] { return previewRadiusPrefix + mouseoverColours.bg.sheet + mouseoverColours.border.sheet; });
     set_dem_StyleSheet();
@@ -307,8 +305,7 @@ void quorvane::makeCircle(int)
             setSheet(specialKeyWidgets(*this, shape.key).background,
                      [&] { return keyRadiusPrefix + rainbowKeyBgSheets[entry] + rainbowKeyBorderSheets[entry]; });
         }
-        const std::size_t sample = kKeyMapSampleKey - 1;
-        setSheet(f.aKeysMap5, [&] { return keyRadiusPrefix + rainbowKeyBgSheets[sample] + rainbowKeyBorderSheets[sample]; });
+        drawKeyMapLook(KeyMapLook::Paint);
     }
     if (goldenHighlightOn)
         goldHighOn();

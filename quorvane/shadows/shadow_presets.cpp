@@ -491,14 +491,11 @@ void quorvane::restyleForPreset(int set)
     switch (RestyleSet(set)) {
     case RestyleSet::KeyPreviews:
     case RestyleSet::KeyPreviewsNoBorder:
-        setSheet(f.demoLetter1Bg, [&] { return previewRadiusPrefix + keyColours.bg.sheet; });
+        drawKeyPreviewLook(KeyBorder::Without);
         setSheet(f.aKeysMap4, [&] { return clear + englishTextStyle + englishFontFamily; });
         setSheet(f.aKeysMap3, [&] { return clear + lowercaseTextStyle + uppercaseFontFamily; });
         setSheet(f.aKeysMap2, [&] { return clear + uppercaseTextStyle + uppercaseFontFamily; });
-        setSheet(f.aKeysMap5, [&] {
-            return keyRadiusPrefix + keyColours.bg.sheet
-                + (RestyleSet(set) == RestyleSet::KeyPreviews ? keyColours.border.sheet.get() : QString());
-        });
+        drawKeyMapLook(RestyleSet(set) == RestyleSet::KeyPreviews ? KeyMapLook::Key : KeyMapLook::KeyWithoutBorder);
         break;
     case RestyleSet::KeypressPreview:
         setSheet(f.demoLetterCenterBG, [&] { return previewRadiusPrefix + keyPressColours.bg.sheet + keyPressColours.border.sheet; });
@@ -531,8 +528,7 @@ void quorvane::closeShadowPreset(bool marksFirst)
 {
     using strovic::setSheet;
     const QString &clear = strovic::kTransparent;
-    for (QLabel *key : qAsConst(keyBackgrounds))
-        setSheet(key, [&] { return keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; });
+    drawKeyLook();
     for (QLabel *cell : qAsConst(abcCellBackgrounds))
         setSheet(cell, [&] { return abcCellRadiusPrefix + keyColours.bg.sheet; });
     for (QLabel *legend : qAsConst(englishLegends))

@@ -179,11 +179,9 @@ void quorvane::loadKeyboard()
     if (placeRegionSliders(*this, 8))
         buildRegionSheets(8);
 
-    const auto key = [&] { return keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet; };
-    for (int i = 0; i < keyCount; ++i) {
-        setSheet(keyBackgrounds.at(i), key);
+    drawKeyLook();
+    for (int i = 0; i < keyCount; ++i)
         setSheet(englishLegends.at(i), [&] { return englishTextStyle; });
-    }
     // Every character takes the upper-case colour and font here, the
     // lower-case ones too.
     const auto cell = [&] { return abcCellRadiusPrefix + keyColours.bg.sheet; };
@@ -277,8 +275,9 @@ void quorvane::loadPaint1()
     setSheet(f.demoLetter4English, [&] { return kTransparent + rainbowEnglishTextStyles[0] + previewEnglish; });
     setSheet(f.demoLetter4UpperCase, [&] { return kTransparent + rainbowLetterTextStyles[upperA] + previewRussian; });
     setSheet(f.demoLetter4LowerCase, [&] { return kTransparent + rainbowLetterTextStyles[lowerA] + previewRussian; });
-    setSheet(f.demoLetter1Bg, keyA);
-    setSheet(f.aKeysMap5, [&] { return keyRadiusPrefix + rainbowKeyBgSheets[25] + rainbowKeyBorderSheets[25]; });
+    // Key 1's paint is the key look now (above).
+    drawKeyPreviewLook();
+    drawKeyMapLook(KeyMapLook::Paint);
     setSheet(f.demoLetter1_2, [&] { return kTransparent + rainbowEnglishTextStyles[0] + previewEnglish; });
     setSheet(f.aKeysMap4, [&] { return kTransparent + rainbowEnglishTextStyles[25] + englishFontFamily; });
     setSheet(f.demoLetter2_2, [&] { return kTransparent + rainbowLetterTextStyles[lowerA] + previewRussian; });

@@ -7,12 +7,19 @@
 // cancel it at the end; the others open many (one up to all thirty), point
 // each between the steps and finish them in any order, each by OK or by
 // Cancel, some opened again once finished. While a dialog's tried colour
-// stands, the steps are more often ones that reach what it colours. The
+// stands, the steps are more often ones that reach what it colours: its
+// region's other dialog pointed at the same colour (a write of what a
+// member holds already), the rainbow brush painting a key from it. A brush
+// or game-play shadow dialog is at times pointed and accepted, opened
+// again, pointed, used (a key painted, a game field's shadow moved),
+// pointed back and cancelled in one run only: what it painted stays, and
+// what its pointing back showed again must be all its Cancel finds. The
 // stream runs in two fresh windows on the test's clock, with and without the
 // pointing of the dialogs that end cancelled; the windows must then look the
 // same, widget by widget, and save the same themes: at the end and, where
 // the stream ends with keys held down, again once they are let go. The
-// Cancel of a dialog never pointed at must change nothing either.
+// Cancel of a dialog never pointed at, or pointed back, must change nothing
+// either.
 //
 // A failing stream is cut down to the shortest one that still fails the
 // same check (whole dialog sessions first, then steps, a chunk at a time,

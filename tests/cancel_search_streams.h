@@ -16,6 +16,13 @@
 //   (`point`, `ok`).
 // A stream may end with keys still held down: the windows are compared while
 // they are held and again once they are let go.
+//
+// Some steps draw from a second generator of the seed's (`more`), so that
+// adding them shifted none of the other steps' draws: a dialog pointed, in
+// both runs, at the colour a tried dialog shows (a write of what a member
+// holds already); the rainbow brush painting from a member a tried dialog
+// colours; a brush or game-play shadow dialog pointed, used, pointed back
+// and cancelled in one run only.
 
 #include "cancel_steps.h"
 #include "quorvane.h"
@@ -133,6 +140,37 @@ const int kBorderWidths[] = {1, 2, 3, 4, 5, 8, 27};
 constexpr int kBrush = 23;
 constexpr int kBrushGradient = 24;
 
+// The other dialog of a region's pair of colours: a base colour's gradient
+// colour, or the base of a gradient; 0 for the others. A base colour goes
+// into its gradient colour too until that dialog is first opened, so the
+// two write the same member.
+inline int partnerOf(int dialog)
+{
+    static const int pairs[][2] = {{3, 14},  {6, 17},  {9, 18},  {16, 19}, {11, 20},
+                                   {12, 21}, {13, 22}, {23, 24}, {27, 28}};
+    for (const auto &pair : pairs) {
+        if (pair[0] == dialog)
+            return pair[1];
+        if (pair[1] == dialog)
+            return pair[0];
+    }
+    return 0;
+}
+
+// The brush targets that paint from a member a dialog colours: the Latin
+// legends from the Latin colour, the Russian characters from the Russian
+// colour, the key backgrounds from the keys' colours (which the brush takes
+// up whenever they are pointed at); none for the other dialogs.
+inline std::vector<const char *> brushTargetsFrom(int dialog)
+{
+    switch (dialog) {
+    case 1: return {"rainbowEnglish"};
+    case 2: return {"rainbowUppercase", "rainbowLowercase"};
+    case 3: case 14: return {"rainbowBackground"};
+    default: return {};
+    }
+}
+
 // The region whose swap button, type slider and stop slider belong to a
 // dialog's colours; 0 for the text and shadow colours.
 inline int regionOf(int dialog)
@@ -165,12 +203,23 @@ inline QByteArray numbered(const char *stem, int n)
 
 // The share of seeds that make one-dialog streams; the others open many.
 constexpr int kOneDialogPercent = 50;
+// The chance, at each step of a one-dialog stream's middle, of its region's
+// other dialog opened and pointed at its tried colour, and of the brush
+// painting a key from what it colours; in a stream of many, that a pointing
+// in both runs takes the colour a tried dialog shows.
+constexpr int kPartnerPercent = 12;
+constexpr int kPaintTriedPercent = 12;
+constexpr int kSameColourPercent = 30;
+// The chance, at each step of a one-dialog stream's middle, of a brush or
+// game-play shadow dialog pointed, pointed back and cancelled in one run
+// only.
+constexpr int kPointedBackPercent = 10;
 
 class Generator
 {
 public:
     Generator(std::uint64_t seed, const std::map<QByteArray, std::pair<int, int>> &ranges)
-        : random(seed), ranges(ranges)
+        : random(seed), more(seed ^ 0x5DEECE66Dull), ranges(ranges)
     {
         stream.seed = seed;
     }
@@ -186,9 +235,12 @@ public:
 
 private:
     // How a session ends: by OK, by a Cancel left out of the run without
-    // the pointing (its pointing too), or by a Cancel in both runs (a
-    // one-dialog stream's other dialogs, pointed at in both runs).
-    enum class Ending { Ok, Cancel, CancelInBoth };
+    // the pointing (its pointing too), by a Cancel in both runs (a
+    // one-dialog stream's other dialogs, pointed at in both runs), or by a
+    // Cancel left out of the run without the pointing after pointings in
+    // both runs, the last back at the colour the dialog opened with (a
+    // brush or game-play shadow dialog's, used in between).
+    enum class Ending { Ok, Cancel, CancelInBoth, CancelPointedBack };
     struct Session {
         int id = 0;
         Ending ending = Ending::Ok;
@@ -197,6 +249,7 @@ private:
     };
 
     vt::Random random;
+    vt::Random more;
     const std::map<QByteArray, std::pair<int, int>> &ranges;
     Stream stream;
     bool many = false;
@@ -294,14 +347,14 @@ private:
             shadowsOn.insert(group);
     }
 
-    void openSession(int n, Ending ending, bool kept = false)
+    void openSession(int n, Ending ending, bool kept = false, const char *brushTarget = nullptr)
     {
         Session session;
         session.id = ++sessions;
         session.ending = ending;
         Planned opening;
         if (n == kBrush)
-            opening.step = cs::click(random.pick(kBrushTargets));
+            opening.step = cs::click(brushTarget ? brushTarget : random.pick(kBrushTargets));
         else if (n == kBrushGradient)
             opening.step = cs::call("rainbowBackgroundGradient");
         else
@@ -314,10 +367,36 @@ private:
         leftOpen.erase(n);
     }
 
+    // A colour a tried dialog shows now, its region's other dialog's
+    // first; invalid where none is tried.
+    QColor triedColourFor(int n)
+    {
+        const int partner = partnerOf(n);
+        if (partner && triedNow(partner) && open.at(partner).last.isValid())
+            return open.at(partner).last;
+        std::vector<QColor> shown;
+        for (const auto &[m, session] : open)
+            if (m != n && triedNow(m) && session.last.isValid())
+                shown.push_back(session.last);
+        return shown.empty() ? QColor() : shown[std::size_t(more.below(int(shown.size())))];
+    }
+
     void pointAt(int n)
     {
+        QColor c = colour();
+        // A pointing in both runs, at times at a colour a member holds
+        // already where a tried dialog wrote it.
+        if (many && open.at(n).ending == Ending::Ok && more.chance(kSameColourPercent)) {
+            const QColor tried = triedColourFor(n);
+            if (tried.isValid())
+                c = tried;
+        }
+        pointAt(n, c);
+    }
+
+    void pointAt(int n, const QColor &c)
+    {
         Session &session = open.at(n);
-        const QColor c = colour();
         Planned pointing{cs::point(n, c, session.ending == Ending::Cancel)};
         pointing.needs = n;
         pointing.session = session.id;
@@ -339,7 +418,7 @@ private:
             end.step = cs::ok(n);
             if (session.last.isValid())
                 accepted << session.last;
-        } else if (session.ending == Ending::Cancel && session.pointed) {
+        } else if ((session.ending == Ending::Cancel && session.pointed) || session.ending == Ending::CancelPointedBack) {
             end.step = cs::cancelOf(n);
             leftOpen.insert(n);
         } else {
@@ -370,6 +449,12 @@ private:
                 pointAt(n);
             if (random.chance(20))
                 finishOtherDialogs();
+            if (more.chance(kPartnerPercent))
+                partnerAtTriedColour(n);
+            if (more.chance(kPaintTriedPercent))
+                paintFromTried(n);
+            if (more.chance(kPointedBackPercent))
+                pointedBackThenCancelled(n);
         }
         // What Cancel must take back is mostly what was done last.
         if (random.chance(60))
@@ -380,6 +465,107 @@ private:
             holdKey();
         finishOtherDialogs();
         finish(n, true);
+    }
+
+    // The region's other dialog opened, pointed in both runs at the colour
+    // the tried dialog shows and accepted: a base colour tried has gone
+    // into the gradient colour too, which the pointing writes again as it
+    // is, and after OK holds in every world.
+    void partnerAtTriedColour(int n)
+    {
+        const int m = partnerOf(n);
+        if (!m || open.count(m) || !triedNow(n) || !open.at(n).last.isValid())
+            return;
+        openSession(m, Ending::Ok, false, "rainbowBackground");
+        pointAt(m, open.at(n).last);
+        finish(m);
+    }
+
+    // The brush readied on a target that paints from what the tried dialog
+    // colours, the dialog pointed at once more and a key entered: the key
+    // keeps its paint whatever the brush's dialogs do, but the tried colour
+    // in it goes with the tried dialog's Cancel.
+    void paintFromTried(int n)
+    {
+        const std::vector<const char *> targets = brushTargetsFrom(n);
+        if (targets.empty() || !mayPaint())
+            return;
+        const char *target = targets[std::size_t(more.below(int(targets.size())))];
+        if (!open.count(kBrush)) {
+            openSession(kBrush, more.chance(60) ? Ending::Ok : Ending::CancelInBoth, false, target);
+        } else {
+            Planned click{cs::click(target)};
+            click.needs = kBrush;
+            click.session = open.at(kBrush).id;
+            add(click);
+        }
+        pointAt(n, QColor(more.below(256), more.below(256), more.below(256), more.between(1, 255)));
+        const QByteArray shield = numbered("shield", more.between(1, 47));
+        Planned enter{cs::enterKey(shield)};
+        enter.paints = true;
+        add(enter);
+        if (more.chance(60))
+            add(cs::leaveKey(shield));
+    }
+
+    // A dialog pointed and accepted, opened again, pointed at another
+    // colour, something done that takes up the colour (the brush painting
+    // a key, a game-play shadow moved), pointed back at the first colour
+    // and cancelled in the run with the pointing alone. Its pointing back
+    // writes every member as it was in the run where it is open still, and
+    // shows it again; what the step in between did stays in both (a key
+    // keeps its paint whatever the brush's dialogs do). The first session
+    // and the pointing back are kept whole by the shrinking, which would
+    // otherwise leave a Cancel with more to take back than the other run
+    // shows.
+    void pointedBackThenCancelled(int n)
+    {
+        const int choices[] = {kBrush, kBrushGradient, 30};
+        const int b = more.pick(choices);
+        if (n == kBrush || n == kBrushGradient || n == b || open.count(kBrush) || open.count(kBrushGradient)
+            || open.count(b) || !mayPaint())
+            return;
+        const auto keep = [this] { stream.steps.back().kept = true; };
+        const char *target = "rainbowBackground";
+        std::vector<int> gamePlayOn;
+        if (b == 30) {
+            for (int g : shadowsOn)
+                if (g >= kFirstGamePlayShadow)
+                    gamePlayOn.push_back(g);
+            if (gamePlayOn.empty()) {
+                const int group = more.between(kFirstGamePlayShadow, kShadowGroupCount - 1);
+                clickShadowBox(group);
+                gamePlayOn.push_back(group);
+            }
+        }
+        const QColor first(more.below(256), more.below(256), more.below(256));
+        openSession(b, Ending::Ok, true, target);
+        pointAt(b, first);
+        keep();
+        finish(b, true);
+        // The brush's gradient shows in a linear type.
+        if (b == kBrushGradient)
+            add(cs::drag("hoSlider8", more.between(1, 3)));
+        openSession(b, Ending::CancelPointedBack, false, target);
+        pointAt(b, QColor(more.below(256), more.below(256), more.below(256), more.between(1, 255)));
+        if (b == 30) {
+            const ShadowControls &c = kShadowControls[gamePlayOn[std::size_t(more.below(int(gamePlayOn.size())))]];
+            if (more.chance(50)) {
+                const auto range = ranges.at(c.slider);
+                add(cs::drag(c.slider, more.between(range.first, range.second)));
+            } else {
+                add(cs::click(QByteArray(more.pick(kCorners)) + c.corner));
+            }
+        } else {
+            const QByteArray shield = numbered("shield", more.between(1, 47));
+            Planned enter{cs::enterKey(shield)};
+            enter.paints = true;
+            add(enter);
+            add(cs::leaveKey(shield));
+        }
+        pointAt(b, first);
+        keep();
+        finish(b);
     }
 
     // The other dialogs still open, each accepted or cancelled.

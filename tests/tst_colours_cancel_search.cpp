@@ -7,12 +7,19 @@
 // cancel it at the end; the others open many (one up to all thirty), point
 // each between the steps and finish them in any order, each by OK or by
 // Cancel, some opened again once finished. While a dialog's tried colour
-// stands, the steps are more often ones that reach what it colours. The
+// stands, the steps are more often ones that reach what it colours: its
+// region's other dialog pointed at the same colour (a write of what a
+// member holds already), the rainbow brush painting a key from it. A brush
+// or game-play shadow dialog is at times pointed and accepted, opened
+// again, pointed, used (a key painted, a game field's shadow moved),
+// pointed back and cancelled in one run only: what it painted stays, and
+// what its pointing back showed again must be all its Cancel finds. The
 // stream runs in two fresh windows on the test's clock, with and without the
 // pointing of the dialogs that end cancelled; the windows must then look the
 // same, widget by widget, and save the same themes: at the end and, where
 // the stream ends with keys held down, again once they are let go. The
-// Cancel of a dialog never pointed at must change nothing either.
+// Cancel of a dialog never pointed at, or pointed back, must change nothing
+// either.
 //
 // A failing stream is cut down to the shortest one that still fails the
 // same check (whole dialog sessions first, then steps, a chunk at a time,
@@ -75,12 +82,15 @@ using vt::envNumber;
 // while a key press colour is tried, to the end (1079, 1162), and the
 // target's picture hidden under the golden highlight, then shown by a
 // pointing at the Russian colour (1143). Pinned to one core of a
-// RelWithDebInfo build, the 48 take 24 to 32 s of processor time when they
-// all pass (the 48 one-dialog streams run before took 21 to 23 s), the one-
-// dialog streams about 0.55 s each, those of many dialogs more the more of
-// them are tried at once, each write drawn once for each world without
-// some of their pointings. Shrinking a failure costs up to
-// kDefaultShrinkRuns pairs more, kDefaultShrinkTotal in all.
+// RelWithDebInfo build, each stream's screens compared, on a shared
+// machine of eight processors with the others busy (load 5 to 20), the 48
+// take 86 to 120 s of processor time when they all pass: three runs of the
+// set before and after the partner, brush and pointed-back steps were
+// added, side by side on two processors, gave 120 and 90, 101 and 86, 93
+// and 110 s, as far apart as the processors are. The streams of many dialogs
+// cost more the more of them are tried at once, each write drawn once for
+// each world without some of their pointings. Shrinking a failure costs up
+// to kDefaultShrinkRuns pairs more, kDefaultShrinkTotal in all.
 constexpr std::uint64_t kFixedRunFirst = 1001;
 constexpr int kFixedRunLength = 45;
 constexpr std::uint64_t kFixedExtra[] = {1079, 1143, 1162};

@@ -141,6 +141,10 @@ private slots:
         QTest::newRow("the golden highlight's picture back on a key whose picture plays")
             << Script{startGame("Forward", "Consonants"), click("goldenHighlight"), click("radioHighlight"),
                       click("radioPulsingLight"), click("radioKeys"), click("radioSnowFall"), click("swapGradient5")};
+        QTest::newRow("round keys faded in, a key held through Stop, a new game")
+            << Script{startGame("Forward", "Consonants", true), click("fadeOutIn"), typeRight(4), typeRight(3),
+                      click("stop"), call("displayQuorvane"), drag("sliderKeyShape", 1), holdKey(64),
+                      startGame("Forward")};
         QTest::newRow("keys held down and let go")
             << Script{call("shadowTh4"), startGame(), holdKey(0), holdKey(5), later(200), releaseKey(0),
                       releaseKey(5), later(400)};

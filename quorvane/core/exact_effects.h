@@ -24,6 +24,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <type_traits>
+
 namespace strovic {
 
 // What the parent of a widget with an effect was painted in, pass by pass:
@@ -81,11 +83,32 @@ protected:
         }
         painter->save();
         painter->setClipRegion(exact, painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-        Base::draw(painter);
+        if constexpr (std::is_base_of_v<QGraphicsOpacityEffect, Base>)
+            drawThroughPicture(painter);
+        else
+            Base::draw(painter);
         painter->restore();
     }
 
 private:
+    // A fully opaque fade lets the toolkit draw the widget straight into the
+    // window, over the whole rectangle it clips effects to, whatever clip
+    // the painter holds: a round key, faded back in, drew its edge over
+    // itself that way when a game started. Through a picture of the widget the clip holds, at any
+    // opacity, as the toolkit draws a fade that is not fully opaque.
+    void drawThroughPicture(QPainter *painter)
+    {
+        if (this->opacity() <= 0.0)
+            return;
+        QPoint offset;
+        const QPixmap picture = this->sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad);
+        if (picture.isNull())
+            return;
+        painter->setOpacity(this->opacity());
+        painter->setWorldTransform(QTransform());
+        painter->drawPixmap(offset, picture);
+    }
+
     QPointer<const QWidget> m_widget;
     QPointer<PaintedRegion> m_painted;
 };

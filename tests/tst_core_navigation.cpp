@@ -465,26 +465,11 @@ QString wiringDifferences()
         list << describe(c);
     const int t = table.size();
     const int l = list.size();
-    // common[i][j]: the longest common run of table[i..] and list[j..].
-    std::vector<std::vector<int>> common(t + 1, std::vector<int>(l + 1, 0));
-    for (int i = t - 1; i >= 0; --i)
-        for (int j = l - 1; j >= 0; --j)
-            common[i][j] = table[i] == list[j] ? common[i + 1][j + 1] + 1
-                                               : std::max(common[i + 1][j], common[i][j + 1]);
-    std::vector<int> testRowOf(t, -1); // the test row matched with each table row
+    const std::vector<int> testRowOf = th::matchedInOrder(table, list); // the test row matched with each table row
     std::vector<bool> listMatched(l, false);
-    for (int i = 0, j = 0; i < t && j < l;) {
-        if (table[i] == list[j]) {
-            testRowOf[i] = j;
+    for (int j : testRowOf)
+        if (j >= 0)
             listMatched[j] = true;
-            ++i;
-            ++j;
-        } else if (common[i + 1][j] >= common[i][j + 1]) {
-            ++i;
-        } else {
-            ++j;
-        }
-    }
     const auto label = [](int j) { return QString::number(kExpectedWiring[j].label); };
     QStringList report;
     for (int i = 0; i < t; ++i) {

@@ -153,30 +153,18 @@ class TestCoreStartup : public QObject
     {
         const int n = int(children.size());
         const int m = int(expected.size());
-        // common[i][j]: the longest common subsequence of children[i..] and
-        // expected[j..].
-        std::vector<std::vector<int>> common(std::size_t(n + 1), std::vector<int>(std::size_t(m + 1), 0));
-        for (int i = n - 1; i >= 0; --i)
-            for (int j = m - 1; j >= 0; --j)
-                common[i][j] = children[i] == expected[j] ? common[i + 1][j + 1] + 1
-                                                          : std::max(common[i + 1][j], common[i][j + 1]);
+        const std::vector<int> matched = th::matchedInOrder(children, expected);
         std::vector<int> placeOf(std::size_t(m), -1); // where each listed name was matched
         int firstMatch = n;
         int lastMatch = -1;
         std::vector<bool> childMatched(std::size_t(n), false);
-        for (int i = 0, j = 0; i < n && j < m;) {
-            if (children[i] == expected[j]) {
-                placeOf[j] = i;
-                childMatched[i] = true;
-                firstMatch = std::min(firstMatch, i);
-                lastMatch = i;
-                ++i;
-                ++j;
-            } else if (common[i + 1][j] >= common[i][j + 1]) {
-                ++i;
-            } else {
-                ++j;
-            }
+        for (int i = 0; i < n; ++i) {
+            if (matched[std::size_t(i)] < 0)
+                continue;
+            placeOf[std::size_t(matched[std::size_t(i)])] = i;
+            childMatched[std::size_t(i)] = true;
+            firstMatch = std::min(firstMatch, i);
+            lastMatch = i;
         }
         // The children the run spans: from the bottom to its last listed
         // widget, or from its first to the top.

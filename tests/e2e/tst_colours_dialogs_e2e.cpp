@@ -215,6 +215,17 @@ QString rgbaOf(const QString &html)
     return QStringLiteral("rgba(%1, %2, %3, 255 ) ").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
+// The main window on screen, at `origin`, with the options' shadow panel
+// open; empty when it is, else what stalled.
+QString openShadowsPanel(e2e::Session &s, QPoint *origin)
+{
+    if (!s.openMainWindow(origin) || !e2e::openOptions(s, *origin))
+        return s.stallReport();
+    if (!e2e::clickWhenShown(s, QStringLiteral("menuShadows")))
+        return QStringLiteral("the Shadows menu could not be clicked\n") + s.stallReport();
+    return {};
+}
+
 const QString kKeyBackground = QStringLiteral("Key Background");
 const QString kKeyGradient = QStringLiteral("Key Background Gradient");
 
@@ -507,9 +518,8 @@ private slots:
         e2e::Session s;
         QVERIFY(s.ok());
         QPoint origin;
-        TH_VERIFY2(s.openMainWindow(&origin), s.stallReport());
-        TH_VERIFY2(e2e::openOptions(s, origin), s.stallReport());
-        QVERIFY(e2e::clickWhenShown(s, QStringLiteral("menuShadows")));
+        const QString stalled = openShadowsPanel(s, &origin);
+        TH_VERIFY2(stalled.isEmpty(), stalled);
         E2E_TRY_COMPARE(s, e2e::textOf(s, QStringLiteral("menuShadows")), QStringLiteral("Close"));
         E2E_TRY_VERIFY(s, e2e::named(s, QStringLiteral("shadowTheme4")).visible);
         const QRect window = s.widget(e2e::kMainCentral).geometry;
@@ -552,9 +562,8 @@ private slots:
         e2e::Session s;
         QVERIFY(s.ok());
         QPoint origin;
-        TH_VERIFY2(s.openMainWindow(&origin), s.stallReport());
-        TH_VERIFY2(e2e::openOptions(s, origin), s.stallReport());
-        QVERIFY(e2e::clickWhenShown(s, QStringLiteral("menuShadows")));
+        const QString stalled = openShadowsPanel(s, &origin);
+        TH_VERIFY2(stalled.isEmpty(), stalled);
         QVERIFY(e2e::clickWhenShown(s, QStringLiteral("shadowTheme3")));
         E2E_TRY_COMPARE(s, e2e::named(s, QStringLiteral("labelEnter")).styleSheet, captionSheet);
         // The close button hangs past the window's right edge: clicked on

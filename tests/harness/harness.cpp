@@ -486,6 +486,30 @@ QString differences(const QByteArray &expected, const QByteArray &actual)
     return report(blocks, count, QStringLiteral("lines"), ends);
 }
 
+std::vector<int> matchedInOrder(const QStringList &a, const QStringList &b)
+{
+    const int n = int(a.size());
+    const int m = int(b.size());
+    // common[i][j]: the longest common subsequence of a[i..] and b[j..].
+    std::vector<std::vector<int>> common(std::size_t(n + 1), std::vector<int>(std::size_t(m + 1), 0));
+    for (int i = n - 1; i >= 0; --i)
+        for (int j = m - 1; j >= 0; --j)
+            common[i][j] = a[i] == b[j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
+    std::vector<int> matched(std::size_t(n), -1);
+    for (int i = 0, j = 0; i < n && j < m;) {
+        if (a[i] == b[j]) {
+            matched[std::size_t(i)] = j;
+            ++i;
+            ++j;
+        } else if (common[i + 1][j] >= common[i][j + 1]) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    return matched;
+}
+
 QString differences(const QStringList &expected, const QStringList &actual, int first, const QString &noun)
 {
     QStringList blocks;

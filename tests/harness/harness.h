@@ -226,6 +226,11 @@ QString differences(const QStringList &expected, const QStringList &actual, int 
                     const QString &noun = QStringLiteral("entry"));
 // Every key whose value differs or that only one of the maps holds.
 QString differences(const QMap<QString, QString> &expected, const QMap<QString, QString> &actual);
+// The two lists matched by their longest common subsequence: for each entry
+// of `a`, the place of the entry of `b` it is matched with, or -1. A list
+// with one entry added, taken away or moved keeps every other entry matched,
+// so a message can name that one alone.
+std::vector<int> matchedInOrder(const QStringList &a, const QStringList &b);
 
 // ---- Committed fixtures ----------------------------------------------------
 // A fixture recorded from the program can be recorded again: with

@@ -421,9 +421,11 @@ public:
     // (a region's restyle, a colour or shadow preset, the key shape, a theme
     // opened; Cancel and OK through the watch) calls the drawing, so a widget
     // drawn in a look is listed in one place. keys/key_looks.cpp.
-    // The resting key look, as one key shows it.
-    QString keyLook() const;
     enum class KeyBorder { With, Without };
+    // The resting key look, as one key shows it.
+    QString keyLook(KeyBorder border = KeyBorder::With) const;
+    // Key `entry` + 1's rainbow paint in the key shape.
+    QString paintedKeyLook(std::size_t entry) const;
     // The key preview of the colour panel (demoLetter1Bg) in the key look;
     // a shadow preset draws it without the key border.
     QString keyPreviewLook(KeyBorder border) const;

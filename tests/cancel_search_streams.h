@@ -282,6 +282,18 @@ private:
     void add(const Planned &planned) { stream.steps.push_back(planned); }
     void add(const Step &step) { add(Planned{step}); }
 
+    // The mouse onto a key drawn from `from` (the brush paints it, where one
+    // is readied), and off it again more often than not.
+    void hoverOverKey(vt::Random &from)
+    {
+        const QByteArray shield = numbered("shield", from.between(1, 47));
+        Planned enter{cs::enterKey(shield)};
+        enter.paints = true;
+        add(enter);
+        if (from.chance(60))
+            add(cs::leaveKey(shield));
+    }
+
     QColor colour()
     {
         switch (random.below(4)) {
@@ -500,12 +512,7 @@ private:
             add(click);
         }
         pointAt(n, QColor(more.below(256), more.below(256), more.below(256), more.between(1, 255)));
-        const QByteArray shield = numbered("shield", more.between(1, 47));
-        Planned enter{cs::enterKey(shield)};
-        enter.paints = true;
-        add(enter);
-        if (more.chance(60))
-            add(cs::leaveKey(shield));
+        hoverOverKey(more);
     }
 
     // A dialog pointed and accepted, opened again, pointed at another
@@ -1002,12 +1009,7 @@ private:
         case Hover: {
             if (!mayPaint())
                 return false;
-            const QByteArray shield = numbered("shield", random.between(1, 47));
-            Planned enter{cs::enterKey(shield)};
-            enter.paints = true;
-            add(enter);
-            if (random.chance(60))
-                add(cs::leaveKey(shield));
+            hoverOverKey(random);
             return true;
         }
         case Slider: {

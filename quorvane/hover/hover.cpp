@@ -253,7 +253,7 @@ void paintKeyBackground(quorvane &w, int key)
     } else {
         return;
     }
-    const auto keySheet = [&] { return w.keyRadiusPrefix + w.rainbowKeyBgSheets[k] + w.rainbowKeyBorderSheets[k]; };
+    const auto keySheet = [&] { return w.paintedKeyLook(k); };
     setSheet(w.keyBackgrounds.at(layout::keyListPosition(key)), keySheet);
     const int lower = layout::unshiftedIndexOnKey(key);
     const int upper = layout::shiftedIndexOnKey(key);

@@ -28,9 +28,15 @@ void drawOnAdded(const QList<QPointer<QWidget>> &added, const F &draw)
 
 } // namespace
 
-QString quorvane::keyLook() const
+QString quorvane::keyLook(KeyBorder border) const
 {
-    return keyRadiusPrefix + keyColours.bg.sheet + keyColours.border.sheet;
+    return keyRadiusPrefix + keyColours.bg.sheet
+           + (border == KeyBorder::With ? keyColours.border.sheet.get() : QString());
+}
+
+QString quorvane::paintedKeyLook(std::size_t entry) const
+{
+    return keyRadiusPrefix + rainbowKeyBgSheets[entry] + rainbowKeyBorderSheets[entry];
 }
 
 QString quorvane::keyPreviewLook(KeyBorder border) const
@@ -61,9 +67,9 @@ void quorvane::drawKeyMapLook(KeyMapLook look)
         case KeyMapLook::Key:
             break;
         case KeyMapLook::KeyWithoutBorder:
-            return keyRadiusPrefix + keyColours.bg.sheet;
+            return keyLook(KeyBorder::Without);
         case KeyMapLook::Paint:
-            return keyRadiusPrefix + rainbowKeyBgSheets[kKeyMapPaintEntry] + rainbowKeyBorderSheets[kKeyMapPaintEntry];
+            return paintedKeyLook(kKeyMapPaintEntry);
         }
         return keyLook();
     };

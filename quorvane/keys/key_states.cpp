@@ -70,8 +70,7 @@ QString quorvane::restingLegendStyle(int key) const
 QString quorvane::restingKeyBackground(int key) const
 {
     if (rainbowBackgroundOn || rainbowBorderOn)
-        return keyRadiusPrefix + rainbowKeyBgSheets[std::size_t(key - 1)]
-            + rainbowKeyBorderSheets[std::size_t(key - 1)];
+        return paintedKeyLook(std::size_t(key - 1));
     return keyLook();
 }
 
@@ -143,10 +142,7 @@ void quorvane::changeColorBackSpace()
     const std::size_t entry = kSpacebarStyleEntry;
     setSheet(ui->labelSpacebar,
              [&] { return (rainbowEnglishOn ? rainbowEnglishTextStyles[entry] : englishTextStyle) + englishFontFamily; });
-    if (rainbowBackgroundOn || rainbowBorderOn)
-        setSheet(ui->bgSpacebar, [&] { return keyRadiusPrefix + rainbowKeyBgSheets[entry] + rainbowKeyBorderSheets[entry]; });
-    else
-        setSheet(ui->bgSpacebar, [&] { return keyLook(); });
+    setSheet(ui->bgSpacebar, [&] { return restingKeyBackground(layout::Spacebar); });
 }
 
 // ---- golden highlight ----------------------------------------------------

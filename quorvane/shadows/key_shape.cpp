@@ -302,8 +302,7 @@ void quorvane::makeCircle(int)
     if (rainbowBackgroundOn || rainbowBorderOn) {
         for (const SpecialKeyShape &shape : kSpecialKeyShapes) {
             const std::size_t entry = std::size_t(shape.key - 1);
-            setSheet(specialKeyWidgets(*this, shape.key).background,
-                     [&] { return keyRadiusPrefix + rainbowKeyBgSheets[entry] + rainbowKeyBorderSheets[entry]; });
+            setSheet(specialKeyWidgets(*this, shape.key).background, [&] { return paintedKeyLook(entry); });
         }
         drawKeyMapLook(KeyMapLook::Paint);
     }

@@ -287,7 +287,7 @@ void quorvane::loadPaint1()
 
     for (const SpecialKey &special : kSpecialKeys) {
         const std::size_t p = std::size_t(special.key - 1);
-        setSheet(f.*special.background, [&] { return keyRadiusPrefix + rainbowKeyBgSheets[p] + rainbowKeyBorderSheets[p]; });
+        setSheet(f.*special.background, [&] { return paintedKeyLook(p); });
         setSheet(f.*special.caption, [&] { return rainbowEnglishTextStyles[p] + englishFontFamily; });
     }
 }
@@ -312,7 +312,7 @@ void quorvane::loadPaint3()
     Ui::quorvane &f = *ui;
     for (int k = 1; k <= layout::characterKeyCount; ++k) {
         const std::size_t p = std::size_t(k - 1);
-        setSheet(keyBackgrounds.at(k - 1), [&] { return keyRadiusPrefix + rainbowKeyBgSheets[p] + rainbowKeyBorderSheets[p]; });
+        setSheet(keyBackgrounds.at(k - 1), [&] { return paintedKeyLook(p); });
     }
     for (int i = 0; i < characterCount; ++i)
         setSheet(russianLegends.at(i), [&] { return rainbowLetterTextStyles[std::size_t(i)] + uppercaseFontFamily; });

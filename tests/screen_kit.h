@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QMap>
 #include <QPixmapCache>
+#include <QRegion>
 #include <QScreen>
 #include <QStringList>
 #include <QTest>
@@ -103,6 +104,11 @@ inline QString nameOf(const QWidget *widget)
     return widget->objectName().isEmpty() ? QLatin1String(widget->metaObject()->className()) : widget->objectName();
 }
 
+inline QString rectText(const QRect &r)
+{
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 // How far two drawings of the same state may differ in a channel. The
 // raster engine works a gradient, and a picture drawn scaled, out along each
 // painted span from where the span starts, so what is repainted in other
@@ -178,15 +184,11 @@ inline QString differences(QWidget &window, const QImage &shown, const QImage &e
             out << QStringLiteral("... %1 more").arg(byCount.size() - 24);
         return out.join(QStringLiteral(", "));
     };
-    QString text = QStringLiteral("%1 pixels differ, by up to %2 in a channel, within (%3,%4 %5x%6), %8\n"
-                                  "    under: %7")
+    QString text = QStringLiteral("%1 pixels differ, by up to %2 in a channel, within %3, %5\n"
+                                  "    under: %4")
                        .arg(count)
                        .arg(most)
-                       .arg(bounds.x())
-                       .arg(bounds.y())
-                       .arg(bounds.width())
-                       .arg(bounds.height())
-                       .arg(listed(under), example);
+                       .arg(rectText(bounds), listed(under), example);
     if (!effects.isEmpty())
         text += QStringLiteral("\n    in the effects of: %1").arg(listed(effects));
     return text;
@@ -200,6 +202,64 @@ inline QString staleness(QWidget &window)
     const QImage shown = onScreen(window);
     const QImage anew = drawnAnew(window);
     return differences(window, shown, anew);
+}
+
+// Widgets that hide what lies beneath them. The toolkit paints a parent
+// without the rectangles of the children it takes as opaque
+// (autoFillBackground with an opaque brush of the background role, or
+// WA_OpaquePaintEvent; never a widget with a graphics effect; a style sheet
+// makes none opaque, and one with a background turns autoFillBackground
+// off), and the siblings beneath such a child without it too, while a drop
+// shadow is drawn over the siblings beneath its widget. The window's effects
+// clip to the region their widget's parent was painted in, which is the
+// region every child of the parent is painted in only while no widget is
+// opaque.
+//
+// This is read from what the toolkit says it paints, not from that rule: a
+// widget's visibleRegion() is where its paint events can occur, and the
+// window's leaves out every opaque widget that shows. A child of `parent`
+// whose paint takes in a part of `lacking` (window coordinates, a part
+// `parent` is left without) hides that part, and the children beneath it
+// are left without it too; where a child is left without a part, an opaque
+// widget inside it may hide it. Adds a line to `found` for each widget that
+// hides a part, and returns the parts hidden.
+inline QRegion hiddenBy(QWidget &window, QWidget &parent, const QRegion &lacking, QStringList &found)
+{
+    QRegion hidden;
+    for (QObject *child : parent.children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w || !w->isVisible() || w->isWindow())
+            continue;
+        const QPoint at = w->mapTo(&window, QPoint());
+        const QRegion here = (lacking & QRect(at, w->size())) - hidden;
+        if (here.isEmpty())
+            continue;
+        const QRegion leftWithout = here - w->visibleRegion().translated(at);
+        const QRegion painted = here - leftWithout;
+        if (!painted.isEmpty()) {
+            found << QStringLiteral("%1 (%2) hides what lies beneath it at %3")
+                         .arg(nameOf(w), QLatin1String(w->metaObject()->className()),
+                              rectText(painted.boundingRect()));
+            hidden += painted;
+        }
+        hidden += hiddenBy(window, *w, leftWithout, found);
+    }
+    return hidden;
+}
+
+// The widgets of the window that the toolkit takes as hiding what lies
+// beneath them, one line each; empty when none does.
+inline QString hidingWidgets(QWidget &window)
+{
+    const QRegion lacking = QRegion(window.rect()) - window.visibleRegion();
+    if (lacking.isEmpty())
+        return {};
+    QStringList found;
+    const QRegion unnamed = lacking - hiddenBy(window, window, lacking, found);
+    if (!unnamed.isEmpty())
+        found << QStringLiteral("the window is painted without %1 under no widget named above")
+                     .arg(rectText(unnamed.boundingRect()));
+    return found.join(QStringLiteral("\n    "));
 }
 
 } // namespace sk

@@ -5,6 +5,9 @@
 // drawn anew. A drawing that lags what its widgets hold (a key background
 // drawn over its caption by a repaint of its neighbours, a shadow's edge
 // drawn over itself) fails the row and names the widgets under the pixels.
+// After each step no widget may hide what lies beneath it either: the
+// window's drop shadows and fades are exact only while none does
+// (core/exact_effects.h), and the row names the one that does.
 // A last test runs the same rounds twice, with and without colours pointed
 // at in thirty open dialogs that are all cancelled, and holds the two
 // screens against each other.
@@ -26,8 +29,9 @@ using cs::Step;
 
 namespace {
 
-// A picture of the screen after a run, what was stale on the way, and how
-// it differs from the picture it was held against.
+// A picture of the screen after a run, what was stale on the way (and the
+// widgets that hid what lay beneath them), and how it differs from the
+// picture it was held against.
 struct Shown {
     QImage screen;
     QStringList stale;
@@ -54,6 +58,9 @@ Shown runOnScreen(const Script &script, bool checkEachStep, bool withPointing = 
         const QString stale = sk::staleness(*w);
         if (!stale.isEmpty())
             shown.stale << QStringLiteral("after %1:\n    %2").arg(after, stale);
+        const QString hiding = sk::hidingWidgets(*w);
+        if (!hiding.isEmpty())
+            shown.stale << QStringLiteral("after %1:\n    %2").arg(after, hiding);
     };
     for (const Step &step : script) {
         if (!withPointing && step.pointingOnly)
@@ -148,6 +155,14 @@ private slots:
         QTest::newRow("keys held down and let go")
             << Script{call("shadowTh4"), startGame(), holdKey(0), holdKey(5), later(200), releaseKey(0),
                       releaseKey(5), later(400)};
+        Script everyPanel = optionsPanel("menuColorMadness");
+        for (int page = 2; page <= 10; ++page)
+            everyPanel.push_back(press(QByteArray("labelTab") + QByteArray::number(page)));
+        for (const char *menu : {"menuStrovicKeyboard", "menuFonts", "menuShadows", "menuGamePlay", "menuAudio",
+                                 "menuPhotos"})
+            everyPanel.insert(everyPanel.end(), {click(menu), later(1500)});
+        QTest::newRow("every options panel, every page of the colours")
+            << everyPanel + closedOptions() + Script{press("theme1"), startGame(), typeRight(2)};
         QTest::newRow("a theme opened over a styled window")
             << Script{press("theme2"), call("shadowTh3"), openKeyboardTheme("learner"), openPaintTheme("learner"),
                       startGame(), typeRight(2), later(400)};

@@ -12,16 +12,26 @@
 // edge is drawn over itself it also comes out darker than a fresh drawing.
 //
 // So every effect the window puts on a widget is one of these: it remembers
-// the region its widget's parent was painted in during this pass (the region
-// every child of the parent is repainted in) and clips its drawing to it.
-// Where that region cannot be known for sure, it draws as the toolkit does.
+// the region its widget's parent was painted in during this pass and clips
+// its drawing to it. Where that region cannot be known for sure, it draws as
+// the toolkit does.
+//
+// The toolkit repaints every child of the parent in that same region as
+// long as no widget hides what lies beneath it in the toolkit's eyes (one
+// with autoFillBackground and an opaque background brush, or
+// WA_OpaquePaintEvent): such a widget is left out of its parent's paint and
+// of the siblings beneath it, though a shadow is drawn over it. No widget of
+// the window is one, in any state a learner reaches (none has
+// WA_OpaquePaintEvent; autoFillBackground is on only for the window itself
+// and for the insides of the word table, never shown, and of the font boxes'
+// lists, windows of their own; a style sheet makes no widget opaque), and
+// tst_screen_exact checks that after every step of its scripts.
 
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <QPointer>
 #include <QRegion>
-#include <QVector>
 #include <QWidget>
 
 #include <type_traits>
@@ -40,10 +50,6 @@ public:
 
     // In the parent's coordinates.
     QRegion region;
-    // The parent's visible children that hide what is beneath them, as they
-    // were when the parent was painted (the toolkit leaves them out of the
-    // parent's own paint).
-    QVector<const QWidget *> opaqueChildren;
 };
 
 // The part of `widget` (in its own coordinates) that the paint pass under

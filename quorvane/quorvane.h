@@ -105,9 +105,6 @@ public:
     QString restingKeyBackground(int key) const;
     // The home-row mark of keys F and J; nullptr on every other key.
     QLabel *homeRowMark(int key) const; QString restingMarkStyle(int key) const;
-    // The highlight switch, which looks like a highlighted key with the
-    // Latin highlight colour.
-    QString highlightSwitchSheet() const;
     // A preview key's Latin letter in `colour` (letter_fonts.cpp).
     QString latinPreviewStyle(const QString &colour) const;
 
@@ -436,11 +433,23 @@ public:
     // or without its border, or in key 26's rainbow paint.
     enum class KeyMapLook { Key, KeyWithoutBorder, Paint };
     void drawKeyMapLook(KeyMapLook look = KeyMapLook::Key);
+    // The Highlight button (goldenHighlight): a highlighted key without its
+    // border, lettered in the Latin highlight colour while it can be
+    // pressed, in grey while a hint plays or no game runs.
+    enum class HighlightSwitchLook { Ready, GreyDuringHint, GreyWithoutGame };
+    QString highlightSwitchLook(HighlightSwitchLook look) const;
+    // `Polish::Again` sets the sheet even where it is the same text, which
+    // polishes the button again: the game's switches do, as they enable or
+    // grey it.
+    enum class Polish { IfChanged, Again };
+    void drawHighlightSwitchLook(HighlightSwitchLook look = HighlightSwitchLook::Ready,
+                                 Polish polish = Polish::IfChanged);
     // Test hook: widgets added to a look's drawing, drawn with its own
     // widgets by every writer of the look.
     QList<QPointer<QWidget>> addedToKeyLook;
     QList<QPointer<QWidget>> addedToKeyPreviewLook;
     QList<QPointer<QWidget>> addedToKeyMapLook;
+    QList<QPointer<QWidget>> addedToHighlightSwitchLook;
     // The brush's preview key showing key 1's paint, as an opened keyboard
     // theme shows it; the Latin labels as the Latin font box writes them
     // (letter_fonts.cpp).

@@ -91,7 +91,7 @@ void quorvane::acceptColourDialog(int n)
     colorDialogAccepted[n - 1] = true;
     allRise();
     const auto restyleHighlightButton = [&] {
-        strovic::setSheet(f.goldenHighlight, [&] { return highlightSwitchSheet(); });
+        drawHighlightSwitchLook();
         if (goldenHighlightOn)
             goldHighOn();
     };

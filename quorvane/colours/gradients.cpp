@@ -79,7 +79,7 @@ void quorvane::restyleRegion(int number)
         setSheet(f.demoLetterHiBg, [&] { return previewRadiusPrefix + highlightColours.bg.sheet + highlightColours.border.sheet; });
         // The highlight switch shows the highlight background and its Latin
         // text colour, without the border.
-        setSheet(f.goldenHighlight, [&] { return highlightSwitchSheet(); });
+        drawHighlightSwitchLook();
         if (goldenHighlightOn)
             goldHighOn();
         break;

@@ -1,8 +1,8 @@
 // The looks that several writers put on screen, each made and drawn in one
 // place: a widget that shows one of them is listed here, and whoever writes
-// the look (a region's restyle, a preset, the key shape, a theme opened)
-// reaches it. Per-key writers (a key back at rest, the space bar) take the
-// same text from keyLook().
+// the look (a region's restyle, a preset, the key shape, a theme opened, the
+// game's switches) reaches it. Per-key writers (a key back at rest, the space
+// bar) take the same text from keyLook().
 
 #include "quorvane.h"
 #include "restyle.h"
@@ -25,6 +25,12 @@ void drawOnAdded(const QList<QPointer<QWidget>> &added, const F &draw)
         if (widget)
             setSheet(widget, draw);
 }
+
+// The Highlight button's grey letters: while a hint plays with a blank after
+// the semicolon, and without a game with no semicolon at all. Two texts, each
+// as the button has always been given it.
+const char kGreyDuringHint[] = "color: #6e6e6e; ";
+const char kGreyWithoutGame[] = "color: #6e6e6e";
 
 } // namespace
 
@@ -75,4 +81,33 @@ void quorvane::drawKeyMapLook(KeyMapLook look)
     };
     setSheet(ui->aKeysMap5, sample);
     drawOnAdded(addedToKeyMapLook, sample);
+}
+
+QString quorvane::highlightSwitchLook(HighlightSwitchLook look) const
+{
+    const QString key = keyRadiusPrefix + highlightColours.bg.sheet;
+    switch (look) {
+    case HighlightSwitchLook::Ready:
+        break;
+    case HighlightSwitchLook::GreyDuringHint:
+        return key + QLatin1String(kGreyDuringHint);
+    case HighlightSwitchLook::GreyWithoutGame:
+        return key + QLatin1String(kGreyWithoutGame);
+    }
+    return key + highlightEnglishTextStyle;
+}
+
+void quorvane::drawHighlightSwitchLook(HighlightSwitchLook look, Polish polish)
+{
+    const auto button = [&] { return highlightSwitchLook(look); };
+    const auto draw = [&](QWidget *widget) {
+        if (polish == Polish::Again)
+            strovic::restyle(widget, button);
+        else
+            setSheet(widget, button);
+    };
+    draw(ui->goldenHighlight);
+    for (QWidget *widget : qAsConst(addedToHighlightSwitchLook))
+        if (widget)
+            draw(widget);
 }

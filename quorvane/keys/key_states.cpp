@@ -90,11 +90,6 @@ QString quorvane::restingMarkStyle(int key) const
     return (key == layout::HomeKeyLeft ? rainbowUnderscoreLeftTextStyle : rainbowUnderscoreRightTextStyle) + englishFontFamily;
 }
 
-QString quorvane::highlightSwitchSheet() const
-{
-    return keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle;
-}
-
 // ---- restore -------------------------------------------------------------
 
 void quorvane::restoreCharacter(int index)

@@ -49,7 +49,7 @@ const LetterTip kLetterTips[] = {
 void quorvane::setGoldHigh()
 {
     Ui::quorvane &f = *ui;
-    strovic::restyle(f.goldenHighlight, [&] { return keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle; });
+    drawHighlightSwitchLook(HighlightSwitchLook::Ready, Polish::Again);
     if (!goldenHighlightOn) {
         f.hint->setEnabled(false);
         strovic::restyle(f.hint, QStringLiteral(" color: #6e6e6e; "));
@@ -73,7 +73,7 @@ void quorvane::hint2()
     Ui::quorvane &f = *ui;
     f.goldenHighlight->setEnabled(false);
     f.lineHighlight->setEnabled(false);
-    strovic::restyle(f.goldenHighlight, [&] { return keyRadiusPrefix + highlightColours.bg.sheet + QStringLiteral("color: #6e6e6e; "); });
+    drawHighlightSwitchLook(HighlightSwitchLook::GreyDuringHint, Polish::Again);
     const int index = targetCharIndex();
     if (index < 0 || !gameRunning || !hintReady)
         return;
@@ -90,7 +90,7 @@ void quorvane::boolFlag2()
     hintReady = true;
     f.goldenHighlight->setEnabled(true);
     f.lineHighlight->setEnabled(true);
-    strovic::restyle(f.goldenHighlight, [&] { return keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle; });
+    drawHighlightSwitchLook(HighlightSwitchLook::Ready, Polish::Again);
     f.hint->setChecked(false);
 }
 

@@ -81,7 +81,7 @@ void quorvane::matchGameEnable()
     lineHighlightOn = false;
     f.goldenHighlight->setEnabled(true);
     f.lineHighlight->setEnabled(true);
-    strovic::restyle(f.goldenHighlight, [&] { return keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle; });
+    drawHighlightSwitchLook(HighlightSwitchLook::Ready, Polish::Again);
     lineHighOff();
 
     f.display3->clear();
@@ -228,7 +228,7 @@ void quorvane::matchGameDisable()
     f.goldenHighlight->setEnabled(false);
     f.lineHighlight->setEnabled(false);
     lineHighOff();
-    strovic::restyle(f.goldenHighlight, [&] { return keyRadiusPrefix + highlightColours.bg.sheet + QStringLiteral("color: #6e6e6e"); });
+    drawHighlightSwitchLook(HighlightSwitchLook::GreyWithoutGame, Polish::Again);
     applyLooks(f, kStoppedLooks);
 }
 

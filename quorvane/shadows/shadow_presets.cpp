@@ -508,7 +508,7 @@ void quorvane::restyleForPreset(int set)
         break;
     case RestyleSet::HighlightPreviews:
         setSheet(f.demoLetterHiBg, [&] { return previewRadiusPrefix + highlightColours.bg.sheet + highlightColours.border.sheet; });
-        setSheet(f.goldenHighlight, [&] { return keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle; });
+        drawHighlightSwitchLook();
         setSheet(f.demoLetterHiE, [&] { return clear + highlightEnglishTextStyle + previewEnglishFont + englishFontFamily; });
         setSheet(f.demoLetterHiUpD, [&] { return clear + highlightRussianTextStyle + previewHighlightFont + uppercaseFontFamily; });
         setSheet(f.demoLetterHiLowD, [&] { return clear + highlightRussianTextStyle + previewHighlightFont + uppercaseFontFamily; });

@@ -212,7 +212,7 @@ void quorvane::loadKeyboard()
     // The rainbow key shows key 1's paint inside the brush's border.
     restylePaintedPreview();
     setSheet(f.demoLetterHiBg, [&] { return previewRadiusPrefix + highlightColours.bg.sheet + highlightColours.border.sheet; });
-    setSheet(f.goldenHighlight, [&] { return keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle; });
+    drawHighlightSwitchLook();
     setSheet(f.demoLetterHiE, [&] { return kTransparent + highlightEnglishTextStyle + previewEnglish; });
     setSheet(f.demoLetterHiUpD, [&] { return kTransparent + highlightRussianTextStyle + highlightRussian; });
     setSheet(f.demoLetterHiLowD, [&] { return kTransparent + highlightRussianTextStyle + highlightRussian; });
@@ -318,7 +318,7 @@ void quorvane::loadPaint3()
         setSheet(russianLegends.at(i), [&] { return rainbowLetterTextStyles[std::size_t(i)] + uppercaseFontFamily; });
     setSheet(f.underscore_left, [&] { return rainbowUnderscoreLeftTextStyle + englishFontFamily; });
     setSheet(f.underscore_right, [&] { return rainbowUnderscoreRightTextStyle + englishFontFamily; });
-    setSheet(f.goldenHighlight, [&] { return keyRadiusPrefix + highlightColours.bg.sheet + highlightEnglishTextStyle; });
+    drawHighlightSwitchLook();
     bgColorLoops();
     f.fontComboBoxEnglish->setCurrentText(englishFontComboText);
     f.fontComboBoxUppercase->setCurrentText(uppercaseFontComboText);

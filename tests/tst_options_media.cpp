@@ -150,19 +150,20 @@ private slots:
     // Each set hides its widgets and brings all of them back; the five
     // click-blocking shields of the letter sets (members of every set) stay
     // hidden after a showing. The counts are the sets' sizes less those
-    // shields and the caption of Strict, the difficulty not chosen, which
-    // are hidden already.
+    // shields, the caption of Strict, the difficulty not chosen, and the
+    // ticks of None, Russian and English, the display modes not in force,
+    // which are hidden already.
     void nonVitalSets_data()
     {
         QTest::addColumn<QString>("set");
         QTest::addColumn<int>("newlyHidden");
         QTest::addColumn<QStringList>("members");
-        const QStringList base{"scoreboard", "options",  "checkNone", "display3", "demo1",      "arrow6",     "gamePlayBg",
+        const QStringList base{"scoreboard", "options",  "checkBoth", "display3", "demo1",      "arrow6",     "gamePlayBg",
                                "piclabel1",  "aKeysMap", "lcd",       "on",       "instructor", "displaySoft"};
-        QTest::newRow("base") << "base" << 124 - 6 << base;
-        QTest::newRow("colour") << "colour" << 132 - 6
+        QTest::newRow("base") << "base" << 124 - 9 << base;
+        QTest::newRow("colour") << "colour" << 132 - 9
                                 << base + QStringList{"tabWidget", "frameTabShield", "optionsShield", "optionsText2"};
-        QTest::newRow("image") << "image" << 130 - 6
+        QTest::newRow("image") << "image" << 130 - 9
                                << base + QStringList{"optionsShield", "optionsArrow1", "optionsText1"};
     }
 

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <iterator>
+
 namespace {
 
 // Latin legends 0..46 belong to the character keys; 47..53 are the captions
@@ -64,17 +66,19 @@ void quorvane::restoreLooks()
         goldHighOn();
 }
 
-void quorvane::showOnlyTick(QLabel *tick)
+void quorvane::showOnlyTick()
 {
-    for (QLabel *each : {ui->checkNone, ui->checkRussian, ui->checkEnglish, ui->checkBoth})
-        strovic::setShown(each, each == tick);
+    QLabel *const ticks[] = {ui->checkNone, ui->checkRussian, ui->checkEnglish, ui->checkBoth};
+    for (int mode = 0; mode < int(std::size(ticks)); ++mode)
+        strovic::setShown(ticks[mode], mode == int(legendMode));
 }
 
 // The legends stay as they are beneath the covers.
 void quorvane::displayNone()
 {
     phantomLablesShow();
-    showOnlyTick(ui->checkNone);
+    legendMode = LegendMode::None;
+    showOnlyTick();
 }
 
 void quorvane::displayQuorvane()
@@ -82,7 +86,8 @@ void quorvane::displayQuorvane()
     phantomLablesHide();
     setLegendsVisible(true, false);
     restoreLooks();
-    showOnlyTick(ui->checkRussian);
+    legendMode = LegendMode::Russian;
+    showOnlyTick();
 }
 
 void quorvane::displayEnglish()
@@ -90,7 +95,8 @@ void quorvane::displayEnglish()
     phantomLablesHide();
     setLegendsVisible(false, true);
     restoreLooks();
-    showOnlyTick(ui->checkEnglish);
+    legendMode = LegendMode::English;
+    showOnlyTick();
 }
 
 void quorvane::displayBoth()
@@ -100,7 +106,8 @@ void quorvane::displayBoth()
         goldHighOn();
     allChangeColorBack();
     setLegendsVisible(true, true);
-    showOnlyTick(ui->checkBoth);
+    legendMode = LegendMode::Both;
+    showOnlyTick();
 }
 
 void quorvane::letterOAlphabetNone()

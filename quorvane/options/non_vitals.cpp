@@ -74,7 +74,8 @@ void hideSet(quorvane &w, const char *const *extras, std::size_t extraCount)
 // Every member comes back, whatever it was before; the click-blocking
 // shields of the letter sets go again. Of the two difficulty captions only
 // the chosen difficulty's: they lie on one spot, and the Strict caption
-// would cover the Soft one.
+// would cover the Soft one. Of the four display-mode ticks only the mode in
+// force's: one tick stands over a choice of one.
 void showSet(quorvane &w, const char *const *extras, std::size_t extraCount)
 {
     showNamed(*w.ui, kBaseSet, true);
@@ -83,6 +84,7 @@ void showSet(quorvane &w, const char *const *extras, std::size_t extraCount)
     w.hideShields();
     strovic::setShown(w.ui->displaySoft, w.ui->soft->isChecked());
     strovic::setShown(w.ui->displayStrict, w.ui->strict->isChecked());
+    w.showOnlyTick();
 }
 
 const char *const *const kNoExtras = nullptr;

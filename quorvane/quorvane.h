@@ -56,6 +56,9 @@ public:
     void loadDisplayNoneArray(); void isKeyPressedAll();
     // Shows the tick of the display mode in force and hides the other three.
     void showOnlyTick();
+    // The "A key's map" legend and the two instruction panels, each out or
+    // folded away behind its button as its flag says.
+    void showFoldingPanels();
 
 private:
     void initWallpaperImageSheet();

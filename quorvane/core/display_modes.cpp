@@ -1,5 +1,6 @@
 // The legend display modes of the on-screen keyboard, the letter-number
-// readout, the two folding instruction panels and the way between the start
+// readout, the panels that fold away behind a button (the "A key's map"
+// legend and the two instruction panels) and the way between the start
 // screen and this window.
 
 #include "quorvane.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <initializer_list>
 #include <iterator>
 
 namespace {
@@ -26,12 +28,12 @@ constexpr int kLatinLegends = 47;
 
 const QString kReadoutPrefix = QStringLiteral("Letter-number: ");
 
-// Folds the instruction panel away or unfolds it; the button shows "<" while
-// its panel is out and ">>>" while it is folded away.
-void togglePanel(QLabel *panel, QPushButton *button, bool &shown)
+// Shows a folding panel's widgets or folds them away; its button reads "<"
+// while the panel is out and ">>>" while it is folded away.
+void showFolding(std::initializer_list<QWidget *> panel, QPushButton *button, bool shown)
 {
-    shown = !shown;
-    strovic::setShown(panel, shown);
+    for (QWidget *widget : panel)
+        strovic::setShown(widget, shown);
     button->setText(shown ? QStringLiteral("<") : QStringLiteral(">>>"));
 }
 
@@ -126,14 +128,29 @@ void quorvane::numToString()
     ui->letterOfAlphabet2->setText(kReadoutPrefix + QString::number(currentCharIndex + 1));
 }
 
+// Each panel out or folded away as its flag says. A fold button flips its
+// own flag and lays out all three here: the other two are as their flags say
+// already while the button can be clicked, since the buttons go and come
+// with the panels.
+void quorvane::showFoldingPanels()
+{
+    showFolding({ui->aKeysMapNormal, ui->aKeysMapShift, ui->aKeysMapText, ui->aKeysMap2, ui->aKeysMap3,
+                 ui->aKeysMap4, ui->aKeysMap5},
+                ui->aKeysMap, aKeysMapShown);
+    showFolding({ui->labelInstructionsLeft}, ui->buttonInstructionsLeft, instructionsLeftShown);
+    showFolding({ui->labelInstructionsRight}, ui->buttonInstructionsRight, instructionsRightShown);
+}
+
 void quorvane::hideInsLeft()
 {
-    togglePanel(ui->labelInstructionsLeft, ui->buttonInstructionsLeft, instructionsLeftShown);
+    instructionsLeftShown = !instructionsLeftShown;
+    showFoldingPanels();
 }
 
 void quorvane::hideInsRight()
 {
-    togglePanel(ui->labelInstructionsRight, ui->buttonInstructionsRight, instructionsRightShown);
+    instructionsRightShown = !instructionsRightShown;
+    showFoldingPanels();
 }
 
 // Help: the start screen may still be open beneath this window (after an

@@ -54,6 +54,11 @@ public:
     // is built; isKeyPressedAll also clears the finished flags of a new game.
     void loadLetterArray(); void fillLabelList(); void fillBgList(); void fillShieldList(); void fillImgArray();
     void loadDisplayNoneArray(); void isKeyPressedAll();
+    // Shows the tick of the display mode in force and hides the other three.
+    void showOnlyTick();
+    // The "A key's map" legend and the two instruction panels, each out or
+    // folded away behind its button as its flag says.
+    void showFoldingPanels();
 
 private:
     void initWallpaperImageSheet();
@@ -63,8 +68,7 @@ private:
     // Shows the Russian and the Latin legends of keys 1..47 or hides them; the
     // captions of the special keys always stay.
     void setLegendsVisible(bool russian, bool latin);
-    // Shows the tick over the chosen display mode and hides the other three.
-    void showOnlyTick(QLabel *tick); void restoreLooks();
+    void restoreLooks();
 
     // ==== keys/ keyboard input, key press feedback and key states ================================
     // Each per-character family is one routine over the character index; the

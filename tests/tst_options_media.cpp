@@ -131,6 +131,40 @@ void enter(QWidget *watched)
     QApplication::sendEvent(watched, &event);
 }
 
+// The learner's four ways of taking the non-essential widgets away and
+// bringing them back: the Hide/Show button, the colour panel's X-ray radios,
+// the Photos panel's X-ray button, and the colour panel closed while its
+// X-ray vision is on.
+const char *const kNonVitalsWays[] = {"Hide button", "colour X-ray", "photos X-ray", "colour panel closed"};
+
+void hideNonVitalsBy(quorvane &w, const QString &way)
+{
+    Ui::quorvane &f = *w.ui;
+    w.showFrame();
+    if (way == QLatin1String("Hide button")) {
+        f.hideNonVitals->click();
+    } else if (way == QLatin1String("photos X-ray")) {
+        f.menuPhotos->click();
+        f.xRayVision->click();
+    } else {
+        f.menuColorMadness->click();
+        f.xRayColorMadnessOff->click();
+    }
+}
+
+void showNonVitalsBy(quorvane &w, const QString &way)
+{
+    Ui::quorvane &f = *w.ui;
+    if (way == QLatin1String("Hide button"))
+        f.hideNonVitals->click();
+    else if (way == QLatin1String("photos X-ray"))
+        f.xRayVision->click();
+    else if (way == QLatin1String("colour X-ray"))
+        f.xRayColorMadnessOn->click();
+    else
+        f.menuColorMadness->click();
+}
+
 } // namespace
 
 class TestOptionsMedia : public QObject
@@ -150,19 +184,20 @@ private slots:
     // Each set hides its widgets and brings all of them back; the five
     // click-blocking shields of the letter sets (members of every set) stay
     // hidden after a showing. The counts are the sets' sizes less those
-    // shields and the caption of Strict, the difficulty not chosen, which
-    // are hidden already.
+    // shields, the caption of Strict, the difficulty not chosen, and the
+    // ticks of None, Russian and English, the display modes not in force,
+    // which are hidden already.
     void nonVitalSets_data()
     {
         QTest::addColumn<QString>("set");
         QTest::addColumn<int>("newlyHidden");
         QTest::addColumn<QStringList>("members");
-        const QStringList base{"scoreboard", "options",  "checkNone", "display3", "demo1",      "arrow6",     "gamePlayBg",
+        const QStringList base{"scoreboard", "options",  "checkBoth", "display3", "demo1",      "arrow6",     "gamePlayBg",
                                "piclabel1",  "aKeysMap", "lcd",       "on",       "instructor", "displaySoft"};
-        QTest::newRow("base") << "base" << 124 - 6 << base;
-        QTest::newRow("colour") << "colour" << 132 - 6
+        QTest::newRow("base") << "base" << 124 - 9 << base;
+        QTest::newRow("colour") << "colour" << 132 - 9
                                 << base + QStringList{"tabWidget", "frameTabShield", "optionsShield", "optionsText2"};
-        QTest::newRow("image") << "image" << 130 - 6
+        QTest::newRow("image") << "image" << 130 - 9
                                << base + QStringList{"optionsShield", "optionsArrow1", "optionsText1"};
     }
 
@@ -251,7 +286,7 @@ private slots:
         QTest::addColumn<QString>("difficulty");
         QTest::addColumn<QString>("way");
         for (const char *difficulty : {"soft", "strict"})
-            for (const char *way : {"Hide button", "colour X-ray", "photos X-ray", "colour panel closed"})
+            for (const char *way : kNonVitalsWays)
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(difficulty), QLatin1String(way))))
                     << QString::fromLatin1(difficulty) << QString::fromLatin1(way);
     }
@@ -267,32 +302,100 @@ private slots:
         QVERIFY(!chosen->isHidden());
         QVERIFY(other->isHidden());
 
-        w->showFrame();
-        if (way == QLatin1String("Hide button")) {
-            f.hideNonVitals->click();
-        } else if (way == QLatin1String("photos X-ray")) {
-            f.menuPhotos->click();
-            f.xRayVision->click();
-        } else {
-            f.menuColorMadness->click();
-            f.xRayColorMadnessOff->click();
-        }
+        hideNonVitalsBy(*w, way);
         QVERIFY(chosen->isHidden());
         QVERIFY(other->isHidden());
 
-        if (way == QLatin1String("Hide button"))
-            f.hideNonVitals->click();
-        else if (way == QLatin1String("photos X-ray"))
-            f.xRayVision->click();
-        else if (way == QLatin1String("colour X-ray"))
-            f.xRayColorMadnessOn->click();
-        else
-            f.menuColorMadness->click();
+        showNonVitalsBy(*w, way);
         QVERIFY(!f.scoreboard->isHidden());
         QVERIFY(!f.soft->isHidden());
         QVERIFY(!f.strict->isHidden());
         QVERIFY(!chosen->isHidden());
         QVERIFY(other->isHidden());
+    }
+
+    // The four ticks lie over one row of words, one tick for the mode in
+    // force. Whichever way the non-essential widgets go and come back, only
+    // that mode's tick comes back; and the "A key's map" legend and the two
+    // instruction panels come back only where the learner had not folded
+    // them away, each shown while its button reads "<" and away while it
+    // reads ">>>". While the widgets are away, none of them shows.
+    void modeTickAndFoldsComeBackAsTheyWere_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("folded");
+        QTest::addColumn<QString>("tick");
+        // The texts of aKeysMap, buttonInstructionsLeft, buttonInstructionsRight.
+        QTest::addColumn<QStringList>("buttons");
+        struct Case {
+            const char *mode;
+            QStringList folded;
+            const char *tick;
+            QStringList buttons;
+        };
+        const Case cases[] = {
+            {"displayNone", {}, "checkNone", {"<", "<", "<"}},
+            {"displayQuorvane", {"aKeysMap"}, "checkRussian", {">>>", "<", "<"}},
+            {"displayEnglish", {"buttonInstructionsLeft"}, "checkEnglish", {"<", ">>>", "<"}},
+            {"displayBoth", {"aKeysMap", "buttonInstructionsRight"}, "checkBoth", {">>>", "<", ">>>"}},
+        };
+        for (const char *way : kNonVitalsWays)
+            for (const Case &c : cases)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(way), QLatin1String(c.mode))))
+                    << QString::fromLatin1(way) << QString::fromLatin1(c.mode) << c.folded
+                    << QString::fromLatin1(c.tick) << c.buttons;
+    }
+
+    void modeTickAndFoldsComeBackAsTheyWere()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, mode);
+        QFETCH(QStringList, folded);
+        QFETCH(QString, tick);
+        QFETCH(QStringList, buttons);
+        auto w = th::makeMainWindow();
+        Ui::quorvane &f = *w->ui;
+        const QList<QLabel *> ticks{f.checkNone, f.checkRussian, f.checkEnglish, f.checkBoth};
+        const QList<QPushButton *> foldButtons{f.aKeysMap, f.buttonInstructionsLeft, f.buttonInstructionsRight};
+        const QList<QList<QLabel *>> panels{
+            {f.aKeysMapNormal, f.aKeysMapShift, f.aKeysMapText, f.aKeysMap2, f.aKeysMap3, f.aKeysMap4, f.aKeysMap5},
+            {f.labelInstructionsLeft},
+            {f.labelInstructionsRight}};
+        QVERIFY(QMetaObject::invokeMethod(w.get(), qPrintable(mode)));
+        for (const QString &name : folded) {
+            auto *const button = th::find<QPushButton>(w->centralWidget(), name);
+            QVERIFY(button);
+            button->click();
+        }
+
+        hideNonVitalsBy(*w, way);
+        for (QLabel *each : ticks + panels.at(0) + panels.at(1) + panels.at(2))
+            QVERIFY2(!each->isVisibleTo(w.get()), qPrintable(each->objectName() + " shows with the others away"));
+
+        showNonVitalsBy(*w, way);
+        QStringList shownTicks;
+        for (QLabel *each : ticks)
+            if (each->isVisibleTo(w.get()))
+                shownTicks << each->objectName();
+        QCOMPARE(shownTicks.join(QLatin1Char(' ')), tick);
+        QStringList texts;
+        for (QPushButton *button : foldButtons)
+            texts << button->text();
+        QCOMPARE(texts, buttons);
+        QStringList misplaced;
+        for (int i = 0; i < panels.size(); ++i) {
+            QPushButton *const button = foldButtons.at(i);
+            if (!button->isVisibleTo(w.get()))
+                misplaced << button->objectName() + QStringLiteral(" hidden");
+            const bool out = buttons.at(i) == QLatin1String("<");
+            for (QLabel *each : panels.at(i))
+                if (each->isVisibleTo(w.get()) != out)
+                    misplaced << QStringLiteral("%1 %2 while %3 reads \"%4\"")
+                                     .arg(each->objectName(), out ? "folded away" : "shown", button->objectName(),
+                                          buttons.at(i));
+        }
+        TH_VERIFY2(misplaced.isEmpty(), misplaced.join(QStringLiteral("; ")));
     }
 
     void aKeysMapToggles()

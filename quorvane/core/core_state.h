@@ -19,6 +19,9 @@ namespace Ui {
 class quorvane;
 }
 
+// The legend display modes of the keyboard, in the order of their ticks.
+enum class LegendMode { None, Russian, English, Both };
+
 struct CoreState
 {
     // The form, built by the constructor.
@@ -48,6 +51,11 @@ struct CoreState
     QList<QMovie *> pulseMovies;
     QList<QLabel *> verticalLineBars;
     QList<QLabel *> horizontalLineBars;
+
+    // The display mode in force, the one whose tick stands over "Letters
+    // Displayed": once the non-essential widgets have taken the ticks away,
+    // no widget tells it any more. The window starts in Both.
+    LegendMode legendMode = LegendMode::Both;
 
     // The two folding instruction panels.
     bool instructionsRightShown = true;

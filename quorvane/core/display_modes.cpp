@@ -1,5 +1,6 @@
 // The legend display modes of the on-screen keyboard, the letter-number
-// readout, the two folding instruction panels and the way between the start
+// readout, the panels that fold away behind a button (the "A key's map"
+// legend and the two instruction panels) and the way between the start
 // screen and this window.
 
 #include "quorvane.h"
@@ -16,6 +17,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <initializer_list>
+#include <iterator>
+
 namespace {
 
 // Latin legends 0..46 belong to the character keys; 47..53 are the captions
@@ -24,12 +28,12 @@ constexpr int kLatinLegends = 47;
 
 const QString kReadoutPrefix = QStringLiteral("Letter-number: ");
 
-// Folds the instruction panel away or unfolds it; the button shows "<" while
-// its panel is out and ">>>" while it is folded away.
-void togglePanel(QLabel *panel, QPushButton *button, bool &shown)
+// Shows a folding panel's widgets or folds them away; its button reads "<"
+// while the panel is out and ">>>" while it is folded away.
+void showFolding(std::initializer_list<QWidget *> panel, QPushButton *button, bool shown)
 {
-    shown = !shown;
-    strovic::setShown(panel, shown);
+    for (QWidget *widget : panel)
+        strovic::setShown(widget, shown);
     button->setText(shown ? QStringLiteral("<") : QStringLiteral(">>>"));
 }
 
@@ -64,17 +68,19 @@ void quorvane::restoreLooks()
         goldHighOn();
 }
 
-void quorvane::showOnlyTick(QLabel *tick)
+void quorvane::showOnlyTick()
 {
-    for (QLabel *each : {ui->checkNone, ui->checkRussian, ui->checkEnglish, ui->checkBoth})
-        strovic::setShown(each, each == tick);
+    QLabel *const ticks[] = {ui->checkNone, ui->checkRussian, ui->checkEnglish, ui->checkBoth};
+    for (int mode = 0; mode < int(std::size(ticks)); ++mode)
+        strovic::setShown(ticks[mode], mode == int(legendMode));
 }
 
 // The legends stay as they are beneath the covers.
 void quorvane::displayNone()
 {
     phantomLablesShow();
-    showOnlyTick(ui->checkNone);
+    legendMode = LegendMode::None;
+    showOnlyTick();
 }
 
 void quorvane::displayQuorvane()
@@ -82,7 +88,8 @@ void quorvane::displayQuorvane()
     phantomLablesHide();
     setLegendsVisible(true, false);
     restoreLooks();
-    showOnlyTick(ui->checkRussian);
+    legendMode = LegendMode::Russian;
+    showOnlyTick();
 }
 
 void quorvane::displayEnglish()
@@ -90,7 +97,8 @@ void quorvane::displayEnglish()
     phantomLablesHide();
     setLegendsVisible(false, true);
     restoreLooks();
-    showOnlyTick(ui->checkEnglish);
+    legendMode = LegendMode::English;
+    showOnlyTick();
 }
 
 void quorvane::displayBoth()
@@ -100,7 +108,8 @@ void quorvane::displayBoth()
         goldHighOn();
     allChangeColorBack();
     setLegendsVisible(true, true);
-    showOnlyTick(ui->checkBoth);
+    legendMode = LegendMode::Both;
+    showOnlyTick();
 }
 
 void quorvane::letterOAlphabetNone()
@@ -119,14 +128,29 @@ void quorvane::numToString()
     ui->letterOfAlphabet2->setText(kReadoutPrefix + QString::number(currentCharIndex + 1));
 }
 
+// Each panel out or folded away as its flag says. A fold button flips its
+// own flag and lays out all three here: the other two are as their flags say
+// already while the button can be clicked, since the buttons go and come
+// with the panels.
+void quorvane::showFoldingPanels()
+{
+    showFolding({ui->aKeysMapNormal, ui->aKeysMapShift, ui->aKeysMapText, ui->aKeysMap2, ui->aKeysMap3,
+                 ui->aKeysMap4, ui->aKeysMap5},
+                ui->aKeysMap, aKeysMapShown);
+    showFolding({ui->labelInstructionsLeft}, ui->buttonInstructionsLeft, instructionsLeftShown);
+    showFolding({ui->labelInstructionsRight}, ui->buttonInstructionsRight, instructionsRightShown);
+}
+
 void quorvane::hideInsLeft()
 {
-    togglePanel(ui->labelInstructionsLeft, ui->buttonInstructionsLeft, instructionsLeftShown);
+    instructionsLeftShown = !instructionsLeftShown;
+    showFoldingPanels();
 }
 
 void quorvane::hideInsRight()
 {
-    togglePanel(ui->labelInstructionsRight, ui->buttonInstructionsRight, instructionsRightShown);
+    instructionsRightShown = !instructionsRightShown;
+    showFoldingPanels();
 }
 
 // Help: the start screen may still be open beneath this window (after an

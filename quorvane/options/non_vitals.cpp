@@ -74,7 +74,9 @@ void hideSet(quorvane &w, const char *const *extras, std::size_t extraCount)
 // Every member comes back, whatever it was before; the click-blocking
 // shields of the letter sets go again. Of the two difficulty captions only
 // the chosen difficulty's: they lie on one spot, and the Strict caption
-// would cover the Soft one.
+// would cover the Soft one. Of the four display-mode ticks only the mode in
+// force's: one tick stands over a choice of one. The panels the learner
+// folded away behind their buttons stay folded.
 void showSet(quorvane &w, const char *const *extras, std::size_t extraCount)
 {
     showNamed(*w.ui, kBaseSet, true);
@@ -83,12 +85,11 @@ void showSet(quorvane &w, const char *const *extras, std::size_t extraCount)
     w.hideShields();
     strovic::setShown(w.ui->displaySoft, w.ui->soft->isChecked());
     strovic::setShown(w.ui->displayStrict, w.ui->strict->isChecked());
+    w.showOnlyTick();
+    w.showFoldingPanels();
 }
 
 const char *const *const kNoExtras = nullptr;
-
-const char kAKeysMapLegend[][16] = {"aKeysMapNormal", "aKeysMapShift", "aKeysMapText", "aKeysMap2",
-                                    "aKeysMap3",      "aKeysMap4",     "aKeysMap5"};
 
 } // namespace
 
@@ -114,11 +115,8 @@ void quorvane::xNonVitalsOnPhotos_function() { showSet(*this, kImageExtras, std:
 
 void quorvane::aKeysMap_function()
 {
-    const bool show = !aKeysMapShown;
-    for (const char *name : kAKeysMapLegend)
-        strovic::setShown(strovic::formWidget(*ui, name), show);
-    ui->aKeysMap->setText(show ? QStringLiteral("<") : QStringLiteral(">>>"));
-    aKeysMapShown = show;
+    aKeysMapShown = !aKeysMapShown;
+    showFoldingPanels();
 }
 
 // A bridge lies over its row of keys while shown.

@@ -1,12 +1,15 @@
 // The way between the start screen and the main window in the real program,
 // with real pointer clicks: "Start" shows the main window centred on the
 // screen and closes every other window; "Help" brings the start screen back
-// over the main window.
+// over the main window. The display modes' words and ticks, and what of them
+// Non-Vitals "Hide" and "Show" give back.
 
 #include "e2e.h"
 #include "harness.h"
 
 #include <QHash>
+#include <QImage>
+#include <QPair>
 
 namespace {
 
@@ -67,6 +70,36 @@ Shown keyboardShown(e2e::Session &s)
         if (visible.value(QLatin1String(tick)))
             shown.tick += QLatin1String(tick);
     return shown;
+}
+
+// Where the four ticks lie in the central widget, and the blue of their
+// "√"; the words and the wallpaper around them hold no such blue.
+const QList<QPair<QString, QRect>> kTickSpots{{"checkNone", {1014, 144, 14, 16}},
+                                              {"checkRussian", {1068, 144, 14, 16}},
+                                              {"checkEnglish", {1128, 144, 14, 16}},
+                                              {"checkBoth", {1180, 144, 14, 16}}};
+
+bool tickInk(QRgb pixel)
+{
+    return qBlue(pixel) >= 160 && qRed(pixel) <= 96 && qGreen(pixel) <= 96;
+}
+
+// The ticks the screen shows: those of the four spots with the tick's blue
+// in them, the central widget's top-left corner at `origin` on the screen.
+QString ticksOnScreen(e2e::Session &s, const QPoint &origin)
+{
+    const QImage screen = s.screenshot().convertToFormat(QImage::Format_RGB32);
+    QString drawn;
+    for (const auto &spot : kTickSpots) {
+        const QRect area = spot.second.translated(origin);
+        int ink = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                ink += tickInk(screen.pixel(x, y)) ? 1 : 0;
+        if (ink >= 4)
+            drawn += spot.first;
+    }
+    return drawn;
 }
 
 } // namespace
@@ -164,6 +197,35 @@ private slots:
             const QString after = QStringLiteral("after ") + QLatin1String(step.label) + QStringLiteral(": ");
             E2E_TRY_COMPARE(s, after + describe(keyboardShown(s)), after + describe(step.shown));
         }
+        QVERIFY(s.running());
+    }
+
+    // Non-Vitals "Hide" and then "Show" bring back only the tick of the mode
+    // in force, and leave an instruction panel folded away behind its button.
+    void hideAndShowKeepTheModeAndTheFold()
+    {
+        e2e::Session s(kScreen.width(), kScreen.height());
+        QPoint origin;
+        TH_VERIFY2(s.openMainWindow(&origin), s.stallReport());
+        const QString central = e2e::kMainCentral + QLatin1Char('/');
+        QVERIFY(s.clickWidget(central + QStringLiteral("english")));
+        E2E_TRY_COMPARE(s, keyboardShown(s).tick, QStringLiteral("checkEnglish"));
+        QVERIFY(s.clickWidget(central + QStringLiteral("buttonInstructionsLeft")));
+        E2E_TRY_COMPARE(s, e2e::textOf(s, QStringLiteral("buttonInstructionsLeft")), QStringLiteral(">>>"));
+
+        QVERIFY(s.clickWidget(central + QStringLiteral("hideNonVitals")));
+        E2E_TRY_COMPARE(s, e2e::textOf(s, QStringLiteral("hideNonVitals")), QStringLiteral("Show"));
+        E2E_TRY_COMPARE(s, keyboardShown(s).tick, QString());
+        QVERIFY(s.clickWidget(central + QStringLiteral("hideNonVitals")));
+        E2E_TRY_COMPARE(s, e2e::textOf(s, QStringLiteral("hideNonVitals")), QStringLiteral("Hide"));
+        E2E_TRY_VERIFY(s, e2e::named(s, QStringLiteral("lettersDisplayed")).visible);
+
+        QCOMPARE(keyboardShown(s).tick, QStringLiteral("checkEnglish"));
+        const e2e::WidgetInfo button = e2e::named(s, QStringLiteral("buttonInstructionsLeft"));
+        QVERIFY(button.visible);
+        QCOMPARE(button.text, QStringLiteral(">>>"));
+        QVERIFY(!e2e::named(s, QStringLiteral("labelInstructionsLeft")).visible);
+        E2E_TRY_COMPARE(s, ticksOnScreen(s, origin), QStringLiteral("checkEnglish"));
         QVERIFY(s.running());
     }
 };

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QProcess>
@@ -293,7 +294,53 @@ std::unique_ptr<QApplication> prepareApplication(int &argc, char **argv)
 
 int execTests(QObject &test, int argc, char **argv)
 {
-    return QTest::qExec(&test, argc, argv);
+    // STROVIC_TEST_TIMES names a folder where each test program also leaves
+    // its results as Qt Test's XML, which holds the time of every test
+    // function; tools/test-times.sh lists the longest of a run.
+    const QString timesDir = qEnvironmentVariable("STROVIC_TEST_TIMES");
+    if (timesDir.isEmpty())
+        return QTest::qExec(&test, argc, argv);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QDir().mkpath(timesDir);
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString shard = qEnvironmentVariable("STROVIC_TEST_SHARD").replace(QLatin1Char('/'), QLatin1String("of"));
+    arguments << QStringLiteral("-o")
+              << QStringLiteral("%1/%2%3.xml,xml")
+                     .arg(timesDir, name, shard.isEmpty() ? QString() : QLatin1Char('-') + shard)
+              << QStringLiteral("-o") << QStringLiteral("-,txt");
+    return QTest::qExec(&test, arguments);
+}
+
+bool rowInShard(int index)
+{
+    static const std::pair<int, int> share = [] {
+        const QString text = qEnvironmentVariable("STROVIC_TEST_SHARD");
+        if (text.isEmpty())
+            return std::make_pair(1, 1);
+        const QStringList parts = text.split(QLatin1Char('/'));
+        bool kOk = false;
+        bool nOk = false;
+        const int k = parts.size() == 2 ? parts[0].toInt(&kOk) : 0;
+        const int n = parts.size() == 2 ? parts[1].toInt(&nOk) : 0;
+        if (!kOk || !nOk || n < 1 || k < 1 || k > n)
+            qFatal("STROVIC_TEST_SHARD is \"%s\": it must be k/n, with 1 <= k <= n", qPrintable(text));
+        return std::make_pair(k, n);
+    }();
+    return index % share.second == share.first - 1;
+}
+
+bool nextRowInShard()
+{
+    static QByteArray function;
+    static int next = 0;
+    const QByteArray current = QTest::currentTestFunction();
+    if (current != function) {
+        function = current;
+        next = 0;
+    }
+    return rowInShard(next++);
 }
 
 std::unique_ptr<quorvane> makeMainWindow()

@@ -83,6 +83,17 @@ constexpr int periodicPatienceMs(int count, int periodMs)
 std::unique_ptr<QApplication> prepareApplication(int &argc, char **argv);
 int execTests(QObject &test, int argc, char **argv);
 
+// A long table of one test function can run as several processes side by
+// side, each taking every n-th row: CTest runs them as tests of their own
+// (`strovic_shard_test`, tests/CMakeLists.txt), and tells each its share as
+// STROVIC_TEST_SHARD=k/n. A data function adds row `index` (counted from 0
+// over all its rows) only where this holds; without a share, every row.
+// A share that is not k/n with 1 <= k <= n stops the program with a message.
+bool rowInShard(int index);
+// The same for the data function under way, row after row, counted by the
+// calls: TH_SHARD_NEW_ROW and TH_SHARD_ADD_ROW below.
+bool nextRowInShard();
+
 // Any "QObject::connect" warning from now on fails the running test.
 // Window-building helpers call it; Qt Test swaps in its own message handler
 // when it starts logging, so the trap re-installs itself on top of it.
@@ -354,6 +365,18 @@ QString stepUntil(const QString &what, int maxSteps, const std::function<bool()>
         if (a_ != e_)                                                                                                  \
             QFAIL(("\n got:      " + th::describe(a_) + "\n expected: " + th::describe(e_)).constData());              \
     } while (0)
+
+// QTest::newRow and QTest::addRow for a table run in shares: a row of
+// another share is not added, and the values streamed after it go nowhere.
+//   TH_SHARD_NEW_ROW("a row") << 1 << 2;
+#define TH_SHARD_NEW_ROW(name)                                                                     \
+    if (!th::nextRowInShard()) {                                                                   \
+    } else                                                                                         \
+        QTest::newRow(name)
+#define TH_SHARD_ADD_ROW(...)                                                                      \
+    if (!th::nextRowInShard()) {                                                                   \
+    } else                                                                                         \
+        QTest::addRow(__VA_ARGS__)
 
 #define STROVIC_TEST_MAIN(TestClass)                                                               \
     int main(int argc, char **argv)                                                                \

@@ -128,7 +128,7 @@ private slots:
                 // Closing the options frame leaves dialog 21 open.
                 if (n == 21 && way == int(Way::OptionsFrame))
                     way = int(Way::Escape);
-                QTest::addRow("dialog %d, %s, %s", n, kStartNames[start], kWayNames[way]) << n << start << way;
+                TH_SHARD_ADD_ROW("dialog %d, %s, %s", n, kStartNames[start], kWayNames[way]) << n << start << way;
             }
     }
 

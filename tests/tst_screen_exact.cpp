@@ -117,42 +117,42 @@ private slots:
         using namespace cs;
         const Script game{startGame(), typeRight(3), typeWrong(1), later(400), typeRight(2), later(400)};
 
-        QTest::newRow("shadow preset 3, options closed, Stop, Start")
+        TH_SHARD_NEW_ROW("shadow preset 3, options closed, Stop, Start")
             << optionsPanel("menuShadows") + Script{press("shadowTheme3"), later(100)} + closedOptions()
                    + Script{click("stop"), later(100), click("start"), later(400)};
-        QTest::newRow("each shadow preset, then a game")
+        TH_SHARD_NEW_ROW("each shadow preset, then a game")
             << optionsPanel("menuShadows")
                    + Script{press("shadowTheme1"), press("shadowTheme2"), press("shadowTheme3"), press("shadowTheme4")}
                    + closedOptions() + game;
-        QTest::newRow("the game play panel's sliders, then colour preset 3")
+        TH_SHARD_NEW_ROW("the game play panel's sliders, then colour preset 3")
             << optionsPanel("menuGamePlay") + Script{press("theme3"), startGame("Forward", "All")};
-        QTest::newRow("colour presets in turn, with shadow presets between")
+        TH_SHARD_NEW_ROW("colour presets in turn, with shadow presets between")
             << Script{press("theme1"), call("shadowTh3"), press("theme2"), call("shadowTh1"), press("theme3"),
                       call("shadowTh2"), press("theme1"), call("shadowTh4"), click("stop"), click("start")};
-        QTest::newRow("games started and stopped")
+        TH_SHARD_NEW_ROW("games started and stopped")
             << Script{startGame("Forward"), typeRight(4), click("stop"), startGame("Reverse", "Consonants"),
                       typeRight(3), typeWrong(1), click("stop"), click("start"), startGame("Random", "All", true),
                       typeRight(2), later(1000), click("stop")};
-        QTest::newRow("a whole pass with its end show")
+        TH_SHARD_NEW_ROW("a whole pass with its end show")
             << Script{call("shadowTh3"), startGame("Forward", "NumberLine"), typePass(), later(4000)};
-        QTest::newRow("explosions")
+        TH_SHARD_NEW_ROW("explosions")
             << Script{click("explosion"), startGame(), typeRight(3), later(300), typeRight(2), later(1500),
                       click("stop"), later(500)};
-        QTest::newRow("fades out and in, under shadow preset 1")
+        TH_SHARD_NEW_ROW("fades out and in, under shadow preset 1")
             << Script{call("shadowTh1"), click("fadeOutIn"), startGame(), typeRight(3), later(700), typeRight(2),
                       later(3000), click("fadeOut"), typeRight(2), later(2000), click("stop")};
-        QTest::newRow("key pictures under the golden highlight")
+        TH_SHARD_NEW_ROW("key pictures under the golden highlight")
             << Script{click("radioKeys"), click("radioSwirl"), click("radioHighlight"), click("radioSnow"),
                       startGame(), click("goldenHighlight"), typeRight(2), later(400), call("shadowTh2"),
                       press("theme3"), typeRight(1), click("radioKeys"), click("radioNone"), later(400)};
-        QTest::newRow("the golden highlight's picture back on a key whose picture plays")
+        TH_SHARD_NEW_ROW("the golden highlight's picture back on a key whose picture plays")
             << Script{startGame("Forward", "Consonants"), click("goldenHighlight"), click("radioHighlight"),
                       click("radioPulsingLight"), click("radioKeys"), click("radioSnowFall"), click("swapGradient5")};
-        QTest::newRow("round keys faded in, a key held through Stop, a new game")
+        TH_SHARD_NEW_ROW("round keys faded in, a key held through Stop, a new game")
             << Script{startGame("Forward", "Consonants", true), click("fadeOutIn"), typeRight(4), typeRight(3),
                       click("stop"), call("displayQuorvane"), drag("sliderKeyShape", 1), holdKey(64),
                       startGame("Forward")};
-        QTest::newRow("keys held down and let go")
+        TH_SHARD_NEW_ROW("keys held down and let go")
             << Script{call("shadowTh4"), startGame(), holdKey(0), holdKey(5), later(200), releaseKey(0),
                       releaseKey(5), later(400)};
         Script everyPanel = optionsPanel("menuColorMadness");
@@ -161,9 +161,9 @@ private slots:
         for (const char *menu : {"menuStrovicKeyboard", "menuFonts", "menuShadows", "menuGamePlay", "menuAudio",
                                  "menuPhotos"})
             everyPanel.insert(everyPanel.end(), {click(menu), later(1500)});
-        QTest::newRow("every options panel, every page of the colours")
+        TH_SHARD_NEW_ROW("every options panel, every page of the colours")
             << everyPanel + closedOptions() + Script{press("theme1"), startGame(), typeRight(2)};
-        QTest::newRow("a theme opened over a styled window")
+        TH_SHARD_NEW_ROW("a theme opened over a styled window")
             << Script{press("theme2"), call("shadowTh3"), openKeyboardTheme("learner"), openPaintTheme("learner"),
                       startGame(), typeRight(2), later(400)};
     }

@@ -31,12 +31,18 @@
 // STROVIC_CANCEL_SEARCH_SEED    the first seed (default: the fixed set's)
 // STROVIC_CANCEL_SEARCH_STREAMS how many streams, one seed each (default:
 //                               the fixed set CI runs)
-// STROVIC_CANCEL_SEARCH_SHRINK  most pairs of windows a failing stream's
-//                               shrinking may run (default 40; 0: none)
-// With the fixed set, all the shrinking of a run takes at most
-// kDefaultShrinkTotal pairs of windows, so that a program that fails many
-// streams still ends in CI's time: the streams that fail after that are
-// printed whole.
+// STROVIC_CANCEL_SEARCH_SHRINK  most seconds a failing stream's shrinking
+//                               may take (default 60; 0: none)
+// Shrinking is bounded by time, not by pairs of windows: a pair draws and
+// compares the screens of two windows after every step, and takes from a
+// second for a short stream on an idle machine to half a minute for a long
+// one under the sanitizers on busy cores. A pair is started only while the
+// time left holds the longest pair so far. With the fixed set, all the
+// shrinking of a process takes at most kDefaultShrinkTotalSeconds, so that
+// a run that fails many streams still ends with its messages well inside
+// CI's limits (the test function's included): the streams that fail after
+// that are printed whole. CTest runs the fixed set in shares side by side
+// (STROVIC_TEST_SHARD, tests/CMakeLists.txt), each with a budget of its own.
 // Every stream is a data row, so the run goes on after a failure; at the
 // end a summary groups the failures: a one-dialog stream's by its dialog,
 // the kinds of step of its shrunk stream and the widgets that differ; a
@@ -90,12 +96,12 @@ using vt::envNumber;
 // and 110 s, as far apart as the processors are. The streams of many dialogs
 // cost more the more of them are tried at once, each write drawn once for
 // each world without some of their pointings. Shrinking a failure costs up
-// to kDefaultShrinkRuns pairs more, kDefaultShrinkTotal in all.
+// to kDefaultShrinkSeconds more, kDefaultShrinkTotalSeconds in all.
 constexpr std::uint64_t kFixedRunFirst = 1001;
 constexpr int kFixedRunLength = 45;
 constexpr std::uint64_t kFixedExtra[] = {1079, 1143, 1162};
-constexpr int kDefaultShrinkRuns = 40;
-constexpr int kDefaultShrinkTotal = 120;
+constexpr qint64 kDefaultShrinkSeconds = 60;
+constexpr qint64 kDefaultShrinkTotalSeconds = 90;
 
 // The window works out every world for up to eight dialogs tried at once,
 // and past that only the worlds without one or two of them: the summary
@@ -242,19 +248,31 @@ struct Shrunk {
     std::vector<bool> kept;
     Outcome outcome;
     int runs = 0;
+    // Whether the time ran out before nothing more could go.
+    bool cutShort = false;
 };
 
 // Cuts the stream down by units: a whole session of a dialog (its opening,
 // pointings and end), or one step of no session, or one pointing. Chunks of
 // units go, the chunk halved down to single units, keeping every removal
 // after which the stream is still valid and still fails the same check;
-// then once more over single units, until nothing more goes or `budget`
-// pairs of windows have run. Whole sessions go first, so that a stream of
-// many dialogs loses the dialogs it does not need before its steps.
-Shrunk shrink(const Stream &stream, const Outcome &first, int budget)
+// then once more over single units, until nothing more goes or the time
+// `budgetMs` has no room for another pair of windows. Whole sessions go
+// first, so that a stream of many dialogs loses the dialogs it does not need
+// before its steps.
+Shrunk shrink(const Stream &stream, const Outcome &first, qint64 budgetMs)
 {
     Shrunk best{std::vector<bool>(stream.steps.size(), true), first, 0};
     const Check wanted = first.failed();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 longestPairMs = 0;
+    const auto timeLeft = [&] {
+        if (best.cutShort)
+            return false;
+        best.cutShort = clock.elapsed() + longestPairMs >= budgetMs;
+        return !best.cutShort;
+    };
 
     using Unit = std::vector<std::size_t>;
     std::vector<Unit> sessions, singles;
@@ -284,10 +302,12 @@ Shrunk shrink(const Stream &stream, const Outcome &first, int budget)
         for (const Unit *unit : chunk)
             for (std::size_t i : *unit)
                 kept[i] = false;
-        if (!search::valid(stream, kept) || best.runs >= budget)
+        if (!search::valid(stream, kept) || !timeLeft())
             return false;
         ++best.runs;
+        const qint64 startedMs = clock.elapsed();
         const Outcome outcome = run(stream, kept);
+        longestPairMs = std::max(longestPairMs, clock.elapsed() - startedMs);
         if (outcome.stepFailed || outcome.failed() != wanted)
             return false;
         best.kept = kept;
@@ -306,7 +326,7 @@ Shrunk shrink(const Stream &stream, const Outcome &first, int budget)
         for (;;) {
             bool removed = false;
             std::vector<const Unit *> at = removable();
-            for (std::size_t start = 0; start < at.size() && best.runs < budget;) {
+            for (std::size_t start = 0; start < at.size() && !best.cutShort;) {
                 const std::vector<const Unit *> part(at.begin() + long(start),
                                                      at.begin() + long(std::min(at.size(), start + chunk)));
                 if (tryWithout(part)) {
@@ -316,7 +336,7 @@ Shrunk shrink(const Stream &stream, const Outcome &first, int budget)
                     start += chunk;
                 }
             }
-            if (best.runs >= budget || (chunk == 1 && !removed))
+            if (best.cutShort || (chunk == 1 && !removed))
                 break;
             if (chunk > 1)
                 chunk /= 2;
@@ -436,10 +456,10 @@ class TestColoursCancelSearch : public QObject
     Q_OBJECT
 
     std::map<QByteArray, std::pair<int, int>> ranges;
-    int shrinkRuns = kDefaultShrinkRuns;
-    // What shrinking may still run in this program; no bound when the
+    qint64 shrinkMs = kDefaultShrinkSeconds * 1000;
+    // What shrinking may still take in this program; no bound when the
     // streams are chosen by hand.
-    int shrinkLeft = kDefaultShrinkTotal;
+    qint64 shrinkLeftMs = kDefaultShrinkTotalSeconds * 1000;
     int streamsRun = 0;
     int manyRun = 0;
     QList<Failure> failures;
@@ -463,9 +483,9 @@ private slots:
     void initTestCase()
     {
         cs::makeThemes();
-        shrinkRuns = int(envNumber("STROVIC_CANCEL_SEARCH_SHRINK", kDefaultShrinkRuns));
+        shrinkMs = qint64(envNumber("STROVIC_CANCEL_SEARCH_SHRINK", kDefaultShrinkSeconds)) * 1000;
         if (qEnvironmentVariableIsSet("STROVIC_CANCEL_SEARCH_STREAMS"))
-            shrinkLeft = std::numeric_limits<int>::max();
+            shrinkLeftMs = std::numeric_limits<qint64>::max();
     }
 
     // The same seed gives the same steps, and the same steps the same
@@ -492,7 +512,11 @@ private slots:
     void cancelTakesBackOnlyItsPointing_data()
     {
         QTest::addColumn<quint64>("seed");
-        for (const std::uint64_t seed : seedsToRun()) {
+        const std::vector<std::uint64_t> seeds = seedsToRun();
+        for (std::size_t i = 0; i < seeds.size(); ++i) {
+            if (!th::rowInShard(int(i)))
+                continue;
+            const std::uint64_t seed = seeds[i];
             const Stream stream = streamOf(seed);
             const std::vector<bool> all(stream.steps.size(), true);
             QTest::addRow("seed %llu, %s, %d steps", static_cast<unsigned long long>(seed),
@@ -526,16 +550,16 @@ private slots:
 
         QElapsedTimer clock;
         clock.start();
-        const Shrunk shrunk = shrink(stream, outcome, std::min(shrinkRuns, shrinkLeft));
-        shrinkLeft -= shrunk.runs;
+        const Shrunk shrunk = shrink(stream, outcome, std::max<qint64>(0, std::min(shrinkMs, shrinkLeftMs)));
+        shrinkLeftMs -= clock.elapsed();
         failures << failureOf(stream, shrunk);
 
         const int shrunkSteps = int(std::count(shrunk.kept.begin(), shrunk.kept.end(), true));
         QString message =
             QStringLiteral("Seed %1 (%2): %3.\n"
-                           "Shrunk from %4 steps to %5 (%6 pairs of windows, %7 s); replay with "
+                           "Shrunk from %4 steps to %5 (%6 pairs of windows, %7 s%8); replay with "
                            "STROVIC_CANCEL_SEARCH_SEED=%1 STROVIC_CANCEL_SEARCH_STREAMS=1.\n"
-                           "As a row of cancelTakesBackOnlyItsOwnPointing:\n%8\n")
+                           "As a row of cancelTakesBackOnlyItsOwnPointing:\n%9\n")
                 .arg(seed)
                 .arg(aboutText(stream, all))
                 .arg(check == kAtEnd ? QStringLiteral("the window after Cancel differs from the one never pointed at")
@@ -547,6 +571,7 @@ private slots:
                 .arg(shrunkSteps)
                 .arg(shrunk.runs)
                 .arg(clock.elapsed() / 1000)
+                .arg(shrunk.cutShort ? QStringLiteral(", stopped when its time ran out") : QString())
                 .arg(rowText(stream, shrunk.kept, check));
         message += QStringLiteral("Differences (%1):\n")
                        .arg(check == kUnpointedCancel ? "before the unpointed Cancel, after it"

@@ -79,26 +79,6 @@ inline QImage drawnAnew(QWidget &window)
     return onScreen(window);
 }
 
-// The widget a learner sees at `point` (window coordinates): the topmost
-// visible one there, the deepest of its kind.
-inline QWidget *topmostAt(QWidget &window, const QPoint &point)
-{
-    QWidget *found = &window;
-    for (;;) {
-        QWidget *next = nullptr;
-        const QObjectList &children = found->children();
-        for (auto it = children.crbegin(); it != children.crend() && !next; ++it) {
-            auto *child = qobject_cast<QWidget *>(*it);
-            if (child && !child->isWindow() && child->isVisible()
-                && QRect(child->mapTo(&window, QPoint()), child->size()).contains(point))
-                next = child;
-        }
-        if (!next)
-            return found;
-        found = next;
-    }
-}
-
 inline QString nameOf(const QWidget *widget)
 {
     return widget->objectName().isEmpty() ? QLatin1String(widget->metaObject()->className()) : widget->objectName();
@@ -119,56 +99,114 @@ inline QString rectText(const QRect &r)
 // slider's marks in another colour) or by a whole caption.
 constexpr int kLevelsOff = 8;
 
+// The widget a learner sees at every pixel of a picture of `window`
+// (`size`), row by row: the topmost visible one there, the deepest of its
+// kind. Every visible widget's rectangle, cut to its ancestors', is laid
+// down in the toolkit's stacking order (a parent under its children, a
+// child under the siblings after it), so that the last laid at a pixel is
+// the one a walk down from the window would find, taking the topmost child
+// under the pixel at each level.
+inline std::vector<QWidget *> topmostMap(QWidget &window, const QSize &size)
+{
+    std::vector<QWidget *> map(std::size_t(size.width()) * std::size_t(size.height()), &window);
+    // Depth first, with the part of the picture the ancestors leave.
+    std::vector<std::pair<QWidget *, QRect>> toVisit;
+    const auto pushChildren = [&](QWidget *parent, const QRect &within) {
+        const QObjectList &children = parent->children();
+        // Pushed from the top down, so that they are taken from the bottom up.
+        for (auto it = children.crbegin(); it != children.crend(); ++it) {
+            auto *child = qobject_cast<QWidget *>(*it);
+            if (child && !child->isWindow() && child->isVisible())
+                toVisit.emplace_back(child, QRect(child->mapTo(&window, QPoint()), child->size()) & within);
+        }
+    };
+    pushChildren(&window, QRect(QPoint(), size));
+    while (!toVisit.empty()) {
+        const auto [widget, area] = toVisit.back();
+        toVisit.pop_back();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            QWidget **row = map.data() + std::size_t(y) * std::size_t(size.width());
+            std::fill(row + area.left(), row + area.right() + 1, widget);
+        }
+        if (!area.isEmpty())
+            pushChildren(widget, area);
+    }
+    return map;
+}
+
 // Where `shown` and `expected` (pictures of `window`) differ by more than
 // kLevelsOff: how many pixels, by how much at most, where, one of them, and
 // the widgets under them (the topmost widget at each pixel, and the widgets
 // whose effect, a shadow outside their own rectangle, reaches it). Empty
-// when they are the same.
+// when they are the same. A stale key can leave thousands of pixels that
+// differ: who lies where is worked out once for the whole picture, not pixel
+// by pixel, so that a failing search spends its time on its streams.
 inline QString differences(QWidget &window, const QImage &shown, const QImage &expected)
 {
     if (shown.size() != expected.size())
         return QStringLiteral("the pictures differ in size: %1x%2 shown, %3x%4 expected")
             .arg(shown.width()).arg(shown.height()).arg(expected.width()).arg(expected.height());
-    std::vector<QWidget *> withEffects;
-    for (QWidget *w : window.findChildren<QWidget *>())
-        if (w->graphicsEffect() && w->isVisible())
-            withEffects.push_back(w);
-    QMap<QString, int> under;
-    QMap<QString, int> effects;
+    const int width = shown.width();
+    const int height = shown.height();
     int count = 0;
     int most = 0;
     QRect bounds;
     QString example;
-    for (int y = 0; y < shown.height(); ++y) {
+    // How many pixels differ above and to the left of each point (a summed
+    // area table, one row and column larger than the picture).
+    std::vector<int> differing(std::size_t(width + 1) * std::size_t(height + 1), 0);
+    const auto differingAt = [&](int x, int y) -> int & {
+        return differing[std::size_t(y) * std::size_t(width + 1) + std::size_t(x)];
+    };
+    std::vector<QPoint> points;
+    for (int y = 0; y < height; ++y) {
         const auto *a = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
         const auto *b = reinterpret_cast<const QRgb *>(expected.constScanLine(y));
-        for (int x = 0; x < shown.width(); ++x) {
-            if (a[x] == b[x])
-                continue;
-            const int off = std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
-                                      std::abs(qBlue(a[x]) - qBlue(b[x])), std::abs(qAlpha(a[x]) - qAlpha(b[x]))});
-            if (off <= kLevelsOff)
-                continue;
-            ++count;
-            most = std::max(most, off);
-            bounds |= QRect(x, y, 1, 1);
-            const QPoint p(x, y);
-            if (example.isEmpty())
-                example = QStringLiteral("at (%1,%2) %3 shown, %4 expected")
-                              .arg(x)
-                              .arg(y)
-                              .arg(QColor::fromRgba(a[x]).name(QColor::HexArgb), QColor::fromRgba(b[x]).name(QColor::HexArgb));
-            ++under[nameOf(topmostAt(window, p))];
-            for (QWidget *w : withEffects) {
-                const QRect reach = w->graphicsEffect()->boundingRectFor(w->rect()).toAlignedRect().translated(
-                    w->mapTo(&window, QPoint()));
-                if (reach.contains(p))
-                    ++effects[nameOf(w)];
+        int inRow = 0;
+        for (int x = 0; x < width; ++x) {
+            const int off = a[x] == b[x] ? 0
+                                         : std::max({std::abs(qRed(a[x]) - qRed(b[x])),
+                                                     std::abs(qGreen(a[x]) - qGreen(b[x])),
+                                                     std::abs(qBlue(a[x]) - qBlue(b[x])),
+                                                     std::abs(qAlpha(a[x]) - qAlpha(b[x]))});
+            if (off > kLevelsOff) {
+                ++count;
+                ++inRow;
+                most = std::max(most, off);
+                bounds |= QRect(x, y, 1, 1);
+                points.emplace_back(x, y);
+                if (example.isEmpty())
+                    example = QStringLiteral("at (%1,%2) %3 shown, %4 expected")
+                                  .arg(x)
+                                  .arg(y)
+                                  .arg(QColor::fromRgba(a[x]).name(QColor::HexArgb),
+                                       QColor::fromRgba(b[x]).name(QColor::HexArgb));
             }
+            differingAt(x + 1, y + 1) = differingAt(x + 1, y) + inRow;
         }
     }
     if (count == 0)
         return {};
+
+    QMap<QString, int> under;
+    const std::vector<QWidget *> topmost = topmostMap(window, shown.size());
+    for (const QPoint &p : points)
+        ++under[nameOf(topmost[std::size_t(p.y()) * std::size_t(width) + std::size_t(p.x())])];
+    QMap<QString, int> effects;
+    const QRect picture(0, 0, width, height);
+    for (QWidget *w : window.findChildren<QWidget *>()) {
+        if (!w->graphicsEffect() || !w->isVisible())
+            continue;
+        const QRect reach = w->graphicsEffect()->boundingRectFor(w->rect()).toAlignedRect().translated(
+                                w->mapTo(&window, QPoint()))
+                            & picture;
+        if (reach.isEmpty())
+            continue;
+        const int inReach = differingAt(reach.right() + 1, reach.bottom() + 1) - differingAt(reach.left(), reach.bottom() + 1)
+                            - differingAt(reach.right() + 1, reach.top()) + differingAt(reach.left(), reach.top());
+        if (inReach > 0)
+            effects[nameOf(w)] += inReach;
+    }
 
     const auto listed = [](const QMap<QString, int> &counts) {
         QList<QPair<int, QString>> byCount;

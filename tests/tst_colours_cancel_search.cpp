@@ -257,16 +257,17 @@ struct Shrunk {
 // units go, the chunk halved down to single units, keeping every removal
 // after which the stream is still valid and still fails the same check;
 // then once more over single units, until nothing more goes or the time
-// `budgetMs` has no room for another pair of windows. Whole sessions go
-// first, so that a stream of many dialogs loses the dialogs it does not need
-// before its steps.
-Shrunk shrink(const Stream &stream, const Outcome &first, qint64 budgetMs)
+// `budgetMs` has no room for another pair of windows, as long as the longest
+// so far (at first `firstPairMs`, what the whole stream's pair took). Whole
+// sessions go first, so that a stream of many dialogs loses the dialogs it
+// does not need before its steps.
+Shrunk shrink(const Stream &stream, const Outcome &first, qint64 firstPairMs, qint64 budgetMs)
 {
     Shrunk best{std::vector<bool>(stream.steps.size(), true), first, 0};
     const Check wanted = first.failed();
     QElapsedTimer clock;
     clock.start();
-    qint64 longestPairMs = 0;
+    qint64 longestPairMs = firstPairMs;
     const auto timeLeft = [&] {
         if (best.cutShort)
             return false;
@@ -533,7 +534,10 @@ private slots:
         if (!stream.dialog)
             ++manyRun;
         const std::vector<bool> all(stream.steps.size(), true);
+        QElapsedTimer pairClock;
+        pairClock.start();
         const Outcome outcome = run(stream, all);
+        const qint64 pairMs = pairClock.elapsed();
         if (outcome.stepFailed) {
             // A check of the program's own failed on the way (its message is
             // above); the whole stream, to replay it.
@@ -550,7 +554,8 @@ private slots:
 
         QElapsedTimer clock;
         clock.start();
-        const Shrunk shrunk = shrink(stream, outcome, std::max<qint64>(0, std::min(shrinkMs, shrinkLeftMs)));
+        const qint64 budgetMs = std::max<qint64>(0, std::min(shrinkMs, shrinkLeftMs));
+        const Shrunk shrunk = shrink(stream, outcome, pairMs, budgetMs);
         shrinkLeftMs -= clock.elapsed();
         failures << failureOf(stream, shrunk);
 
@@ -571,7 +576,10 @@ private slots:
                 .arg(shrunkSteps)
                 .arg(shrunk.runs)
                 .arg(clock.elapsed() / 1000)
-                .arg(shrunk.cutShort ? QStringLiteral(", stopped when its time ran out") : QString())
+                .arg(shrinkMs == 0              ? QStringLiteral(", shrinking switched off")
+                     : budgetMs == 0                ? QStringLiteral(", the run's time for shrinking used up")
+                     : shrunk.cutShort ? QStringLiteral(", stopped when its time ran out")
+                                       : QString())
                 .arg(rowText(stream, shrunk.kept, check));
         message += QStringLiteral("Differences (%1):\n")
                        .arg(check == kUnpointedCancel ? "before the unpointed Cancel, after it"

@@ -50,6 +50,14 @@ public slots:
     void showOW(); void openQuorvane(); void centerOnScreen();
 
 public:
+    // One of the four information windows, by its member
+    // (`informationWindow(&quorvane::aboutWin)`): made on the first call, when
+    // the learner first presses its button on the start screen, and the same
+    // window after that. Until then the member is null.
+    template <class Window>
+    Window *informationWindow(Window *CoreState::*window);
+
+public:
     // The character table and the widget lists, filled once while the window
     // is built; isKeyPressedAll also clears the finished flags of a new game.
     void loadLetterArray(); void fillLabelList(); void fillBgList(); void fillShieldList(); void fillImgArray();

@@ -4,6 +4,7 @@
 #include "harness.h"
 #include "quorvane.h"
 #include "ui_quorvane.h"
+#include "window_steps.h"
 #include "wiring.h"
 
 #include "aboutwindow.h"
@@ -13,6 +14,8 @@
 #include "selfexplore.h"
 #include "ui_openingwindow.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMetaMethod>
 #include <QPushButton>
@@ -26,9 +29,34 @@
 
 namespace {
 
-QList<QMainWindow *> informationWindows(quorvane &w)
+// The information windows there are, by name, sorted: those of every main
+// window alive, made or not by it.
+QString informationWindowsMade()
 {
-    return {w.instructionsWin, w.selfExploreWin, w.exploreWorldWin, w.aboutWin};
+    QStringList made;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (qobject_cast<instructions *>(window) || qobject_cast<selfExplore *>(window)
+            || qobject_cast<exploreWorld *>(window) || qobject_cast<aboutWindow *>(window))
+            made << window->objectName();
+    made.sort();
+    return made.join(QLatin1Char(' '));
+}
+
+// The member that holds an information window, by the window's name.
+QMainWindow *member(quorvane &w, const QString &window)
+{
+    if (window == QLatin1String("instructions"))
+        return w.instructionsWin;
+    if (window == QLatin1String("selfExplore"))
+        return w.selfExploreWin;
+    if (window == QLatin1String("exploreWorld"))
+        return w.exploreWorldWin;
+    return w.aboutWin;
+}
+
+QAbstractButton *startScreenButton(quorvane &w, const char *name)
+{
+    return th::find<QAbstractButton>(w.openingWin, QString::fromLatin1(name));
 }
 
 // The test screen is 800 x 600, smaller both ways than the main window
@@ -516,6 +544,8 @@ class TestCoreNavigation : public QObject
 private slots:
     void cleanupTestCase() { wiringWindow.reset(); }
 
+    // Only the start screen is made with the window: the information
+    // windows wait for their buttons, and many learners never press them.
     void secondaryWindowsAfterConstruction()
     {
         auto w = th::makeMainWindow();
@@ -523,19 +553,101 @@ private slots:
         QCOMPARE(w->openingWin->parent(), w.get());
         QVERIFY(w->openingWin->isVisible());
         QVERIFY(!w->isVisible());
-        for (QMainWindow *info : informationWindows(*w)) {
-            QVERIFY(info);
-            QCOMPARE(info->parent(), w.get());
-            QVERIFY(!info->isVisible());
-            // A title bar without a close button.
-            const Qt::WindowFlags flags = info->windowFlags();
-            QVERIFY(flags.testFlag(Qt::WindowTitleHint));
-            QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
-            QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
-        }
         QVERIFY(!w->openingWin->windowFlags().testFlag(Qt::CustomizeWindowHint));
         QVERIFY(!w->openingWin->windowIcon().isNull());
-        QVERIFY(!w->instructionsWin->windowIcon().isNull());
+        QCOMPARE(informationWindowsMade(), QString());
+        for (const char *window : {"instructions", "selfExplore", "exploreWorld", "aboutWindow"})
+            QVERIFY2(!member(*w, QLatin1String(window)), window);
+
+        // Start closes the windows made, and makes none.
+        startScreenButton(*w, "startLearnRussianTyping")->click();
+        QVERIFY(w->isVisible());
+        QCOMPARE(informationWindowsMade(), QString());
+    }
+
+    // A button of the start screen makes its window the first time it is
+    // pressed, as it was made with the main window before: its size, title,
+    // title bar without a close button, icon and place; then shows it, lowers
+    // the start screen and raises the window. A second press finds the same
+    // window, its "Close Window" hides it, and Start closes it.
+    void buttonMakesItsWindow_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<bool>("ownIcon");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("exit");
+
+        // The help window is larger than the 800 x 600 test screen and keeps
+        // its corner on it; the others are centred.
+        QTest::newRow("Instructions")
+            << "openInstructions" << "instructions" << QSize(950, 687) << QPoint(0, 0) << true
+            << QStringList{"instructions show", "openingWindow z", "instructions z"} << "mgExitButton";
+        QTest::newRow("Self-Explore")
+            << "owInstructionsForSE" << "selfExplore" << QSize(702, 536) << QPoint(49, 32) << false
+            << QStringList{"selfExplore show", "openingWindow z", "selfExplore z"} << "seExitbutton";
+        // Out of the learner's reach (disabled, beyond the right edge), but
+        // wired all the same.
+        QTest::newRow("Explore the World")
+            << "owExploreTheWorld" << "exploreWorld" << QSize(639, 368) << QPoint(80, 116) << false
+            << QStringList{"exploreWorld show", "openingWindow z", "exploreWorld z"} << "etwExitButton";
+        QTest::newRow("About")
+            << "owAboutButton" << "aboutWindow" << QSize(543, 331) << QPoint(128, 134) << false
+            << QStringList{"aboutWindow show", "openingWindow z", "aboutWindow z"} << "awExitButton";
+    }
+
+    void buttonMakesItsWindow()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, place);
+        QFETCH(bool, ownIcon);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, exit);
+
+        auto w = th::makeMainWindow();
+        QCOMPARE(informationWindowsMade(), QString());
+        auto *open = th::find<QAbstractButton>(w->openingWin, button);
+        open->setEnabled(true);
+        {
+            wsteps::WindowSteps seen;
+            open->click();
+            QCOMPARE(seen.steps, steps);
+        }
+        QCOMPARE(informationWindowsMade(), window);
+        QMainWindow *made = member(*w, window);
+        QVERIFY(made);
+        QCOMPARE(made->objectName(), window);
+        QCOMPARE(made->parentWidget(), w.get());
+        QVERIFY(made->isVisible());
+        QVERIFY(w->openingWin->isVisible());
+        QCOMPARE(made->windowTitle(), QStringLiteral("MainWindow"));
+        QCOMPARE(made->size(), size);
+        QCOMPARE(made->minimumSize(), size);
+        QCOMPARE(made->maximumSize(), size);
+        QCOMPARE(made->pos(), place);
+        QCOMPARE(made->windowFlags(), Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+        // Closing it leaves the program to the start screen and the main window.
+        QVERIFY(!made->testAttribute(Qt::WA_QuitOnClose));
+        QCOMPARE(made->testAttribute(Qt::WA_SetWindowIcon), ownIcon);
+        QVERIFY(!made->windowIcon().isNull());
+
+        th::find<QAbstractButton>(made, exit)->click();
+        QVERIFY(!made->isVisible());
+        QVERIFY(w->openingWin->isVisible());
+        open->click();
+        QCOMPARE(member(*w, window), made);
+        QCOMPARE(informationWindowsMade(), window);
+        QVERIFY(made->isVisible());
+
+        startScreenButton(*w, "startLearnRussianTyping")->click();
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->openingWin->isVisible());
+        QVERIFY(!made->isVisible());
+        QCOMPARE(informationWindowsMade(), window);
     }
 
     // "Start" shows the main window before it closes the start screen, so the
@@ -543,14 +655,19 @@ private slots:
     void startShowsTheMainWindowOnScreen()
     {
         auto w = th::makeMainWindow();
-        for (QMainWindow *info : informationWindows(*w))
-            info->show();
+        const char *const buttons[] = {"openInstructions", "owInstructionsForSE", "owExploreTheWorld",
+                                       "owAboutButton"};
+        for (const char *button : buttons) {
+            startScreenButton(*w, button)->setEnabled(true);
+            startScreenButton(*w, button)->click();
+        }
+        QCOMPARE(informationWindowsMade(), QStringLiteral("aboutWindow exploreWorld instructions selfExplore"));
         QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
-        w->openingWin->ui->startLearnRussianTyping->click();
+        startScreenButton(*w, "startLearnRussianTyping")->click();
         QVERIFY(w->isVisible());
         QVERIFY(!w->openingWin->isVisible());
-        for (QMainWindow *info : informationWindows(*w))
-            QVERIFY2(!info->isVisible(), qPrintable(info->objectName()));
+        for (const char *window : {"instructions", "selfExplore", "exploreWorld", "aboutWindow"})
+            QVERIFY2(!member(*w, QLatin1String(window))->isVisible(), window);
         QVERIFY(placedOnScreen(*w));
         QCOMPARE(lastClosed.count(), 0);
     }

@@ -231,13 +231,14 @@ void TestMembers::initialValue_data()
     row("colorDialogAccepted set", countTrue(m.colorDialogAccepted), 0);
     row("isKeyPressed set", countTrue(m.isKeyPressed), 0);
     row("characterExploding set", countTrue(m.characterExploding), 0);
-    // The five secondary windows: children of the main window, one each.
-    const auto childOfWindow = [&m](const QWidget *w) { return QVariant(w && w->parentWidget() == &m); };
-    row("openingWin", childOfWindow(m.openingWin), true);
-    row("selfExploreWin", childOfWindow(m.selfExploreWin), true);
-    row("exploreWorldWin", childOfWindow(m.exploreWorldWin), true);
-    row("aboutWin", childOfWindow(m.aboutWin), true);
-    row("instructionsWin", childOfWindow(m.instructionsWin), true);
+    // The start screen, a child of the main window; the four information
+    // windows are made when the learner first opens them.
+    row("openingWin", QVariant(m.openingWin && m.openingWin->parentWidget() == &m), true);
+    const auto made = [](const QWidget *w) { return QVariant(w != nullptr); };
+    row("selfExploreWin made", made(m.selfExploreWin), false);
+    row("exploreWorldWin made", made(m.exploreWorldWin), false);
+    row("aboutWin made", made(m.aboutWin), false);
+    row("instructionsWin made", made(m.instructionsWin), false);
     row("window minimum size", m.minimumSize(), QSize(1211, 695));
     row("window maximum size", m.maximumSize(), QSize(1211, 695));
 }

@@ -10,6 +10,7 @@
 #include "openingwindow.h"
 #include "secondary_windows.h"
 #include "selfexplore.h"
+#include "window_steps.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -50,15 +51,13 @@ public slots:
     }
 };
 
-// The five windows built the way the main window builds them: children of a
-// hidden main window, the start screen shown at once, the others hidden.
+// The five windows made the way the main window makes them: children of a
+// hidden main window, the start screen shown at once, each information window
+// made the first time it is asked for, by its button on the start screen or
+// by the test.
 struct Windows {
     std::unique_ptr<Host> host{new Host};
     openingWindow *opening = nullptr;
-    instructions *help = nullptr;
-    selfExplore *explore = nullptr;
-    exploreWorld *links = nullptr;
-    aboutWindow *about = nullptr;
 
     Windows()
     {
@@ -66,33 +65,57 @@ struct Windows {
         opening = new openingWindow(host.get());
         host->startScreen = opening;
         opening->show();
-        help = new instructions(host.get());
-        explore = new selfExplore(host.get());
-        links = new exploreWorld(host.get());
-        about = new aboutWindow(host.get());
-        wireSecondaryWindows(host.get(), opening, help, explore, links, about);
-        // The main window gives the four their title bars once more.
-        for (QMainWindow *w : {static_cast<QMainWindow *>(help), static_cast<QMainWindow *>(explore),
-                               static_cast<QMainWindow *>(links), static_cast<QMainWindow *>(about)})
-            w->setWindowFlags(strovic::informationWindowFlags);
+        wireSecondaryWindows(
+            host.get(), opening, [this] { return help(); }, [this] { return explore(); },
+            [this] { return links(); }, [this] { return about(); });
     }
+    Windows(const Windows &) = delete;
+    Windows &operator=(const Windows &) = delete;
 
-    QMainWindow *byName(const QString &name) const
+    instructions *help() { return made(m_help); }
+    selfExplore *explore() { return made(m_explore); }
+    exploreWorld *links() { return made(m_links); }
+    aboutWindow *about() { return made(m_about); }
+
+    // Makes only the window named.
+    QMainWindow *byName(const QString &name)
     {
-        for (QMainWindow *w : all())
-            if (w->objectName() == name)
-                return w;
+        if (name == QLatin1String("openingWindow"))
+            return opening;
+        if (name == QLatin1String("instructions"))
+            return help();
+        if (name == QLatin1String("selfExplore"))
+            return explore();
+        if (name == QLatin1String("exploreWorld"))
+            return links();
+        if (name == QLatin1String("aboutWindow"))
+            return about();
         return nullptr;
     }
-    QList<QMainWindow *> all() const { return {opening, help, explore, links, about}; }
+    QList<QMainWindow *> all() { return {opening, help(), explore(), links(), about()}; }
+    // The windows shown, of those made.
     QStringList visible() const
     {
         QStringList names;
-        for (QMainWindow *w : all())
-            if (w->isVisible())
+        for (QMainWindow *w : std::initializer_list<QMainWindow *>{opening, m_help, m_explore, m_links, m_about})
+            if (w && w->isVisible())
                 names << w->objectName();
         return names;
     }
+
+private:
+    template <class Window>
+    Window *made(Window *&window)
+    {
+        if (!window)
+            window = strovic::newInformationWindow<Window>(host.get(), opening);
+        return window;
+    }
+
+    instructions *m_help = nullptr;
+    selfExplore *m_explore = nullptr;
+    exploreWorld *m_links = nullptr;
+    aboutWindow *m_about = nullptr;
 };
 
 // Records what the labels hand to the desktop's opener.
@@ -144,29 +167,6 @@ void pressOnMap(instructions *help, QPoint pagePoint, Qt::MouseButton button)
 }
 
 const QString kUntouched = QStringLiteral("(untouched)");
-
-// What the five windows and their host go through, in order: "name show",
-// "name hide", "name close" and "name z" (raised or lowered).
-class WindowEventLog : public QObject
-{
-public:
-    QStringList events;
-    void watch(QWidget *w) { w->installEventFilter(this); }
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        const char *what = nullptr;
-        switch (event->type()) {
-        case QEvent::Show: what = "show"; break;
-        case QEvent::Hide: what = "hide"; break;
-        case QEvent::Close: what = "close"; break;
-        case QEvent::ZOrderChange: what = "z"; break;
-        default: break;
-        }
-        if (what)
-            events << watched->objectName() + QLatin1Char(' ') + QLatin1String(what);
-        return false;
-    }
-};
 
 // Records every text the forms hand to the translation function, with its
 // context; it translates nothing, so the source texts still show.
@@ -333,7 +333,7 @@ void TestWindows::buttons()
 void TestWindows::helpTabs()
 {
     Windows w;
-    auto *tabs = th::find<QTabWidget>(w.help, QStringLiteral("tabWidget"));
+    auto *tabs = th::find<QTabWidget>(w.help(), QStringLiteral("tabWidget"));
     const QStringList titles{QStringLiteral("Map"), QStringLiteral("Starting the Game"), QStringLiteral("Buttons"),
                              QStringLiteral("Virtual Instructor"), QStringLiteral("After the Game")};
     const QStringList pages{QStringLiteral("tab_5"), QStringLiteral("tab"), QStringLiteral("tab_2"),
@@ -350,15 +350,15 @@ void TestWindows::helpTabs()
     tabs->tabBar()->moveTab(2, 0);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Buttons"));
     QCOMPARE(tabs->widget(0)->objectName(), QStringLiteral("tab_2"));
-    w.help->show();
-    w.help->hide();
-    w.help->show();
+    w.help()->show();
+    w.help()->hide();
+    w.help()->show();
     QCOMPARE(tabs->tabText(0), QStringLiteral("Buttons"));
 
-    const auto *display = th::find<QLabel>(w.help, QStringLiteral("mgDisplay"));
+    const auto *display = th::find<QLabel>(w.help(), QStringLiteral("mgDisplay"));
     QVERIFY(display->text().isEmpty());
-    QVERIFY(!th::find<QRadioButton>(w.help, QStringLiteral("radioButton"))->isChecked());
-    QCOMPARE(th::find<QLabel>(w.help, QStringLiteral("map"))->size(), QSize(767, 449));
+    QVERIFY(!th::find<QRadioButton>(w.help(), QStringLiteral("radioButton"))->isChecked());
+    QCOMPARE(th::find<QLabel>(w.help(), QStringLiteral("map"))->size(), QSize(767, 449));
 }
 
 void TestWindows::pagesAreReadOnly_data()
@@ -407,19 +407,19 @@ void TestWindows::pagesAreReadOnly()
 void TestWindows::buttonsPageScrollsAndKeepsItsPlace()
 {
     Windows w;
-    auto *tabs = th::find<QTabWidget>(w.help, QStringLiteral("tabWidget"));
-    auto *page = th::find<QTextEdit>(w.help, QStringLiteral("textEdit"));
-    w.help->show();
+    auto *tabs = th::find<QTabWidget>(w.help(), QStringLiteral("tabWidget"));
+    auto *page = th::find<QTextEdit>(w.help(), QStringLiteral("textEdit"));
+    w.help()->show();
     tabs->setCurrentWidget(page->parentWidget());
-    QVERIFY(QTest::qWaitForWindowExposed(w.help));
+    QVERIFY(QTest::qWaitForWindowExposed(w.help()));
     QScrollBar *bar = page->verticalScrollBar();
     TH_TRY_VERIFY(bar->maximum() > 0);
     const int middle = bar->maximum() / 2;
     bar->setValue(middle);
 
-    th::find<QAbstractButton>(w.help, QStringLiteral("mgExitButton"))->click();
+    th::find<QAbstractButton>(w.help(), QStringLiteral("mgExitButton"))->click();
     th::find<QAbstractButton>(w.opening, QStringLiteral("openInstructions"))->click();
-    QVERIFY(w.help->isVisible());
+    QVERIFY(w.help()->isVisible());
     QCOMPARE(tabs->currentWidget(), page->parentWidget());
     QCOMPARE(bar->value(), middle);
 }
@@ -445,7 +445,7 @@ void TestWindows::pagePictures()
     QFETCH(QStringList, pictures);
 
     Windows w;
-    const auto *edit = th::find<QTextEdit>(w.help, page);
+    const auto *edit = th::find<QTextEdit>(w.help(), page);
     QStringList expected;
     for (const QString &name : pictures)
         expected << QStringLiteral(":/new/prefix1/") + name;
@@ -555,12 +555,12 @@ void TestWindows::hotSpot()
     QFETCH(QString, title);
 
     Windows w;
-    w.help->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.help));
-    auto *display = th::find<QLabel>(w.help, QStringLiteral("mgDisplay"));
+    w.help()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.help()));
+    auto *display = th::find<QLabel>(w.help(), QStringLiteral("mgDisplay"));
     display->setText(kUntouched);
 
-    pressOnMap(w.help, point, Qt::LeftButton);
+    pressOnMap(w.help(), point, Qt::LeftButton);
     if (title.isEmpty()) {
         QCOMPARE(display->text(), kUntouched);
     } else {
@@ -581,16 +581,16 @@ void TestWindows::hotSpotIgnoresOtherButtons()
     QFETCH(int, button);
 
     Windows w;
-    w.help->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.help));
-    auto *display = th::find<QLabel>(w.help, QStringLiteral("mgDisplay"));
+    w.help()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.help()));
+    auto *display = th::find<QLabel>(w.help(), QStringLiteral("mgDisplay"));
     display->setText(kUntouched);
     for (const QPoint &p : {QPoint(741, 453), QPoint(273, 72), QPoint(470, 345)})
-        pressOnMap(w.help, p, Qt::MouseButton(button));
+        pressOnMap(w.help(), p, Qt::MouseButton(button));
     QCOMPARE(display->text(), kUntouched);
 
     // The receiving window still answers a left press afterwards.
-    pressOnMap(w.help, QPoint(741, 453), Qt::LeftButton);
+    pressOnMap(w.help(), QPoint(741, 453), Qt::LeftButton);
     QVERIFY(display->text().startsWith(QStringLiteral("<b>Hide Non-Vitals </b>")));
 }
 
@@ -599,10 +599,10 @@ void TestWindows::hotSpotIgnoresOtherButtons()
 void TestWindows::hotSpotAnswersDoubleClick()
 {
     Windows w;
-    w.help->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.help));
-    auto *display = th::find<QLabel>(w.help, QStringLiteral("mgDisplay"));
-    auto *spot = th::find<QLabel>(w.help, QStringLiteral("labelQuit"));
+    w.help()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.help()));
+    auto *display = th::find<QLabel>(w.help(), QStringLiteral("mgDisplay"));
+    auto *spot = th::find<QLabel>(w.help(), QStringLiteral("labelQuit"));
     display->setText(kUntouched);
     spot->setAttribute(Qt::WA_UnderMouse, true);
     const QPoint centre = spot->rect().center();
@@ -616,15 +616,15 @@ void TestWindows::hotSpotAnswersDoubleClick()
 void TestWindows::hotSpotTextsKeepTypographicApostrophe()
 {
     Windows w;
-    w.help->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.help));
-    const auto *display = th::find<QLabel>(w.help, QStringLiteral("mgDisplay"));
+    w.help()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.help()));
+    const auto *display = th::find<QLabel>(w.help(), QStringLiteral("mgDisplay"));
     const QChar apostrophe(0x2019);
-    pressOnMap(w.help, QPoint(754, 63), Qt::LeftButton);
+    pressOnMap(w.help(), QPoint(754, 63), Qt::LeftButton);
     QVERIFY(display->text().contains(QStringLiteral("keyboard") + apostrophe + QStringLiteral("s colors")));
-    pressOnMap(w.help, QPoint(390, 76), Qt::LeftButton);
+    pressOnMap(w.help(), QPoint(390, 76), Qt::LeftButton);
     QVERIFY(display->text().contains(QStringLiteral("Bar") + apostrophe + QStringLiteral("s Animation")));
-    pressOnMap(w.help, QPoint(438, 76), Qt::LeftButton);
+    pressOnMap(w.help(), QPoint(438, 76), Qt::LeftButton);
     QVERIFY(display->text().contains(QStringLiteral("Bar") + apostrophe + QStringLiteral("s Animation")));
     QVERIFY(!display->text().contains(QChar(QChar::ReplacementCharacter)));
 }
@@ -634,18 +634,18 @@ void TestWindows::hotSpotTextSurvivesHiding()
     Windows w;
     auto *open = th::find<QAbstractButton>(w.opening, QStringLiteral("openInstructions"));
     open->click();
-    QVERIFY(QTest::qWaitForWindowExposed(w.help));
-    pressOnMap(w.help, QPoint(817, 293), Qt::LeftButton);
-    const QString shown = th::find<QLabel>(w.help, QStringLiteral("mgDisplay"))->text();
+    QVERIFY(QTest::qWaitForWindowExposed(w.help()));
+    pressOnMap(w.help(), QPoint(817, 293), Qt::LeftButton);
+    const QString shown = th::find<QLabel>(w.help(), QStringLiteral("mgDisplay"))->text();
     QVERIFY(shown.startsWith(QStringLiteral("<b>A Key's Map </b>")));
-    const QPoint position = w.help->pos();
+    const QPoint position = w.help()->pos();
 
-    th::find<QAbstractButton>(w.help, QStringLiteral("mgExitButton"))->click();
-    QVERIFY(!w.help->isVisible());
+    th::find<QAbstractButton>(w.help(), QStringLiteral("mgExitButton"))->click();
+    QVERIFY(!w.help()->isVisible());
     open->click();
-    QVERIFY(w.help->isVisible());
-    QCOMPARE(th::find<QLabel>(w.help, QStringLiteral("mgDisplay"))->text(), shown);
-    QCOMPARE(w.help->pos(), position);
+    QVERIFY(w.help()->isVisible());
+    QCOMPARE(th::find<QLabel>(w.help(), QStringLiteral("mgDisplay"))->text(), shown);
+    QCOMPARE(w.help()->pos(), position);
 }
 
 void TestWindows::linksAreOurHttpsAddresses()
@@ -665,7 +665,7 @@ void TestWindows::linksAreOurHttpsAddresses()
             }
             QVERIFY(linkTargets(label->toolTip()).isEmpty());
             // Only the outside links of the links window name their site in a tool tip.
-            const bool outsideLink = win == w.links && !targets.isEmpty();
+            const bool outsideLink = win == w.links() && !targets.isEmpty();
             QVERIFY2(label->toolTip().isEmpty() != outsideLink, qPrintable(label->objectName()));
         }
     }
@@ -808,17 +808,14 @@ void TestWindows::connectionOrder()
     w.host->setObjectName(QStringLiteral("quorvane"));
     if (!openFirst.isEmpty())
         w.byName(openFirst)->show();
-    WindowEventLog log;
-    log.watch(w.host.get());
-    for (QMainWindow *win : w.all())
-        log.watch(win);
+    wsteps::WindowSteps log;
 
     const QStringList parts = button.split(QLatin1Char('/'));
     auto *b = th::find<QAbstractButton>(w.byName(parts.at(0)), parts.at(1));
     // "Explore the World" is out of the learner's reach, but wired all the same.
     b->setEnabled(true);
     b->click();
-    QCOMPARE(log.events, events);
+    QCOMPARE(log.steps, events);
     QVERIFY2(th::connectWarnings().isEmpty(), qPrintable(th::connectWarnings().join(QLatin1Char('\n'))));
 }
 
@@ -947,7 +944,7 @@ void TestWindows::hotSpotFrames()
     const QStringList withOneBreak{"everything", "numberLine", "various", "consonants",
                                    "consonants_2", "various_2", "numberLine_2"};
     Windows w;
-    QWidget *page = th::find<QWidget>(w.help, QStringLiteral("tab_5"));
+    QWidget *page = th::find<QWidget>(w.help(), QStringLiteral("tab_5"));
     QStringList frames;
     for (QLabel *label : page->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
         const QString name = label->objectName();
@@ -1013,6 +1010,7 @@ void TestWindows::textsGoThroughEachWindowsContext()
     QVERIFY(QCoreApplication::installTranslator(&translator));
     {
         Windows w;
+        w.all();
     }
     QCoreApplication::removeTranslator(&translator);
 

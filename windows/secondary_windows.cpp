@@ -12,9 +12,12 @@
 #include "ui_openingwindow.h"
 #include "ui_selfexplore.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
+
+#include <utility>
 
 namespace strovic {
 
@@ -40,57 +43,88 @@ void makeInformationWindow(QMainWindow *window)
     window->setAttribute(Qt::WA_QuitOnClose, false);
 }
 
+namespace {
+
+// An information window's "Close Window" button, and whether it hands the
+// screen back to the start screen.
+struct ExitButton {
+    QAbstractButton *button;
+    bool handsBack;
+};
+
+// The help window opens beside the start screen and leaves it where it is.
+ExitButton exitButtonOf(instructions *help)
+{
+    return {help->ui->mgExitButton, false};
+}
+
+ExitButton exitButtonOf(selfExplore *explore)
+{
+    return {explore->ui->seExitbutton, true};
+}
+
+ExitButton exitButtonOf(exploreWorld *links)
+{
+    return {links->ui->etwExitButton, true};
+}
+
+ExitButton exitButtonOf(aboutWindow *about)
+{
+    return {about->ui->awExitButton, true};
+}
+
+} // namespace
+
+template <class Window>
+Window *newInformationWindow(QMainWindow *mainWindow, openingWindow *opening)
+{
+    auto *window = new Window(mainWindow);
+    const ExitButton exit = exitButtonOf(window);
+    // In this order: the window goes first, then the start screen comes back
+    // on top.
+    QObject::connect(exit.button, &QAbstractButton::clicked, window, &QWidget::hide);
+    if (exit.handsBack) {
+        QObject::connect(exit.button, &QAbstractButton::clicked, opening, &QWidget::hide);
+        QObject::connect(exit.button, &QAbstractButton::clicked, opening, &QWidget::show);
+    }
+    return window;
+}
+
+template instructions *newInformationWindow<instructions>(QMainWindow *, openingWindow *);
+template selfExplore *newInformationWindow<selfExplore>(QMainWindow *, openingWindow *);
+template exploreWorld *newInformationWindow<exploreWorld>(QMainWindow *, openingWindow *);
+template aboutWindow *newInformationWindow<aboutWindow>(QMainWindow *, openingWindow *);
+
 } // namespace strovic
 
-void wireSecondaryWindows(QMainWindow *mainWindow, openingWindow *opening, instructions *help,
-                          selfExplore *explore, exploreWorld *links, aboutWindow *about)
+void wireSecondaryWindows(QMainWindow *mainWindow, openingWindow *opening,
+                          const strovic::InformationWindowMaker &help,
+                          const strovic::InformationWindowMaker &explore,
+                          const strovic::InformationWindowMaker &links,
+                          const strovic::InformationWindowMaker &about)
 {
-    QAbstractButton *const instructionsButton = opening->ui->openInstructions;
-    QAbstractButton *const exploreButton = opening->ui->owInstructionsForSE;
-    QAbstractButton *const linksButton = opening->ui->owExploreTheWorld;
-    QAbstractButton *const aboutButton = opening->ui->owAboutButton;
-    QAbstractButton *const startButton = opening->ui->startLearnRussianTyping;
+    const Ui::openingWindow &ui = *opening->ui;
 
-    struct Connection {
-        QAbstractButton *button;
-        QObject *receiver;
-        const char *slot;
-    };
     // Order matters: see the header.
-    const Connection connections[] = {
-        {instructionsButton, help, SLOT(show())},
-        {help->ui->mgExitButton, help, SLOT(hide())},
-        {startButton, mainWindow, SLOT(openQuorvane())},
-        {startButton, opening, SLOT(close())},
-        {opening->ui->owExitPushButton, opening, SLOT(close())},
+    QObject::connect(ui.startLearnRussianTyping, SIGNAL(clicked()), mainWindow, SLOT(openQuorvane()));
+    QObject::connect(ui.startLearnRussianTyping, SIGNAL(clicked()), opening, SLOT(close()));
+    QObject::connect(ui.owExitPushButton, SIGNAL(clicked()), opening, SLOT(close()));
 
-        // The other three information windows hand the screen back to the
-        // start screen: hiding and showing it again brings it to the top.
-        {exploreButton, explore, SLOT(show())},
-        {explore->ui->seExitbutton, explore, SLOT(hide())},
-        {explore->ui->seExitbutton, opening, SLOT(hide())},
-        {explore->ui->seExitbutton, opening, SLOT(show())},
-
-        {linksButton, links, SLOT(show())},
-        {links->ui->etwExitButton, links, SLOT(hide())},
-        {links->ui->etwExitButton, opening, SLOT(hide())},
-        {links->ui->etwExitButton, opening, SLOT(show())},
-
-        {aboutButton, about, SLOT(show())},
-        {about->ui->awExitButton, about, SLOT(hide())},
-        {about->ui->awExitButton, opening, SLOT(hide())},
-        {about->ui->awExitButton, opening, SLOT(show())},
-
-        {instructionsButton, opening, SLOT(lower())},
-        {exploreButton, opening, SLOT(lower())},
-        {linksButton, opening, SLOT(lower())},
-        {aboutButton, opening, SLOT(lower())},
-
-        {instructionsButton, help, SLOT(raise())},
-        {exploreButton, explore, SLOT(raise())},
-        {linksButton, links, SLOT(raise())},
-        {aboutButton, about, SLOT(raise())},
+    const std::pair<QAbstractButton *, const strovic::InformationWindowMaker &> opens[] = {
+        {ui.openInstructions, help},
+        {ui.owInstructionsForSE, explore},
+        {ui.owExploreTheWorld, links},
+        {ui.owAboutButton, about},
     };
-    for (const Connection &c : connections)
-        QObject::connect(c.button, SIGNAL(clicked()), c.receiver, c.slot);
+    for (const auto &open : opens) {
+        // The window is shown, then the start screen lowered beneath it and
+        // the window raised.
+        QObject::connect(open.first, &QAbstractButton::clicked, opening,
+                         [opening, window = open.second] {
+                             QWidget *shown = window();
+                             shown->show();
+                             opening->lower();
+                             shown->raise();
+                         });
+    }
 }

@@ -2,13 +2,11 @@
 
 #include <Qt>
 
+#include <functional>
+
 class QMainWindow;
 class QWidget;
 class openingWindow;
-class instructions;
-class selfExplore;
-class exploreWorld;
-class aboutWindow;
 
 namespace strovic {
 
@@ -34,13 +32,28 @@ void centerOnScreen(QWidget *window);
 // ends.
 void makeInformationWindow(QMainWindow *window);
 
+// Makes an information window, a child of `mainWindow`, and connects its
+// "Close Window" button: the help window's hides it; the other three also
+// hand the screen back to `opening`, the start screen (hiding and showing it
+// again brings it to the top). Defined for the four information windows.
+template <class Window>
+Window *newInformationWindow(QMainWindow *mainWindow, openingWindow *opening);
+
+// Gives back an information window, made on the first call.
+using InformationWindowMaker = std::function<QWidget *()>;
+
 } // namespace strovic
 
-// Connects the buttons of the start screen and of the four information
-// windows to the windows they show, hide, raise and lower, and "Start" to
-// `mainWindow`'s openQuorvane() slot. The slots of one signal run in the order
-// of connection, and the navigation depends on that order: "Start" must show
-// the main window before the start screen closes, or closing the start screen
+// Connects the buttons of the start screen to the windows they show, hide,
+// raise and lower, and "Start" to `mainWindow`'s openQuorvane() slot. Each
+// information window is asked of its maker when its button is pressed: it is
+// made then, the first time, rather than with the main window, since many
+// learners never open it. The slots of one signal run in the order of
+// connection, and the navigation depends on that order: "Start" must show the
+// main window before the start screen closes, or closing the start screen
 // would end the program.
-void wireSecondaryWindows(QMainWindow *mainWindow, openingWindow *opening, instructions *help,
-                          selfExplore *explore, exploreWorld *links, aboutWindow *about);
+void wireSecondaryWindows(QMainWindow *mainWindow, openingWindow *opening,
+                          const strovic::InformationWindowMaker &help,
+                          const strovic::InformationWindowMaker &explore,
+                          const strovic::InformationWindowMaker &links,
+                          const strovic::InformationWindowMaker &about);

@@ -162,7 +162,6 @@ void quorvane::construct()
     const QIcon flag(QString::fromLatin1(strovic::windowIconPath));
     setWindowIcon(flag);
     openingWin->setWindowIcon(flag);
-    instructionsWin->setWindowIcon(flag);
 
     f.fontComboBoxLowercase->setCurrentText(QStringLiteral("Calibri"));
     f.fontComboBoxEnglish->setCurrentFont(familyFont("Calibri"));
@@ -249,17 +248,31 @@ void quorvane::construct()
 }
 
 // The start screen shows at once; the four information windows wait for its
-// buttons, with a title bar that has no close button.
+// buttons, and are made the first time one is pressed: the help window alone,
+// with its rich pages and pictures, would be a quarter of this window's
+// making, and many learners never open it. Each comes with a title bar that
+// has no close button.
 void quorvane::createSecondaryWindows()
 {
     openingWin = new openingWindow(this);
     strovic::showPainted(*openingWin);
-    instructionsWin = new instructions(this);
-    selfExploreWin = new selfExplore(this);
-    exploreWorldWin = new exploreWorld(this);
-    aboutWin = new aboutWindow(this);
-    wireSecondaryWindows(this, openingWin, instructionsWin, selfExploreWin, exploreWorldWin, aboutWin);
-    for (QMainWindow *window : std::initializer_list<QMainWindow *>{instructionsWin, selfExploreWin,
-                                                                     exploreWorldWin, aboutWin})
-        strovic::makeInformationWindow(window);
+    wireSecondaryWindows(
+        this, openingWin, [this] { return informationWindow(&quorvane::instructionsWin); },
+        [this] { return informationWindow(&quorvane::selfExploreWin); },
+        [this] { return informationWindow(&quorvane::exploreWorldWin); },
+        [this] { return informationWindow(&quorvane::aboutWin); });
 }
+
+template <class Window>
+Window *quorvane::informationWindow(Window *CoreState::*window)
+{
+    Window *&made = this->*window;
+    if (!made)
+        made = strovic::newInformationWindow<Window>(this, openingWin);
+    return made;
+}
+
+template instructions *quorvane::informationWindow(instructions *CoreState::*);
+template selfExplore *quorvane::informationWindow(selfExplore *CoreState::*);
+template exploreWorld *quorvane::informationWindow(exploreWorld *CoreState::*);
+template aboutWindow *quorvane::informationWindow(aboutWindow *CoreState::*);

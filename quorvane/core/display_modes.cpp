@@ -175,10 +175,11 @@ void quorvane::openQuorvane()
     show();
     // Once shown, the window's frame is known and may shift the centre.
     centerOnScreen();
-    instructionsWin->close();
-    selfExploreWin->close();
-    exploreWorldWin->close();
-    aboutWin->close();
+    // Only the information windows the learner has opened are made.
+    for (QWidget *made :
+         std::initializer_list<QWidget *>{instructionsWin, selfExploreWin, exploreWorldWin, aboutWin})
+        if (made)
+            made->close();
     // Start again after Help finds the guide's cycle still going.
     if (!demoCycleRunning)
         demo();

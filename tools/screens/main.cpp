@@ -159,7 +159,7 @@ T *child(QWidget *root, const char *name)
 // Lists every control that does not lie under its frame; true when all do.
 bool hotSpotsFitTheMap(quorvane &w)
 {
-    QWidget *help = w.instructionsWin;
+    QWidget *help = w.informationWindow(&quorvane::instructionsWin);
     QLabel *map = child<QLabel>(help, "map");
     if (!map)
         return false;
@@ -189,7 +189,7 @@ bool hotSpotsFitTheMap(quorvane &w)
 // look at how they line up.
 QImage mapPage(quorvane &w, const QImage &mainScreen)
 {
-    QWidget *help = w.instructionsWin;
+    QWidget *help = w.informationWindow(&quorvane::instructionsWin);
     child<QLabel>(help, "map")->setPixmap(QPixmap::fromImage(mainScreen));
     help->show();
     QCoreApplication::sendPostedEvents();
